@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/fwd.h"
+#include "engine/core/object.h"
+
+namespace Engine {
+
+// Base of every behaviour attached to a GameObject. The world calls the life-cycle
+// hooks: Awake and OnEnable when the object first becomes active, Start once before the
+// first Update, then Update/FixedUpdate/LateUpdate while active and enabled, and on
+// destruction (deferred to the end of the frame) OnDisable then OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Active in the hierarchy, enabled, and not being destroyed.
+    bool isActiveAndEnabled() const;
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
+
+    // Receives services from the injection container before Awake.
+    virtual void Inject(Injector& /*injector*/) {}
+
+    // Physics callbacks, delivered after each physics step.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Application events, sent to every active component.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // The registered type name (for data and debug views); empty for unregistered types.
+    virtual const char* TypeName() const { return ""; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
+    bool startQueued_ = false;
+    bool isTransform_ = false;
+    size_t behaviourIndex_ = SIZE_MAX;
+};
+
+}  // namespace Engine

@@ -1,0 +1,616 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+
+namespace Engine {
+
+// Registered frame hooks, shared with their handles so a handle may outlive the world.
+class HookRegistry {
+public:
+    struct Hook {
+        uint64_t id;
+        FramePhase phase;
+        int order;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    std::vector<Hook> hooks;  // sorted by (phase, order, id)
+    uint64_t nextId = 1;
+    int running = 0;
+    bool dirty = false;
+
+    void Remove(uint64_t id) {
+        for (auto& h : hooks)
+            if (h.id == id) h.removed = true;
+        dirty = true;
+        Compact();
+    }
+    void Compact() {
+        if (running > 0 || !dirty) return;
+        hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return h.removed; }),
+                    hooks.end());
+        dirty = false;
+    }
+};
+
+HookHandle& HookHandle::operator=(HookHandle&& o) noexcept {
+    if (this != &o) {
+        Reset();
+        registry_ = std::move(o.registry_);
+        id_ = o.id_;
+        o.id_ = 0;
+    }
+    return *this;
+}
+
+void HookHandle::Reset() {
+    if (id_ == 0) return;
+    if (auto r = registry_.lock()) r->Remove(id_);
+    id_ = 0;
+    registry_.reset();
+}
+
+std::shared_ptr<ObjectTable> ObjectTableOf(const Object& object) { return object.world().objectTable(); }
+
+void Destroy(Object* object) {
+    if (object) object->world().Destroy(object);
+}
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      objectTable_(std::make_shared<ObjectTable>()),
+      hooks_(std::make_shared<HookRegistry>()) {
+    clock_ = options_.clock ? options_.clock : std::make_shared<VirtualClock>();
+    lastRealtime_ = clock_->RealtimeSinceStartup();
+    time_.realtimeSinceStartup_ = lastRealtime_;
+    auto keep = std::make_unique<Scene>(0, "DontDestroyOnLoad", -1);
+    keep->isLoaded_ = true;
+    dontDestroyScene_ = keep.get();
+    scenes_.push_back(std::move(keep));
+    // A world always has an active scene, as the engine does before the first load.
+    activeScene_ = &CreateScene("Untitled", -1);
+}
+
+World::~World() {
+    destroying_ = true;
+    // Objects get their disable/destroy callbacks, as on application quit.
+    for (auto& scene : scenes_) {
+        while (!scene->roots_.empty()) DestroyGameObjectNow(*scene->roots_.back());
+    }
+}
+
+// ---------------------------------------------------------------- frames
+
+void World::Frame() {
+    // 1. clocks
+    double unscaled;
+    if (options_.fixedFrameDelta) {
+        unscaled = options_.frameDelta;
+        clock_->Advance(unscaled);
+        lastRealtime_ = clock_->RealtimeSinceStartup();
+    } else {
+        const double now = clock_->RealtimeSinceStartup();
+        unscaled = now - lastRealtime_;
+        lastRealtime_ = now;
+    }
+    time_.BeginFrame(unscaled, lastRealtime_);
+
+    // 2. fixed steps
+    phase_ = FramePhase::FixedStep;
+    RunPendingStarts();
+    // A little slack so float steps that add up to the frame are not lost to rounding.
+    while (time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_) {
+        time_.BeginFixedStep();
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = behaviours_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        }
+        RunHooks(FramePhase::FixedStep);
+        time_.EndFixedStep();
+    }
+
+    // 3. input
+    phase_ = FramePhase::Input;
+    RunHooks(FramePhase::Input);
+
+    // 4. start and update
+    phase_ = FramePhase::Update;
+    RunPendingStarts();
+    {
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = behaviours_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        }
+    }
+    RunHooks(FramePhase::Update);
+
+    // 5. late update
+    phase_ = FramePhase::LateUpdate;
+    {
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = behaviours_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        }
+    }
+    RunHooks(FramePhase::LateUpdate);
+
+    // 6. render
+    phase_ = FramePhase::Render;
+    RunHooks(FramePhase::Render);
+
+    // 7. end of frame, then deferred destruction
+    phase_ = FramePhase::EndOfFrame;
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+    CompactBehaviours();
+    phase_ = FramePhase::Update;
+}
+
+void World::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+bool World::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
+HookHandle World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
+    auto& list = hooks_->hooks;
+    const uint64_t id = hooks_->nextId++;
+    HookRegistry::Hook hook{id, phase, order, std::move(fn)};
+    auto pos = std::upper_bound(list.begin(), list.end(), hook, [](const auto& a, const auto& b) {
+        if (a.phase != b.phase) return a.phase < b.phase;
+        return a.order < b.order;
+    });
+    if (hooks_->running > 0) {
+        // Inserting while iterating would move the hooks under the running loop: append
+        // and sort once the loop is done.
+        list.push_back(std::move(hook));
+        hooks_->dirty = true;
+    } else {
+        list.insert(pos, std::move(hook));
+    }
+    return HookHandle(hooks_, id);
+}
+
+void World::RunHooks(FramePhase phase) {
+    auto registry = hooks_;  // keep alive even if a hook destroys the world's registry owner
+    ++registry->running;
+    // Index loop: hooks added while running are appended and picked up after the sort.
+    for (size_t i = 0; i < registry->hooks.size(); ++i) {
+        if (registry->hooks[i].phase != phase || registry->hooks[i].removed) continue;
+        auto fn = registry->hooks[i].fn;  // copy: the vector may grow during the call
+        fn();
+    }
+    --registry->running;
+    if (registry->running == 0 && registry->dirty) {
+        auto& list = registry->hooks;
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& h) { return h.removed; }), list.end());
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            if (a.phase != b.phase) return a.phase < b.phase;
+            if (a.order != b.order) return a.order < b.order;
+            return a.id < b.id;
+        });
+        registry->dirty = false;
+    }
+}
+
+void World::AddLifecycleListener(ILifecycleListener* listener) { lifecycleListeners_.push_back(listener); }
+
+void World::RemoveLifecycleListener(ILifecycleListener* listener) {
+    auto& v = lifecycleListeners_;
+    v.erase(std::remove(v.begin(), v.end(), listener), v.end());
+}
+
+// ---------------------------------------------------------------- objects
+
+void World::RegisterObject(Object& object) {
+    object.world_ = this;
+    object.handle_ = objectTable_->Register(&object);
+    object.instanceId_ = nextInstanceId_++;
+}
+
+void World::RegisterComponent(Component& c) {
+    RegisterObject(c);
+    if (!c.isTransform_) {
+        c.behaviourIndex_ = behaviours_.size();
+        behaviours_.push_back(&c);
+    }
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    GameObjectOptions options;
+    options.parent = parent;
+    return CreateGameObject(std::move(name), std::move(options));
+}
+
+GameObject* World::CreateGameObject(std::string name, GameObjectOptions options) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* go = owned.get();
+    go->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    RegisterObject(*go);
+    go->SetName(std::move(name));
+    go->activeSelf_ = options.active;
+    go->lifecycleDeferred_ =
+        options.deferLifecycle || (options.parent && options.parent->gameObject().lifecycleDeferred_);
+
+    std::unique_ptr<Transform> transform = options.transform ? std::move(options.transform) : std::make_unique<Transform>();
+    transform->gameObject_ = go;
+    transform->isTransform_ = true;
+    go->transform_ = transform.get();
+    RegisterComponent(*transform);
+    go->components_.push_back(std::move(transform));
+
+    if (options.parent) {
+        Transform* p = options.parent;
+        go->transform_->parent_ = p;
+        p->children_.push_back(go->transform_);
+        go->scene_ = p->gameObject().scene_;
+        p->MarkDirty();
+    } else {
+        AddRoot(*go, options.scene ? *options.scene : *activeScene_);
+    }
+    go->activeInHierarchy_ = go->activeSelf_ && (!options.parent || options.parent->gameObject().activeInHierarchy_);
+    return go;
+}
+
+void World::ReleaseLifecycle(GameObject& root) {
+    // Parents before children; each object's flag clears just before its own callbacks.
+    std::vector<Ref<GameObject>> order;
+    root.VisitHierarchy(true, [&](const GameObject& go) {
+        order.emplace_back(const_cast<GameObject*>(&go));
+        return true;
+    });
+    for (auto& ref : order) {
+        GameObject* go = ref.Get();
+        if (!go || !go->lifecycleDeferred_) continue;
+        go->lifecycleDeferred_ = false;
+        if (go->activeInHierarchy_ && !go->IsDestroyPending()) DeliverActivation(*go, true);
+    }
+}
+
+void World::DeliverActivation(GameObject& go, bool active) {
+    if (go.lifecycleDeferred_) return;
+    // Index loop: a callback may add components to this object.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        if (c->IsDestroyPending()) continue;
+        if (active) {
+            if (!go.activeInHierarchy_) return;  // an earlier callback deactivated the object
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && go.activeInHierarchy_) DeliverEnable(*c);
+        } else {
+            DeliverDisable(*c);
+        }
+    }
+    if (!active)
+        for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_)) l->OnGameObjectDeactivated(go);
+}
+
+void World::DeliverEnable(Component& c) {
+    if (c.enableDelivered_ || c.isTransform_) return;
+    c.enableDelivered_ = true;
+    c.OnEnable();
+    if (c.enableDelivered_) QueueStart(c);
+}
+
+void World::DeliverDisable(Component& c) {
+    if (!c.enableDelivered_) return;
+    c.enableDelivered_ = false;
+    c.OnDisable();
+}
+
+void World::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStart_.push_back(&c);
+}
+
+void World::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->isActiveAndEnabled()) continue;  // queued again on its next enable
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::Destroy(Object* object) {
+    if (!object || !IsAlive(object) || object->destroyPending_) return;
+    if (auto* c = dynamic_cast<Component*>(object); c && c->isTransform_) {
+        Log::Error("[World] Destroying the transform component is not allowed: destroy the object instead ({})",
+                   c->gameObject().name());
+        return;
+    }
+    object->destroyPending_ = true;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        // The whole subtree stops receiving callbacks now, and goes at the end of the frame.
+        go->VisitHierarchy(true, [](const GameObject& g) {
+            const_cast<GameObject&>(g).destroyPending_ = true;
+            return true;
+        });
+    }
+    destroyQueue_.push_back(object);
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object || !IsAlive(object)) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->isTransform_) {
+            Log::Error("[World] Destroying the transform component is not allowed: destroy the object instead ({})",
+                       c->gameObject().name());
+            return;
+        }
+        DestroyComponentNow(*c);
+    }
+}
+
+bool World::IsAlive(const Object* object) const {
+    return object && object->world_ == this && objectTable_->Resolve(object->handle_) == object;
+}
+
+void World::ProcessDestroyQueue() {
+    // OnDestroy may destroy more objects: keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue_);
+        // Resolve through handles first: an earlier entry may have taken a later one with it.
+        std::vector<ObjectHandle> handles;
+        for (Object* o : batch) handles.push_back(o->handle_);
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Object* o = objectTable_->Resolve(handles[i]);
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyGameObjectNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
+        }
+    }
+}
+
+void World::DestroyGameObjectNow(GameObject& root) {
+    std::vector<GameObject*> subtree;  // parents first
+    root.VisitHierarchy(true, [&](const GameObject& g) {
+        subtree.push_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    std::vector<ObjectHandle> handles;
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        handles.push_back(g->handle_);
+    }
+    auto alive = [&](size_t i) { return objectTable_->Resolve(handles[i]) == subtree[i]; };
+
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject* g = subtree[i];
+        if (!alive(i) || g->lifecycleDeferred_) continue;
+        if (g->activeInHierarchy_) {
+            for (size_t k = 0; k < g->components_.size(); ++k) DeliverDisable(*g->components_[k]);
+            for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_))
+                l->OnGameObjectDeactivated(*g);
+        }
+    }
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        GameObject* g = subtree[i];
+        if (!alive(i)) continue;
+        for (size_t k = 0; k < g->components_.size(); ++k) {
+            Component* c = g->components_[k].get();
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+        }
+    }
+    if (objectTable_->Resolve(handles[0]) != &root) return;
+
+    // Detach the root from its parent or scene, then free children before parents.
+    if (Transform* p = root.transform_->parent_) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform_), siblings.end());
+        root.transform_->parent_ = nullptr;
+    } else {
+        RemoveRoot(root);
+    }
+    for (size_t i = subtree.size(); i-- > 0;) {
+        GameObject* g = subtree[i];
+        if (!alive(i)) continue;
+        for (auto& c : g->components_) {
+            for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_))
+                l->OnComponentDestroyed(*c);
+            if (c->behaviourIndex_ != SIZE_MAX) {
+                behaviours_[c->behaviourIndex_] = nullptr;
+                behavioursHaveHoles_ = true;
+            }
+            if (c->startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            objectTable_->Unregister(c->handle_);
+        }
+        objectTable_->Unregister(g->handle_);
+        g->transform_->children_.clear();
+        g->transform_->parent_ = nullptr;
+        // Swap-remove from the owner list.
+        const size_t idx = g->worldIndex_;
+        std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
+        if (idx + 1 != objects_.size()) {
+            objects_[idx] = std::move(objects_.back());
+            objects_[idx]->worldIndex_ = idx;
+        }
+        objects_.pop_back();
+        owned.reset();
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    GameObject& go = c.gameObject();
+    const ObjectHandle h = c.handle_;
+    DeliverDisable(c);
+    if (objectTable_->Resolve(h) != &c) return;
+    if (c.awoken_) {
+        c.awoken_ = false;
+        c.OnDestroy();
+    }
+    if (objectTable_->Resolve(h) != &c) return;
+    for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_)) l->OnComponentDestroyed(c);
+    if (c.behaviourIndex_ != SIZE_MAX) {
+        behaviours_[c.behaviourIndex_] = nullptr;
+        behavioursHaveHoles_ = true;
+    }
+    if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    objectTable_->Unregister(c.handle_);
+    auto& list = go.components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::CompactBehaviours() {
+    if (!behavioursHaveHoles_) return;
+    size_t w = 0;
+    for (size_t r = 0; r < behaviours_.size(); ++r) {
+        if (!behaviours_[r]) continue;
+        behaviours_[r]->behaviourIndex_ = w;
+        behaviours_[w++] = behaviours_[r];
+    }
+    behaviours_.resize(w);
+    behavioursHaveHoles_ = false;
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go || !IsAlive(go)) return;
+    if (go->transform_->parent_) {
+        Log::Warning("[World] DontDestroyOnLoad only works for root objects: {}", go->name());
+        return;
+    }
+    if (go->scene_ == dontDestroyScene_) return;
+    RemoveRoot(*go);
+    AddRoot(*go, *dontDestroyScene_);
+}
+
+void World::AddRoot(GameObject& go, Scene& scene, int index) {
+    auto& roots = scene.roots_;
+    if (index < 0 || index > static_cast<int>(roots.size())) roots.push_back(&go);
+    else roots.insert(roots.begin() + index, &go);
+    go.VisitHierarchy(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).scene_ = &scene;
+        return true;
+    });
+}
+
+void World::RemoveRoot(GameObject& go) {
+    if (!go.scene_) return;
+    auto& roots = go.scene_->roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), &go), roots.end());
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    GameObject* found = nullptr;
+    ForEachRoot([&](GameObject& root) {
+        if (found || !root.activeInHierarchy()) return;
+        if (slash != std::string_view::npos) {
+            if (root.name() != nameOrPath.substr(0, slash)) return;
+            if (Transform* t = root.transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+                found = &t->gameObject();
+            return;
+        }
+        root.VisitHierarchy(false, [&](const GameObject& g) {
+            if (g.name() == nameOrPath) found = const_cast<GameObject*>(&g);
+            return found == nullptr;
+        });
+    });
+    return found;
+}
+
+void World::ForEachRoot(const std::function<void(GameObject&)>& fn) const {
+    // Loaded scenes in order, the keep-alive scene last.
+    for (size_t pass = 0; pass < 2; ++pass) {
+        for (const auto& scene : scenes_) {
+            const bool keep = scene.get() == dontDestroyScene_;
+            if ((pass == 0) == keep) continue;
+            for (GameObject* root : std::vector<GameObject*>(scene->roots_)) fn(*root);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene& World::CreateScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>(nextSceneHandle_++, std::move(name), buildIndex);
+    Scene& ref = *scene;
+    scenes_.push_back(std::move(scene));
+    return ref;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == dontDestroyScene_) return;
+    while (!scene.roots_.empty()) DestroyGameObjectNow(*scene.roots_.back());
+    scene.isLoaded_ = false;
+    const bool wasActive = activeScene_ == &scene;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it != scenes_.end()) scenes_.erase(it);
+    if (wasActive) {
+        activeScene_ = nullptr;
+        for (auto& s : scenes_)
+            if (s.get() != dontDestroyScene_) activeScene_ = s.get();
+        if (!activeScene_) activeScene_ = &CreateScene("Untitled", -1);
+    }
+}
+
+std::vector<Scene*> World::scenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_)
+        if (s.get() != dontDestroyScene_) out.push_back(s.get());
+    return out;
+}
+
+Scene* World::FindScene(int handle) const {
+    for (const auto& s : scenes_)
+        if (s->handle_ == handle) return s.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- application events
+
+namespace {
+template <typename F>
+void ForEachActiveComponent(const World& world, F&& fn) {
+    std::vector<Ref<Component>> targets;
+    for (Component* c : world.FindObjectsOfType<Component>(false))
+        if (c->isActiveAndEnabled()) targets.emplace_back(c);
+    for (auto& ref : targets)
+        if (Component* c = ref.Get()) fn(*c);
+}
+}  // namespace
+
+void World::SendApplicationPause(bool paused) {
+    ForEachActiveComponent(*this, [&](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+    ForEachActiveComponent(*this, [&](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+    ForEachActiveComponent(*this, [](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/fwd.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_table.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace Engine {
+
+// The places in a frame where engine systems plug in, in frame order.
+enum class FramePhase {
+    FixedStep,   // after FixedUpdate, once per fixed step: physics, contacts, fixed-step routines
+    Input,       // input events
+    Update,      // after Start and Update: ticks, routines, main-thread continuations, tweens
+    LateUpdate,  // after LateUpdate: late ticks (the save scheduler writes here)
+    Render,      // drawing (nothing when headless)
+    EndOfFrame,  // end-of-frame routines, before deferred destruction
+};
+
+// Well-known orders of the hooks within a phase (lower runs first).
+namespace HookOrder {
+inline constexpr int Tickables = 100;
+inline constexpr int Physics = 100;
+inline constexpr int Contacts = 150;
+inline constexpr int Routines = 200;
+inline constexpr int MainThreadQueue = 300;
+inline constexpr int Tweens = 400;
+}  // namespace HookOrder
+
+class HookRegistry;
+
+// Keeps a frame hook registered while it lives; safe to outlive the world.
+class [[nodiscard]] HookHandle {
+public:
+    HookHandle() = default;
+    HookHandle(std::weak_ptr<HookRegistry> registry, uint64_t id) : registry_(std::move(registry)), id_(id) {}
+    HookHandle(HookHandle&& o) noexcept : registry_(std::move(o.registry_)), id_(o.id_) { o.id_ = 0; }
+    HookHandle& operator=(HookHandle&& o) noexcept;
+    HookHandle(const HookHandle&) = delete;
+    HookHandle& operator=(const HookHandle&) = delete;
+    ~HookHandle() { Reset(); }
+    void Reset();
+
+private:
+    std::weak_ptr<HookRegistry> registry_;
+    uint64_t id_ = 0;
+};
+
+// Hears about objects going inactive and components going away (routines stop then).
+class ILifecycleListener {
+public:
+    virtual ~ILifecycleListener() = default;
+    virtual void OnGameObjectDeactivated(GameObject& /*gameObject*/) {}
+    virtual void OnComponentDestroyed(Component& /*component*/) {}
+};
+
+// How a world measures its frames.
+struct WorldOptions {
+    // The clock; a VirtualClock when empty.
+    std::shared_ptr<IClock> clock;
+    // Headless runs step every frame by frameDelta and advance a virtual clock with it;
+    // a window measures real frame time instead.
+    bool fixedFrameDelta = true;
+    double frameDelta = 1.0 / 60.0;
+};
+
+// Optional settings for a new object.
+struct GameObjectOptions {
+    Transform* parent = nullptr;
+    // The scene for a root object; the active scene when empty.
+    Scene* scene = nullptr;
+    // A Transform subclass (RectTransform) to use instead of a plain Transform.
+    std::unique_ptr<Transform> transform;
+    bool active = true;
+    // Holds Awake and OnEnable back until ReleaseLifecycle, so injection can come first.
+    bool deferLifecycle = false;
+};
+
+// Owns every object, the scenes and the clocks, and runs the frame loop in its seven phases.
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    IClock& clock() { return *clock_; }
+    std::shared_ptr<IClock> sharedClock() const { return clock_; }
+    const WorldOptions& options() const { return options_; }
+
+    // --- frames
+    void Frame();
+    void Step(int frames);
+    // Runs frames until the predicate holds or maxFrames passed; returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    // The phase now running (frames outside Frame() read Update).
+    FramePhase currentPhase() const { return phase_; }
+    HookHandle AddHook(FramePhase phase, int order, std::function<void()> fn);
+    // Listeners must remove themselves before they die.
+    void AddLifecycleListener(ILifecycleListener* listener);
+    void RemoveLifecycleListener(ILifecycleListener* listener);
+
+    // --- objects
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject* CreateGameObject(std::string name, GameObjectOptions options);
+    // Runs the held-back Awake/OnEnable of a deferred hierarchy, parents before children.
+    void ReleaseLifecycle(GameObject& root);
+    // Deferred to the end of the frame: OnDisable, then OnDestroy, parents before children.
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    // Keeps a root object (and its children) alive across single-mode scene loads.
+    void DontDestroyOnLoad(GameObject* gameObject);
+    bool IsAlive(const Object* object) const;
+    size_t LiveObjectCount() const { return objectTable_->LiveCount(); }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachRoot([&](GameObject& root) {
+            for (T* t : root.GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        });
+        return out;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    // An active object by name, or by a path of names from a root ("Canvas/Panel").
+    GameObject* Find(std::string_view nameOrPath) const;
+
+    // --- scenes
+    Scene& CreateScene(std::string name, int buildIndex);
+    // Destroys the scene's objects now (with their callbacks) and forgets the scene.
+    void UnloadScene(Scene& scene);
+    Scene& activeScene() const { return *activeScene_; }
+    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    Scene& dontDestroyOnLoadScene() const { return *dontDestroyScene_; }
+    // Loaded scenes in load order (the keep-alive scene is not among them).
+    std::vector<Scene*> scenes() const;
+    Scene* FindScene(int handle) const;
+
+    // --- application events, sent to every active component
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    std::shared_ptr<ObjectTable> objectTable() const { return objectTable_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void RegisterObject(Object& object);
+    void RegisterComponent(Component& component);
+    void DeliverActivation(GameObject& go, bool active);
+    void DeliverEnable(Component& c);
+    void DeliverDisable(Component& c);
+    void QueueStart(Component& c);
+    void RunPendingStarts();
+    void RunHooks(FramePhase phase);
+    void ProcessDestroyQueue();
+    void DestroyGameObjectNow(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void RemoveRoot(GameObject& go);
+    void AddRoot(GameObject& go, Scene& scene, int index = -1);
+    void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
+    void CompactBehaviours();
+
+    WorldOptions options_;
+    std::shared_ptr<IClock> clock_;
+    Time time_;
+    std::shared_ptr<ObjectTable> objectTable_;
+    std::shared_ptr<HookRegistry> hooks_;
+    std::vector<ILifecycleListener*> lifecycleListeners_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;
+    bool behavioursHaveHoles_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<Object*> destroyQueue_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* dontDestroyScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+    int64_t nextInstanceId_ = 1;
+    FramePhase phase_ = FramePhase::Update;
+    double lastRealtime_ = 0.0;
+    bool destroying_ = false;
+};
+
+// Destroys through the object's own world (the original engine's Object.Destroy).
+void Destroy(Object* object);
+
+}  // namespace Engine

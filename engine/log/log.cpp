@@ -1,0 +1,149 @@
+#include "engine/log/log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::shared_ptr<spdlog::logger> console;
+    std::shared_ptr<spdlog::logger> file;
+    LogLevel minimum = LogLevel::Info;
+    bool consoleEnabled = true;
+    std::vector<LogCapture*> captures;
+};
+
+// The one global the engine keeps: the log sink every layer writes to.
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    for (LogCapture* capture : s.captures) capture->Add(level, text);
+    if (level < s.minimum) return;
+    if (s.consoleEnabled) {
+        if (!s.console) {
+            s.console = spdlog::stderr_color_mt("bowfolk-console");
+            s.console->set_pattern("%^[%L]%$ %v");
+        }
+        s.console->log(ToSpd(level), "{}", text);
+    }
+    if (s.file) {
+        s.file->log(ToSpd(level), "{}", text);
+        if (level >= LogLevel::Warning) s.file->flush();
+    }
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().minimum = level;
+}
+
+bool Log::ParseLevel(std::string_view text, LogLevel& out) {
+    if (text == "info" || text == "information") out = LogLevel::Info;
+    else if (text == "warning" || text == "warn") out = LogLevel::Warning;
+    else if (text == "error") out = LogLevel::Error;
+    else return false;
+    return true;
+}
+
+bool Log::OpenFile(const std::string& path) {
+    std::shared_ptr<spdlog::logger> logger;
+    try {
+        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        logger = std::make_shared<spdlog::logger>("bowfolk-file", sink);
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+        logger->set_level(spdlog::level::trace);
+    } catch (const std::exception& e) {
+        Error(fmt::format("[Log] Cannot open log file {}: {}", path, e.what()));
+        return false;
+    }
+    std::lock_guard lock(State().mutex);
+    State().file = logger;
+    return true;
+}
+
+void Log::CloseFile() {
+    std::lock_guard lock(State().mutex);
+    if (State().file) State().file->flush();
+    State().file.reset();
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().consoleEnabled = enabled;
+}
+
+LogCapture::LogCapture() {
+    std::lock_guard lock(State().mutex);
+    State().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard lock(State().mutex);
+    auto& v = State().captures;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void LogCapture::Add(LogLevel level, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back({level, std::string(text)});
+}
+
+std::vector<LogEntry> LogCapture::Entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+}
+
+std::vector<std::string> LogCapture::Lines(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& e : entries_)
+        if (e.level == level) out.push_back(e.text);
+    return out;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.level == level && e.text == text; });
+}
+
+bool LogCapture::ContainsFragment(LogLevel level, std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.level == level && e.text.find(fragment) != std::string::npos;
+    });
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+}  // namespace Engine
