@@ -42,6 +42,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Describes the component's data fields once, for templates, saves and debug views.
+    virtual void Visit(FieldVisitor& /*visitor*/) {}
+
     // The registered type name (for data and debug views); empty for unregistered types.
     virtual const char* TypeName() const { return ""; }
 

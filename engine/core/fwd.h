@@ -12,6 +12,7 @@ class Time;
 class IClock;
 class Injector;
 class Collider;
+class FieldVisitor;
 struct Collision;
 template <typename T>
 class Ref;

@@ -80,6 +80,7 @@ World::~World() {
     for (auto& scene : scenes_) {
         while (!scene->roots_.empty()) DestroyGameObjectNow(*scene->roots_.back());
     }
+    while (!systems_.empty()) systems_.pop_back();
 }
 
 // ---------------------------------------------------------------- frames

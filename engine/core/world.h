@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -59,6 +61,13 @@ public:
     virtual ~ILifecycleListener() = default;
     virtual void OnGameObjectDeactivated(GameObject& /*gameObject*/) {}
     virtual void OnComponentDestroyed(Component& /*component*/) {}
+};
+
+// A per-world engine service (routine scheduler, physics, scene manager...), created on
+// first use and destroyed after the world's objects, in reverse order of creation.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
 };
 
 // How a world measures its frames.
@@ -156,6 +165,23 @@ public:
 
     std::shared_ptr<ObjectTable> objectTable() const { return objectTable_; }
 
+    // The world's instance of a system, created with World& on first use.
+    template <typename T>
+    T& GetOrCreateSystem() {
+        static_assert(std::is_base_of_v<WorldSystem, T>);
+        if (T* existing = TryGetSystem<T>()) return *existing;
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(created));
+        return ref;
+    }
+    template <typename T>
+    T* TryGetSystem() const {
+        for (const auto& [type, system] : systems_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+        return nullptr;
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -190,6 +216,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyQueue_;
 
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* dontDestroyScene_ = nullptr;
