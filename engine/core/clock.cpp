@@ -8,11 +8,10 @@ namespace Engine {
 
 void VirtualClock::Advance(double seconds) {
     if (!(seconds > 0.0)) return;
-    const double exact = seconds * static_cast<double>(kTicksPerSecond) + fraction_;
-    const double whole = std::floor(exact);
-    fraction_ = exact - whole;
-    const auto ticks = static_cast<int64_t>(whole);
-    elapsedTicks_ += ticks;
+    elapsedSeconds_ += seconds;
+    const auto total = static_cast<int64_t>(std::llround(elapsedSeconds_ * static_cast<double>(kTicksPerSecond)));
+    const int64_t ticks = total - elapsedTicks_;
+    elapsedTicks_ = total;
     utcTicks_ += ticks;
 }
 

@@ -56,7 +56,7 @@ private:
     int64_t utcTicks_;
     int64_t zoneOffsetSeconds_;
     int64_t elapsedTicks_ = 0;
-    double fraction_ = 0.0;  // sub-tick remainder, so many small steps do not drift
+    double elapsedSeconds_ = 0.0;  // ticks derive from the exact sum, so many small steps do not drift
 };
 
 // The machine's clocks: steady clock for real time, system clock and zone for dates.

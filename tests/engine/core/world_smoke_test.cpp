@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "engine/core/world.h"
-
-TEST(WorldSmoke, RunsFrames) {
-    Engine::World world;
-    world.Step(3);
-    EXPECT_EQ(world.time().frameCount(), 3);
-}

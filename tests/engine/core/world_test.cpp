@@ -1,0 +1,273 @@
+#include "engine/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::World;
+
+// Records every life-cycle callback as "<object>.<callback>" into a shared journal.
+class Recorder : public Engine::Component {
+public:
+    explicit Recorder(std::vector<std::string>* journal, std::string tag = {}) : journal_(journal), tag_(std::move(tag)) {}
+    int updates = 0;
+    int fixedUpdates = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        ++updates;
+        Note("Update");
+    }
+    void FixedUpdate() override { ++fixedUpdates; }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) {
+        journal_->push_back(gameObject().name() + (tag_.empty() ? "" : "#" + tag_) + "." + what);
+    }
+    std::vector<std::string>* journal_;
+    std::string tag_;
+};
+
+std::vector<std::string> Without(const std::vector<std::string>& journal, const std::string& fragment) {
+    std::vector<std::string> out;
+    for (const auto& e : journal)
+        if (e.find(fragment) == std::string::npos) out.push_back(e);
+    return out;
+}
+
+TEST(WorldLifecycle, OrderFromCreationToDestruction) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    GameObject* parent = world.CreateGameObject("P");
+    parent->AddComponent<Recorder>(&j, "a");
+    parent->AddComponent<Recorder>(&j, "b");
+    GameObject* child = world.CreateGameObject("C", &parent->transform());
+    child->AddComponent<Recorder>(&j);
+    EXPECT_EQ(j, (std::vector<std::string>{"P#a.Awake", "P#a.OnEnable", "P#b.Awake", "P#b.OnEnable", "C.Awake",
+                                           "C.OnEnable"}));
+    j.clear();
+    world.Frame();
+    EXPECT_EQ(j, (std::vector<std::string>{"P#a.Start", "P#b.Start", "C.Start", "P#a.Update", "P#b.Update", "C.Update",
+                                           "P#a.LateUpdate", "P#b.LateUpdate", "C.LateUpdate"}));
+    j.clear();
+    world.Destroy(parent);
+    EXPECT_TRUE(j.empty()) << "destruction waits for the end of the frame";
+    world.Frame();
+    EXPECT_EQ(Without(j, "Update"), (std::vector<std::string>{"P#a.OnDisable", "P#b.OnDisable", "C.OnDisable",
+                                                              "P#a.OnDestroy", "P#b.OnDestroy", "C.OnDestroy"}));
+    EXPECT_TRUE(std::find(j.begin(), j.end(), "P#a.Update") == j.end()) << "a destroyed object gets no more updates";
+}
+
+TEST(WorldLifecycle, InactiveObjectWaitsForAwakeUntilActivated) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    Engine::GameObjectOptions options;
+    options.active = false;
+    GameObject* go = world.CreateGameObject("I", std::move(options));
+    auto* r = go->AddComponent<Recorder>(&j);
+    world.Step(2);
+    EXPECT_TRUE(j.empty());
+    go->SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"I.Awake", "I.OnEnable"}));
+    world.Frame();
+    EXPECT_EQ(r->updates, 1);
+    go->SetActive(false);
+    EXPECT_EQ(j.back(), "I.OnDisable");
+    world.Frame();
+    EXPECT_EQ(r->updates, 1);
+    go->SetActive(true);
+    EXPECT_EQ(j.back(), "I.OnEnable") << "Awake runs only once";
+    EXPECT_EQ(std::count(j.begin(), j.end(), "I.Start"), 1);
+}
+
+TEST(WorldLifecycle, DisabledComponentAwakesButDoesNotEnableOrStart) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    GameObject* go = world.CreateGameObject("D");
+    Engine::GameObjectOptions options;
+    options.deferLifecycle = true;
+    GameObject* deferred = world.CreateGameObject("E", std::move(options));
+    auto* r = deferred->AddComponent<Recorder>(&j);
+    r->SetEnabled(false);
+    world.ReleaseLifecycle(*deferred);
+    EXPECT_EQ(j, (std::vector<std::string>{"E.Awake"}));
+    world.Frame();
+    EXPECT_EQ(r->updates, 0);
+    r->SetEnabled(true);
+    world.Frame();
+    EXPECT_EQ(Without(j, "Update"), (std::vector<std::string>{"E.Awake", "E.OnEnable", "E.Start"}));
+    (void)go;
+}
+
+TEST(WorldLifecycle, DeferredHierarchyAwakesParentsFirstAfterRelease) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    Engine::GameObjectOptions options;
+    options.deferLifecycle = true;
+    GameObject* root = world.CreateGameObject("R", std::move(options));
+    GameObject* kid = world.CreateGameObject("K", &root->transform());
+    kid->AddComponent<Recorder>(&j);
+    root->AddComponent<Recorder>(&j);
+    EXPECT_TRUE(kid->IsLifecycleDeferred());
+    EXPECT_TRUE(j.empty());
+    world.ReleaseLifecycle(*root);
+    EXPECT_EQ(j, (std::vector<std::string>{"R.Awake", "R.OnEnable", "K.Awake", "K.OnEnable"}));
+}
+
+// Destroys other objects from its Update; the frame must carry on safely.
+class Killer : public Engine::Component {
+public:
+    std::vector<Engine::Ref<GameObject>> victims;
+    bool spawn = false;
+
+protected:
+    void Update() override {
+        for (auto& v : victims) world().Destroy(v.Get());
+        if (spawn) {
+            world().CreateGameObject("spawned")->AddComponent<Killer>();
+            spawn = false;
+        }
+    }
+};
+
+TEST(WorldLifecycle, DestructionAndCreationDuringTraversal) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    auto* killer = world.CreateGameObject("killer")->AddComponent<Killer>();
+    GameObject* before = world.CreateGameObject("before");
+    GameObject* after = world.CreateGameObject("after");
+    auto* beforeRec = before->AddComponent<Recorder>(&j);
+    after->AddComponent<Recorder>(&j);
+    (void)beforeRec;
+    killer->victims = {Engine::Ref<GameObject>(after), Engine::Ref<GameObject>(killer->gameObject().Parent())};
+    killer->spawn = true;
+    world.Frame();  // Start + first Update: kills "after" before it updates
+    EXPECT_TRUE(std::find(j.begin(), j.end(), "after.Update") == j.end());
+    EXPECT_TRUE(std::find(j.begin(), j.end(), "after.OnDestroy") != j.end());
+    EXPECT_EQ(world.FindObjectsOfType<Killer>().size(), 2u);
+    world.Step(2);
+    EXPECT_EQ(world.Find("after"), nullptr);
+    EXPECT_NE(world.Find("before"), nullptr);
+}
+
+TEST(WorldObjects, RefReadsEmptyAfterDestruction) {
+    World world;
+    GameObject* go = world.CreateGameObject("x");
+    auto* rec = go->AddComponent<Killer>();
+    Engine::Ref<GameObject> ref(go);
+    Engine::Ref<Killer> comp(rec);
+    Engine::Ref<Engine::Component> base = comp;
+    world.Destroy(go);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    EXPECT_TRUE(go->IsDestroyPending());
+    world.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(comp);
+    EXPECT_FALSE(base);
+    EXPECT_TRUE(ref == nullptr);
+    // A new object in the freed slot does not revive the old handle.
+    GameObject* fresh = world.CreateGameObject("y");
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Engine::Ref<GameObject>(fresh)->name(), "y");
+}
+
+TEST(WorldObjects, RefSurvivesTheWorld) {
+    Engine::Ref<GameObject> ref;
+    {
+        World world;
+        ref = world.CreateGameObject("gone");
+        EXPECT_TRUE(ref);
+    }
+    EXPECT_FALSE(ref);
+}
+
+TEST(WorldObjects, DestroyingATransformIsRefused) {
+    Engine::LogCapture log;
+    World world;
+    GameObject* go = world.CreateGameObject("t");
+    world.Destroy(&go->transform());
+    world.Frame();
+    EXPECT_TRUE(world.IsAlive(go));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST(WorldObjects, DestroyComponentOnly) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    GameObject* go = world.CreateGameObject("o");
+    auto* a = go->AddComponent<Recorder>(&j, "a");
+    go->AddComponent<Recorder>(&j, "b");
+    world.Frame();
+    j.clear();
+    world.Destroy(a);
+    EXPECT_EQ(go->GetComponents<Recorder>().size(), 1u) << "a component being destroyed is no longer found";
+    world.Frame();
+    EXPECT_EQ(Without(j, "Update"), (std::vector<std::string>{"o#a.OnDisable", "o#a.OnDestroy"}));
+    EXPECT_EQ(go->components().size(), 2u);  // transform + b
+}
+
+TEST(WorldObjects, LookupsThroughTheHierarchy) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    GameObject* root = world.CreateGameObject("root");
+    GameObject* mid = world.CreateGameObject("mid", &root->transform());
+    GameObject* leaf = world.CreateGameObject("leaf", &mid->transform());
+    auto* leafRec = leaf->AddComponent<Recorder>(&j);
+    auto* rootKiller = root->AddComponent<Killer>();
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), leafRec);
+    EXPECT_EQ(leaf->GetComponentInParent<Killer>(true), rootKiller);
+    EXPECT_TRUE(world.FindObjectsOfType<Recorder>().empty());
+    EXPECT_EQ(world.FindObjectsOfType<Recorder>(true).size(), 1u);
+    EXPECT_EQ(root->transform().Find("mid/leaf"), &leaf->transform());
+    EXPECT_EQ(leaf->transform().GetPath(), "root/mid/leaf");
+    mid->SetActive(true);
+    EXPECT_EQ(world.Find("root/mid/leaf"), leaf);
+    EXPECT_EQ(world.Find("leaf"), leaf);
+}
+
+TEST(WorldScenes, DontDestroyOnLoadSurvivesSceneUnload) {
+    World world;
+    Engine::Scene& first = world.CreateScene("First", 0);
+    world.SetActiveScene(first);
+    GameObject* stays = world.CreateGameObject("stays");
+    GameObject* goes = world.CreateGameObject("goes");
+    GameObject* child = world.CreateGameObject("child", &stays->transform());
+    world.DontDestroyOnLoad(stays);
+    EXPECT_EQ(child->scene(), &world.dontDestroyOnLoadScene());
+    Engine::Ref<GameObject> staysRef(stays), goesRef(goes);
+    world.UnloadScene(first);
+    EXPECT_TRUE(staysRef);
+    EXPECT_FALSE(goesRef);
+    EXPECT_EQ(world.FindObjectsOfType<Engine::Transform>().size(), 2u);
+}
+
+TEST(WorldScenes, SiblingOrderOfRootsAndChildren) {
+    World world;
+    GameObject* a = world.CreateGameObject("a");
+    GameObject* b = world.CreateGameObject("b");
+    GameObject* c1 = world.CreateGameObject("c1", &a->transform());
+    GameObject* c2 = world.CreateGameObject("c2", &a->transform());
+    EXPECT_EQ(b->transform().GetSiblingIndex(), 1);
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(world.activeScene().GetRootGameObjects().front(), b);
+    c2->transform().SetSiblingIndex(0);
+    EXPECT_EQ(a->transform().GetChild(0), &c2->transform());
+    EXPECT_EQ(c1->transform().GetSiblingIndex(), 1);
+}
+
+}  // namespace
