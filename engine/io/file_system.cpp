@@ -1,0 +1,284 @@
+#include "engine/io/file_system.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() {
+    return std::error_code(errno, std::generic_category());
+}
+
+IoResult Failed(std::error_code code, std::string_view what, const fs::path& path) {
+    return IoResult::Failure(code, fmt::format("Cannot {} {}: {}", what, path.string(), code.message()));
+}
+
+IoResult Failed(std::error_code code, std::string_view what, const fs::path& from, const fs::path& to) {
+    return IoResult::Failure(
+        code, fmt::format("Cannot {} {} to {}: {}", what, from.string(), to.string(), code.message()));
+}
+
+// Closes the descriptor unless it was closed explicitly (whose result then counts).
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Some file systems report a failed delayed write only here, so a write must check it.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFd(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+fs::path DirectoryOf(const fs::path& path) {
+    fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+const char* StageName(WriteStage stage) {
+    switch (stage) {
+        case WriteStage::WriteTemp:
+            return "writing the temporary file";
+        case WriteStage::SyncTemp:
+            return "flushing the temporary file";
+        case WriteStage::Rename:
+            return "renaming the temporary file";
+        case WriteStage::SyncDirectory:
+            return "flushing the folder";
+    }
+    return "?";
+}
+
+template <typename Container>
+IoValue<Container> ReadWhole(const fs::path& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) return Failed(LastError(), "open", path);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return Failed(LastError(), "read", path);
+    if (S_ISDIR(info.st_mode)) return Failed(std::make_error_code(std::errc::is_a_directory), "read", path);
+
+    // One byte more than the size, so a file that did not grow is read without a second allocation.
+    Container out;
+    out.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
+    size_t used = 0;
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd.get(), out.data() + used, out.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Failed(LastError(), "read", path);
+        }
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    out.resize(used);
+    return out;
+}
+
+}  // namespace
+
+fs::path FileSystem::TempPathFor(const fs::path& path) {
+    return fs::path(path.native() + ".tmp");
+}
+
+IoResult FileSystem::WriteAllBytesAtomic(const fs::path& path, std::span<const std::uint8_t> bytes,
+                                         const WriteOptions& options) {
+    const fs::path temp = TempPathFor(path);
+    // An injected fault for the step, or nothing when the step should run.
+    auto fault = [&](WriteStage stage) -> std::optional<FaultAction> {
+        if (!options.faultInjector) return std::nullopt;
+        const FaultAction action = options.faultInjector(stage, temp);
+        if (action == FaultAction::Continue) return std::nullopt;
+        return action;
+    };
+    auto crashed = [&](WriteStage stage) {
+        return IoResult::Failure(std::make_error_code(std::errc::interrupted),
+                                 fmt::format("Write of {} stopped by an injected crash before {}",
+                                             path.string(), StageName(stage)));
+    };
+    auto injectedError = [] { return std::make_error_code(std::errc::io_error); };
+
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd.valid()) return Failed(LastError(), "create", temp);
+
+    // Until the rename the target is untouched; a failure only has to take the temporary away.
+    auto failTemp = [&](std::error_code code, std::string_view what) {
+        if (fd.valid()) fd.Close();
+        ::unlink(temp.c_str());
+        return Failed(code, what, temp);
+    };
+
+    if (auto action = fault(WriteStage::WriteTemp)) {
+        if (*action == FaultAction::Crash) return crashed(WriteStage::WriteTemp);
+        return failTemp(injectedError(), "write");
+    }
+    if (!WriteFully(fd.get(), bytes)) return failTemp(LastError(), "write");
+
+    if (auto action = fault(WriteStage::SyncTemp)) {
+        if (*action == FaultAction::Crash) return crashed(WriteStage::SyncTemp);
+        return failTemp(injectedError(), "flush");
+    }
+    if (!SyncFd(fd.get())) return failTemp(LastError(), "flush");
+    if (!fd.Close()) return failTemp(LastError(), "close");
+
+    if (auto action = fault(WriteStage::Rename)) {
+        if (*action == FaultAction::Crash) return crashed(WriteStage::Rename);
+        ::unlink(temp.c_str());
+        return Failed(injectedError(), "rename", temp, path);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::error_code code = LastError();
+        ::unlink(temp.c_str());
+        return Failed(code, "rename", temp, path);
+    }
+
+    // The new contents are in place; only their survival across a power loss is still open.
+    const fs::path directory = DirectoryOf(path);
+    if (auto action = fault(WriteStage::SyncDirectory)) {
+        if (*action == FaultAction::Crash) return crashed(WriteStage::SyncDirectory);
+        return Failed(injectedError(), "flush the folder after writing", path);
+    }
+    IoResult synced = SyncDirectory(directory);
+    if (!synced.ok()) return Failed(synced.code(), "flush the folder after writing", path);
+    return IoResult::Success();
+}
+
+IoResult FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text,
+                                        const WriteOptions& options) {
+    return WriteAllBytesAtomic(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), options);
+}
+
+IoResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd.valid()) return Failed(LastError(), "create", path);
+    if (!WriteFully(fd.get(), bytes)) return Failed(LastError(), "write", path);
+    if (!SyncFd(fd.get())) return Failed(LastError(), "flush", path);
+    if (!fd.Close()) return Failed(LastError(), "close", path);
+    return IoResult::Success();
+}
+
+IoValue<Bytes> FileSystem::ReadAllBytes(const fs::path& path) {
+    return ReadWhole<Bytes>(path);
+}
+
+IoValue<std::string> FileSystem::ReadAllText(const fs::path& path) {
+    return ReadWhole<std::string>(path);
+}
+
+void FileSystem::ReadAllBytesAsync(fs::path path, const Executor& executor, ReadCallback callback) {
+    assert(callback && "an asynchronous read needs someone to hand the bytes to");
+    if (!callback) return;
+    if (!executor) {
+        callback(ReadAllBytes(path));
+        return;
+    }
+    // The work owns copies of everything it touches, so the caller's objects may go away meanwhile.
+    executor([path = std::move(path), callback = std::move(callback)] { callback(ReadAllBytes(path)); });
+}
+
+bool FileSystem::Exists(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::DirectoryExists(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+IoResult FileSystem::CreateDirectories(const fs::path& path) {
+    std::error_code code;
+    fs::create_directories(path, code);
+    if (code) return Failed(code, "create folder", path);
+    if (!DirectoryExists(path))
+        return Failed(std::make_error_code(std::errc::not_a_directory), "create folder", path);
+    return IoResult::Success();
+}
+
+IoResult FileSystem::Delete(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0) return Failed(LastError(), "delete", path);
+    return IoResult::Success();
+}
+
+IoResult FileSystem::Move(const fs::path& from, const fs::path& to, bool overwrite) {
+    int status = 0;
+    if (overwrite) {
+        status = ::rename(from.c_str(), to.c_str());
+    } else {
+        status = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+        if (status != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // The file system cannot refuse atomically; check first (a race here only matters to tools).
+            struct stat info {};
+            if (::lstat(to.c_str(), &info) == 0) {
+                return Failed(std::make_error_code(std::errc::file_exists), "move", from, to);
+            }
+            status = ::rename(from.c_str(), to.c_str());
+        }
+    }
+    if (status == 0) return IoResult::Success();
+    const std::error_code code = LastError();
+    if (code != std::errc::cross_device_link) return Failed(code, "move", from, to);
+
+    IoResult copied = Copy(from, to, overwrite);
+    if (!copied.ok()) return copied;
+    IoResult removed = Delete(from);
+    if (!removed.ok()) return Failed(removed.code(), "remove the source after copying it", from, to);
+    return IoResult::Success();
+}
+
+IoResult FileSystem::Copy(const fs::path& from, const fs::path& to, bool overwrite) {
+    std::error_code code;
+    fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, code);
+    if (code) return Failed(code, "copy", from, to);
+    return IoResult::Success();
+}
+
+IoResult FileSystem::SyncDirectory(const fs::path& directory) {
+    UniqueFd fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return Failed(LastError(), "open folder", directory);
+    // Some file systems cannot flush a folder and say so with EINVAL; their entries need no flush.
+    if (!SyncFd(fd.get()) && errno != EINVAL) return Failed(LastError(), "flush folder", directory);
+    return IoResult::Success();
+}
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/io_result.h"
+
+namespace Engine {
+
+// The raw contents of a file.
+using Bytes = std::vector<std::uint8_t>;
+
+// The steps of an atomic write, in order; a fault injector is asked before each one.
+enum class WriteStage {
+    WriteTemp,      // the temporary file is open and empty; its bytes are written next
+    SyncTemp,       // the bytes are written; the file is flushed to the disk next
+    Rename,         // the temporary file is complete and durable; it replaces the target next
+    SyncDirectory,  // the target has been replaced; the folder entry is flushed next
+};
+
+// What an injected fault does to the step it is asked about.
+enum class FaultAction {
+    Continue,  // run the step normally
+    Fail,      // the step fails with an I/O error; the write cleans up as after a real failure
+    Crash,     // the process "dies" before the step: the write stops at once and leaves the files as they are
+};
+
+// Test hooks for one atomic write.
+struct WriteOptions {
+    // Asked before each step with the temporary file's path; empty means no faults.
+    std::function<FaultAction(WriteStage stage, const std::filesystem::path& tempPath)> faultInjector;
+};
+
+// Whole-file reads and writes and the few file operations the game needs, reporting every failure as
+// an IoResult instead of throwing. Stateless and safe to call from any thread, with one rule: only one
+// atomic write of a given path may run at a time (it owns "<path>.tmp" while it runs).
+class FileSystem {
+public:
+    // Runs a piece of work, normally on a worker thread.
+    using Executor = std::function<void(std::function<void()>)>;
+    using ReadCallback = std::function<void(IoValue<Bytes>)>;
+
+    // Replaces the file in one step that survives a crash or power loss at any moment: the bytes go to
+    // "<path>.tmp" in the same folder, which is flushed to the disk, renamed over the target, and the
+    // folder is flushed. Readers see the old contents or the new ones, never a mix. A stale temporary
+    // left by an earlier crash is overwritten.
+    static IoResult WriteAllBytesAtomic(const std::filesystem::path& path,
+                                        std::span<const std::uint8_t> bytes,
+                                        const WriteOptions& options = {});
+    static IoResult WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                       const WriteOptions& options = {});
+    // Creates or truncates the file and writes the bytes in place, then flushes them to the disk.
+    // Not atomic: a crash part-way leaves a partial file. For files that a later step commits.
+    static IoResult WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+    static IoValue<Bytes> ReadAllBytes(const std::filesystem::path& path);
+    static IoValue<std::string> ReadAllText(const std::filesystem::path& path);
+    // Reads the whole file on the executor and hands the result to the callback there, exactly once.
+    // Without an executor the read runs on the calling thread.
+    static void ReadAllBytesAsync(std::filesystem::path path, const Executor& executor,
+                                  ReadCallback callback);
+
+    // True when a regular file (or a link to one) exists at the path.
+    static bool Exists(const std::filesystem::path& path);
+    static bool DirectoryExists(const std::filesystem::path& path);
+    // Creates the folder and any missing parents; success when it already exists.
+    static IoResult CreateDirectories(const std::filesystem::path& path);
+
+    // Removes a file. A missing file is a failure (notFound()), which callers that only want it gone ignore.
+    static IoResult Delete(const std::filesystem::path& path);
+    // Renames a file or folder. Without overwrite an existing destination is a failure and is left alone;
+    // with it the destination is replaced in one step. Falls back to copy and delete across file systems.
+    static IoResult Move(const std::filesystem::path& from, const std::filesystem::path& to,
+                         bool overwrite = false);
+    // Copies a file's contents. Without overwrite an existing destination is a failure.
+    static IoResult Copy(const std::filesystem::path& from, const std::filesystem::path& to,
+                         bool overwrite = false);
+    // Flushes a folder's entries (creations, renames, deletions in it) to the disk.
+    static IoResult SyncDirectory(const std::filesystem::path& directory);
+
+    // "<path>.tmp": where an atomic write of the path puts its bytes before the rename.
+    static std::filesystem::path TempPathFor(const std::filesystem::path& path);
+};
+
+}  // namespace Engine
