@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     options.headless = true;  // the window backend comes with the renderer
     options.dataDirOverride = cmd.dataDir;
     options.assetsDir = cmd.assets;
-    if (cmd.seed >= 0) options.seed = static_cast<uint64_t>(cmd.seed);
+    if (cmd.seed >= 0) options.seed = static_cast<int32_t>(cmd.seed & 0x7fffffff);
     Engine::Log::ParseLevel(cmd.logLevel, options.logLevel);
 
     auto runtime = Engine::Runtime::Start(options);

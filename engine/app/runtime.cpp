@@ -29,7 +29,8 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
         worldOptions.fixedFrameDelta = false;
     }
     // Without a seed the run takes one from the device clock, so it varies per run.
-    seed_ = options_.seed ? *options_.seed : static_cast<uint64_t>(worldOptions.clock->UtcNowTicks());
+    seed_ = options_.seed ? *options_.seed : Random::SeedFromClock(*worldOptions.clock);
+    worldOptions.seed = seed_;
     world_ = std::make_unique<World>(std::move(worldOptions));
 }
 

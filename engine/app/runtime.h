@@ -19,7 +19,7 @@ struct RuntimeOptions {
     std::string dataDirOverride;
     // The game's assets (the repository's data/ folder).
     std::filesystem::path assetsDir;
-    std::optional<uint64_t> seed;
+    std::optional<int32_t> seed;
     LogLevel logLevel = LogLevel::Info;
     // A log file in the data directory (tests usually turn it off).
     bool logToFile = true;
@@ -46,7 +46,7 @@ public:
     const DataDirectory& dataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
     const RuntimeOptions& options() const { return options_; }
-    uint64_t seed() const { return seed_; }
+    int32_t seed() const { return seed_; }
 
     // Sends the quit notification, saves the preferences and closes the log file. Idempotent.
     void Shutdown();
@@ -58,7 +58,7 @@ private:
     DataDirectory dataDirectory_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<World> world_;
-    uint64_t seed_ = 0;
+    int32_t seed_ = 0;
     bool shutDown_ = false;
 };
 

@@ -95,6 +95,24 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return SafeDivide(Quaternion::Inverse(worldRotation_) * (world - worldPosition_), worldScale_);
 }
 
+void Transform::Rotate(const Vector3& degrees, bool worldSpace) {
+    const Quaternion delta = Quaternion::Euler(degrees);
+    if (worldSpace) SetRotation(delta * rotation());
+    else SetLocalRotation(localRotation_ * delta);
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
+    const Vector3 direction = worldPoint - position();
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -62,6 +62,18 @@ public:
     Vector3 TransformVector(const Vector3& local) const { return rotation() * Vector3::Scale(local, lossyScale()); }
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
 
+    // Euler angles in degrees (z, then x, then y), as the original engine reads them.
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    // Rotates by Euler degrees about the local axes, or the world axes when worldSpace.
+    void Rotate(const Vector3& degrees, bool worldSpace = false);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    // Turns the forward axis towards a world point.
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
+    void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
     // Set whenever the local pose changes; readers clear it when they have seen it.
     bool hasChanged = false;
 

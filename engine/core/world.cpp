@@ -64,6 +64,7 @@ World::World(WorldOptions options)
       objectTable_(std::make_shared<ObjectTable>()),
       hooks_(std::make_shared<HookRegistry>()) {
     clock_ = options_.clock ? options_.clock : std::make_shared<VirtualClock>();
+    random_.InitState(options_.seed ? *options_.seed : Random::SeedFromClock(*clock_));
     lastRealtime_ = clock_->RealtimeSinceStartup();
     time_.realtimeSinceStartup_ = lastRealtime_;
     auto keep = std::make_unique<Scene>(0, "DontDestroyOnLoad", -1);

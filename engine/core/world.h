@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "engine/core/object_table.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/math/layer_names.h"
+#include "engine/random/random.h"
 
 namespace Engine {
 
@@ -78,6 +81,8 @@ struct WorldOptions {
     // a window measures real frame time instead.
     bool fixedFrameDelta = true;
     double frameDelta = 1.0 / 60.0;
+    // Seed of the shared random generator; taken from the clock when empty.
+    std::optional<int32_t> seed;
 };
 
 // Optional settings for a new object.
@@ -105,6 +110,11 @@ public:
     IClock& clock() { return *clock_; }
     std::shared_ptr<IClock> sharedClock() const { return clock_; }
     const WorldOptions& options() const { return options_; }
+    // The engine's shared random generator (seeded by --seed or from the clock).
+    Random& random() { return random_; }
+    // Names of the 32 object layers, filled from the layer settings at start-up.
+    LayerNames& layerNames() { return layerNames_; }
+    const LayerNames& layerNames() const { return layerNames_; }
 
     // --- frames
     void Frame();
@@ -206,6 +216,8 @@ private:
     WorldOptions options_;
     std::shared_ptr<IClock> clock_;
     Time time_;
+    Random random_{0};
+    LayerNames layerNames_;
     std::shared_ptr<ObjectTable> objectTable_;
     std::shared_ptr<HookRegistry> hooks_;
     std::vector<ILifecycleListener*> lifecycleListeners_;

@@ -75,3 +75,21 @@ TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transform, RotationHelpers) {
+    Engine::World world;
+    auto& t = world.CreateGameObject("t")->transform();
+    t.LookAt({10, 0, 0});
+    ExpectNear(t.forward(), {1, 0, 0});
+    t.SetEulerAngles({0, 0, 0});
+    t.Rotate({0, 90, 0});
+    ExpectNear(t.forward(), {1, 0, 0});
+    t.SetPosition({1, 0, 0});
+    t.RotateAround({0, 0, 0}, Vector3::up(), 90);
+    ExpectNear(t.position(), {0, 0, -1});
+    ExpectNear(t.eulerAngles(), {0, 180, 0});
+}
+
+}  // namespace
