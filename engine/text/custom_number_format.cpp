@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030 in UTF-8
 
-bool IsPerMilleAt(std::string_view format, size_t i) { return format.substr(i, kPerMille.size()) == kPerMille; }
+bool IsPerMilleAt(std::string_view format, size_t i) {
+    return format.substr(i, kPerMille.size()) == kPerMille;
+}
 
 // Index where section `section` (0 positive, 1 negative, 2 zero) starts; 0 when the
 // pattern has no such section or it is empty, so the first section serves.
@@ -45,7 +47,8 @@ void AppendExponent(std::string& out, int exponent, char expChar, int minDigits,
         out.push_back('+');
     }
     std::string text = std::to_string(exponent);
-    if (static_cast<int>(text.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - text.size(), '0');
+    if (static_cast<int>(text.size()) < minDigits)
+        out.append(static_cast<size_t>(minDigits) - text.size(), '0');
     out += text;
 }
 
@@ -111,7 +114,8 @@ SectionShape ScanSection(std::string_view format, size_t section) {
             case 'E':
             case 'e':
                 if ((src < format.size() && format[src] == '0') ||
-                    (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
+                    (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') &&
+                     format[src + 1] == '0')) {
                     while (++src < format.size() && format[src] == '0') {
                     }
                     s.scientific = true;

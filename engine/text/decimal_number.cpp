@@ -23,7 +23,8 @@ DecimalNumber FromFloating(T value, int significantDigits) {
     std::to_chars_result result;
     if (significantDigits > 0) {
         const int precision = std::min(significantDigits, kMaxSignificantDigits) - 1;
-        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                               precision);
     } else {
         result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     }

@@ -35,7 +35,8 @@ bool ParseStandard(std::string_view format, StandardFormat& out) {
     int precision = -1;
     if (i < format.size() && format[i] >= '0' && format[i] <= '9') {
         precision = format[i++] - '0';
-        if (i < format.size() && format[i] >= '0' && format[i] <= '9') precision = precision * 10 + (format[i++] - '0');
+        if (i < format.size() && format[i] >= '0' && format[i] <= '9')
+            precision = precision * 10 + (format[i++] - '0');
     }
     if (i != format.size()) return false;
     out = {ch, precision};
@@ -51,7 +52,8 @@ void AppendExponent(std::string& out, int exponent, char expChar, int minDigits)
         out.push_back('+');
     }
     std::string text = std::to_string(exponent);
-    if (static_cast<int>(text.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - text.size(), '0');
+    if (static_cast<int>(text.size()) < minDigits)
+        out.append(static_cast<size_t>(minDigits) - text.size(), '0');
     out += text;
 }
 
@@ -114,7 +116,9 @@ void AppendGeneral(std::string& out, const DecimalNumber& number, int maxDigits,
     if (scientific) AppendExponent(out, number.scale - 1, expChar, 2);
 }
 
-int ClampPrecision(int precision) { return std::clamp(precision, 0, kMaxPrecision); }
+int ClampPrecision(int precision) {
+    return std::clamp(precision, 0, kMaxPrecision);
+}
 
 std::string FixedText(DecimalNumber number, int decimals, bool grouped) {
     decimals = ClampPrecision(decimals);
@@ -163,10 +167,12 @@ std::string FormatFloating(double value, Source source, std::string_view format)
     switch (standard.letter) {
         case 'F':
         case 'f':
-            return FixedText(DisplayDigits(value, source, displayDigits), precision < 0 ? 2 : precision, false);
+            return FixedText(DisplayDigits(value, source, displayDigits), precision < 0 ? 2 : precision,
+                             false);
         case 'N':
         case 'n':
-            return FixedText(DisplayDigits(value, source, displayDigits), precision < 0 ? 2 : precision, true);
+            return FixedText(DisplayDigits(value, source, displayDigits), precision < 0 ? 2 : precision,
+                             true);
         case 'E':
         case 'e': {
             const int decimals = precision < 0 ? 6 : precision;
@@ -178,8 +184,9 @@ std::string FormatFloating(double value, Source source, std::string_view format)
             if (decimals > 0) {
                 out.push_back('.');
                 for (int i = 1; i <= decimals; ++i) {
-                    out.push_back(static_cast<size_t>(i) < number.digits.size() ? number.digits[static_cast<size_t>(i)]
-                                                                                : '0');
+                    out.push_back(static_cast<size_t>(i) < number.digits.size()
+                                      ? number.digits[static_cast<size_t>(i)]
+                                      : '0');
                 }
             }
             AppendExponent(out, number.IsZero() ? 0 : number.scale - 1, standard.letter, 3);
@@ -211,7 +218,8 @@ std::string FormatFloating(double value, Source source, std::string_view format)
 
 std::string FormatInteger(int64_t value, uint64_t bits, std::string_view format) {
     StandardFormat standard;
-    if (!ParseStandard(format, standard)) return FormatCustomPattern(DecimalNumber::FromInteger(value), format);
+    if (!ParseStandard(format, standard))
+        return FormatCustomPattern(DecimalNumber::FromInteger(value), format);
     const int precision = standard.precision;
     switch (standard.letter) {
         case 'X':
@@ -286,7 +294,8 @@ std::string FormatNumber(float value, int decimals) {
 std::string FormatGeneral(double value, int precision) {
     if (!std::isfinite(value)) return NonFinite(value);
     precision = std::clamp(precision, 1, kMaxPrecision);
-    return GeneralText(DecimalNumber::FromDouble(value, std::max(precision, kDoubleDisplayDigits)), precision);
+    return GeneralText(DecimalNumber::FromDouble(value, std::max(precision, kDoubleDisplayDigits)),
+                       precision);
 }
 
 std::string FormatGeneral(float value, int precision) {
@@ -307,14 +316,19 @@ std::string FormatRoundTrip(float value) {
 
 namespace {
 std::string EnsureDecimalPlace(std::string text) {
-    if (text.find_first_of(".eEN") == std::string::npos && text.find("Infinity") == std::string::npos) text += ".0";
+    if (text.find_first_of(".eEN") == std::string::npos && text.find("Infinity") == std::string::npos)
+        text += ".0";
     return text;
 }
 }  // namespace
 
-std::string FormatFloatJson(double value) { return EnsureDecimalPlace(FormatRoundTrip(value)); }
+std::string FormatFloatJson(double value) {
+    return EnsureDecimalPlace(FormatRoundTrip(value));
+}
 
-std::string FormatFloatJson(float value) { return EnsureDecimalPlace(FormatRoundTrip(value)); }
+std::string FormatFloatJson(float value) {
+    return EnsureDecimalPlace(FormatRoundTrip(value));
+}
 
 std::string FormatHex(uint64_t bits, int minDigits, bool upperCase) {
     const char* alphabet = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -329,7 +343,9 @@ std::string FormatHex(uint64_t bits, int minDigits, bool upperCase) {
     return out;
 }
 
-std::string FormatBool(bool value) { return value ? "True" : "False"; }
+std::string FormatBool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string FormatInvariant(double value, std::string_view format) {
     return FormatFloating(value, Source::Double, format);

@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+bool IsWhite(char ch) {
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
 
 // Drops surrounding white space; trailing NULs are tolerated as the runtime does.
 std::string_view Trim(std::string_view text) {
@@ -143,13 +145,21 @@ std::optional<T> ParseFloating(std::string_view text) {
 
 }  // namespace
 
-std::optional<int32_t> TryParseInt(std::string_view text) { return ParseInteger<int32_t>(text); }
+std::optional<int32_t> TryParseInt(std::string_view text) {
+    return ParseInteger<int32_t>(text);
+}
 
-std::optional<int64_t> TryParseInt64(std::string_view text) { return ParseInteger<int64_t>(text); }
+std::optional<int64_t> TryParseInt64(std::string_view text) {
+    return ParseInteger<int64_t>(text);
+}
 
-std::optional<float> TryParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::optional<float> TryParseFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
 
-std::optional<double> TryParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+std::optional<double> TryParseDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
 
 std::optional<bool> TryParseBool(std::string_view text) {
     while (!text.empty() && (IsWhite(text.back()) || text.back() == '\0')) text.remove_suffix(1);

@@ -60,7 +60,8 @@ TEST(CustomNumberFormat, IntegersPadWithZeroPlaceholders) {
     EXPECT_EQ(FormatInvariant(-7, "00"), "-07");
     EXPECT_EQ(FormatInvariant(5, "000.0"), "005.0");
     EXPECT_EQ(FormatInvariant(0, "#"), "");
-    EXPECT_EQ(FormatInvariant(int64_t{9007199254740993}, "0"), "9007199254740993");  // exact, no double on the way
+    EXPECT_EQ(FormatInvariant(int64_t{9007199254740993}, "0"),
+              "9007199254740993");  // exact, no double on the way
 }
 
 TEST(CustomNumberFormat, GroupsScalingSectionsAndLiterals) {
@@ -69,13 +70,13 @@ TEST(CustomNumberFormat, GroupsScalingSectionsAndLiterals) {
         {0.0, "#,##0.00", "0.00"},
         {1234.0, "#,#", "1,234"},
         {123.0, "#,#", "123"},
-        {1234567.0, "0,", "1235"},         // a comma before the point scales by 1000
+        {1234567.0, "0,", "1235"},  // a comma before the point scales by 1000
         {1234567890.0, "0,,", "1235"},
         {-1.25, "0.0;(0.0);zero", "(1.3)"},
         {0.0, "0.0;(0.0);zero", "zero"},
         {0.01, "0.0;(0.0);zero", "zero"},  // rounds to zero: the zero section
         {2.0, "0.0;(0.0)", "2.0"},
-        {-2.0, "0.0;", "-2.0"},            // an empty negative section falls back to the first
+        {-2.0, "0.0;", "-2.0"},  // an empty negative section falls back to the first
         {0.256, "0%", "26%"},
         {12345.678, "0.00E+00", "1.23E+04"},
         {0.00012, "0.0e0", "1.2e-4"},
@@ -83,7 +84,7 @@ TEST(CustomNumberFormat, GroupsScalingSectionsAndLiterals) {
         {5.0, "\\#0", "#5"},
         {5.0, "\"x\"0\"y\"", "x5y"},
         {3.0, "0 pts", "3 pts"},
-        {1.5, "0.0.0", "1.50"},            // a second point is not echoed
+        {1.5, "0.0.0", "1.50"},  // a second point is not echoed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatInvariant(c.value, c.format), c.expected) << c.value << " \"" << c.format << '"';

@@ -200,7 +200,8 @@ TEST(NumberFormatInvariant, StandardLetters) {
 TEST(NumberFormatInvariant, UnsupportedLetterLogsAndFallsBack) {
     LogCapture capture;
     EXPECT_EQ(FormatInvariant(1.5, "Q"), "1.5");
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[NumberFormat] Unsupported format \"Q\" for a floating-point number"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "[NumberFormat] Unsupported format \"Q\" for a floating-point number"));
     EXPECT_EQ(FormatInvariant(7, "Z2"), "7");
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "[NumberFormat] Unsupported format \"Z2\" for an integer"));
 }

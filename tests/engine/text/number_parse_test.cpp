@@ -29,8 +29,8 @@ TEST(NumberParseInt, AcceptsWhatTheRuntimeAccepts) {
 }
 
 TEST(NumberParseInt, RejectsMalformedAndOutOfRange) {
-    for (const char* text : {"", " ", "-", "+", "2147483648", "-2147483649", "1.0", "1e3", "0x10", "1 2", "--1",
-                             "1,000", "abc", "99999999999999999999"}) {
+    for (const char* text : {"", " ", "-", "+", "2147483648", "-2147483649", "1.0", "1e3", "0x10", "1 2",
+                             "--1", "1,000", "abc", "99999999999999999999"}) {
         EXPECT_FALSE(TryParseInt(text).has_value()) << '"' << text << '"';
     }
     EXPECT_FALSE(TryParseInt64("9223372036854775808").has_value());
@@ -39,9 +39,19 @@ TEST(NumberParseInt, RejectsMalformedAndOutOfRange) {
 
 TEST(NumberParseDouble, AcceptsDecimalTextsGroupsAndSymbols) {
     const std::pair<const char*, double> cases[] = {
-        {"1.5", 1.5},       {" -2.25 ", -2.25}, {"1,234.5", 1234.5}, {"1,5", 15.0},  {".5", 0.5},
-        {"5.", 5.0},        {"+3", 3.0},        {"1E+20", 1e20},     {"1e-5", 1e-5}, {"2.5E3", 2500.0},
-        {"0.1", 0.1},       {"100.0", 100.0},   {"1e0000000000000000000003", 1000.0},
+        {"1.5", 1.5},
+        {" -2.25 ", -2.25},
+        {"1,234.5", 1234.5},
+        {"1,5", 15.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"+3", 3.0},
+        {"1E+20", 1e20},
+        {"1e-5", 1e-5},
+        {"2.5E3", 2500.0},
+        {"0.1", 0.1},
+        {"100.0", 100.0},
+        {"1e0000000000000000000003", 1000.0},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(TryParseDouble(text), expected) << text;
     EXPECT_EQ(TryParseDouble("Infinity"), std::numeric_limits<double>::infinity());
@@ -57,8 +67,8 @@ TEST(NumberParseDouble, AcceptsDecimalTextsGroupsAndSymbols) {
 }
 
 TEST(NumberParseDouble, RejectsMalformed) {
-    for (const char* text : {"", " ", ".", "-", "1.2.3", "1e", "1e+", "e5", ",5", "abc", "1 2", "0x1p3", "inf",
-                             "1.5f", "--1", "1-"}) {
+    for (const char* text : {"", " ", ".", "-", "1.2.3", "1e", "1e+", "e5", ",5", "abc", "1 2", "0x1p3",
+                             "inf", "1.5f", "--1", "1-"}) {
         EXPECT_FALSE(TryParseDouble(text).has_value()) << '"' << text << '"';
         EXPECT_FALSE(TryParseFloat(text).has_value()) << '"' << text << '"';
     }
@@ -80,20 +90,10 @@ uint64_t Bits(T value) {
 }
 
 TEST(NumberParseRoundTrip, StoredTextsReadBackToTheSameBits) {
-    const double doubles[] = {0.1,
-                              1.0 / 3.0,
-                              0.1 + 0.2,
-                              -123456.789,
-                              1e15,
-                              1e16,
-                              1e-300,
-                              DBL_MAX,
-                              DBL_MIN,
-                              std::numeric_limits<double>::denorm_min(),
-                              -0.0,
-                              6.02214076e23,
-                              4.35,
-                              9007199254740993.0};
+    const double doubles[] = {
+        0.1,  1.0 / 3.0,     0.1 + 0.2, -123456.789,       1e15,
+        1e16, 1e-300,        DBL_MAX,   DBL_MIN,           std::numeric_limits<double>::denorm_min(),
+        -0.0, 6.02214076e23, 4.35,      9007199254740993.0};
     for (const double value : doubles) {
         const std::string text = FormatRoundTrip(value);
         const auto back = TryParseDouble(text);
@@ -103,8 +103,16 @@ TEST(NumberParseRoundTrip, StoredTextsReadBackToTheSameBits) {
         ASSERT_TRUE(json.has_value());
         EXPECT_EQ(Bits(*json), Bits(value));
     }
-    const float floats[] = {0.1f, 1.0f / 3.0f, 16777216.0f, 1.0000001f, FLT_MAX, FLT_MIN,
-                            std::numeric_limits<float>::denorm_min(), -0.0f, 123.456f, 2.9f};
+    const float floats[] = {0.1f,
+                            1.0f / 3.0f,
+                            16777216.0f,
+                            1.0000001f,
+                            FLT_MAX,
+                            FLT_MIN,
+                            std::numeric_limits<float>::denorm_min(),
+                            -0.0f,
+                            123.456f,
+                            2.9f};
     for (const float value : floats) {
         const std::string text = FormatRoundTrip(value);
         const auto back = TryParseFloat(text);
