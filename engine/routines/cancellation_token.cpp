@@ -22,7 +22,8 @@ void CancellationRegistration::Reset() {
     if (auto state = state_.lock()) {
         std::lock_guard lock(state->mutex);
         auto& list = state->callbacks;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == id_; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == id_; });
         if (it != list.end()) {
             dropped = std::move(it->second);
             list.erase(it);
@@ -62,7 +63,8 @@ void CancellationTokenSource::Cancel() {
         try {
             callback();
         } catch (...) {
-            Log::Error("[Tasks] A cancellation callback threw: {}", DescribeException(std::current_exception()));
+            Log::Error("[Tasks] A cancellation callback threw: {}",
+                       DescribeException(std::current_exception()));
         }
     }
 }

@@ -44,7 +44,9 @@ public:
     CancellationToken() = default;
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : state_(std::move(state)) {}
 
-    bool IsCancellationRequested() const { return state_ && state_->canceled.load(std::memory_order_acquire); }
+    bool IsCancellationRequested() const {
+        return state_ && state_->canceled.load(std::memory_order_acquire);
+    }
     bool CanBeCanceled() const { return state_ != nullptr; }
     // Throws OperationCanceled once canceled; inside a task body this ends it canceled.
     void ThrowIfCancellationRequested() const;

@@ -7,14 +7,16 @@
 
 namespace Engine {
 
-Continuation Continuation::ForFrame(std::coroutine_handle<> frame, std::shared_ptr<MainThreadDispatcher> dispatcher) {
+Continuation Continuation::ForFrame(std::coroutine_handle<> frame,
+                                    std::shared_ptr<MainThreadDispatcher> dispatcher) {
     Continuation c;
     c.frame_ = frame;
     c.dispatcher_ = std::move(dispatcher);
     return c;
 }
 
-Continuation Continuation::ForCallback(UniqueFunction callback, std::shared_ptr<MainThreadDispatcher> dispatcher) {
+Continuation Continuation::ForCallback(UniqueFunction callback,
+                                       std::shared_ptr<MainThreadDispatcher> dispatcher) {
     Continuation c;
     c.callback_ = std::move(callback);
     c.dispatcher_ = std::move(dispatcher);
@@ -36,7 +38,9 @@ Continuation& Continuation::operator=(Continuation&& other) noexcept {
     return *this;
 }
 
-Continuation::~Continuation() { Abandon(); }
+Continuation::~Continuation() {
+    Abandon();
+}
 
 void Continuation::Disarm() {
     frame_ = {};

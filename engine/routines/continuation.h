@@ -15,8 +15,10 @@ namespace Engine {
 class Continuation {
 public:
     Continuation() = default;
-    static Continuation ForFrame(std::coroutine_handle<> frame, std::shared_ptr<MainThreadDispatcher> dispatcher);
-    static Continuation ForCallback(UniqueFunction callback, std::shared_ptr<MainThreadDispatcher> dispatcher);
+    static Continuation ForFrame(std::coroutine_handle<> frame,
+                                 std::shared_ptr<MainThreadDispatcher> dispatcher);
+    static Continuation ForCallback(UniqueFunction callback,
+                                    std::shared_ptr<MainThreadDispatcher> dispatcher);
     Continuation(Continuation&& other) noexcept;
     Continuation& operator=(Continuation&& other) noexcept;
     ~Continuation();

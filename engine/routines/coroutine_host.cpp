@@ -5,11 +5,17 @@
 
 namespace Engine {
 
-Coroutine CoroutineHost::StartCoroutine(Routine routine) { return Engine::StartCoroutine(*this, std::move(routine)); }
+Coroutine CoroutineHost::StartCoroutine(Routine routine) {
+    return Engine::StartCoroutine(*this, std::move(routine));
+}
 
-void CoroutineHost::StopCoroutine(const Coroutine& coroutine) { Engine::StopCoroutine(coroutine); }
+void CoroutineHost::StopCoroutine(const Coroutine& coroutine) {
+    Engine::StopCoroutine(coroutine);
+}
 
-void CoroutineHost::StopAllCoroutines() { Engine::StopAllCoroutines(*this); }
+void CoroutineHost::StopAllCoroutines() {
+    Engine::StopAllCoroutines(*this);
+}
 
 size_t CoroutineHost::runningCount() const {
     auto* scheduler = world().TryGetSystem<RoutineScheduler>();

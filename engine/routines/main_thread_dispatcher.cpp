@@ -10,17 +10,6 @@ namespace {
 thread_local std::weak_ptr<MainThreadDispatcher> currentDispatcher;
 }  // namespace
 
-std::string DescribeException(const std::exception_ptr& error) {
-    if (!error) return "no exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
 
 MainThreadDispatcher::~MainThreadDispatcher() = default;
@@ -47,7 +36,8 @@ size_t MainThreadDispatcher::Drain() {
         try {
             work();
         } catch (...) {
-            Log::Error("[MainThreadQueue] Posted work threw: {}", DescribeException(std::current_exception()));
+            Log::Error("[MainThreadQueue] Posted work threw: {}",
+                       DescribeException(std::current_exception()));
         }
         work.Reset();
     }
@@ -94,7 +84,9 @@ void MainThreadDispatcher::LogUnobserved(const std::exception_ptr& error) {
     Log::Error("[Tasks] Unobserved task exception: {}", DescribeException(error));
 }
 
-std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::Current() { return currentDispatcher.lock(); }
+std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::Current() {
+    return currentDispatcher.lock();
+}
 
 void MainThreadDispatcher::Install(const std::shared_ptr<MainThreadDispatcher>& dispatcher) {
     dispatcher->previous_ = currentDispatcher;

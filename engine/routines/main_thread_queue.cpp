@@ -4,7 +4,8 @@ namespace Engine {
 
 MainThreadQueue::MainThreadQueue(World& world) : dispatcher_(std::make_shared<MainThreadDispatcher>()) {
     MainThreadDispatcher::Install(dispatcher_);
-    hook_ = world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue, [d = dispatcher_.get()] { d->Drain(); });
+    hook_ = world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue,
+                          [d = dispatcher_.get()] { d->Drain(); });
 }
 
 MainThreadQueue::~MainThreadQueue() {
@@ -13,7 +14,9 @@ MainThreadQueue::~MainThreadQueue() {
     MainThreadDispatcher::Uninstall(*dispatcher_);
 }
 
-bool MainThreadQueue::Post(std::function<void()> work) { return dispatcher_->Post(std::move(work)); }
+bool MainThreadQueue::Post(std::function<void()> work) {
+    return dispatcher_->Post(std::move(work));
+}
 
 void MainThreadQueue::SetUnobservedExceptionHandler(MainThreadDispatcher::UnobservedHandler handler) {
     dispatcher_->SetUnobservedExceptionHandler(std::move(handler));

@@ -66,7 +66,7 @@ struct RoutineWaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-// Runs a routine inside the awaiting one (Unity's `yield return Inner()`): its first step
+// Runs a routine inside the awaiting one (a nested `yield return Inner()`): its first step
 // runs at once, and the outer one goes on in the same step as the inner one ends.
 struct NestedRoutineAwaiter {
     std::coroutine_handle<RoutinePromise> child;
@@ -111,7 +111,9 @@ public:
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
-    RoutineWaitAwaiter await_transform(NextFrame) const noexcept { return RoutineWaitAwaiter::Of(RoutineWaitKind::NextFrame); }
+    RoutineWaitAwaiter await_transform(NextFrame) const noexcept {
+        return RoutineWaitAwaiter::Of(RoutineWaitKind::NextFrame);
+    }
     RoutineWaitAwaiter await_transform(WaitForEndOfFrame) const noexcept {
         return RoutineWaitAwaiter::Of(RoutineWaitKind::EndOfFrame);
     }
@@ -125,10 +127,9 @@ public:
         return RoutineWaitAwaiter::Of(RoutineWaitKind::SecondsRealtime, w.seconds);
     }
     template <typename W>
-        requires std::derived_from<std::remove_cvref_t<W>, CustomWait>
-    RoutineWaitAwaiter await_transform(W&& wait) const noexcept {
-        return RoutineWaitAwaiter::Of(RoutineWaitKind::Custom, 0.0, &wait);
-    }
+    requires std::derived_from<std::remove_cvref_t<W>, CustomWait> RoutineWaitAwaiter
+    await_transform(W&& wait)
+    const noexcept { return RoutineWaitAwaiter::Of(RoutineWaitKind::Custom, 0.0, &wait); }
     NestedRoutineAwaiter await_transform(Routine& routine) const noexcept;
     NestedRoutineAwaiter await_transform(Routine&& routine) const noexcept;
     // Waits until that routine has ended (finished or stopped).
@@ -210,7 +211,8 @@ inline void NestedRoutineAwaiter::await_resume() const {
     if (ran && child.promise().error) std::rethrow_exception(child.promise().error);
 }
 
-inline std::coroutine_handle<> RoutineFinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> frame) noexcept {
+inline std::coroutine_handle<> RoutineFinalAwaiter::await_suspend(
+    std::coroutine_handle<RoutinePromise> frame) noexcept {
     if (auto parentFrame = frame.promise().parent) return parentFrame;
     return std::noop_coroutine();
 }

@@ -19,9 +19,13 @@ using detail::RoutineWaitEntry;
 using detail::RoutineWaitKind;
 
 namespace {
-const std::string& HostName(const RoutineRecord& record) { return record.host->gameObject().name(); }
+const std::string& HostName(const RoutineRecord& record) {
+    return record.host->gameObject().name();
+}
 
-double WaitSeconds(double seconds) { return std::isnan(seconds) || seconds < 0.0 ? 0.0 : seconds; }
+double WaitSeconds(double seconds) {
+    return std::isnan(seconds) || seconds < 0.0 ? 0.0 : seconds;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- awaiter hooks
@@ -53,7 +57,9 @@ RoutineWaitAwaiter RoutinePromise::await_transform(const Coroutine& coroutine) c
 
 }  // namespace detail
 
-bool Coroutine::IsRunning() const { return record_ && !record_->ended; }
+bool Coroutine::IsRunning() const {
+    return record_ && !record_->ended;
+}
 
 // ---------------------------------------------------------------- life
 
@@ -62,7 +68,8 @@ RoutineScheduler::RoutineScheduler(World& world)
     world.AddLifecycleListener(this);
     updateHook_ = world.AddHook(FramePhase::Update, HookOrder::Routines, [this] { RunUpdateWaits(); });
     fixedHook_ = world.AddHook(FramePhase::FixedStep, HookOrder::Routines, [this] { RunFixedWaits(); });
-    endOfFrameHook_ = world.AddHook(FramePhase::EndOfFrame, HookOrder::Routines, [this] { RunEndOfFrameWaits(); });
+    endOfFrameHook_ =
+        world.AddHook(FramePhase::EndOfFrame, HookOrder::Routines, [this] { RunEndOfFrameWaits(); });
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -96,7 +103,8 @@ Coroutine RoutineScheduler::Start(Component& host, Routine routine) {
     }
     if (!detail::CheckRoutineNotStarted(routine.frame())) return {};
     if (!host.gameObject().activeInHierarchy()) {
-        Log::Error("[Routines] Cannot start a routine on '{}': the object is inactive", host.gameObject().name());
+        Log::Error("[Routines] Cannot start a routine on '{}': the object is inactive",
+                   host.gameObject().name());
         return {};
     }
     auto record = std::make_shared<RoutineRecord>();
@@ -122,7 +130,9 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
     Finalize(*record, false);
 }
 
-void RoutineScheduler::StopAll(const Component& host) { StopHosts({&host}); }
+void RoutineScheduler::StopAll(const Component& host) {
+    StopHosts({&host});
+}
 
 size_t RoutineScheduler::RunningCountOn(const Component& host) const {
     auto it = byHost_.find(&host);
@@ -237,7 +247,8 @@ void RoutineScheduler::AfterStep(RoutineRecord& record) {
     Finalize(record, true);
 }
 
-void RoutineScheduler::Suspend(RoutineRecord& record, std::coroutine_handle<RoutinePromise> leaf, RoutineWait wait) {
+void RoutineScheduler::Suspend(RoutineRecord& record, std::coroutine_handle<RoutinePromise> leaf,
+                               RoutineWait wait) {
     record.leaf = leaf;
     record.wait = wait.kind;
     const uint32_t token = ++record.token;
@@ -277,7 +288,8 @@ void RoutineScheduler::Suspend(RoutineRecord& record, std::coroutine_handle<Rout
     }
 }
 
-Continuation RoutineScheduler::TaskContinuation(RoutineRecord& record, std::coroutine_handle<RoutinePromise> leaf) {
+Continuation RoutineScheduler::TaskContinuation(RoutineRecord& record,
+                                                std::coroutine_handle<RoutinePromise> leaf) {
     record.leaf = leaf;
     record.wait = RoutineWaitKind::Task;
     const uint32_t token = ++record.token;

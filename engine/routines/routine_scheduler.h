@@ -22,8 +22,9 @@ namespace Engine {
 // (nor, for a wait started between frames, before the next frame); after that a timed wait
 // resumes in phase 4 of the first frame whose time().timeAsDouble() (realtime:
 // time().realtimeSinceStartupAsDouble()), read at the routine hook, reaches the time of
-// the wait plus its seconds, within RoutineTiming::kTolerance. Waits due in the same pass
-// resume in the order they started waiting.
+// the wait plus its seconds, within RoutineTiming::kTolerance. Each pass walks its list
+// in order, so the order of resumption is deterministic: waits still pending keep their
+// places, a resumed routine files its next wait where it suspends again.
 class RoutineScheduler : public WorldSystem, private ILifecycleListener {
 public:
     explicit RoutineScheduler(World& world);
@@ -45,7 +46,8 @@ public:
     // Called by the routine awaiters.
     void Suspend(detail::RoutineRecord& record, std::coroutine_handle<detail::RoutinePromise> leaf,
                  detail::RoutineWait wait);
-    Continuation TaskContinuation(detail::RoutineRecord& record, std::coroutine_handle<detail::RoutinePromise> leaf);
+    Continuation TaskContinuation(detail::RoutineRecord& record,
+                                  std::coroutine_handle<detail::RoutinePromise> leaf);
 
 private:
     using RecordPtr = std::shared_ptr<detail::RoutineRecord>;
@@ -66,7 +68,8 @@ private:
     void RunUpdateWaits();
     void RunFixedWaits();
     void RunEndOfFrameWaits();
-    void ResumeAll(std::vector<detail::RoutineWaitEntry>& waits, std::vector<detail::RoutineWaitEntry>& batch);
+    void ResumeAll(std::vector<detail::RoutineWaitEntry>& waits,
+                   std::vector<detail::RoutineWaitEntry>& batch);
 
     World& world_;
     std::shared_ptr<MainThreadDispatcher> dispatcher_;

@@ -184,6 +184,7 @@ struct TaskFinalAwaiter {
     void await_resume() const noexcept {}
 };
 
+// The promise of a task body with a result.
 template <typename T>
 class TaskPromise final : public TaskPromiseBase<T> {
 public:
@@ -213,6 +214,7 @@ private:
     std::optional<T> value_;
 };
 
+// The promise of a task body without a result.
 template <>
 class TaskPromise<void> final : public TaskPromiseBase<void> {
 public:

@@ -22,7 +22,9 @@ public:
     bool TrySetResult(U&& value) {
         return producer_->state->TrySetResult(std::forward<U>(value));
     }
-    bool TrySetException(std::exception_ptr error) { return producer_->state->TrySetException(std::move(error)); }
+    bool TrySetException(std::exception_ptr error) {
+        return producer_->state->TrySetException(std::move(error));
+    }
     bool TrySetCanceled() { return producer_->state->TrySetCanceled(); }
 
 private:
@@ -45,7 +47,9 @@ public:
     Task<void> task() const { return Task<void>(producer_->state); }
 
     bool TrySetResult() { return producer_->state->TrySetResult(); }
-    bool TrySetException(std::exception_ptr error) { return producer_->state->TrySetException(std::move(error)); }
+    bool TrySetException(std::exception_ptr error) {
+        return producer_->state->TrySetException(std::move(error));
+    }
     bool TrySetCanceled() { return producer_->state->TrySetCanceled(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/routines/task_timers.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/log/log.h"
 #include "engine/routines/main_thread_queue.h"
@@ -30,7 +31,9 @@ Task<void> TaskTimers::Delay(double seconds, DelayType type, CancellationToken t
     return Add(type, now + seconds, std::move(token));
 }
 
-Task<void> TaskTimers::NextFrame(CancellationToken token) { return Add(DelayType::Scaled, -INFINITY, std::move(token)); }
+Task<void> TaskTimers::NextFrame(CancellationToken token) {
+    return Add(DelayType::Scaled, -std::numeric_limits<double>::infinity(), std::move(token));
+}
 
 Task<void> TaskTimers::Add(DelayType type, double target, CancellationToken token) {
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();

@@ -16,15 +16,15 @@ namespace Engine::Tasks {
 // Completes after `seconds` of game time (Scaled) or real time, in phase 4 of the first
 // frame that reaches it and never in the frame it was asked in. Cancelling the token
 // cancels the task: awaiting it throws OperationCanceled.
-Task<void> Delay(World& world, float seconds, DelayType type = DelayType::Scaled, CancellationToken token = {});
+Task<void> Delay(World& world, float seconds, DelayType type = DelayType::Scaled,
+                 CancellationToken token = {});
 // Completes in phase 4 of the next frame.
 Task<void> NextFrame(World& world, CancellationToken token = {});
 
 // Completes when every task has: with all results in order; faulted with the first fault
 // if any faulted (every fault counts as observed), else canceled if any was canceled.
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<T> results;
     results.reserve(tasks.size());
     std::exception_ptr firstFault;
@@ -49,7 +49,8 @@ Task<void> WhenAll(std::vector<Task<void>> tasks);
 template <typename T>
 Task<size_t> WhenAny(const std::vector<Task<T>>& tasks) {
     if (tasks.empty())
-        return Task<size_t>::FromException(std::make_exception_ptr(std::invalid_argument("[Tasks] WhenAny of no tasks")));
+        return Task<size_t>::FromException(
+            std::make_exception_ptr(std::invalid_argument("[Tasks] WhenAny of no tasks")));
     TaskCompletionSource<size_t> first;
     for (size_t i = 0; i < tasks.size() && !first.task().IsCompleted(); ++i) {
         const auto& state = tasks[i].state();

@@ -53,7 +53,7 @@ TEST(AsyncLock, AWaiterThatWentAwayDoesNotKeepTheLock) {
     Log log;
     TaskCompletionSource<void> gate, never;
     Task<void> first = Hold(&lock, gate.task(), &log, "first");
-    (void)host->StartCoroutine(HoldInRoutine(&lock, &log));
+    host->StartCoroutine(HoldInRoutine(&lock, &log));
     Task<void> last = Hold(&lock, never.task(), &log, "last");
     world.Destroy(host);
     world.Step(1);

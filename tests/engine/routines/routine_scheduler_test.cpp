@@ -109,7 +109,7 @@ TEST(RoutineScheduler, TimedWaitsCountScaledOrRealTime) {
         Fixture f;
         f.recorder->log = nullptr;
         f.world.time().SetTimeScale(c.timeScale);
-        (void)f.host->StartCoroutine(WaitThen(&f.world, &f.log, c.kind, c.seconds));
+        f.host->StartCoroutine(WaitThen(&f.world, &f.log, c.kind, c.seconds));
         f.world.Step(static_cast<int>(c.frame) - 1);
         EXPECT_TRUE(f.log.empty());
         f.world.Step(1);
@@ -122,7 +122,7 @@ TEST(RoutineScheduler, TimedWaitsCountScaledOrRealTime) {
     Fixture f;
     f.recorder->log = nullptr;
     f.world.time().SetTimeScale(0.0f);
-    (void)f.host->StartCoroutine(WaitThen(&f.world, &f.log, 0, 0.1f));
+    f.host->StartCoroutine(WaitThen(&f.world, &f.log, 0, 0.1f));
     f.world.Step(300);
     EXPECT_TRUE(f.log.empty());
 }
@@ -139,7 +139,7 @@ Routine PhaseProbe(World* world, Log* log) {
 TEST(RoutineScheduler, FixedAndEndOfFrameWaitsResumeInTheirPhases) {
     Fixture f;
     f.world.time().SetFixedDeltaTime(1.0f / 60.0f);
-    (void)f.host->StartCoroutine(PhaseProbe(&f.world, &f.log));
+    f.host->StartCoroutine(PhaseProbe(&f.world, &f.log));
     f.world.Step(2);
     // The fixed step comes before Update; an end-of-frame wait started at the end of a
     // frame belongs to the next one.
@@ -157,7 +157,7 @@ TEST(RoutineScheduler, ConditionWaitsAreAskedEveryFrameFromTheNext) {
     Fixture f;
     f.recorder->log = nullptr;
     bool flag = true;  // already true: still waits for the next frame's pass
-    (void)f.host->StartCoroutine(Until(&f.world, &f.log, &flag));
+    f.host->StartCoroutine(Until(&f.world, &f.log, &flag));
     EXPECT_TRUE(f.log.empty());
     f.world.Step(1);
     EXPECT_EQ(f.log, (Log{"until 1"}));
@@ -199,12 +199,14 @@ TEST(RoutineScheduler, DeactivationStopsRoutinesButDisablingTheHostDoesNot) {
     parent->SetActive(false);
     Coroutine refused = parentHost->StartCoroutine(Ticker(&world, &log, &parentFreed));
     EXPECT_FALSE(refused.IsRunning());
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Routines] Cannot start a routine on 'Parent': the object is inactive"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "[Routines] Cannot start a routine on 'Parent': the object is inactive"));
 }
 
 TEST(RoutineScheduler, DestroyingTheHostStopsItsRoutinesForGood) {
     enum class Kill { DestroyObject, DestroyComponent, DestroyParent, DestroyImmediateComponent };
-    for (Kill kill : {Kill::DestroyObject, Kill::DestroyComponent, Kill::DestroyParent, Kill::DestroyImmediateComponent}) {
+    for (Kill kill : {Kill::DestroyObject, Kill::DestroyComponent, Kill::DestroyParent,
+                      Kill::DestroyImmediateComponent}) {
         SCOPED_TRACE(static_cast<int>(kill));
         World world;
         GameObject* parent = world.CreateGameObject("Parent");
@@ -215,10 +217,18 @@ TEST(RoutineScheduler, DestroyingTheHostStopsItsRoutinesForGood) {
         Coroutine handle = host->StartCoroutine(Ticker(&world, &log, &freed));
         world.Step(1);
         switch (kill) {
-            case Kill::DestroyObject: world.Destroy(object); break;
-            case Kill::DestroyComponent: world.Destroy(host); break;
-            case Kill::DestroyParent: world.Destroy(parent); break;
-            case Kill::DestroyImmediateComponent: world.DestroyImmediate(host); break;
+            case Kill::DestroyObject:
+                world.Destroy(object);
+                break;
+            case Kill::DestroyComponent:
+                world.Destroy(host);
+                break;
+            case Kill::DestroyParent:
+                world.Destroy(parent);
+                break;
+            case Kill::DestroyImmediateComponent:
+                world.DestroyImmediate(host);
+                break;
         }
         // Deferred destruction happens at the end of the frame: the routine still ticks in it.
         world.Step(1);
@@ -226,18 +236,17 @@ TEST(RoutineScheduler, DestroyingTheHostStopsItsRoutinesForGood) {
         EXPECT_TRUE(freed);
         world.Step(5);
         const Log expected = kill == Kill::DestroyImmediateComponent ? Log{"start 0", "tick 1"}
-                                                                      : Log{"start 0", "tick 1", "tick 2"};
+                                                                     : Log{"start 0", "tick 1", "tick 2"};
         EXPECT_EQ(log, expected);
     }
 }
 
-Routine DestroyAndWatch(World* world, Log* log, Ref<GameObject> victim, bool* freed) {
+Routine DestroyAndWatch(Log* log, Ref<GameObject> victim, bool* freed) {
     FrameGuard guard{freed};
     co_await WaitForEndOfFrame{};
     log->push_back(victim ? "victim still here at end of frame" : "victim gone");
     co_await WaitForEndOfFrame{};
     log->push_back(victim ? "victim still here" : "victim gone next frame");
-    (void)world;
 }
 
 TEST(RoutineScheduler, EndOfFrameWaitsRunBeforeDeferredDestruction) {
@@ -248,9 +257,9 @@ TEST(RoutineScheduler, EndOfFrameWaitsRunBeforeDeferredDestruction) {
     auto* victimHost = victim->AddComponent<CoroutineHost>();
     Log watcherLog, victimLog;
     bool watcherFreed = false, victimFreed = false;
-    (void)watcherHost->StartCoroutine(DestroyAndWatch(&world, &watcherLog, Ref<GameObject>(victim), &watcherFreed));
+    watcherHost->StartCoroutine(DestroyAndWatch(&watcherLog, Ref<GameObject>(victim), &watcherFreed));
     // The victim's own routine also gets its end-of-frame step, then goes with it.
-    (void)victimHost->StartCoroutine(DestroyAndWatch(&world, &victimLog, Ref<GameObject>(victim), &victimFreed));
+    victimHost->StartCoroutine(DestroyAndWatch(&victimLog, Ref<GameObject>(victim), &victimFreed));
     world.Destroy(victim);
     world.Step(2);
     EXPECT_EQ(watcherLog, (Log{"victim still here at end of frame", "victim gone next frame"}));
@@ -279,7 +288,8 @@ TEST(RoutineScheduler, StoppingThroughHandles) {
     StopCoroutine(a);  // again: ignored
     EXPECT_TRUE(freedA);
     f.world.Step(3);
-    EXPECT_EQ(f.log, (Log{"step 0", "start 0", "start 0", "rest of the step 1", "tick 1", "tick 2", "tick 3"}));
+    EXPECT_EQ(f.log,
+              (Log{"step 0", "start 0", "start 0", "rest of the step 1", "tick 1", "tick 2", "tick 3"}));
     EXPECT_FALSE(self.IsRunning());
     f.host->StopAllCoroutines();
     EXPECT_TRUE(freedB);
@@ -313,11 +323,35 @@ TEST(RoutineScheduler, AwaitingRoutinesNestedOrStartedAndTheirFaults) {
     LogCapture capture;
     Coroutine outer = f.host->StartCoroutine(Outer(&f.world, &f.log, f.host));
     f.world.Step(5);
-    EXPECT_EQ(f.log, (Log{"inner begins 0", "inner ends 1", "outer after nested 1", "inner begins 1", "inner ends 3",
-                          "outer after started 3", "inner begins 3", "caught inner failed", "inner begins 3"}));
+    EXPECT_EQ(f.log,
+              (Log{"inner begins 0", "inner ends 1", "outer after nested 1", "inner begins 1", "inner ends 3",
+                   "outer after started 3", "inner begins 3", "caught inner failed", "inner begins 3"}));
     EXPECT_FALSE(outer.IsRunning());
     EXPECT_TRUE(capture.Contains(LogLevel::Error,
                                  "[Routines] A routine on 'Host' stopped with an exception: inner failed"));
+}
+
+Routine AwaitHandle(World* world, Log* log, Coroutine other) {
+    co_await other;
+    log->push_back(Stamp(*world, "other ended"));
+}
+
+TEST(RoutineScheduler, AWaiterOfAStoppedRoutineGoesOnAtTheNextFramesPass) {
+    World world;
+    auto* hostA = world.CreateGameObject("A")->AddComponent<CoroutineHost>();
+    auto* hostB = world.CreateGameObject("B")->AddComponent<CoroutineHost>();
+    Log ticks, log;
+    bool freed = false;
+    Coroutine ticker = hostA->StartCoroutine(Ticker(&world, &ticks, &freed));
+    hostB->StartCoroutine(AwaitHandle(&world, &log, ticker));
+    world.Step(2);
+    hostA->gameObject().SetActive(false);  // stops the ticker, not the waiter
+    EXPECT_TRUE(log.empty());
+    world.Step(1);
+    EXPECT_EQ(log, (Log{"other ended 3"}));
+    // An ended handle is no wait at all.
+    hostB->StartCoroutine(AwaitHandle(&world, &log, ticker));
+    EXPECT_EQ(log, (Log{"other ended 3", "other ended 3"}));
 }
 
 }  // namespace

@@ -82,9 +82,12 @@ TEST(TaskCompletionSource, CompletesOnceWhicheverWayComesFirst) {
     enum class Way { Result, Exception, Canceled };
     const auto set = [](TaskCompletionSource<int>& s, Way way) {
         switch (way) {
-            case Way::Result: return s.TrySetResult(5);
-            case Way::Exception: return s.TrySetException(std::make_exception_ptr(std::runtime_error("bad")));
-            case Way::Canceled: return s.TrySetCanceled();
+            case Way::Result:
+                return s.TrySetResult(5);
+            case Way::Exception:
+                return s.TrySetException(std::make_exception_ptr(std::runtime_error("bad")));
+            case Way::Canceled:
+                return s.TrySetCanceled();
         }
         return false;
     };
@@ -100,9 +103,15 @@ TEST(TaskCompletionSource, CompletesOnceWhicheverWayComesFirst) {
         EXPECT_EQ(task.IsFaulted(), first == Way::Exception);
         EXPECT_EQ(task.IsCanceled(), first == Way::Canceled);
         switch (first) {
-            case Way::Result: EXPECT_EQ(task.Result(), 5); break;
-            case Way::Exception: EXPECT_THROW((void)task.Result(), std::runtime_error); break;
-            case Way::Canceled: EXPECT_THROW((void)task.Result(), OperationCanceled); break;
+            case Way::Result:
+                EXPECT_EQ(task.Result(), 5);
+                break;
+            case Way::Exception:
+                EXPECT_THROW((void)task.Result(), std::runtime_error);
+                break;
+            case Way::Canceled:
+                EXPECT_THROW((void)task.Result(), OperationCanceled);
+                break;
         }
     }
 }
@@ -205,8 +214,8 @@ TEST(Task, RoutinesAwaitTasksAndStoppedOnesStayStopped) {
     auto* host = world.CreateGameObject("Host")->AddComponent<CoroutineHost>();
     Log log;
     TaskCompletionSource<int> ok, bad, late;
-    (void)host->StartCoroutine(AwaitInRoutine(&world, ok.task(), &log));
-    (void)host->StartCoroutine(AwaitInRoutine(&world, bad.task(), &log));
+    host->StartCoroutine(AwaitInRoutine(&world, ok.task(), &log));
+    host->StartCoroutine(AwaitInRoutine(&world, bad.task(), &log));
     Coroutine stopped = host->StartCoroutine(AwaitInRoutine(&world, late.task(), &log));
     world.Step(2);
     ok.TrySetResult(3);  // inline, between frames

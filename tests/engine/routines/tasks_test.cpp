@@ -110,7 +110,8 @@ TEST(Tasks, DelaysCountScaledOrRealTimeAndStopWhenCanceled) {
     Task<void> refused = Tasks::Delay(world, -1.0f);
     world.Step(1);
     EXPECT_TRUE(refused.IsCompletedSuccessfully());
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Tasks] Delay of -1 seconds refused; waiting one frame instead"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "[Tasks] Delay of -1 seconds refused; waiting one frame instead"));
 }
 
 TEST(Tasks, NextFrameResumesInPhaseFourOfTheNextFrame) {

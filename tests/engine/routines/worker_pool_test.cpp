@@ -27,7 +27,8 @@ protected:
 Task<void> Continue(Task<int> work, World* world, Log* log, std::thread::id mainThread) {
     try {
         const int value = co_await work;
-        log->push_back("result " + std::to_string(value) + " in frame " + std::to_string(world->time().frameCount()) +
+        log->push_back("result " + std::to_string(value) + " in frame " +
+                       std::to_string(world->time().frameCount()) +
                        (std::this_thread::get_id() == mainThread ? " on main" : " on a worker"));
     } catch (const std::runtime_error& e) {
         log->push_back(std::string("caught ") + e.what());
@@ -47,8 +48,8 @@ TEST(WorkerPool, ResultsComeBackOnTheMainThreadInPhaseFour) {
         return 42;
     }),
                              &world, &log, mainThread);
-    Task<void> failed = Continue(pool.Run([]() -> int { throw std::runtime_error("job failed"); }), &world, &log,
-                                 mainThread);
+    Task<void> failed =
+        Continue(pool.Run([]() -> int { throw std::runtime_error("job failed"); }), &world, &log, mainThread);
     pool.WaitIdle();
     EXPECT_TRUE(ranOnWorker);
     EXPECT_TRUE(log.empty());  // done on the worker, but nothing resumed off the main thread
