@@ -12,7 +12,8 @@ namespace Engine {
 // How a JsonReader reports and resolves what it reads.
 struct JsonReaderOptions {
     // Names the document in warnings ("Templates/Archer.json Archer/Bow Health"); may be empty.
-    std::string context;
+    // The text must outlive the reader.
+    std::string_view context;
     // Where references go; without one a reference member is a warning and is skipped.
     ReferenceResolver* references = nullptr;
     // A member name matches exactly, or else ignoring letter case (configs are read that way).

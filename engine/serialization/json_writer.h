@@ -16,8 +16,8 @@ struct JsonWriterOptions {
     // The path of a referenced object within the document; nullopt when it lies outside it
     // (the reference is then left out, with a warning). Without a function references are left out.
     std::function<std::optional<std::string>(const Object& target)> referencePath;
-    // Names the document in warnings; may be empty.
-    std::string context;
+    // Names the document in warnings; may be empty. The text must outlive the writer.
+    std::string_view context;
 };
 
 // Writes visited fields as a JSON object, members in visit order.
