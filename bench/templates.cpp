@@ -32,7 +32,8 @@ public:
 std::string FiftyObjectTemplate() {
     auto unit = [](const std::string& name, const std::string& leader) {
         return "{\"name\": \"" + name +
-               "\", \"transform\": {\"position\": {\"x\": 1, \"y\": 0, \"z\": 2}}, \"components\": [{\"type\": "
+               "\", \"transform\": {\"position\": {\"x\": 1, \"y\": 0, \"z\": 2}}, \"components\": "
+               "[{\"type\": "
                "\"BenchUnit\", \"fields\": {\"health\": 25, \"speed\": 2.5, \"label\": \"" +
                name + "\", \"offset\": {\"x\": 0.5, \"y\": 1, \"z\": 0}" +
                (leader.empty() ? "" : ", \"leader\": \"" + leader + "\"") + "}}]";
@@ -55,8 +56,8 @@ static void BM_InstantiateFiftyObjectTemplate(benchmark::State& state) {
     Engine::World world;
     auto& instantiator = world.GetOrCreateSystem<Engine::TemplateInstantiator>();
     std::string error;
-    const auto parsed = Engine::ObjectTemplate::ParseText(FiftyObjectTemplate(), Engine::ObjectTemplate::Kind::Template,
-                                                          "bench", error);
+    const auto parsed = Engine::ObjectTemplate::ParseText(
+        FiftyObjectTemplate(), Engine::ObjectTemplate::Kind::Template, "bench", error);
     if (!parsed || parsed->objectCount() != 50) {
         state.SkipWithError(("template did not parse: " + error).c_str());
         return;

@@ -9,14 +9,20 @@ const std::string& Empty() {
 }
 }  // namespace
 
-const std::string& AssetHandle::key() const { return load_ ? load_->key : Empty(); }
+const std::string& AssetHandle::key() const {
+    return load_ ? load_->key : Empty();
+}
 
-const std::string& AssetHandle::error() const { return load_ ? load_->error : Empty(); }
+const std::string& AssetHandle::error() const {
+    return load_ ? load_->error : Empty();
+}
 
 void AssetHandle::OnCompleted(std::function<void(const AssetHandle&)> callback) const {
     if (!load_ || !callback) return;
-    if (isDone()) callback(*this);
-    else load_->callbacks.push_back(std::move(callback));
+    if (isDone())
+        callback(*this);
+    else
+        load_->callbacks.push_back(std::move(callback));
 }
 
 }  // namespace Engine

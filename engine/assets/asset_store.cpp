@@ -56,7 +56,8 @@ bool AssetStore::IsSafeName(std::string_view name, std::string* reason) {
         return false;
     };
     if (name.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
-    if (!name.empty() && (name.front() == '/' || name.front() == '\\')) return refuse("it is an absolute path");
+    if (!name.empty() && (name.front() == '/' || name.front() == '\\'))
+        return refuse("it is an absolute path");
     if (name.size() >= 2 && name[1] == ':') return refuse("it is an absolute path");
     size_t start = 0;
     while (start <= name.size()) {
@@ -150,8 +151,10 @@ std::vector<JsonAsset> AssetStore::LoadAll(std::string_view folder) const {
     std::vector<JsonAsset> assets;
     for (const std::string& name : ListNames(folder)) {
         JsonAsset asset = ReadJson(name);
-        if (asset) assets.push_back(std::move(asset));
-        else Log::Error("[AssetStore] {}: {}", asset.file, asset.error);
+        if (asset)
+            assets.push_back(std::move(asset));
+        else
+            Log::Error("[AssetStore] {}: {}", asset.file, asset.error);
     }
     return assets;
 }
@@ -168,8 +171,10 @@ void AssetStore::LoadCatalogue() {
         return;
     }
     for (auto it = document->begin(); it != document->end(); ++it) {
-        if (it->is_string()) (*catalogue_)[it.key()] = it->get<std::string>();
-        else Log::Error("[AssetStore] {}.json: the key '{}' must name an asset", kCatalogueName, it.key());
+        if (it->is_string())
+            (*catalogue_)[it.key()] = it->get<std::string>();
+        else
+            Log::Error("[AssetStore] {}.json: the key '{}' must name an asset", kCatalogueName, it.key());
     }
 }
 
@@ -228,8 +233,10 @@ void AssetStore::CompleteDueLoads() {
         } else {
             load->error = asset.error;
             load->status = AsyncStatus::Failed;
-            if (asset.error == "no such file") Log::Error("[AssetStore] No asset under the key '{}'", load->key);
-            else Log::Error("[AssetStore] {}: {}", asset.file, asset.error);
+            if (asset.error == "no such file")
+                Log::Error("[AssetStore] No asset under the key '{}'", load->key);
+            else
+                Log::Error("[AssetStore] {}: {}", asset.file, asset.error);
         }
         auto callbacks = std::move(load->callbacks);
         load->callbacks.clear();

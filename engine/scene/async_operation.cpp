@@ -9,8 +9,10 @@ const std::string& AsyncOperation::error() const {
 
 void AsyncOperation::OnCompleted(std::function<void(const AsyncOperation&)> callback) const {
     if (!state_ || !callback) return;
-    if (state_->done) callback(*this);
-    else state_->callbacks.push_back(std::move(callback));
+    if (state_->done)
+        callback(*this);
+    else
+        state_->callbacks.push_back(std::move(callback));
 }
 
 AsyncOperation AsyncOperation::Start() {

@@ -5,8 +5,12 @@
 
 namespace Engine {
 
-void BootProbe::Visit(FieldVisitor& visitor) { visitor.Field("message", message_); }
+void BootProbe::Visit(FieldVisitor& visitor) {
+    visitor.Field("message", message_);
+}
 
-void BootProbe::Start() { Log::Info("[Boot] {}", message_); }
+void BootProbe::Start() {
+    Log::Info("[Boot] {}", message_);
+}
 
 }  // namespace Engine

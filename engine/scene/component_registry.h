@@ -14,7 +14,9 @@
 #define BOWFOLK_COMPONENT(Type)                          \
 public:                                                  \
     static constexpr std::string_view kTypeName = #Type; \
-    const char* TypeName() const override { return #Type; }
+    const char* TypeName() const override {              \
+        return #Type;                                    \
+    }
 
 #define BOWFOLK_REGISTRY_CONCAT_(a, b) a##b
 #define BOWFOLK_REGISTRY_CONCAT(a, b) BOWFOLK_REGISTRY_CONCAT_(a, b)
@@ -23,10 +25,10 @@ public:                                                  \
 // linked (tests, the executable): a library object file that nothing else references is dropped
 // by the linker together with its registration. Library code lists its types in its layer's
 // Register...Components() function instead (RegisterEngineComponents for engine/).
-#define BOWFOLK_REGISTER_COMPONENT(Type)                                                         \
-    namespace {                                                                                  \
+#define BOWFOLK_REGISTER_COMPONENT(Type)                                                            \
+    namespace {                                                                                     \
     [[maybe_unused]] const bool BOWFOLK_REGISTRY_CONCAT(bowfolkComponentRegistered_, __COUNTER__) = \
-        ::Engine::ComponentRegistry::Register<Type>();                                           \
+        ::Engine::ComponentRegistry::Register<Type>();                                              \
     }
 
 namespace Engine {
@@ -49,9 +51,11 @@ public:
     template <typename T>
     static bool Register() {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
-        static_assert(std::is_same_v<decltype(&T::TypeName), const char* (T::*)() const>,
-                      "the type needs its own BOWFOLK_COMPONENT(Name) so TypeName() returns its registered name");
-        return Register(T::kTypeName, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+        static_assert(
+            std::is_same_v<decltype(&T::TypeName), const char* (T::*)() const>,
+            "the type needs its own BOWFOLK_COMPONENT(Name) so TypeName() returns its registered name");
+        return Register(T::kTypeName, typeid(T),
+                        []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     }
     static bool Register(std::string_view name, std::type_index type, Factory create);
 

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
-void RegisterEngineComponents() { ComponentRegistry::Register<BootProbe>(); }
+void RegisterEngineComponents() {
+    ComponentRegistry::Register<BootProbe>();
+}
 
 }  // namespace Engine

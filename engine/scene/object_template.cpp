@@ -63,8 +63,8 @@ public:
                 return false;
             }
             if (!p.slot.Assign(target)) {
-                error = fmt::format("reference '{}' in {}.{}: the object has no {}", p.path, *p.owner, p.field,
-                                    p.slot.targetType);
+                error = fmt::format("reference '{}' in {}.{}: the object has no {}", p.path, *p.owner,
+                                    p.field, p.slot.targetType);
                 return false;
             }
         }
@@ -117,7 +117,8 @@ public:
         const std::string where = parentPath.empty() ? "the root" : "a child of '" + parentPath + "'";
         if (!j.is_object()) return Fail(fmt::format("{} is not an object", where));
         ++count;
-        if (const auto it = j.find("name"); it != j.end() && it->is_string()) out.header.name = it->template get<std::string>();
+        if (const auto it = j.find("name"); it != j.end() && it->is_string())
+            out.header.name = it->template get<std::string>();
         out.path = parentPath.empty() ? out.header.name : parentPath + "/" + out.header.name;
         const std::string context = source_ + " " + out.path;
         JsonReaderOptions options;
@@ -129,19 +130,24 @@ public:
             if (!it->is_array()) return Fail(fmt::format("'{}': \"components\" must be a list", out.path));
             for (size_t i = 0; i < it->size(); ++i) {
                 const Json& c = (*it)[i];
-                if (!c.is_object()) return Fail(fmt::format("'{}': component {} is not an object", out.path, i));
+                if (!c.is_object())
+                    return Fail(fmt::format("'{}': component {} is not an object", out.path, i));
                 const auto type = c.find("type");
                 if (type == c.end() || !type->is_string())
                     return Fail(fmt::format("'{}': component {} has no type", out.path, i));
                 const std::string& typeName = type->template get_ref<const std::string&>();
                 ComponentT data;
                 data.type = ComponentRegistry::Find(typeName);
-                if (!data.type) return Fail(fmt::format("unknown component type '{}' on '{}'", typeName, out.path));
+                if (!data.type)
+                    return Fail(fmt::format("unknown component type '{}' on '{}'", typeName, out.path));
                 data.owner = out.path + " " + typeName;
                 data.context = source_ + " " + data.owner;
                 if (const auto enabled = c.find("enabled"); enabled != c.end()) {
-                    if (enabled->is_boolean()) data.enabled = enabled->template get<bool>();
-                    else Log::Warning("[Fields] {}: 'enabled' expects bool; the component stays enabled", data.context);
+                    if (enabled->is_boolean())
+                        data.enabled = enabled->template get<bool>();
+                    else
+                        Log::Warning("[Fields] {}: 'enabled' expects bool; the component stays enabled",
+                                     data.context);
                 }
                 if (const auto fields = c.find("fields"); fields != c.end()) {
                     if (!fields->is_object())
@@ -175,8 +181,8 @@ private:
 ObjectTemplate::ObjectTemplate() = default;
 ObjectTemplate::~ObjectTemplate() = default;
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind, std::string source,
-                                                            std::string& error) {
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind,
+                                                            std::string source, std::string& error) {
     std::shared_ptr<ObjectTemplate> parsed(new ObjectTemplate());
     parsed->source_ = std::move(source);
     parsed->kind_ = kind;
@@ -198,7 +204,8 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document
             }
             parsed->roots_.resize(objects->size());
             for (size_t i = 0; i < objects->size(); ++i)
-                if (!parser.ParseNode<Node, ComponentData>((*objects)[i], {}, parsed->roots_[i], parsed->objectCount_))
+                if (!parser.ParseNode<Node, ComponentData>((*objects)[i], {}, parsed->roots_[i],
+                                                           parsed->objectCount_))
                     return nullptr;
         }
     }
@@ -206,8 +213,8 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document
     return parsed;
 }
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(std::string_view text, Kind kind, std::string source,
-                                                                std::string& error) {
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(std::string_view text, Kind kind,
+                                                                std::string source, std::string& error) {
     Json document;
     if (!ParseJson(text, document, error)) {
         error = "malformed JSON: " + error;
@@ -247,7 +254,8 @@ GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform*
     return go;
 }
 
-std::vector<GameObject*> ObjectTemplate::Build(World& world, const BuildOptions& options, std::string& error) const {
+std::vector<GameObject*> ObjectTemplate::Build(World& world, const BuildOptions& options,
+                                               std::string& error) const {
     Resolver resolver(kind_);
     std::vector<GameObject*> roots;
     roots.reserve(roots_.size());

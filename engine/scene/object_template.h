@@ -50,8 +50,8 @@ public:
     // null and says why in `error` (without the source; the caller logs it with its tag).
     static std::shared_ptr<const ObjectTemplate> Parse(const Json& document, Kind kind, std::string source,
                                                        std::string& error);
-    static std::shared_ptr<const ObjectTemplate> ParseText(std::string_view text, Kind kind, std::string source,
-                                                           std::string& error);
+    static std::shared_ptr<const ObjectTemplate> ParseText(std::string_view text, Kind kind,
+                                                           std::string source, std::string& error);
 
     const std::string& source() const { return source_; }
     Kind kind() const { return kind_; }

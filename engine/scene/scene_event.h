@@ -19,8 +19,10 @@ public:
 class [[nodiscard]] SceneSubscription {
 public:
     SceneSubscription() = default;
-    SceneSubscription(std::weak_ptr<SceneEventState> state, uint64_t id) : state_(std::move(state)), id_(id) {}
-    SceneSubscription(SceneSubscription&& o) noexcept : state_(std::move(o.state_)), id_(std::exchange(o.id_, 0)) {}
+    SceneSubscription(std::weak_ptr<SceneEventState> state, uint64_t id)
+        : state_(std::move(state)), id_(id) {}
+    SceneSubscription(SceneSubscription&& o) noexcept
+        : state_(std::move(o.state_)), id_(std::exchange(o.id_, 0)) {}
     SceneSubscription& operator=(SceneSubscription&& o) noexcept {
         if (this != &o) {
             Reset();
@@ -83,8 +85,9 @@ private:
         std::vector<Entry> entries;
         uint64_t nextId = 1;
         void Remove(uint64_t id) override {
-            entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; }),
-                          entries.end());
+            entries.erase(
+                std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; }),
+                entries.end());
         }
         bool Has(uint64_t id) const {
             return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; });

@@ -39,8 +39,10 @@ const std::vector<std::string>& SceneManager::buildScenes() {
         return *buildScenes_;
     }
     for (const Json& entry : *scenes) {
-        if (entry.is_string()) buildScenes_->push_back(entry.get<std::string>());
-        else Log::Error("[SceneManager] {}: a scene entry is not a name; skipped", asset.file);
+        if (entry.is_string())
+            buildScenes_->push_back(entry.get<std::string>());
+        else
+            Log::Error("[SceneManager] {}: a scene entry is not a name; skipped", asset.file);
     }
     return *buildScenes_;
 }
@@ -85,8 +87,10 @@ void SceneManager::ProcessRequests() {
     requests_ = std::move(later);
     // Requests made while these run wait for the next frame.
     for (const Request& r : due) {
-        if (r.unload) RunUnload(r);
-        else RunLoad(r);
+        if (r.unload)
+            RunUnload(r);
+        else
+            RunLoad(r);
     }
 }
 
@@ -116,7 +120,8 @@ void SceneManager::RunLoad(const Request& request) {
     const JsonAsset asset = world_.GetOrCreateSystem<AssetStore>().ReadJson("Scenes/" + name);
     if (!asset) return Fail(request, fmt::format("{}: {}", asset.file, asset.error));
     std::string error;
-    const auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Scene, asset.file, error);
+    const auto parsed =
+        ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Scene, asset.file, error);
     if (!parsed) return Fail(request, fmt::format("{}: {}", asset.file, error));
 
     Scene& scene = world_.CreateScene(name, buildIndex);
@@ -205,7 +210,8 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const {
 
 Scene* SceneManager::GetSceneAt(int index) const {
     const auto loaded = world_.scenes();
-    return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[static_cast<size_t>(index)]
+                                                                 : nullptr;
 }
 
 }  // namespace Engine

@@ -29,7 +29,8 @@ std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_vie
     return parsed;
 }
 
-GameObject* TemplateInstantiator::Instantiate(std::string_view templateName, const InstantiateOptions& options) {
+GameObject* TemplateInstantiator::Instantiate(std::string_view templateName,
+                                              const InstantiateOptions& options) {
     const auto parsed = Load(templateName);
     return parsed ? Instantiate(*parsed, options) : nullptr;
 }
@@ -45,7 +46,8 @@ GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTempla
     return Instantiate(objectTemplate, options);
 }
 
-GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTemplate, const InstantiateOptions& options) {
+GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTemplate,
+                                              const InstantiateOptions& options) {
     if (objectTemplate.kind() != ObjectTemplate::Kind::Template) {
         Log::Error("[Templates] {}: a scene can not be instantiated as a template", objectTemplate.source());
         return nullptr;
@@ -61,9 +63,12 @@ GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTempla
     }
     GameObject* root = roots.front();
     Transform& t = root->transform();
-    if (options.position && options.rotation) t.SetPositionAndRotation(*options.position, *options.rotation);
-    else if (options.position) t.SetPosition(*options.position);
-    else if (options.rotation) t.SetRotation(*options.rotation);
+    if (options.position && options.rotation)
+        t.SetPositionAndRotation(*options.position, *options.rotation);
+    else if (options.position)
+        t.SetPosition(*options.position);
+    else if (options.rotation)
+        t.SetRotation(*options.rotation);
 
     Ref<GameObject> alive(root);
     if (options.inject) options.inject(*root);

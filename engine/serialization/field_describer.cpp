@@ -7,9 +7,13 @@
 namespace Engine {
 
 namespace {
-std::string Typed(const char* kind, const ValueTag* tag) { return tag ? std::string(tag->name) : kind; }
+std::string Typed(const char* kind, const ValueTag* tag) {
+    return tag ? std::string(tag->name) : kind;
+}
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 }  // namespace
 
 FieldDescriber::FieldDescriber(std::function<std::string(const Object&)> referenceName)
@@ -45,7 +49,9 @@ std::string FieldDescriber::ToText() const {
     return out;
 }
 
-void FieldDescriber::Bool(std::string_view name, bool& value) { Add(name, "bool", value ? "true" : "false"); }
+void FieldDescriber::Bool(std::string_view name, bool& value) {
+    Add(name, "bool", value ? "true" : "false");
+}
 void FieldDescriber::Int32(std::string_view name, int32_t& value, const ValueTag* tag) {
     Add(name, Typed("int32", tag), std::to_string(value));
 }
@@ -90,20 +96,28 @@ void FieldDescriber::Reference(std::string_view name, const ReferenceSlot& slot)
     Add(name, "Ref<" + std::string(slot.targetType) + ">", text);
 }
 
-FieldPresence FieldDescriber::Peek(std::string_view) { return FieldPresence::Present; }
+FieldPresence FieldDescriber::Peek(std::string_view) {
+    return FieldPresence::Present;
+}
 
-void FieldDescriber::Null(std::string_view name) { Add(name, "null", "null"); }
+void FieldDescriber::Null(std::string_view name) {
+    Add(name, "null", "null");
+}
 
 bool FieldDescriber::BeginObject(std::string_view name, const ObjectInfo& info) {
     std::string type = "object";
-    if (info.typeMarker && !info.typeMarker->empty()) type = *info.typeMarker;
-    else if (!info.typeName.empty()) type = std::string(info.typeName);
+    if (info.typeMarker && !info.typeMarker->empty())
+        type = *info.typeMarker;
+    else if (!info.typeName.empty())
+        type = std::string(info.typeName);
     Add(name, std::move(type), {});
     levels_.push_back({false});
     return true;
 }
 
-void FieldDescriber::EndObject() { levels_.pop_back(); }
+void FieldDescriber::EndObject() {
+    levels_.pop_back();
+}
 
 bool FieldDescriber::BeginList(std::string_view name, size_t& count) {
     Add(name, "list", fmt::format("{} items", count));
@@ -111,7 +125,9 @@ bool FieldDescriber::BeginList(std::string_view name, size_t& count) {
     return true;
 }
 
-void FieldDescriber::EndList() { levels_.pop_back(); }
+void FieldDescriber::EndList() {
+    levels_.pop_back();
+}
 
 bool FieldDescriber::BeginMap(std::string_view name, std::vector<std::string>& keys) {
     Add(name, "map", fmt::format("{} entries", keys.size()));
@@ -119,7 +135,9 @@ bool FieldDescriber::BeginMap(std::string_view name, std::vector<std::string>& k
     return true;
 }
 
-void FieldDescriber::EndMap() { levels_.pop_back(); }
+void FieldDescriber::EndMap() {
+    levels_.pop_back();
+}
 
 void FieldDescriber::ReportProblem(std::string_view, std::string_view) {}
 

@@ -12,8 +12,9 @@ namespace Engine {
 struct FieldDescription {
     int depth = 0;  // nesting level, 0 for the type's own fields
     std::string name;
-    std::string type;   // "int32", "float", "enum Color", "Vector3", "list", "Ref<Health>", a tag's name...
-    std::string value;  // the count for lists and maps, empty for objects (their fields follow one level deeper)
+    std::string type;  // "int32", "float", "enum Color", "Vector3", "list", "Ref<Health>", a tag's name...
+    std::string
+        value;  // the count for lists and maps, empty for objects (their fields follow one level deeper)
 };
 
 // Lists visited fields for debug views (the field inspector, logs of a component's state).

@@ -156,14 +156,30 @@ public:
 
 // --- primitives
 
-inline void VisitValue(FieldVisitor& v, std::string_view name, bool& x) { v.Bool(name, x); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, int32_t& x) { v.Int32(name, x, nullptr); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, int64_t& x) { v.Int64(name, x, nullptr); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, uint8_t& x) { v.UInt8(name, x, nullptr); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, uint32_t& x) { v.UInt32(name, x, nullptr); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, float& x) { v.Float(name, x, nullptr); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, double& x) { v.Double(name, x, nullptr); }
-inline void VisitValue(FieldVisitor& v, std::string_view name, std::string& x) { v.String(name, x, nullptr); }
+inline void VisitValue(FieldVisitor& v, std::string_view name, bool& x) {
+    v.Bool(name, x);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, int32_t& x) {
+    v.Int32(name, x, nullptr);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, int64_t& x) {
+    v.Int64(name, x, nullptr);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, uint8_t& x) {
+    v.UInt8(name, x, nullptr);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, uint32_t& x) {
+    v.UInt32(name, x, nullptr);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, float& x) {
+    v.Float(name, x, nullptr);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, double& x) {
+    v.Double(name, x, nullptr);
+}
+inline void VisitValue(FieldVisitor& v, std::string_view name, std::string& x) {
+    v.String(name, x, nullptr);
+}
 
 // --- engine values, as nested objects
 
@@ -213,7 +229,9 @@ void VisitValue(FieldVisitor& v, std::string_view name, E& e) {
 // --- nested objects: any type with a Visit(FieldVisitor&) member
 
 template <typename T>
-concept FieldObject = std::is_class_v<T> && requires(T& t, FieldVisitor& v) { t.Visit(v); };
+concept FieldObject = std::is_class_v<T> && requires(T& t, FieldVisitor& v) {
+    t.Visit(v);
+};
 
 template <FieldObject T>
 void VisitValue(FieldVisitor& v, std::string_view name, T& object) {
@@ -326,8 +344,10 @@ void VisitValue(FieldVisitor& v, std::string_view name, std::map<K, V, C, A>& ma
 template <typename T>
 void VisitValue(FieldVisitor& v, std::string_view name, std::optional<T>& value) {
     if (!v.IsReading()) {
-        if (value) VisitValue(v, name, *value);
-        else v.Null(name);
+        if (value)
+            VisitValue(v, name, *value);
+        else
+            v.Null(name);
         return;
     }
     switch (v.Peek(name)) {
@@ -433,9 +453,12 @@ void VisitValue(FieldVisitor& v, std::string_view name, std::unique_ptr<T>& valu
 
 template <typename T>
 constexpr std::string_view ReferenceTargetName() {
-    if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
-    else if constexpr (requires { T::kTypeName; }) return T::kTypeName;
-    else return "Component";
+    if constexpr (std::is_same_v<T, GameObject>)
+        return "GameObject";
+    else if constexpr (requires { T::kTypeName; })
+        return T::kTypeName;
+    else
+        return "Component";
 }
 
 template <typename T>
@@ -445,8 +468,10 @@ void VisitValue(FieldVisitor& v, std::string_view name, Ref<T>& ref) {
     slot.targetType = ReferenceTargetName<T>();
     slot.get = [](const void* r) -> Object* {
         T* target = static_cast<const Ref<T>*>(r)->Get();
-        if constexpr (std::is_base_of_v<Object, T>) return target;
-        else return dynamic_cast<Object*>(target);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return target;
+        else
+            return dynamic_cast<Object*>(target);
     };
     slot.assign = [](void* r, GameObject* target) -> bool {
         auto& typed = *static_cast<Ref<T>*>(r);

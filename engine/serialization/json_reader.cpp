@@ -64,7 +64,8 @@ std::string JsonReader::PathOf(std::string_view name) const {
         std::string_view label = i < frames_.size() ? frames_[i].name : name;
         if (parent.isList) {
             // Elements are consumed before they are read: the current one is next - 1.
-            const size_t index = i < frames_.size() ? parent.next - 1 : (parent.next == 0 ? 0 : parent.next - 1);
+            const size_t index =
+                i < frames_.size() ? parent.next - 1 : (parent.next == 0 ? 0 : parent.next - 1);
             path += "[" + std::to_string(index) + "]";
         } else if (!label.empty()) {
             if (!path.empty()) path += '.';
@@ -78,21 +79,28 @@ void JsonReader::Warn(std::string_view name, std::string_view problem) {
     ++warnings_;
     const std::string path = PathOf(name);
     const std::string where = path.empty() ? std::string() : "'" + path + "' ";
-    if (options_.context.empty()) Log::Warning("[Fields] {}{}", where, problem);
-    else Log::Warning("[Fields] {}: {}{}", options_.context, where, problem);
+    if (options_.context.empty())
+        Log::Warning("[Fields] {}{}", where, problem);
+    else
+        Log::Warning("[Fields] {}: {}{}", options_.context, where, problem);
 }
 
 void JsonReader::Mismatch(std::string_view name, std::string_view expected, const Json& found) {
-    Warn(name, "expects " + std::string(expected) + ", found " + DescribeFound(found) + "; the value is kept");
+    Warn(name,
+         "expects " + std::string(expected) + ", found " + DescribeFound(found) + "; the value is kept");
 }
 
-void JsonReader::ReportProblem(std::string_view name, std::string_view problem) { Warn(name, problem); }
+void JsonReader::ReportProblem(std::string_view name, std::string_view problem) {
+    Warn(name, problem);
+}
 
 void JsonReader::Bool(std::string_view name, bool& value) {
     const Json* j = Take(name);
     if (!j) return;
-    if (j->is_boolean()) value = j->get<bool>();
-    else Mismatch(name, "bool", *j);
+    if (j->is_boolean())
+        value = j->get<bool>();
+    else
+        Mismatch(name, "bool", *j);
 }
 
 template <typename T>
@@ -109,8 +117,9 @@ void JsonReader::ReadInteger(std::string_view name, T& value, const char* kind) 
         }
     } else if (j->is_number_integer()) {
         const auto s = j->get<int64_t>();
-        const bool fits = std::is_signed_v<T> ? (s >= static_cast<int64_t>(lo) && s <= static_cast<int64_t>(hi))
-                                              : (s >= 0 && static_cast<uint64_t>(s) <= static_cast<uint64_t>(hi));
+        const bool fits = std::is_signed_v<T>
+                              ? (s >= static_cast<int64_t>(lo) && s <= static_cast<int64_t>(hi))
+                              : (s >= 0 && static_cast<uint64_t>(s) <= static_cast<uint64_t>(hi));
         if (fits) {
             value = static_cast<T>(s);
             return;
@@ -118,7 +127,8 @@ void JsonReader::ReadInteger(std::string_view name, T& value, const char* kind) 
     } else if (j->is_number_float()) {
         // Hand-written data sometimes says 3.0 for 3.
         const double d = j->get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(lo) && d <= static_cast<double>(hi)) {
+        if (std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(lo) &&
+            d <= static_cast<double>(hi)) {
             value = static_cast<T>(d);
             return;
         }
@@ -126,9 +136,15 @@ void JsonReader::ReadInteger(std::string_view name, T& value, const char* kind) 
     Mismatch(name, kind, *j);
 }
 
-void JsonReader::Int32(std::string_view name, int32_t& value, const ValueTag*) { ReadInteger(name, value, "int32"); }
-void JsonReader::Int64(std::string_view name, int64_t& value, const ValueTag*) { ReadInteger(name, value, "int64"); }
-void JsonReader::UInt8(std::string_view name, uint8_t& value, const ValueTag*) { ReadInteger(name, value, "uint8"); }
+void JsonReader::Int32(std::string_view name, int32_t& value, const ValueTag*) {
+    ReadInteger(name, value, "int32");
+}
+void JsonReader::Int64(std::string_view name, int64_t& value, const ValueTag*) {
+    ReadInteger(name, value, "int64");
+}
+void JsonReader::UInt8(std::string_view name, uint8_t& value, const ValueTag*) {
+    ReadInteger(name, value, "uint8");
+}
 void JsonReader::UInt32(std::string_view name, uint32_t& value, const ValueTag*) {
     ReadInteger(name, value, "uint32");
 }
@@ -149,15 +165,19 @@ void JsonReader::Float(std::string_view name, float& value, const ValueTag*) {
 void JsonReader::Double(std::string_view name, double& value, const ValueTag*) {
     const Json* j = Take(name);
     if (!j) return;
-    if (j->is_number()) value = j->get<double>();
-    else Mismatch(name, "double", *j);
+    if (j->is_number())
+        value = j->get<double>();
+    else
+        Mismatch(name, "double", *j);
 }
 
 void JsonReader::String(std::string_view name, std::string& value, const ValueTag*) {
     const Json* j = Take(name);
     if (!j) return;
-    if (j->is_string()) value = j->get_ref<const std::string&>();
-    else Mismatch(name, "string", *j);
+    if (j->is_string())
+        value = j->get_ref<const std::string&>();
+    else
+        Mismatch(name, "string", *j);
 }
 
 void JsonReader::Enum(std::string_view name, int64_t& value, const EnumNames& names) {
@@ -165,8 +185,11 @@ void JsonReader::Enum(std::string_view name, int64_t& value, const EnumNames& na
     if (!j) return;
     if (j->is_string()) {
         const auto& text = j->get_ref<const std::string&>();
-        if (const EnumEntry* e = names.FindName(text)) value = e->value;
-        else Warn(name, "has no " + std::string(names.typeName) + " value named '" + text + "'; the value is kept");
+        if (const EnumEntry* e = names.FindName(text))
+            value = e->value;
+        else
+            Warn(name,
+                 "has no " + std::string(names.typeName) + " value named '" + text + "'; the value is kept");
         return;
     }
     if (j->is_number_integer()) {
@@ -213,7 +236,9 @@ FieldPresence JsonReader::Peek(std::string_view name) {
     return j->is_null() ? FieldPresence::Null : FieldPresence::Present;
 }
 
-void JsonReader::Null(std::string_view name) { Take(name); }
+void JsonReader::Null(std::string_view name) {
+    Take(name);
+}
 
 bool JsonReader::Enter(std::string_view name, bool list, const Json*& node) {
     node = Take(name);
@@ -231,13 +256,17 @@ bool JsonReader::BeginObject(std::string_view name, const ObjectInfo& info) {
     if (!Enter(name, false, node)) return false;
     if (info.typeMarker) {
         const auto it = node->find("$type");
-        if (it != node->end() && it->is_string()) *info.typeMarker = it->get<std::string>();
-        else info.typeMarker->clear();
+        if (it != node->end() && it->is_string())
+            *info.typeMarker = it->get<std::string>();
+        else
+            info.typeMarker->clear();
     }
     return true;
 }
 
-void JsonReader::EndObject() { frames_.pop_back(); }
+void JsonReader::EndObject() {
+    frames_.pop_back();
+}
 
 bool JsonReader::BeginList(std::string_view name, size_t& count) {
     const Json* node = nullptr;
@@ -246,7 +275,9 @@ bool JsonReader::BeginList(std::string_view name, size_t& count) {
     return true;
 }
 
-void JsonReader::EndList() { frames_.pop_back(); }
+void JsonReader::EndList() {
+    frames_.pop_back();
+}
 
 bool JsonReader::BeginMap(std::string_view name, std::vector<std::string>& keys) {
     const Json* node = nullptr;
@@ -257,15 +288,19 @@ bool JsonReader::BeginMap(std::string_view name, std::vector<std::string>& keys)
     return true;
 }
 
-void JsonReader::EndMap() { frames_.pop_back(); }
+void JsonReader::EndMap() {
+    frames_.pop_back();
+}
 
 bool ReadJsonText(std::string_view text, const std::function<void(FieldVisitor&)>& visit,
                   const JsonReaderOptions& options) {
     Json document;
     std::string error;
     if (!ParseJson(text, document, error)) {
-        if (options.context.empty()) Log::Error("[Fields] Malformed JSON: {}", error);
-        else Log::Error("[Fields] {}: malformed JSON: {}", options.context, error);
+        if (options.context.empty())
+            Log::Error("[Fields] Malformed JSON: {}", error);
+        else
+            Log::Error("[Fields] {}: malformed JSON: {}", options.context, error);
         return false;
     }
     JsonReader reader(document, options);

@@ -80,7 +80,8 @@ bool ReadJsonText(std::string_view text, const std::function<void(FieldVisitor&)
 
 template <FieldObject T>
 bool ReadJsonText(std::string_view text, T& object, const JsonReaderOptions& options = {}) {
-    return ReadJsonText(text, [&](FieldVisitor& v) { object.Visit(v); }, options);
+    return ReadJsonText(
+        text, [&](FieldVisitor& v) { object.Visit(v); }, options);
 }
 
 }  // namespace Engine

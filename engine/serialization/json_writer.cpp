@@ -29,7 +29,9 @@ JsonWriter::JsonWriter(JsonWriterOptions options)
 
 JsonWriter::~JsonWriter() = default;
 
-std::string JsonWriter::Dump(int indent) const { return DumpJson(*root_, indent); }
+std::string JsonWriter::Dump(int indent) const {
+    return DumpJson(*root_, indent);
+}
 
 Json& JsonWriter::Slot(std::string_view name) {
     Frame& f = frames_.back();
@@ -40,7 +42,9 @@ Json& JsonWriter::Slot(std::string_view name) {
     return (*f.node)[std::string(name)];
 }
 
-void JsonWriter::Put(std::string_view name, Json value) { Slot(name) = std::move(value); }
+void JsonWriter::Put(std::string_view name, Json value) {
+    Slot(name) = std::move(value);
+}
 
 void JsonWriter::Push(std::string_view name, Json value, FrameKind kind) {
     Json& slot = Slot(name);
@@ -49,15 +53,27 @@ void JsonWriter::Push(std::string_view name, Json value, FrameKind kind) {
 }
 
 void JsonWriter::ReportProblem(std::string_view name, std::string_view problem) {
-    if (options_.context.empty()) Log::Warning("[Fields] '{}' {}", name, problem);
-    else Log::Warning("[Fields] {}: '{}' {}", options_.context, name, problem);
+    if (options_.context.empty())
+        Log::Warning("[Fields] '{}' {}", name, problem);
+    else
+        Log::Warning("[Fields] {}: '{}' {}", options_.context, name, problem);
 }
 
-void JsonWriter::Bool(std::string_view name, bool& value) { Put(name, value); }
-void JsonWriter::Int32(std::string_view name, int32_t& value, const ValueTag*) { Put(name, value); }
-void JsonWriter::Int64(std::string_view name, int64_t& value, const ValueTag*) { Put(name, value); }
-void JsonWriter::UInt8(std::string_view name, uint8_t& value, const ValueTag*) { Put(name, value); }
-void JsonWriter::UInt32(std::string_view name, uint32_t& value, const ValueTag*) { Put(name, value); }
+void JsonWriter::Bool(std::string_view name, bool& value) {
+    Put(name, value);
+}
+void JsonWriter::Int32(std::string_view name, int32_t& value, const ValueTag*) {
+    Put(name, value);
+}
+void JsonWriter::Int64(std::string_view name, int64_t& value, const ValueTag*) {
+    Put(name, value);
+}
+void JsonWriter::UInt8(std::string_view name, uint8_t& value, const ValueTag*) {
+    Put(name, value);
+}
+void JsonWriter::UInt32(std::string_view name, uint32_t& value, const ValueTag*) {
+    Put(name, value);
+}
 
 void JsonWriter::Float(std::string_view name, float& value, const ValueTag*) {
     if (!std::isfinite(value)) {
@@ -78,11 +94,15 @@ void JsonWriter::Double(std::string_view name, double& value, const ValueTag*) {
     Put(name, value);
 }
 
-void JsonWriter::String(std::string_view name, std::string& value, const ValueTag*) { Put(name, value); }
+void JsonWriter::String(std::string_view name, std::string& value, const ValueTag*) {
+    Put(name, value);
+}
 
 void JsonWriter::Enum(std::string_view name, int64_t& value, const EnumNames& names) {
-    if (const EnumEntry* e = names.FindValue(value)) Put(name, std::string(e->name));
-    else Put(name, value);  // an unnamed value keeps its number, which readers accept
+    if (const EnumEntry* e = names.FindValue(value))
+        Put(name, std::string(e->name));
+    else
+        Put(name, value);  // an unnamed value keeps its number, which readers accept
 }
 
 void JsonWriter::Reference(std::string_view name, const ReferenceSlot& slot) {
@@ -101,7 +121,9 @@ void JsonWriter::Reference(std::string_view name, const ReferenceSlot& slot) {
     Put(name, *path);
 }
 
-FieldPresence JsonWriter::Peek(std::string_view) { return FieldPresence::Present; }
+FieldPresence JsonWriter::Peek(std::string_view) {
+    return FieldPresence::Present;
+}
 
 void JsonWriter::Null(std::string_view name) {
     // A null member is left out of an object; lists and maps keep their null entries.
@@ -115,23 +137,30 @@ bool JsonWriter::BeginObject(std::string_view name, const ObjectInfo& info) {
     return true;
 }
 
-void JsonWriter::EndObject() { frames_.pop_back(); }
+void JsonWriter::EndObject() {
+    frames_.pop_back();
+}
 
 bool JsonWriter::BeginList(std::string_view name, size_t&) {
     Push(name, Json::array(), FrameKind::List);
     return true;
 }
 
-void JsonWriter::EndList() { frames_.pop_back(); }
+void JsonWriter::EndList() {
+    frames_.pop_back();
+}
 
 bool JsonWriter::BeginMap(std::string_view name, std::vector<std::string>&) {
     Push(name, Json::object(), FrameKind::Map);
     return true;
 }
 
-void JsonWriter::EndMap() { frames_.pop_back(); }
+void JsonWriter::EndMap() {
+    frames_.pop_back();
+}
 
-std::string WriteJsonText(const std::function<void(FieldVisitor&)>& visit, int indent, JsonWriterOptions options) {
+std::string WriteJsonText(const std::function<void(FieldVisitor&)>& visit, int indent,
+                          JsonWriterOptions options) {
     JsonWriter writer(std::move(options));
     visit(writer);
     return writer.Dump(indent);

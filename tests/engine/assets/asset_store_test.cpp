@@ -45,7 +45,8 @@ TEST_F(AssetStoreTest, MissingAndBrokenAssetsAreOneErrorLineEach) {
     const auto errors = capture.Lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "[AssetStore] Settings/Purse.json: no such file");
-    EXPECT_EQ(errors[1].rfind("[AssetStore] Configs/Broken.json: malformed JSON: parse error at line 1", 0), 0u)
+    EXPECT_EQ(errors[1].rfind("[AssetStore] Configs/Broken.json: malformed JSON: parse error at line 1", 0),
+              0u)
         << errors[1];
 }
 
@@ -65,8 +66,8 @@ TEST_F(AssetStoreTest, NamesThatLeaveTheAssetDirectoryAreRefused) {
     // Rooted at Configs/, the wallet exists one level up but must stay out of reach.
     AssetStore inner(dir.path() / "Configs");
     ASSERT_NE(inner.LoadJson("A"), nullptr);
-    for (const char* name : {"../Settings/Wallet", "Nested/../../Settings/Wallet", "/etc/passwd", "\\server\\share",
-                             "C:/x", "Nested\\..\\..\\Settings\\Wallet", ".."}) {
+    for (const char* name : {"../Settings/Wallet", "Nested/../../Settings/Wallet", "/etc/passwd",
+                             "\\server\\share", "C:/x", "Nested\\..\\..\\Settings\\Wallet", ".."}) {
         capture.Clear();
         EXPECT_EQ(inner.LoadJson(name), nullptr) << name;
         EXPECT_FALSE(inner.Exists(name)) << name;
@@ -134,7 +135,8 @@ TEST_F(AssetStoreTest, MissingKeyFailsTheHandleWithAnErrorLine) {
     world.Step(1);
     EXPECT_TRUE(called);
     EXPECT_EQ(handle.status(), AsyncStatus::Failed);
-    EXPECT_EQ(capture.Lines(LogLevel::Error), std::vector<std::string>{"[AssetStore] No asset under the key 'Screens/Nowhere'"});
+    EXPECT_EQ(capture.Lines(LogLevel::Error),
+              std::vector<std::string>{"[AssetStore] No asset under the key 'Screens/Nowhere'"});
     // The failed load stays until released: asking again joins it instead of retrying.
     AssetHandle again = store.LoadAsync("Screens/Nowhere");
     EXPECT_EQ(again.status(), AsyncStatus::Failed);
@@ -144,7 +146,8 @@ TEST_F(AssetStoreTest, MissingKeyFailsTheHandleWithAnErrorLine) {
 
     AssetHandle refused = store.LoadAsync("../secrets");
     EXPECT_EQ(refused.status(), AsyncStatus::Failed);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[AssetStore] Can not load '../secrets': refused: it leaves the asset directory"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Error, "[AssetStore] Can not load '../secrets': refused: it leaves the asset directory"));
     store.Release(refused);
 }
 
@@ -165,7 +168,8 @@ TEST_F(AssetStoreTest, CatalogueMapsKeysToNamesAndReleaseCancelsAPendingLoad) {
     world.Step(2);
     EXPECT_FALSE(called);
     store.Release(copy);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "[AssetStore] 'Configs/A' was released more often than it was loaded"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "[AssetStore] 'Configs/A' was released more often than it was loaded"));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(ComponentRegistry, RefusesATakenNameForAnotherType) {
     EXPECT_FALSE(ComponentRegistry::Register("TestHealth", typeid(SceneTests::TestBow),
                                              [] { return std::unique_ptr<Engine::Component>(); }));
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{"[ComponentRegistry] The name 'TestHealth' is already registered by another type"});
+              std::vector<std::string>{
+                  "[ComponentRegistry] The name 'TestHealth' is already registered by another type"});
     EXPECT_EQ(ComponentRegistry::Find("TestHealth")->type, std::type_index(typeid(SceneTests::TestHealth)));
 }
 

@@ -15,7 +15,7 @@ TEST(SceneEvent, RunsByOrderThenSubscriptionOverASnapshot) {
     late = event.Subscribe([&](int v) { calls.push_back("late " + std::to_string(v)); }, 10);
     first = event.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        second.Reset();  // leaves before its turn: skipped
+        second.Reset();                                                   // leaves before its turn: skipped
         added = event.Subscribe([&](int) { calls.push_back("added"); });  // joins after this firing
     });
     second = event.Subscribe([&](int) { calls.push_back("second"); });

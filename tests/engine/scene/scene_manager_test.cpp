@@ -43,13 +43,17 @@ protected:
                 }
             journal.push_back("built " + s.name());
         });
-        unloading = scenes.sceneUnloading.Subscribe([this](Scene& s) { journal.push_back("unloading " + s.name()); });
+        unloading =
+            scenes.sceneUnloading.Subscribe([this](Scene& s) { journal.push_back("unloading " + s.name()); });
         loaded = scenes.sceneLoaded.Subscribe([this](Scene& s, LoadSceneMode mode) {
-            journal.push_back("loaded " + s.name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+            journal.push_back("loaded " + s.name() +
+                              (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        unloaded = scenes.sceneUnloaded.Subscribe([this](Scene& s) { journal.push_back("unloaded " + s.name()); });
+        unloaded =
+            scenes.sceneUnloaded.Subscribe([this](Scene& s) { journal.push_back("unloaded " + s.name()); });
         changed = scenes.activeSceneChanged.Subscribe([this](Scene* previous, Scene& next) {
-            journal.push_back("active " + (previous ? previous->name() : std::string("-")) + " -> " + next.name());
+            journal.push_back("active " + (previous ? previous->name() : std::string("-")) + " -> " +
+                              next.name());
         });
     }
     ~SceneManagerTest() override {
@@ -109,8 +113,8 @@ TEST_F(SceneManagerTest, LoadsByBuildIndexOnALaterFrame) {
     EXPECT_EQ(bow->target.Get(), world.Find("Hud/Bar")->GetComponent<TestHealth>());
     EXPECT_EQ(bow->owner.Get(), world.Find("Hud"));
 
-    EXPECT_EQ(journal, (Journal{"menu Inject", "built Menu", "menu Awake", "menu OnEnable", "active - -> Menu",
-                                "loaded Menu single"}));
+    EXPECT_EQ(journal, (Journal{"menu Inject", "built Menu", "menu Awake", "menu OnEnable",
+                                "active - -> Menu", "loaded Menu single"}));
     world.Step(1);
     EXPECT_EQ(journal.back(), "menu Start");
     EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0u);
@@ -133,9 +137,9 @@ TEST_F(SceneManagerTest, SingleLoadReplacesTheScenesButKeepsDontDestroyOnLoadObj
     EXPECT_EQ(scenes.GetActiveScene().name(), "Battle");
     EXPECT_EQ(scenes.sceneCount(), 1);
     // The old scene's context goes before its objects, then the new one's runs before their Awake.
-    EXPECT_EQ(journal, (Journal{"unloading Menu", "menu OnDestroy", "unloaded Menu", "battle Inject", "built Battle",
-                                "battle Awake", "battle OnEnable", "active - -> Battle", "loaded Battle single",
-                                "battle Start"}));
+    EXPECT_EQ(journal, (Journal{"unloading Menu", "menu OnDestroy", "unloaded Menu", "battle Inject",
+                                "built Battle", "battle Awake", "battle OnEnable", "active - -> Battle",
+                                "loaded Battle single", "battle Start"}));
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveSceneAndUnloadRemovesOnlyItsScene) {
@@ -162,7 +166,8 @@ TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveSceneAndUnloadRemovesOnlyItsS
     EXPECT_TRUE(scenes.SetActiveScene(*battle));
     Scene& unloadedScene = world.CreateScene("Loose", -1);
     EXPECT_FALSE(scenes.SetActiveScene(unloadedScene));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[SceneManager] Can not make 'Loose' active: the scene is not loaded"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "[SceneManager] Can not make 'Loose' active: the scene is not loaded"));
 }
 
 struct BadScene {
@@ -181,7 +186,8 @@ TEST_P(SceneManagerErrors, FailOneErrorLineAndChangeNothing) {
     const std::string load = GetParam().load;
     if (GetParam().file) dir.Write("Scenes/" + load + ".json", GetParam().file);
 
-    AsyncOperation op = load[0] == '#' ? scenes.LoadSceneAsync(std::stoi(load.substr(1))) : scenes.LoadSceneAsync(load);
+    AsyncOperation op =
+        load[0] == '#' ? scenes.LoadSceneAsync(std::stoi(load.substr(1))) : scenes.LoadSceneAsync(load);
     world.Step(1);
     ASSERT_TRUE(op.isDone());
     EXPECT_FALSE(op.succeeded());
@@ -199,14 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"Nowhere", nullptr, "[SceneManager] Scenes/Nowhere.json: no such file"},
         BadScene{"#7", nullptr, "[SceneManager] No scene at build index 7 (3 in the build settings)"},
         BadScene{"Broken", R"({"objects": [{"name": )",
-                 "[SceneManager] Scenes/Broken.json: malformed JSON: parse error at line 1, column 23: syntax error "
+                 "[SceneManager] Scenes/Broken.json: malformed JSON: parse error at line 1, column 23: "
+                 "syntax error "
                  "while parsing value - unexpected end of input; expected '[', '{', or a literal"},
         BadScene{"Odd", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                  "[SceneManager] Scenes/Odd.json: unknown component type 'Nope' on 'A'"},
         BadScene{"Dangling", R"({"objects": [{"name": "A"}, {"name": "B",
                                  "components": [{"type": "TestBow", "fields": {"owner": "C"}}]}]})",
                  "[SceneManager] Scenes/Dangling.json: reference 'C' in B TestBow.owner names no object"},
-        BadScene{"Flat", R"({"objects": {"name": "A"}})", "[SceneManager] Scenes/Flat.json: \"objects\" must be a list"},
+        BadScene{"Flat", R"({"objects": {"name": "A"}})",
+                 "[SceneManager] Scenes/Flat.json: \"objects\" must be a list"},
         BadScene{"../Escape", nullptr,
                  "[SceneManager] Scenes/../Escape.json: refused: it leaves the asset directory"}));
 

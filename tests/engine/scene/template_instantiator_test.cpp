@@ -117,8 +117,8 @@ TEST_F(TemplateInstantiatorTest, InjectHookRunsBeforeAwake) {
     };
     GameObject* root = instantiator.Instantiate("Templates/Recorded", options);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(journal, (SceneTests::Journal{"recorder Inject", "child Inject", "recorder Awake", "recorder OnEnable",
-                                            "child Awake", "child OnEnable"}));
+    EXPECT_EQ(journal, (SceneTests::Journal{"recorder Inject", "child Inject", "recorder Awake",
+                                            "recorder OnEnable", "child Awake", "child OnEnable"}));
     world.Step(1);
     EXPECT_EQ(journal.back(), "child Start");
     EXPECT_TRUE(root->GetComponent<TestRecorder>()->lost.empty());
@@ -131,7 +131,8 @@ struct BadTemplate {
     const char* error;
 };
 
-class TemplateInstantiatorErrors : public TemplateInstantiatorTest, public testing::WithParamInterface<BadTemplate> {};
+class TemplateInstantiatorErrors : public TemplateInstantiatorTest,
+                                   public testing::WithParamInterface<BadTemplate> {};
 
 TEST_P(TemplateInstantiatorErrors, OneErrorLineNamingTheFileAndNothingLeftAlive) {
     if (GetParam().text) dir.Write("Templates/Bad.json", GetParam().text);
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Templates] Templates/Bad.json: reference 'C' in A TestBow.target names no object"},
         BadTemplate{R"({"name": "A", "children": [{"name": "B"}],
                         "components": [{"type": "TestBow", "fields": {"target": "B"}}]})",
-                    "[Templates] Templates/Bad.json: reference 'B' in A TestBow.target: the object has no TestHealth"},
+                    "[Templates] Templates/Bad.json: reference 'B' in A TestBow.target: the object has no "
+                    "TestHealth"},
         BadTemplate{R"({"name": "A", "components": {"type": "TestBow"}})",
                     "[Templates] Templates/Bad.json: 'A': \"components\" must be a list"},
         BadTemplate{R"({"name": "A", "components": [{"fields": {}}]})",
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TemplateInstantiatorTest, RefusesNamesOutsideTheAssetDirectory) {
     EXPECT_EQ(instantiator.Instantiate("../Templates/Archer"), nullptr);
     EXPECT_EQ(capture.Lines(LogLevel::Error),
-              std::vector<std::string>{"[Templates] ../Templates/Archer.json: refused: it leaves the asset directory"});
+              std::vector<std::string>{
+                  "[Templates] ../Templates/Archer.json: refused: it leaves the asset directory"});
 }
 
 TEST_F(TemplateInstantiatorTest, HookThatDestroysTheTreeGetsNoLifecycle) {

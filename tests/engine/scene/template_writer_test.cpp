@@ -57,8 +57,9 @@ TEST(TemplateWriter, ReferencesLeavingTheTreeAreLeftOut) {
     Engine::LogCapture capture;
     const std::string text = Engine::WriteTemplate(*root, -1);
     EXPECT_EQ(text.find("\"arm\""), std::string::npos) << text;
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
-                                 "[Fields] 'arm' points at 'Outside', which is outside the document; left out"));
+    EXPECT_TRUE(
+        capture.Contains(Engine::LogLevel::Warning,
+                         "[Fields] 'arm' points at 'Outside', which is outside the document; left out"));
     // In the scene document the same reference is a path from the scene's roots.
     const std::string scene = Engine::WriteScene(world.activeScene(), -1);
     EXPECT_NE(scene.find(R"("arm":"Outside")"), std::string::npos) << scene;

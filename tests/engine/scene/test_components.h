@@ -51,8 +51,10 @@ public:
     std::string label = "recorder";
     void Visit(Engine::FieldVisitor& v) override { v.Field("label", label); }
     void Note(const std::string& what) {
-        if (journal) journal->push_back(label + " " + what);
-        else lost.push_back(what);
+        if (journal)
+            journal->push_back(label + " " + what);
+        else
+            lost.push_back(what);
     }
     // Calls that came before anybody handed over a journal.
     Journal lost;

@@ -67,34 +67,46 @@ TEST_P(JsonReaderMismatch, WarnsNamingTheFieldAndKeepsTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonReaderMismatch,
     testing::Values(
-        MismatchCase{R"({"count": "many"})",
-                     "[Fields] Configs/Sample.json: 'count' expects int32, found string \"many\"; the value is kept"},
+        MismatchCase{
+            R"({"count": "many"})",
+            "[Fields] Configs/Sample.json: 'count' expects int32, found string \"many\"; the value is kept"},
         MismatchCase{R"({"count": 3000000000})",
-                     "[Fields] Configs/Sample.json: 'count' expects int32, found number 3000000000; the value is kept"},
-        MismatchCase{R"({"small": -1})",
-                     "[Fields] Configs/Sample.json: 'small' expects uint8, found number -1; the value is kept"},
-        MismatchCase{R"({"big": 1.5})",
-                     "[Fields] Configs/Sample.json: 'big' expects int64, found number 1.5; the value is kept"},
+                     "[Fields] Configs/Sample.json: 'count' expects int32, found number 3000000000; the "
+                     "value is kept"},
+        MismatchCase{
+            R"({"small": -1})",
+            "[Fields] Configs/Sample.json: 'small' expects uint8, found number -1; the value is kept"},
+        MismatchCase{
+            R"({"big": 1.5})",
+            "[Fields] Configs/Sample.json: 'big' expects int64, found number 1.5; the value is kept"},
         MismatchCase{R"({"flag": 1})",
                      "[Fields] Configs/Sample.json: 'flag' expects bool, found number 1; the value is kept"},
-        MismatchCase{R"({"title": null})",
-                     "[Fields] Configs/Sample.json: 'title' expects string, found null null; the value is kept"},
-        MismatchCase{R"({"ratio": 1e300})",
-                     "[Fields] Configs/Sample.json: 'ratio' expects float, found number 1e+300; the value is kept"},
-        MismatchCase{R"({"color": "Purple"})",
-                     "[Fields] Configs/Sample.json: 'color' has no Color value named 'Purple'; the value is kept"},
-        MismatchCase{R"({"color": 5000000000})",
-                     "[Fields] Configs/Sample.json: 'color' expects Color name or number, found number 5000000000; "
-                     "the value is kept"},
-        MismatchCase{R"({"nested": [1, 2]})",
-                     "[Fields] Configs/Sample.json: 'nested' expects an object, found array; the value is kept"},
+        MismatchCase{
+            R"({"title": null})",
+            "[Fields] Configs/Sample.json: 'title' expects string, found null null; the value is kept"},
+        MismatchCase{
+            R"({"ratio": 1e300})",
+            "[Fields] Configs/Sample.json: 'ratio' expects float, found number 1e+300; the value is kept"},
+        MismatchCase{
+            R"({"color": "Purple"})",
+            "[Fields] Configs/Sample.json: 'color' has no Color value named 'Purple'; the value is kept"},
+        MismatchCase{
+            R"({"color": 5000000000})",
+            "[Fields] Configs/Sample.json: 'color' expects Color name or number, found number 5000000000; "
+            "the value is kept"},
+        MismatchCase{
+            R"({"nested": [1, 2]})",
+            "[Fields] Configs/Sample.json: 'nested' expects an object, found array; the value is kept"},
         MismatchCase{R"({"points": [{"x": 1}, {"y": "up"}]})",
-                     "[Fields] Configs/Sample.json: 'points[1].y' expects int32, found string \"up\"; the value is kept",
+                     "[Fields] Configs/Sample.json: 'points[1].y' expects int32, found string \"up\"; the "
+                     "value is kept",
                      false},
-        MismatchCase{R"({"numbers": {"a": 1}})",
-                     "[Fields] Configs/Sample.json: 'numbers' expects a list, found object; the value is kept"},
+        MismatchCase{
+            R"({"numbers": {"a": 1}})",
+            "[Fields] Configs/Sample.json: 'numbers' expects a list, found object; the value is kept"},
         MismatchCase{R"({"byNumber": {"ten": "x"}})",
-                     "[Fields] Configs/Sample.json: 'byNumber.ten' is not a valid key; the entry is skipped", false},
+                     "[Fields] Configs/Sample.json: 'byNumber.ten' is not a valid key; the entry is skipped",
+                     false},
         MismatchCase{R"({"shape": {"$type": "Samples.Hexagon, Tests"}})",
                      "[Fields] Configs/Sample.json: 'shape' names an unknown type in \"$type\" "
                      "(Samples.Hexagon, Tests); the value is kept"}));
@@ -126,12 +138,14 @@ TEST(JsonReader, BrokenDocuments) {
     Engine::LogCapture capture;
     EXPECT_FALSE(Engine::ReadJsonText(R"({"count": )", e, {"Configs/Broken.json"}));
     ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error, "[Fields] Configs/Broken.json: malformed JSON: parse error"));
+    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error,
+                                         "[Fields] Configs/Broken.json: malformed JSON: parse error"));
     EXPECT_EQ(e.count, 3);
 
     capture.Clear();
     EXPECT_TRUE(Engine::ReadJsonText("[1, 2]", e));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "[Fields] the document is not an object; nothing is read"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "[Fields] the document is not an object; nothing is read"));
 }
 
 TEST(JsonReader, AbstractMemberWithoutMarkerIsKept) {
@@ -139,7 +153,8 @@ TEST(JsonReader, AbstractMemberWithoutMarkerIsKept) {
     Engine::LogCapture capture;
     ASSERT_TRUE(Engine::ReadJsonText(R"({"shape": {"side": 3}})", e));
     EXPECT_EQ(e.shape, nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "[Fields] 'shape' has no \"$type\" marker; the value is kept"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "[Fields] 'shape' has no \"$type\" marker; the value is kept"));
 }
 
 TEST(JsonReader, ReferencesNeedAResolver) {
@@ -149,7 +164,8 @@ TEST(JsonReader, ReferencesNeedAResolver) {
     } holder;
     Engine::LogCapture capture;
     ASSERT_TRUE(Engine::ReadJsonText(R"({"target": "Child"})", holder));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "[Fields] 'target' is a reference, which can not be read here; skipped"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "[Fields] 'target' is a reference, which can not be read here; skipped"));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(JsonWriter, WritesTheDocumentConventions) {
     const std::string text = Engine::WriteJsonText(e, -1);
 
     // Members in visit order.
-    EXPECT_EQ(text.find("{\"flag\":true,\"count\":-42,\"big\":637134336000000000,\"small\":200,"), 0u) << text;
+    EXPECT_EQ(text.find("{\"flag\":true,\"count\":-42,\"big\":637134336000000000,\"small\":200,"), 0u)
+        << text;
     // Enums by name, map keys as text (numbers in decimal, enums by name), in key order.
     EXPECT_NE(text.find("\"color\":\"Blue\""), std::string::npos);
     EXPECT_NE(text.find("\"byNumber\":{\"-1\":\"minus one\",\"10\":\"ten\"}"), std::string::npos) << text;
@@ -59,8 +60,10 @@ TEST(JsonWriter, WritesTheDocumentConventions) {
     EXPECT_EQ(text.find("\"maybePoint\""), std::string::npos);
     EXPECT_EQ(text.find("\"shape\":"), std::string::npos);
     EXPECT_NE(text.find("\"sparse\":[1,null,3]"), std::string::npos);
-    EXPECT_NE(text.find("\"shapes\":{\"none\":null,\"round\":{\"$type\":\"Samples.Circle, Tests\",\"radius\":1.0}}"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "\"shapes\":{\"none\":null,\"round\":{\"$type\":\"Samples.Circle, Tests\",\"radius\":1.0}}"),
+        std::string::npos)
         << text;
     // A tagged value is a plain number to JSON.
     EXPECT_NE(text.find("\"stamp\":638000000000000000}"), std::string::npos) << text;
@@ -77,7 +80,8 @@ TEST(JsonWriter, UnnamedEnumValueAndNonFiniteNumbers) {
     } odd;
     Engine::LogCapture capture;
     EXPECT_EQ(Engine::WriteJsonText(odd, -1), "{\"color\":99}");
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "[Fields] 'broken' is not a finite number; left out"));
+    EXPECT_TRUE(
+        capture.Contains(Engine::LogLevel::Warning, "[Fields] 'broken' is not a finite number; left out"));
 }
 
 }  // namespace

@@ -12,14 +12,18 @@ namespace Samples {
 
 enum class Color : int32_t { Red = 0, Green = 1, Blue = 7 };
 inline constexpr Engine::EnumEntry kColorNames[] = {{"Red", 0}, {"Green", 1}, {"Blue", 7}};
-constexpr Engine::EnumNames FieldEnumNames(Color) { return {"Color", kColorNames}; }
+constexpr Engine::EnumNames FieldEnumNames(Color) {
+    return {"Color", kColorNames};
+}
 
 // Stands for a value type another layer adds: a date kept as int64 ticks under its own tag.
 struct Stamp {
     int64_t ticks = 0;
 };
 inline constexpr Engine::ValueTag kStampTag{"Stamp"};
-inline void VisitValue(Engine::FieldVisitor& v, std::string_view name, Stamp& s) { v.Int64(name, s.ticks, &kStampTag); }
+inline void VisitValue(Engine::FieldVisitor& v, std::string_view name, Stamp& s) {
+    v.Int64(name, s.ticks, &kStampTag);
+}
 
 struct Point {
     int32_t x = 0;
