@@ -5,6 +5,10 @@ add_library(bowfolk_options INTERFACE)
 target_compile_options(bowfolk_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
 # The game's formulas rely on IEEE infinities and NaN: never fast-math.
 target_compile_options(bowfolk_options INTERFACE -fno-fast-math)
+# GCC 12 reports false -Wrestrict overlaps inside std::string at -O2 (its bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(bowfolk_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(BOWFOLK_WERROR)
   target_compile_options(bowfolk_options INTERFACE -Werror)
 endif()
