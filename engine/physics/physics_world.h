@@ -138,7 +138,7 @@ private:
     bool queriesHitTriggers_ = true;
     bool autoSyncTransforms_ = false;
     float bounceThreshold_ = 2.0f;
-    int solverIterations_ = 6;
+    int solverIterations_ = 10;
     std::unique_ptr<PhysicsDetail::PhysicsImpl> impl_;
     HookHandle stepHook_;
     HookHandle contactsHook_;

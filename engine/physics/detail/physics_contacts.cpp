@@ -109,7 +109,8 @@ void PhysicsImpl::GatherContacts() {
         if (!a || !b) continue;
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > kContactOffset) continue;
+            // A point the solver pushed on counts even while still a little apart (a speculative contact).
+            if (pt.getDistance() > kContactOffset && !(pt.getAppliedImpulse() > 0.0f)) continue;
             ColliderRecord* ca = a->ColliderAt(pt.m_index0);
             ColliderRecord* cb = b->ColliderAt(pt.m_index1);
             if (!ca || !cb || ca == cb) continue;

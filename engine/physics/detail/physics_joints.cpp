@@ -92,10 +92,9 @@ void PhysicsImpl::RebuildJoint(JointRecord& joint) {
         c->setLinearUpperLimit(linHi);
         c->setAngularLowerLimit(angLo);
         c->setAngularUpperLimit(angHi);
-        // The drives pull frame B towards the target seen from frame A: Bullet measures B in A,
-        // while the target is this body (A) in the connected one (B), hence the inverse.
+        // The drives pull this body's joint frame to the target rotation relative to the rest pose.
         btScalar ex, ey, ez;
-        btMatrix3x3(ToBt(cj->targetRotation()).inverse()).getEulerZYX(ez, ey, ex);
+        btMatrix3x3(ToBt(cj->targetRotation())).getEulerZYX(ez, ey, ex);
         const float targets[3] = {static_cast<float>(ex), static_cast<float>(ey), static_cast<float>(ez)};
         for (int i = 0; i < 3; ++i) {
             const JointDrive& drive = i == 0 ? cj->angularXDrive() : cj->angularYZDrive();
@@ -114,7 +113,8 @@ void PhysicsImpl::RebuildJoint(JointRecord& joint) {
         btTransform centred = frameA;
         centred.setBasis(frameA.getBasis() * btMatrix3x3(btQuaternion(btVector3(1, 0, 0), mid)));
         auto c = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, centred, frameB);
-        c->setLimit(std::fabs(ch->swing2Limit().limit) * kDegToRad, std::fabs(ch->swing1Limit().limit) * kDegToRad, span);
+        c->setLimit(std::fabs(ch->swing2Limit().limit) * kDegToRad, std::fabs(ch->swing1Limit().limit) * kDegToRad, span,
+                    1.0f, 0.8f, 1.0f);
         joint.constraint = std::move(c);
     }
     if (!joint.constraint) return;
