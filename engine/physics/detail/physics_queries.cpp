@@ -23,10 +23,17 @@ int ChildIndex(const ObjectRecord& rec, const btCollisionWorld::LocalShapeInfo* 
     return -1;
 }
 
-// Keeps the nearest hit of each collider.
+// Keeps the nearest hit of each collider, or only the nearest of all for a closest-hit query.
 struct HitTable {
+    bool closestOnly = false;
     std::map<int64_t, std::pair<float, RaycastHit>> best;
     void Add(ColliderRecord& c, float fraction, const btVector3& point, const btVector3& normal) {
+        if (closestOnly && !best.empty()) {
+            auto& [id, entry] = *best.begin();
+            // Equal fractions keep the lower instance id, as in the sorted forms.
+            if (entry.first < fraction || (entry.first == fraction && id < c.id)) return;
+            best.clear();
+        }
         auto it = best.find(c.id);
         if (it != best.end() && it->second.first <= fraction) return;
         RaycastHit hit;
@@ -43,6 +50,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     HitTable table;
     RayCollector(const PhysicsImpl::QueryFilter& f, bool closest) : filter(f), closestOnly(closest) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        table.closestOnly = closest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectPasses(proxy, filter); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -64,7 +72,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     const std::map<int64_t, Collider*>& skip;
     HitTable table;
     SweepCollector(const PhysicsImpl::QueryFilter& f, bool closest, const std::map<int64_t, Collider*>& s)
-        : filter(f), closestOnly(closest), skip(s) {}
+        : filter(f), closestOnly(closest), skip(s) {
+        table.closestOnly = closest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectPasses(proxy, filter); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ObjectRecord* rec = RecordOf(r.m_hitCollisionObject);
