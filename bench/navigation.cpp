@@ -24,8 +24,8 @@ static void BM_CrowdOfTwoHundredAgents(benchmark::State& state) {
         // Two armies of 100 face each other and walk through one another.
         const bool left = i < 100;
         const int k = i % 100;
-        go->transform().SetPosition({left ? -40.0f - (k % 10) * 1.6f : 40.0f + (k % 10) * 1.6f, 0,
-                                     -8.0f + (k / 10) * 1.6f});
+        go->transform().SetPosition(
+            {left ? -40.0f - (k % 10) * 1.6f : 40.0f + (k % 10) * 1.6f, 0, -8.0f + (k / 10) * 1.6f});
         auto* a = go->AddComponent<NavMeshAgent>();
         a->SetSpeed(5.0f);
         a->SetRadius(0.5f);

@@ -26,7 +26,8 @@ static void BM_StepThousandActiveBodies(benchmark::State& state) {
     Floor(world, 200);
     for (int i = 0; i < 1000; ++i) {
         GameObject* go = world.CreateGameObject("Body");
-        go->transform().SetPosition({static_cast<float>(i % 25) * 1.5f - 18.0f, 0.6f + static_cast<float>(i / 625) * 1.3f,
+        go->transform().SetPosition({static_cast<float>(i % 25) * 1.5f - 18.0f,
+                                     0.6f + static_cast<float>(i / 625) * 1.3f,
                                      static_cast<float>((i / 25) % 25) * 1.5f - 18.0f});
         if (i % 2 == 0) {
             go->AddComponent<BoxCollider>();
@@ -52,10 +53,13 @@ static void BM_TenThousandRaysIntoTwoThousandColliders(benchmark::State& state) 
     Floor(world, 400);
     for (int i = 0; i < 1999; ++i) {
         GameObject* go = world.CreateGameObject("Prop");
-        go->transform().SetPosition({static_cast<float>(i % 50) * 4.0f - 100.0f, 1.0f + static_cast<float>(i % 7) * 0.5f,
+        go->transform().SetPosition({static_cast<float>(i % 50) * 4.0f - 100.0f,
+                                     1.0f + static_cast<float>(i % 7) * 0.5f,
                                      static_cast<float>(i / 50) * 4.0f - 80.0f});
-        if (i % 3 == 0) go->AddComponent<CapsuleCollider>();
-        else go->AddComponent<BoxCollider>()->SetSize({1.5f, 2.0f, 1.5f});
+        if (i % 3 == 0)
+            go->AddComponent<CapsuleCollider>();
+        else
+            go->AddComponent<BoxCollider>()->SetSize({1.5f, 2.0f, 1.5f});
     }
     physics.SyncTransforms();
     int hits = 0;

@@ -21,10 +21,13 @@ void Put(const Vector3& v, float* out) {
     out[1] = v.y;
     out[2] = v.z;
 }
-Vector3 Get(const float* p) { return {p[0], p[1], p[2]}; }
+Vector3 Get(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 }  // namespace
 
-bool NavMeshImpl::FindNearest(const Vector3& p, const float* halfExtents, dtPolyRef& ref, float* nearest) const {
+bool NavMeshImpl::FindNearest(const Vector3& p, const float* halfExtents, dtPolyRef& ref,
+                              float* nearest) const {
     if (!query) return false;
     float pos[3];
     Put(p, pos);
@@ -34,7 +37,8 @@ bool NavMeshImpl::FindNearest(const Vector3& p, const float* halfExtents, dtPoly
 }
 
 NavMesh::NavMesh(World& world) : world_(world), impl_(std::make_unique<NavMeshImpl>()) {
-    updateHook_ = world.AddHook(FramePhase::Update, UpdateOrder, [this] { UpdateAgents(world_.time().deltaTime()); });
+    updateHook_ =
+        world.AddHook(FramePhase::Update, UpdateOrder, [this] { UpdateAgents(world_.time().deltaTime()); });
 }
 
 NavMesh::~NavMesh() {
@@ -67,10 +71,18 @@ void NavMesh::Clear() {
     impl_->polygons = 0;
 }
 
-bool NavMesh::hasMesh() const { return impl_->mesh != nullptr; }
-const NavMeshBuildSettings& NavMesh::settings() const { return impl_->settings; }
-int NavMesh::polygonCount() const { return impl_->polygons; }
-size_t NavMesh::agentCount() const { return impl_->agents.size(); }
+bool NavMesh::hasMesh() const {
+    return impl_->mesh != nullptr;
+}
+const NavMeshBuildSettings& NavMesh::settings() const {
+    return impl_->settings;
+}
+int NavMesh::polygonCount() const {
+    return impl_->polygons;
+}
+size_t NavMesh::agentCount() const {
+    return impl_->agents.size();
+}
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance) const {
     hit = {};
@@ -104,7 +116,8 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     Put(target, end);
     dtPolyRef path[256];
     int count = 0;
-    if (dtStatusFailed(impl_->query->raycast(start, startPos, end, &impl_->filter, &t, normal, path, &count, 256))) {
+    if (dtStatusFailed(
+            impl_->query->raycast(start, startPos, end, &impl_->filter, &t, normal, path, &count, 256))) {
         hit.position = source;
         hit.hit = true;
         return true;
@@ -126,19 +139,21 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     return blocked;
 }
 
-bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, std::vector<Vector3>& corners) const {
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target,
+                            std::vector<Vector3>& corners) const {
     corners.clear();
     if (!impl_->query) return false;
     const float half[3] = {2.0f, 4.0f, 2.0f};
     dtPolyRef startRef, endRef;
     float startPos[3], endPos[3];
-    if (!impl_->FindNearest(source, half, startRef, startPos) || !impl_->FindNearest(target, half, endRef, endPos))
+    if (!impl_->FindNearest(source, half, startRef, startPos) ||
+        !impl_->FindNearest(target, half, endRef, endPos))
         return false;
     constexpr int kMax = 512;
     std::vector<dtPolyRef> polys(kMax);
     int npolys = 0;
-    const dtStatus status =
-        impl_->query->findPath(startRef, endRef, startPos, endPos, &impl_->filter, polys.data(), &npolys, kMax);
+    const dtStatus status = impl_->query->findPath(startRef, endRef, startPos, endPos, &impl_->filter,
+                                                   polys.data(), &npolys, kMax);
     if (dtStatusFailed(status) || npolys == 0) return false;
     float reached[3];
     dtVcopy(reached, endPos);
@@ -148,7 +163,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, std::v
     }
     std::vector<float> straight(kMax * 3);
     int n = 0;
-    impl_->query->findStraightPath(startPos, reached, polys.data(), npolys, straight.data(), nullptr, nullptr, &n, kMax);
+    impl_->query->findStraightPath(startPos, reached, polys.data(), npolys, straight.data(), nullptr, nullptr,
+                                   &n, kMax);
     for (int i = 0; i < n; ++i) corners.push_back(Get(&straight[static_cast<size_t>(i) * 3]));
     return polys[static_cast<size_t>(npolys - 1)] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
 }
@@ -228,7 +244,8 @@ void NavMesh::UpdateAgents(float dt) {
         params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
         if (agent->avoidance_ != ObstacleAvoidanceType::None) {
             params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-            params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent->avoidance_) - 1);
+            params.obstacleAvoidanceType =
+                static_cast<unsigned char>(static_cast<int>(agent->avoidance_) - 1);
         }
         crowd->updateAgentParameters(agent->crowdIndex_, &params);
     }

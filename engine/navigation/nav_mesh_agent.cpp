@@ -15,8 +15,12 @@ namespace Engine {
 using namespace NavigationDetail;
 
 namespace {
-Vector3 Get(const float* p) { return {p[0], p[1], p[2]}; }
-float Positive(float v, float fallback) { return std::isfinite(v) && v > 0.0f ? v : fallback; }
+Vector3 Get(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+float Positive(float v, float fallback) {
+    return std::isfinite(v) && v > 0.0f ? v : fallback;
+}
 }  // namespace
 
 NavMeshAgent::NavMeshAgent() = default;
@@ -25,19 +29,29 @@ NavMeshAgent::~NavMeshAgent() {
     if (navMesh_) navMesh_->RemoveAgent(*this);
 }
 
-void NavMeshAgent::OnEnable() { world().GetOrCreateSystem<NavMesh>().AddAgent(*this); }
+void NavMeshAgent::OnEnable() {
+    world().GetOrCreateSystem<NavMesh>().AddAgent(*this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (navMesh_) navMesh_->RemoveAgent(*this);
 }
 
-void NavMeshAgent::SetSpeed(float value) { speed_ = std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+void NavMeshAgent::SetSpeed(float value) {
+    speed_ = std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
 void NavMeshAgent::SetAcceleration(float value) {
     acceleration_ = std::isfinite(value) && value > 0.0f ? value : 0.0f;
 }
-void NavMeshAgent::SetRadius(float value) { radius_ = Positive(value, radius_); }
-void NavMeshAgent::SetHeight(float value) { height_ = Positive(value, height_); }
-void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidanceType type) { avoidance_ = type; }
+void NavMeshAgent::SetRadius(float value) {
+    radius_ = Positive(value, radius_);
+}
+void NavMeshAgent::SetHeight(float value) {
+    height_ = Positive(value, height_);
+}
+void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidanceType type) {
+    avoidance_ = type;
+}
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!navMesh_ || crowdIndex_ < 0) return false;
@@ -61,7 +75,8 @@ void NavMeshAgent::ResetPath() {
 bool NavMeshAgent::hasPath() const {
     if (!hasDestination_ || !navMesh_ || crowdIndex_ < 0) return false;
     const unsigned char s = navMesh_->impl_->crowd->getAgent(crowdIndex_)->targetState;
-    return s != DT_CROWDAGENT_TARGET_NONE && s != DT_CROWDAGENT_TARGET_FAILED && s != DT_CROWDAGENT_TARGET_VELOCITY;
+    return s != DT_CROWDAGENT_TARGET_NONE && s != DT_CROWDAGENT_TARGET_FAILED &&
+           s != DT_CROWDAGENT_TARGET_VELOCITY;
 }
 
 bool NavMeshAgent::pathPending() const {
@@ -103,7 +118,8 @@ float NavMeshAgent::remainingDistance() const {
         at = corner;
     }
     // Detour keeps only the next few corners: the rest is measured straight to the destination.
-    if (!(a->cornerFlags[a->ncorners - 1] & DT_STRAIGHTPATH_END)) total += Vector3::Distance(at, destination_);
+    if (!(a->cornerFlags[a->ncorners - 1] & DT_STRAIGHTPATH_END))
+        total += Vector3::Distance(at, destination_);
     return total;
 }
 
@@ -138,7 +154,8 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     crowdIndex_ = impl.crowd->addAgent(nearest, &params);
     if (crowdIndex_ < 0) {
-        Log::Error("[NavMesh] The crowd is full ({} agents): {}", impl.settings.maxAgents, gameObject().name());
+        Log::Error("[NavMesh] The crowd is full ({} agents): {}", impl.settings.maxAgents,
+                   gameObject().name());
         return false;
     }
     if (updatePosition_) transform().SetPosition(Get(nearest) + Vector3::up() * baseOffset_);

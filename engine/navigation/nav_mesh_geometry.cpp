@@ -13,7 +13,8 @@
 namespace Engine {
 namespace {
 
-void AddTriangle(NavMeshBuildSource& out, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& outward) {
+void AddTriangle(NavMeshBuildSource& out, const Vector3& a, const Vector3& b, const Vector3& c,
+                 const Vector3& outward) {
     const int base = static_cast<int>(out.vertices.size());
     const bool flip = Vector3::Dot(Vector3::Cross(b - a, c - a), outward) < 0.0f;
     out.vertices.insert(out.vertices.end(), {a, flip ? c : b, flip ? b : c});
@@ -32,9 +33,12 @@ void AddBox(NavMeshBuildSource& out, const BoxCollider& box) {
             std::array<Vector3, 4> q;
             const float u[4] = {-1, -1, 1, 1}, v[4] = {-1, 1, 1, -1};
             for (int i = 0; i < 4; ++i) {
-                if (axis == 0) q[static_cast<size_t>(i)] = corner(s, u[i], v[i]);
-                else if (axis == 1) q[static_cast<size_t>(i)] = corner(u[i], s, v[i]);
-                else q[static_cast<size_t>(i)] = corner(u[i], v[i], s);
+                if (axis == 0)
+                    q[static_cast<size_t>(i)] = corner(s, u[i], v[i]);
+                else if (axis == 1)
+                    q[static_cast<size_t>(i)] = corner(u[i], s, v[i]);
+                else
+                    q[static_cast<size_t>(i)] = corner(u[i], v[i], s);
             }
             const Vector3 faceCentre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
             const Vector3 outward = faceCentre - centre;
@@ -69,11 +73,14 @@ void NavMeshBuildSource::Append(const NavMeshBuildSource& other) {
 bool NavMesh::BuildFromColliders(int layerMask, const NavMeshBuildSettings& settings) {
     NavMeshBuildSource ground;
     for (Collider* c : world_.FindObjectsOfType<Collider>()) {
-        if (!c->isActiveAndEnabled() || c->isTrigger() || !LayerMask::Contains(layerMask, c->gameObject().layer()))
+        if (!c->isActiveAndEnabled() || c->isTrigger() ||
+            !LayerMask::Contains(layerMask, c->gameObject().layer()))
             continue;
         if (Rigidbody* body = c->attachedRigidbody(); body && !body->isKinematic()) continue;
-        if (c->shape() == ColliderShape::Box) AddBox(ground, static_cast<const BoxCollider&>(*c));
-        else if (c->shape() == ColliderShape::Mesh) AddMesh(ground, static_cast<const MeshCollider&>(*c));
+        if (c->shape() == ColliderShape::Box)
+            AddBox(ground, static_cast<const BoxCollider&>(*c));
+        else if (c->shape() == ColliderShape::Mesh)
+            AddMesh(ground, static_cast<const MeshCollider&>(*c));
     }
     return Build(ground, settings);
 }

@@ -38,7 +38,8 @@ bool ShapeWorld(const ColliderRecord& rec, btTransform& out) {
 }
 
 Vector3 ClampBox(const Vector3& p, const Vector3& half) {
-    return {std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y), std::clamp(p.z, -half.z, half.z)};
+    return {std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y),
+            std::clamp(p.z, -half.z, half.z)};
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ void Collider::SetIsTrigger(bool value) {
     if (record_) physics_->impl().dirty = true;
 }
 
-void Collider::SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material) { sharedMaterial_ = std::move(material); }
+void Collider::SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material) {
+    sharedMaterial_ = std::move(material);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (record_) {
@@ -94,7 +97,8 @@ ColliderBounds Collider::bounds() const {
     return {FromBt((lo + hi) * 0.5f), FromBt((hi - lo) * 0.5f)};
 }
 
-bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const {
+bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                       float maxDistance) const {
     if (!record_) return false;
     physics_->impl().EnsureFlushed();
     btTransform world;
@@ -146,8 +150,9 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
             const auto& cap = static_cast<const btCapsuleShape&>(s);
             const int axis = cap.getUpAxis();
             btVector3 onAxis(0, 0, 0);
-            onAxis[axis] = std::clamp(static_cast<float>(local[axis]), -static_cast<float>(cap.getHalfHeight()),
-                                      static_cast<float>(cap.getHalfHeight()));
+            onAxis[axis] =
+                std::clamp(static_cast<float>(local[axis]), -static_cast<float>(cap.getHalfHeight()),
+                           static_cast<float>(cap.getHalfHeight()));
             const btVector3 off = local - onAxis;
             const float r = cap.getRadius();
             if (off.length2() > r * r) closest = onAxis + off.normalized() * r;
@@ -162,7 +167,9 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
     return FromBt(world * closest);
 }
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 Transform* RaycastHit::transform() const {
     if (!collider) return nullptr;
@@ -170,7 +177,9 @@ Transform* RaycastHit::transform() const {
     return &collider->transform();
 }
 
-GameObject* Collision::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* Collision::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
 
 Transform* Collision::transform() const {
     if (rigidbody) return &rigidbody->transform();

@@ -7,7 +7,9 @@
 
 namespace Engine {
 namespace {
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsLayers::Count; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < PhysicsLayers::Count;
+}
 }  // namespace
 
 PhysicsLayers::PhysicsLayers() {
@@ -79,7 +81,8 @@ bool PhysicsLayers::LoadOverrides(const std::string& path) {
         for (auto& [key, value] : it->items()) {
             char* end = nullptr;
             const long index = std::strtol(key.c_str(), &end, 10);
-            if (!value.is_string() || end == key.c_str() || *end != '\0' || !ValidLayer(static_cast<int>(index))) {
+            if (!value.is_string() || end == key.c_str() || *end != '\0' ||
+                !ValidLayer(static_cast<int>(index))) {
                 Log::Warning("[Physics] Skipped layer name entry \"{}\" in {}", key, path);
                 continue;
             }
@@ -88,7 +91,8 @@ bool PhysicsLayers::LoadOverrides(const std::string& path) {
     }
     if (auto it = doc.find("ignore"); it != doc.end() && it->is_array()) {
         for (const auto& pair : *it) {
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) continue;
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+                continue;
             const int a = NameToLayer(pair[0].get<std::string>());
             const int b = NameToLayer(pair[1].get<std::string>());
             if (a < 0 || b < 0) {

@@ -21,7 +21,8 @@ int CopyColliders(const std::vector<Collider*>& found, std::span<Collider*> out)
     return static_cast<int>(n);
 }
 // A capsule shape between two sphere centres, and its pose.
-std::unique_ptr<btCapsuleShape> MakeCapsule(const Vector3& p1, const Vector3& p2, float radius, btTransform& pose) {
+std::unique_ptr<btCapsuleShape> MakeCapsule(const Vector3& p1, const Vector3& p2, float radius,
+                                            btTransform& pose) {
     const btVector3 a = ToBt(p1), b = ToBt(p2);
     const btVector3 axis = b - a;
     const float length = axis.length();
@@ -55,14 +56,18 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    const PairKey key{std::min(a.GetInstanceID(), b.GetInstanceID()), std::max(a.GetInstanceID(), b.GetInstanceID())};
-    if (ignore) impl_->ignoredPairs.insert(key);
-    else impl_->ignoredPairs.erase(key);
+    const PairKey key{std::min(a.GetInstanceID(), b.GetInstanceID()),
+                      std::max(a.GetInstanceID(), b.GetInstanceID())};
+    if (ignore)
+        impl_->ignoredPairs.insert(key);
+    else
+        impl_->ignoredPairs.erase(key);
     impl_->filterDirty = impl_->dirty = true;
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-    const PairKey key{std::min(a.GetInstanceID(), b.GetInstanceID()), std::max(a.GetInstanceID(), b.GetInstanceID())};
+    const PairKey key{std::min(a.GetInstanceID(), b.GetInstanceID()),
+                      std::max(a.GetInstanceID(), b.GetInstanceID())};
     return impl_->ignoredPairs.count(key) > 0;
 }
 
@@ -86,17 +91,25 @@ void PhysicsWorld::SetDefaultSolverIterations(int value) {
     impl_->dynamics.getSolverInfo().m_numIterations = solverIterations_;
 }
 
-void PhysicsWorld::Simulate(float dt) { impl_->Step(dt); }
+void PhysicsWorld::Simulate(float dt) {
+    impl_->Step(dt);
+}
 
-void PhysicsWorld::DeliverContacts() { impl_->Deliver(); }
+void PhysicsWorld::DeliverContacts() {
+    impl_->Deliver();
+}
 
 void PhysicsWorld::SyncTransforms() {
     impl_->Flush();
     impl_->SyncFromTransforms();
 }
 
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders.size();
+}
 
 // ---------------------------------------------------------------- rays
 
@@ -106,8 +119,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                           int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) SyncTransforms();
     impl_->EnsureFlushed();
     auto hits = impl_->RayAll(origin, direction, maxDistance, impl_->MakeFilter(layerMask, triggers), true);
@@ -116,15 +129,17 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) SyncTransforms();
     impl_->EnsureFlushed();
     return impl_->RayAll(origin, direction, maxDistance, impl_->MakeFilter(layerMask, triggers), false);
 }
 
-int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
-                                  float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
+                                  std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                  QueryTriggerInteraction triggers) {
     return CopyHits(RaycastAll(origin, direction, maxDistance, layerMask, triggers), results);
 }
 
@@ -142,8 +157,9 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                    float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    int layerMask, QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) SyncTransforms();
     impl_->EnsureFlushed();
     btSphereShape sphere(std::max(radius, 1e-4f));
@@ -157,32 +173,37 @@ int PhysicsWorld::SphereCastNonAlloc(const Vector3& origin, float radius, const 
     return CopyHits(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers), results);
 }
 
-bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                               RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                               const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                               QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) SyncTransforms();
     impl_->EnsureFlushed();
     btTransform pose;
     auto capsule = MakeCapsule(point1, point2, radius, pose);
-    auto hits = impl_->SweepAll(*capsule, pose, direction, maxDistance, impl_->MakeFilter(layerMask, triggers), true);
+    auto hits =
+        impl_->SweepAll(*capsule, pose, direction, maxDistance, impl_->MakeFilter(layerMask, triggers), true);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                                     const Vector3& direction, float maxDistance, int layerMask,
+std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const Vector3& point1, const Vector3& point2,
+                                                     float radius, const Vector3& direction,
+                                                     float maxDistance, int layerMask,
                                                      QueryTriggerInteraction triggers) {
     if (autoSyncTransforms_) SyncTransforms();
     impl_->EnsureFlushed();
     btTransform pose;
     auto capsule = MakeCapsule(point1, point2, radius, pose);
-    return impl_->SweepAll(*capsule, pose, direction, maxDistance, impl_->MakeFilter(layerMask, triggers), false);
+    return impl_->SweepAll(*capsule, pose, direction, maxDistance, impl_->MakeFilter(layerMask, triggers),
+                           false);
 }
 
 int PhysicsWorld::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
-                                      const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
-                                      int layerMask, QueryTriggerInteraction triggers) {
-    return CopyHits(CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers), results);
+                                      const Vector3& direction, std::span<RaycastHit> results,
+                                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return CopyHits(CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers),
+                    results);
 }
 
 // ---------------------------------------------------------------- overlaps
@@ -192,8 +213,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     if (autoSyncTransforms_) SyncTransforms();
     impl_->EnsureFlushed();
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return impl_->Overlap(sphere, ToBt(center, Quaternion::identity()), impl_->MakeFilter(layerMask, triggers),
-                          SIZE_MAX);
+    return impl_->Overlap(sphere, ToBt(center, Quaternion::identity()),
+                          impl_->MakeFilter(layerMask, triggers), SIZE_MAX);
 }
 
 int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
@@ -213,12 +234,14 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
     return impl_->Overlap(box, ToBt(center, orientation), impl_->MakeFilter(layerMask, triggers), SIZE_MAX);
 }
 
-int PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-                                     const Quaternion& orientation, int layerMask, QueryTriggerInteraction triggers) {
+int PhysicsWorld::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
+                                     std::span<Collider*> results, const Quaternion& orientation,
+                                     int layerMask, QueryTriggerInteraction triggers) {
     return CopyColliders(OverlapBox(center, halfExtents, orientation, layerMask, triggers), results);
 }
 
-bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int layerMask,
+                               QueryTriggerInteraction triggers) {
     return !OverlapSphere(center, radius, layerMask, triggers).empty();
 }
 

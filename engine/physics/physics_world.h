@@ -49,7 +49,9 @@ public:
     // Reads layer names and ignored pairs (PhysicsLayers::LoadOverrides) and re-filters the world.
     bool LoadLayerSettings(const std::string& path);
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-    bool GetIgnoreLayerCollision(int layerA, int layerB) const { return layers_.GetIgnoreLayerCollision(layerA, layerB); }
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const {
+        return layers_.GetIgnoreLayerCollision(layerA, layerB);
+    }
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
     Vector3 gravity() const { return gravity_; }
@@ -78,10 +80,11 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                  int layerMask = LayerMask::DefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
-                 int layerMask = LayerMask::DefaultRaycastLayers,
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                 float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                       float maxDistance = Infinity,
                                        int layerMask = LayerMask::DefaultRaycastLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Writes the nearest hits that fit; returns how many were written.
@@ -93,29 +96,32 @@ public:
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                     float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                          float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
-                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<RaycastHit> SphereCastAll(
+        const Vector3& origin, float radius, const Vector3& direction, float maxDistance = Infinity,
+        int layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                            std::span<RaycastHit> results, float maxDistance = Infinity,
                            int layerMask = LayerMask::DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A capsule between the centres of its two end spheres.
     bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                     RaycastHit& hit, float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
+                     RaycastHit& hit, float maxDistance = Infinity,
+                     int layerMask = LayerMask::DefaultRaycastLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                           const Vector3& direction, float maxDistance = Infinity,
-                                           int layerMask = LayerMask::DefaultRaycastLayers,
-                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    int CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                            std::span<RaycastHit> results, float maxDistance = Infinity,
-                            int layerMask = LayerMask::DefaultRaycastLayers,
+    std::vector<RaycastHit> CapsuleCastAll(
+        const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+        float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    int CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
+                            const Vector3& direction, std::span<RaycastHit> results,
+                            float maxDistance = Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // --- overlaps (touching counts)
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = LayerMask::AllLayers,
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Collider*> OverlapSphere(
+        const Vector3& center, float radius, int layerMask = LayerMask::AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
                               int layerMask = LayerMask::AllLayers,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -124,7 +130,8 @@ public:
                                       int layerMask = LayerMask::AllLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-                           const Quaternion& orientation = Quaternion::identity(), int layerMask = LayerMask::AllLayers,
+                           const Quaternion& orientation = Quaternion::identity(),
+                           int layerMask = LayerMask::AllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     bool CheckSphere(const Vector3& center, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

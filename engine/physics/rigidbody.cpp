@@ -11,8 +11,12 @@ namespace Engine {
 using namespace PhysicsDetail;
 
 namespace {
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-bool IsZero(const Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+bool IsZero(const Vector3& v) {
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
 }  // namespace
 
 Rigidbody::Rigidbody() = default;
@@ -46,7 +50,9 @@ void Rigidbody::SetMass(float value) {
     mass_ = value < 1e-7f ? 1e-7f : value;
     Changed(true);
 }
-void Rigidbody::SetDrag(float value) { drag_ = Finite(value, 0.0f) < 0.0f ? 0.0f : Finite(value, 0.0f); }
+void Rigidbody::SetDrag(float value) {
+    drag_ = Finite(value, 0.0f) < 0.0f ? 0.0f : Finite(value, 0.0f);
+}
 void Rigidbody::SetAngularDrag(float value) {
     angularDrag_ = Finite(value, 0.0f) < 0.0f ? 0.0f : Finite(value, 0.0f);
 }
@@ -133,7 +139,9 @@ void Rigidbody::SetSleepThreshold(float value) {
     Changed(false);
 }
 
-bool Rigidbody::IsSleeping() const { return record_ && record_->body->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const {
+    return record_ && record_->body->getActivationState() == ISLAND_SLEEPING;
+}
 
 void Rigidbody::WakeUp() {
     if (record_ && !isKinematic_ && sleepThreshold_ > 0.0f) record_->body->activate(true);
@@ -150,7 +158,9 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
     maxAngularVelocity_ = std::isnan(value) || value < 0.0f ? 0.0f : value;
 }
 
-Vector3 Rigidbody::velocity() const { return record_ ? FromBt(record_->body->getLinearVelocity()) : velocity_; }
+Vector3 Rigidbody::velocity() const {
+    return record_ ? FromBt(record_->body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::SetVelocity(const Vector3& value) {
     if (!record_) {
@@ -221,15 +231,25 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     btRigidBody& b = *record_->body;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(f); break;
-        case ForceMode::Acceleration: b.applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b.applyCentralImpulse(f * mass_); break;
+        case ForceMode::Force:
+            b.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyCentralImpulse(f * mass_);
+            break;
     }
     if (!IsZero(force)) WakeUp();
 }
 
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!record_ || isKinematic_) return;
@@ -243,12 +263,16 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
         if (std::fabs(inv.determinant()) < 1e-20f) return;
         t = inv.inverse() * t;
     }
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) b.applyTorque(t);
-    else b.applyTorqueImpulse(t);
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+        b.applyTorque(t);
+    else
+        b.applyTorqueImpulse(t);
     if (!IsZero(torque)) WakeUp();
 }
 
-void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
+    AddTorque(rotation() * torque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     if (!record_ || isKinematic_) return;
@@ -258,10 +282,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     const btVector3 rel = ToBt(position) - b.getWorldTransform().getOrigin();
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyForce(f, rel); break;
-        case ForceMode::Acceleration: b.applyForce(f * mass_, rel); break;
-        case ForceMode::Impulse: b.applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: b.applyImpulse(f * mass_, rel); break;
+        case ForceMode::Force:
+            b.applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            b.applyForce(f * mass_, rel);
+            break;
+        case ForceMode::Impulse:
+            b.applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyImpulse(f * mass_, rel);
+            break;
     }
     if (!IsZero(force)) WakeUp();
 }

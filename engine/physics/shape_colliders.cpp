@@ -9,7 +9,9 @@
 
 namespace Engine {
 namespace {
-float NonNegative(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
+float NonNegative(float v) {
+    return std::isfinite(v) && v > 0.0f ? v : 0.0f;
+}
 }  // namespace
 
 void BoxCollider::SetCenter(const Vector3& value) {
@@ -17,7 +19,8 @@ void BoxCollider::SetCenter(const Vector3& value) {
     MarkShapeChanged();
 }
 void BoxCollider::SetSize(const Vector3& value) {
-    size_ = {NonNegative(std::fabs(value.x)), NonNegative(std::fabs(value.y)), NonNegative(std::fabs(value.z))};
+    size_ = {NonNegative(std::fabs(value.x)), NonNegative(std::fabs(value.y)),
+             NonNegative(std::fabs(value.z))};
     MarkShapeChanged();
 }
 

@@ -1,6 +1,6 @@
 // The Recast pipeline: rasterise the ground, keep what an agent can stand on, cut polygons.
-#include <Recast.h>
 #include <DetourNavMeshBuilder.h>
+#include <Recast.h>
 
 #include <cmath>
 #include <memory>
@@ -69,7 +69,8 @@ bool NavMeshImpl::BuildMesh(const NavMeshBuildSource& ground, const NavMeshBuild
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
     rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long long>(cfg.width) * cfg.height > 64LL * 1024 * 1024) {
+    if (cfg.width <= 0 || cfg.height <= 0 ||
+        static_cast<long long>(cfg.width) * cfg.height > 64LL * 1024 * 1024) {
         Log::Error("[NavMesh] Ground of {} x {} cells cannot be built", cfg.width, cfg.height);
         return false;
     }
@@ -83,8 +84,8 @@ bool NavMeshImpl::BuildMesh(const NavMeshBuildSource& ground, const NavMeshBuild
     std::vector<unsigned char> areas(static_cast<size_t>(ntris), 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, ground.indices.data(), ntris,
                             areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, ground.indices.data(), areas.data(), ntris, *solid.p,
-                              cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, ground.indices.data(), areas.data(), ntris,
+                              *solid.p, cfg.walkableClimb)) {
         Log::Error("[NavMesh] Could not rasterise the ground");
         return false;
     }
@@ -104,13 +105,14 @@ bool NavMeshImpl::BuildMesh(const NavMeshBuildSource& ground, const NavMeshBuild
     Detail dmesh;
     if (!rcBuildContours(&ctx, *chf.p, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset.p) ||
         !rcBuildPolyMesh(&ctx, *cset.p, cfg.maxVertsPerPoly, *pmesh.p) ||
-        !rcBuildPolyMeshDetail(&ctx, *pmesh.p, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh.p)) {
+        !rcBuildPolyMeshDetail(&ctx, *pmesh.p, *chf.p, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *dmesh.p)) {
         Log::Error("[NavMesh] Could not build the polygons");
         return false;
     }
     if (pmesh.p->npolys == 0) {
-        Log::Error("[NavMesh] The ground has no walkable area for agents of radius {} and height {}", s.agentRadius,
-                   s.agentHeight);
+        Log::Error("[NavMesh] The ground has no walkable area for agents of radius {} and height {}",
+                   s.agentRadius, s.agentHeight);
         return false;
     }
     for (int i = 0; i < pmesh.p->npolys; ++i) pmesh.p->flags[i] = kWalkFlag;

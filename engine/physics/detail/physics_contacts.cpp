@@ -14,9 +14,13 @@ const PhysicsMaterial& MaterialOf(const ColliderRecord& c) {
     return m ? *m : kDefault;
 }
 
-bool LayerBit(uint32_t mask, int layer) { return (mask & (1u << (layer & 31))) != 0; }
+bool LayerBit(uint32_t mask, int layer) {
+    return (mask & (1u << (layer & 31))) != 0;
+}
 
-bool DynamicSide(const ObjectRecord& o) { return o.body && !o.trigger && !o.body->kinematicInWorld; }
+bool DynamicSide(const ObjectRecord& o) {
+    return o.body && !o.trigger && !o.body->kinematicInWorld;
+}
 
 // Runs the usual narrow phase, then drops points between children that must not touch and sets
 // each point's friction and bounciness from the two materials.
@@ -25,7 +29,9 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (pair.m_algorithm) static_cast<FilteringDispatcher&>(dispatcher).impl->PostProcessPair(pair);
 }
 
-bool Awake(const ColliderRecord& c) { return c.body && c.body->body->isActive(); }
+bool Awake(const ColliderRecord& c) {
+    return c.body && c.body->body->isActive();
+}
 
 }  // namespace
 
@@ -46,7 +52,8 @@ bool PhysicsImpl::ObjectPairAllowed(const ObjectRecord& a, const ObjectRecord& b
         return false;  // trigger events need a body on one side
     }
     if ((a.layers & b.collidesWith) == 0 && (b.layers & a.collidesWith) == 0) return false;
-    if (a.colliders.size() == 1 && b.colliders.size() == 1) return ChildPairAllowed(*a.colliders[0], *b.colliders[0]);
+    if (a.colliders.size() == 1 && b.colliders.size() == 1)
+        return ChildPairAllowed(*a.colliders[0], *b.colliders[0]);
     return true;
 }
 
@@ -89,10 +96,10 @@ void PhysicsImpl::PostProcessPair(btBroadphasePair& pair) {
             }
             const PhysicsMaterial& ma = MaterialOf(*ca);
             const PhysicsMaterial& mb = MaterialOf(*cb);
-            pt.m_combinedFriction =
-                PhysicsMaterial::Combine(ma.dynamicFriction(), ma.frictionCombine(), mb.dynamicFriction(), mb.frictionCombine());
-            pt.m_combinedRestitution =
-                PhysicsMaterial::Combine(ma.bounciness(), ma.bounceCombine(), mb.bounciness(), mb.bounceCombine());
+            pt.m_combinedFriction = PhysicsMaterial::Combine(ma.dynamicFriction(), ma.frictionCombine(),
+                                                             mb.dynamicFriction(), mb.frictionCombine());
+            pt.m_combinedRestitution = PhysicsMaterial::Combine(ma.bounciness(), ma.bounceCombine(),
+                                                                mb.bounciness(), mb.bounceCombine());
         }
     }
 }
@@ -142,7 +149,9 @@ void PhysicsImpl::GatherContacts() {
     std::vector<ContactEvent> collisionEvents;
     std::vector<ContactEvent> triggerEvents;
     std::map<PairKey, PairState> next;
-    auto emit = [&](ContactEvent&& e) { (e.trigger ? triggerEvents : collisionEvents).push_back(std::move(e)); };
+    auto emit = [&](ContactEvent&& e) {
+        (e.trigger ? triggerEvents : collisionEvents).push_back(std::move(e));
+    };
     for (auto& [key, e] : found) {
         PairState state{e.low, e.high, e.trigger};
         auto old = pairs.find(key);
@@ -221,13 +230,19 @@ void DeliverSide(const ContactEvent& e, bool selfIsLow) {
             Collider* otherNow = (selfIsLow ? e.high : e.low).Get();
             if (!comp || !otherNow || !(selfIsLow ? e.low : e.high).Get()) continue;
             if (e.trigger) {
-                if (e.kind == EventKind::Enter) comp->OnTriggerEnter(*otherNow);
-                else if (e.kind == EventKind::Stay) comp->OnTriggerStay(*otherNow);
-                else comp->OnTriggerExit(*otherNow);
+                if (e.kind == EventKind::Enter)
+                    comp->OnTriggerEnter(*otherNow);
+                else if (e.kind == EventKind::Stay)
+                    comp->OnTriggerStay(*otherNow);
+                else
+                    comp->OnTriggerExit(*otherNow);
             } else {
-                if (e.kind == EventKind::Enter) comp->OnCollisionEnter(collision);
-                else if (e.kind == EventKind::Stay) comp->OnCollisionStay(collision);
-                else comp->OnCollisionExit(collision);
+                if (e.kind == EventKind::Enter)
+                    comp->OnCollisionEnter(collision);
+                else if (e.kind == EventKind::Stay)
+                    comp->OnCollisionStay(collision);
+                else
+                    comp->OnCollisionExit(collision);
             }
         }
     }
@@ -244,6 +259,8 @@ void PhysicsImpl::Deliver() {
     }
 }
 
-void InstallNearCallback(btCollisionDispatcher& dispatcher) { dispatcher.setNearCallback(&NearCallback); }
+void InstallNearCallback(btCollisionDispatcher& dispatcher) {
+    dispatcher.setNearCallback(&NearCallback);
+}
 
 }  // namespace Engine::PhysicsDetail

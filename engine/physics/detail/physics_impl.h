@@ -20,11 +20,21 @@
 
 namespace Engine::PhysicsDetail {
 
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
 
 // Contacts closer than this count as touching (Bullet keeps points a little apart too).
 inline constexpr float kContactOffset = 0.01f;
@@ -236,10 +246,11 @@ public:
     QueryFilter MakeFilter(int mask, QueryTriggerInteraction triggers) const;
     std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                    const QueryFilter& query, bool closestOnly);
-    std::vector<RaycastHit> SweepAll(const btConvexShape& shape, const btTransform& start, const Vector3& direction,
-                                     float maxDistance, const QueryFilter& query, bool closestOnly);
-    std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& query,
-                                   size_t limit);
+    std::vector<RaycastHit> SweepAll(const btConvexShape& shape, const btTransform& start,
+                                     const Vector3& direction, float maxDistance, const QueryFilter& query,
+                                     bool closestOnly);
+    std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose,
+                                   const QueryFilter& query, size_t limit);
     bool ClipToWorld(const Vector3& origin, const Vector3& direction, float maxDistance, float pad, float& t0,
                      float& t1) const;
 };
@@ -248,6 +259,10 @@ public:
 inline ObjectRecord* RecordOf(const btCollisionObject* object) {
     return object ? static_cast<ObjectRecord*>(object->getUserPointer()) : nullptr;
 }
+
+// The centre of a collider's shape in its object's frame, and the shape's pose in the world.
+Vector3 CenterOf(const Collider& c);
+btTransform ColliderWorldPose(const Collider& c);
 
 // Makes the dispatcher filter points per child collider and combine materials.
 void InstallNearCallback(btCollisionDispatcher& dispatcher);

@@ -50,8 +50,10 @@ void PhysicsImpl::RebuildJoint(JointRecord& joint) {
     if (!a || (j.connectedBody() && !b) || a == b) return;  // waits until both bodies are in the world
 
     Vector3 secondary = Vector3::up();
-    if (auto* cj = dynamic_cast<const ConfigurableJoint*>(&j)) secondary = cj->secondaryAxis();
-    else if (auto* ch = dynamic_cast<const CharacterJoint*>(&j)) secondary = ch->swingAxis();
+    if (auto* cj = dynamic_cast<const ConfigurableJoint*>(&j))
+        secondary = cj->secondaryAxis();
+    else if (auto* ch = dynamic_cast<const CharacterJoint*>(&j))
+        secondary = ch->swingAxis();
     if (!joint.framesSet) {
         joint.frameA = JointFrame(j, secondary);
         const btTransform world = a->PoseTransform() * joint.frameA;
@@ -65,27 +67,40 @@ void PhysicsImpl::RebuildJoint(JointRecord& joint) {
 
     if (auto* cj = dynamic_cast<const ConfigurableJoint*>(&j)) {
         auto c = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, RO_XYZ);
-        const ConfigurableJointMotion motion[6] = {cj->xMotion(),        cj->yMotion(),        cj->zMotion(),
-                                                   cj->angularXMotion(), cj->angularYMotion(), cj->angularZMotion()};
+        const ConfigurableJointMotion motion[6] = {cj->xMotion(),        cj->yMotion(),
+                                                   cj->zMotion(),        cj->angularXMotion(),
+                                                   cj->angularYMotion(), cj->angularZMotion()};
         btVector3 linLo, linHi, angLo, angHi;
         for (int i = 0; i < 3; ++i) {
             const float l = cj->linearLimit().limit;
             switch (motion[i]) {
-                case ConfigurableJointMotion::Locked: linLo[i] = linHi[i] = 0.0f; break;
-                case ConfigurableJointMotion::Limited: linLo[i] = -l, linHi[i] = l; break;
-                case ConfigurableJointMotion::Free: linLo[i] = 1.0f, linHi[i] = -1.0f; break;
+                case ConfigurableJointMotion::Locked:
+                    linLo[i] = linHi[i] = 0.0f;
+                    break;
+                case ConfigurableJointMotion::Limited:
+                    linLo[i] = -l, linHi[i] = l;
+                    break;
+                case ConfigurableJointMotion::Free:
+                    linLo[i] = 1.0f, linHi[i] = -1.0f;
+                    break;
             }
         }
-        const float lows[3] = {cj->lowAngularXLimit().limit, -cj->angularYLimit().limit, -cj->angularZLimit().limit};
-        const float highs[3] = {cj->highAngularXLimit().limit, cj->angularYLimit().limit, cj->angularZLimit().limit};
+        const float lows[3] = {cj->lowAngularXLimit().limit, -cj->angularYLimit().limit,
+                               -cj->angularZLimit().limit};
+        const float highs[3] = {cj->highAngularXLimit().limit, cj->angularYLimit().limit,
+                                cj->angularZLimit().limit};
         for (int i = 0; i < 3; ++i) {
             switch (motion[3 + i]) {
-                case ConfigurableJointMotion::Locked: angLo[i] = angHi[i] = 0.0f; break;
+                case ConfigurableJointMotion::Locked:
+                    angLo[i] = angHi[i] = 0.0f;
+                    break;
                 case ConfigurableJointMotion::Limited:
                     angLo[i] = std::min(lows[i], highs[i]) * kDegToRad;
                     angHi[i] = std::max(lows[i], highs[i]) * kDegToRad;
                     break;
-                case ConfigurableJointMotion::Free: angLo[i] = 1.0f, angHi[i] = -1.0f; break;
+                case ConfigurableJointMotion::Free:
+                    angLo[i] = 1.0f, angHi[i] = -1.0f;
+                    break;
             }
         }
         c->setLinearLowerLimit(linLo);
@@ -113,8 +128,8 @@ void PhysicsImpl::RebuildJoint(JointRecord& joint) {
         btTransform centred = frameA;
         centred.setBasis(frameA.getBasis() * btMatrix3x3(btQuaternion(btVector3(1, 0, 0), mid)));
         auto c = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, centred, frameB);
-        c->setLimit(std::fabs(ch->swing2Limit().limit) * kDegToRad, std::fabs(ch->swing1Limit().limit) * kDegToRad, span,
-                    1.0f, 0.8f, 1.0f);
+        c->setLimit(std::fabs(ch->swing2Limit().limit) * kDegToRad,
+                    std::fabs(ch->swing1Limit().limit) * kDegToRad, span, 1.0f, 0.8f, 1.0f);
         joint.constraint = std::move(c);
     }
     if (!joint.constraint) return;

@@ -8,7 +8,9 @@
 namespace Engine::PhysicsDetail {
 namespace {
 
-bool LayerIn(int mask, int layer) { return (static_cast<uint32_t>(mask) & (1u << (layer & 31))) != 0; }
+bool LayerIn(int mask, int layer) {
+    return (static_cast<uint32_t>(mask) & (1u << (layer & 31))) != 0;
+}
 
 bool ObjectPasses(const btBroadphaseProxy* proxy, const PhysicsImpl::QueryFilter& f) {
     const ObjectRecord* rec = RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -58,7 +60,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         ColliderRecord* c = rec ? rec->ColliderAt(ChildIndex(*rec, r.m_localShapeInfo)) : nullptr;
         if (!c || !LayerIn(filter.mask, c->layer)) return m_closestHitFraction;
         const btVector3 normal =
-            normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         table.Add(*c, r.m_hitFraction, btVector3(0, 0, 0), normal);
         m_collisionObject = r.m_collisionObject;
         if (closestOnly) m_closestHitFraction = r.m_hitFraction;
@@ -80,9 +83,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         ObjectRecord* rec = RecordOf(r.m_hitCollisionObject);
         ColliderRecord* c = rec ? rec->ColliderAt(ChildIndex(*rec, r.m_localShapeInfo)) : nullptr;
         if (!c || !LayerIn(filter.mask, c->layer) || skip.count(c->id)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         table.Add(*c, r.m_hitFraction, r.m_hitPointLocal, normal);
         if (closestOnly) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
@@ -124,8 +127,8 @@ PhysicsImpl::QueryFilter PhysicsImpl::MakeFilter(int mask, QueryTriggerInteracti
     return f;
 }
 
-bool PhysicsImpl::ClipToWorld(const Vector3& origin, const Vector3& d, float maxDistance, float pad, float& t0,
-                              float& t1) const {
+bool PhysicsImpl::ClipToWorld(const Vector3& origin, const Vector3& d, float maxDistance, float pad,
+                              float& t0, float& t1) const {
     btVector3 lo, hi;
     broadphase.getBroadphaseAabb(lo, hi);
     if (lo.x() > hi.x()) return false;  // nothing in the world
@@ -152,8 +155,8 @@ bool PhysicsImpl::ClipToWorld(const Vector3& origin, const Vector3& d, float max
     return true;
 }
 
-std::vector<RaycastHit> PhysicsImpl::RayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            const QueryFilter& query, bool closestOnly) {
+std::vector<RaycastHit> PhysicsImpl::RayAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, const QueryFilter& query, bool closestOnly) {
     std::vector<RaycastHit> out;
     const float len = direction.magnitude();
     if (!(len > 1e-12f) || !(maxDistance >= 0.0f)) return out;
@@ -175,8 +178,8 @@ std::vector<RaycastHit> PhysicsImpl::RayAll(const Vector3& origin, const Vector3
 }
 
 std::vector<RaycastHit> PhysicsImpl::SweepAll(const btConvexShape& shape, const btTransform& start,
-                                              const Vector3& direction, float maxDistance, const QueryFilter& query,
-                                              bool closestOnly) {
+                                              const Vector3& direction, float maxDistance,
+                                              const QueryFilter& query, bool closestOnly) {
     std::vector<RaycastHit> out;
     const float len = direction.magnitude();
     if (!(len > 1e-12f) || !(maxDistance >= 0.0f)) return out;

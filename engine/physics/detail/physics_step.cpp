@@ -4,23 +4,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/detail/physics_impl.h"
-#include "engine/physics/sphere_collider.h"
 
 namespace Engine::PhysicsDetail {
 namespace {
-
-Vector3 CenterOf(const Collider& c) {
-    switch (c.shape()) {
-        case ColliderShape::Box: return static_cast<const BoxCollider&>(c).center();
-        case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).center();
-        case ColliderShape::Capsule: return static_cast<const CapsuleCollider&>(c).center();
-        case ColliderShape::Mesh: return Vector3::zero();
-    }
-    return Vector3::zero();
-}
 
 void ClampAngular(btRigidBody& b, float limit) {
     const btVector3 w = b.getAngularVelocity();
@@ -54,7 +41,8 @@ void PhysicsImpl::SyncFromTransforms() {
         const bool moving = body.hasMovePosition || body.hasMoveRotation;
         const btTransform current = b.getWorldTransform() * body.com.inverse();
         if (moving) {
-            const Vector3 target = body.hasMovePosition ? body.movePosition : (teleported ? p : FromBt(current.getOrigin()));
+            const Vector3 target =
+                body.hasMovePosition ? body.movePosition : (teleported ? p : FromBt(current.getOrigin()));
             const Quaternion turn =
                 body.hasMoveRotation ? body.moveRotation : (teleported ? q : FromBt(current.getRotation()));
             const btTransform world = ToBt(target, turn) * body.com;

@@ -18,9 +18,13 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kMinExtent = 1e-4f;
 
-Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
-float Component(const Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float Component(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 std::unique_ptr<btCollisionShape> MakeBox(const BoxCollider& box, const Vector3& scale, float& volume) {
     const Vector3 s = Vector3::Scale(box.size(), scale);
@@ -29,19 +33,21 @@ std::unique_ptr<btCollisionShape> MakeBox(const BoxCollider& box, const Vector3&
     volume = 8.0f * half.x() * half.y() * half.z();
     auto shape = std::make_unique<btBoxShape>(half);
     // Bullet keeps the margin inside the box; thin boxes need a thinner margin.
-    const float minHalf = std::min({static_cast<float>(half.x()), static_cast<float>(half.y()),
-                                    static_cast<float>(half.z())});
+    const float minHalf =
+        std::min({static_cast<float>(half.x()), static_cast<float>(half.y()), static_cast<float>(half.z())});
     shape->setMargin(std::min(0.04f, 0.25f * minHalf));
     return shape;
 }
 
-std::unique_ptr<btCollisionShape> MakeSphere(const SphereCollider& sphere, const Vector3& scale, float& volume) {
+std::unique_ptr<btCollisionShape> MakeSphere(const SphereCollider& sphere, const Vector3& scale,
+                                             float& volume) {
     const float r = std::max(sphere.radius() * std::max({scale.x, scale.y, scale.z}), kMinExtent);
     volume = 4.0f / 3.0f * kPi * r * r * r;
     return std::make_unique<btSphereShape>(r);
 }
 
-std::unique_ptr<btCollisionShape> MakeCapsule(const CapsuleCollider& capsule, const Vector3& scale, float& volume) {
+std::unique_ptr<btCollisionShape> MakeCapsule(const CapsuleCollider& capsule, const Vector3& scale,
+                                              float& volume) {
     const int k = capsule.direction();
     const float across = std::max(Component(scale, (k + 1) % 3), Component(scale, (k + 2) % 3));
     const float r = std::max(capsule.radius() * across, kMinExtent);
@@ -74,8 +80,12 @@ void PhysicsImpl::BuildShape(ColliderRecord& rec) {
     rec.shapeDirty = false;
     float volume = 0.0f;
     switch (c.shape()) {
-        case ColliderShape::Box: rec.shape = MakeBox(static_cast<const BoxCollider&>(c), scale, volume); break;
-        case ColliderShape::Sphere: rec.shape = MakeSphere(static_cast<const SphereCollider&>(c), scale, volume); break;
+        case ColliderShape::Box:
+            rec.shape = MakeBox(static_cast<const BoxCollider&>(c), scale, volume);
+            break;
+        case ColliderShape::Sphere:
+            rec.shape = MakeSphere(static_cast<const SphereCollider&>(c), scale, volume);
+            break;
         case ColliderShape::Capsule:
             rec.shape = MakeCapsule(static_cast<const CapsuleCollider&>(c), scale, volume);
             break;
@@ -91,9 +101,10 @@ void PhysicsImpl::BuildShape(ColliderRecord& rec) {
             bool convex = mc.convex();
             if (!convex && onDynamicBody) {
                 if (!rec.meshWarned)
-                    Log::Warning("[Physics] A non-convex mesh collider on a dynamic body is simulated as its convex "
-                                 "hull: {}",
-                                 c.gameObject().name());
+                    Log::Warning(
+                        "[Physics] A non-convex mesh collider on a dynamic body is simulated as its convex "
+                        "hull: {}",
+                        c.gameObject().name());
                 rec.meshWarned = true;
                 convex = true;
             }
@@ -111,7 +122,8 @@ void PhysicsImpl::BuildShape(ColliderRecord& rec) {
             for (int i : mesh->indices)
                 if (i < 0 || static_cast<size_t>(i) >= mesh->vertices.size()) indicesValid = false;
             if (!indicesValid) {
-                Log::Error("[Physics] Mesh collider with an index out of range, left empty: {}", c.gameObject().name());
+                Log::Error("[Physics] Mesh collider with an index out of range, left empty: {}",
+                           c.gameObject().name());
                 rec.shape = std::make_unique<btEmptyShape>();
                 break;
             }

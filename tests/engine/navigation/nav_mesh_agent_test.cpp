@@ -105,8 +105,7 @@ TEST(NavMeshAgent, AHundredAgentsReachTheirDestinationsWithoutOverlapping) {
         f.world.Step(1);
         if (frame % 10 != 0) continue;
         for (size_t a = 0; a < agents.size(); ++a)
-            for (size_t b = a + 1; b < agents.size(); ++b)
-            {
+            for (size_t b = a + 1; b < agents.size(); ++b) {
                 const float d = Flat(agents[a]->transform().position(), agents[b]->transform().position());
                 closest = std::min(closest, d);
             }

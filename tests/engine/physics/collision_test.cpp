@@ -140,7 +140,8 @@ TEST(Collision, IgnoreCollisionBetweenTwoColliders) {
     Body(ball);
     auto& physics = world.GetOrCreateSystem<PhysicsWorld>();
     physics.IgnoreCollision(*floor->GetComponent<Collider>(), *ball->GetComponent<Collider>());
-    EXPECT_TRUE(physics.GetIgnoreCollision(*ball->GetComponent<Collider>(), *floor->GetComponent<Collider>()));
+    EXPECT_TRUE(
+        physics.GetIgnoreCollision(*ball->GetComponent<Collider>(), *floor->GetComponent<Collider>()));
     world.Step(50);
     EXPECT_LT(ball->transform().position().y, -1.0f);
 }

@@ -61,7 +61,8 @@ std::vector<float> RunScene() {
     for (int frame = 0; frame < 240; ++frame) {
         if (frame == 60) {
             for (GameObject* go : movers)
-                go->GetComponent<Rigidbody>()->AddExplosionForce(400.0f, {0, -1, 0}, 12.0f, 1.0f, ForceMode::Impulse);
+                go->GetComponent<Rigidbody>()->AddExplosionForce(400.0f, {0, -1, 0}, 12.0f, 1.0f,
+                                                                 ForceMode::Impulse);
         }
         if (frame > 100) sweeperBody->MovePosition(sweeperBody->position() + Vector3{0.12f, 0, 0});
         world.Step(1);

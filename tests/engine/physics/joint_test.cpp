@@ -37,7 +37,8 @@ struct TwoLimbs {
     }
     float Swing() const { return AngleBetween(torso->transform().up(), limb->transform().up()); }
     Vector3 AnchorGap() const {
-        return limb->transform().TransformPoint({0, 0.55f, 0}) - torso->transform().TransformPoint({0, -0.55f, 0});
+        return limb->transform().TransformPoint({0, 0.55f, 0}) -
+               torso->transform().TransformPoint({0, -0.55f, 0});
     }
 };
 

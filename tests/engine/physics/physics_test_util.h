@@ -20,15 +20,16 @@ inline Engine::WorldOptions FiftyHertz() {
     return o;
 }
 
-inline Engine::GameObject* Box(Engine::World& world, const char* name, const Vector3& position, const Vector3& size,
-                               Engine::Transform* parent = nullptr) {
+inline Engine::GameObject* Box(Engine::World& world, const char* name, const Vector3& position,
+                               const Vector3& size, Engine::Transform* parent = nullptr) {
     Engine::GameObject* go = world.CreateGameObject(name, parent);
     go->transform().SetPosition(position);
     go->AddComponent<Engine::BoxCollider>()->SetSize(size);
     return go;
 }
 
-inline Engine::GameObject* Ball(Engine::World& world, const char* name, const Vector3& position, float radius) {
+inline Engine::GameObject* Ball(Engine::World& world, const char* name, const Vector3& position,
+                                float radius) {
     Engine::GameObject* go = world.CreateGameObject(name);
     go->transform().SetPosition(position);
     go->AddComponent<Engine::SphereCollider>()->SetRadius(radius);
@@ -41,6 +42,8 @@ inline Engine::Rigidbody* Body(Engine::GameObject* go, float mass = 1.0f) {
     return rb;
 }
 
-inline float Degrees(float radians) { return radians * 57.2957795f; }
+inline float Degrees(float radians) {
+    return radians * 57.2957795f;
+}
 
 }  // namespace PhysicsTest

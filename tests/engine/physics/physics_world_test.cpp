@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -71,12 +73,13 @@ TEST(PhysicsQueries, ClosestRayHitHasPointNormalAndDistance) {
     EXPECT_NEAR(hit.point.y, 0.2f, 1e-5f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
     EXPECT_EQ(hit.transform(), &c.near->transform());
-    EXPECT_FALSE(c.physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.4f, LayerMask::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(c.physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.4f, LayerMask::AllLayers,
+                                   QueryTriggerInteraction::Ignore));
     EXPECT_FALSE(c.physics.Raycast({0, 0, 0}, {-1, 0, 0}, hit));
     // A bounded buffer keeps the nearest hits.
     std::array<RaycastHit, 2> buffer;
-    EXPECT_EQ(c.physics.RaycastNonAlloc({0, 0, 0}, {1, 0, 0}, buffer, PhysicsWorld::Infinity, LayerMask::AllLayers,
-                                        QueryTriggerInteraction::Collide),
+    EXPECT_EQ(c.physics.RaycastNonAlloc({0, 0, 0}, {1, 0, 0}, buffer, PhysicsWorld::Infinity,
+                                        LayerMask::AllLayers, QueryTriggerInteraction::Collide),
               2);
     EXPECT_EQ(buffer[0].collider->gameObject().name(), "Trigger");
     EXPECT_EQ(buffer[1].collider->gameObject().name(), "Near");
@@ -136,15 +139,19 @@ TEST(PhysicsQueries, OverlapsUseMasksTriggersAndBuffers) {
         for (Collider* c : cs) out.push_back(c->gameObject().name());
         return out;
     };
-    EXPECT_EQ(names(physics.OverlapSphere({0, 0, 0}, 5.0f)), (std::vector<std::string>{"In", "Unit", "Trig"}));
+    EXPECT_EQ(names(physics.OverlapSphere({0, 0, 0}, 5.0f)),
+              (std::vector<std::string>{"In", "Unit", "Trig"}));
     EXPECT_EQ(names(physics.OverlapSphere({0, 0, 0}, 5.0f, 1 << 6)), (std::vector<std::string>{"Unit"}));
-    EXPECT_EQ(names(physics.OverlapSphere({0, 0, 0}, 5.0f, LayerMask::AllLayers, QueryTriggerInteraction::Ignore)),
-              (std::vector<std::string>{"In", "Unit"}));
+    EXPECT_EQ(
+        names(physics.OverlapSphere({0, 0, 0}, 5.0f, LayerMask::AllLayers, QueryTriggerInteraction::Ignore)),
+        (std::vector<std::string>{"In", "Unit"}));
     std::array<Collider*, 1> one{};
     EXPECT_EQ(physics.OverlapSphereNonAlloc({0, 0, 0}, 5.0f, one), 1);
     EXPECT_EQ(one[0], a->GetComponent<Collider>());
-    EXPECT_EQ(names(physics.OverlapBox({0, 0, 0}, {5, 0.1f, 0.1f})), (std::vector<std::string>{"In", "Unit"}));
-    EXPECT_TRUE(physics.OverlapBox({0, 0, 0}, {5, 0.1f, 0.1f}, Quaternion{0, 0, 0.7071068f, 0.7071068f}).empty());
+    EXPECT_EQ(names(physics.OverlapBox({0, 0, 0}, {5, 0.1f, 0.1f})),
+              (std::vector<std::string>{"In", "Unit"}));
+    EXPECT_TRUE(
+        physics.OverlapBox({0, 0, 0}, {5, 0.1f, 0.1f}, Quaternion{0, 0, 0.7071068f, 0.7071068f}).empty());
     EXPECT_TRUE(physics.CheckSphere({0, 5.6f, 0}, 0.1f));
 }
 
@@ -180,8 +187,9 @@ TEST(PhysicsLayers, NamesMasksAndOverridesFromAFile) {
     PhysicsLayers layers;
     EXPECT_EQ(layers.NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(layers.NameToLayer("Units"), -1);
-    const auto dir = std::filesystem::temp_directory_path() / "bowfolk_layers_test";
-    std::filesystem::create_directories(dir);
+    std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk_layers_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
     {
         std::ofstream(dir / "good.json") << R"({"names": {"6": "Units", "12": "Debris", "x": "Bad"},
                                              "ignore": [["Debris", "Debris"], ["Units", "Nope"]]})";
@@ -197,7 +205,8 @@ TEST(PhysicsLayers, NamesMasksAndOverridesFromAFile) {
     EXPECT_FALSE(layers.LoadOverrides((dir / "missing.json").string()));
     EXPECT_EQ(layers.NameToLayer("Units"), 6);
     bool sawBroken = false;
-    for (const auto& e : capture.Entries()) sawBroken = sawBroken || e.text.find("[Physics] Broken layer settings") == 0;
+    for (const auto& e : capture.Entries())
+        sawBroken = sawBroken || e.text.find("[Physics] Broken layer settings") == 0;
     EXPECT_TRUE(sawBroken);
     std::filesystem::remove_all(dir);
 }

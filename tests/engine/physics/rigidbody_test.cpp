@@ -219,3 +219,24 @@ TEST(Rigidbody, AddedAndRemovedAtRunTime) {
     EXPECT_EQ(physics.bodyCount(), 0u);
     EXPECT_EQ(physics.colliderCount(), 1u);
 }
+
+TEST(Rigidbody, ContinuousDetectionStopsAFastBallAtAThinWall) {
+    struct Case {
+        CollisionDetectionMode mode;
+        bool passesThrough;
+    };
+    const Case cases[] = {{CollisionDetectionMode::Discrete, true},
+                          {CollisionDetectionMode::Continuous, false},
+                          {CollisionDetectionMode::ContinuousDynamic, false}};
+    for (const Case& c : cases) {
+        World world(FiftyHertz());
+        world.time().SetFixedDeltaTime(0.02f);
+        Box(world, "Wall", {5, 0, 0}, {0.1f, 10, 10});
+        Rigidbody* rb = Body(Ball(world, "Bullet", {0, 0, 0}, 0.1f));
+        rb->SetUseGravity(false);
+        rb->SetCollisionDetectionMode(c.mode);
+        rb->SetVelocity({200, 0, 0});  // 4 units a step
+        world.Step(5);
+        EXPECT_EQ(rb->transform().position().x > 5.0f, c.passesThrough) << static_cast<int>(c.mode);
+    }
+}
