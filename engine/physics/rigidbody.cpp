@@ -126,12 +126,12 @@ void Rigidbody::SetConstraints(uint32_t value) {
 
 void Rigidbody::SetIncludeLayers(int mask) {
     includeLayers_ = mask;
-    if (record_) physics_->impl().filterDirty = physics_->impl().dirty = true;
+    if (record_) physics_->impl().RefilterBody(*record_);
 }
 
 void Rigidbody::SetExcludeLayers(int mask) {
     excludeLayers_ = mask;
-    if (record_) physics_->impl().filterDirty = physics_->impl().dirty = true;
+    if (record_) physics_->impl().RefilterBody(*record_);
 }
 
 void Rigidbody::SetSleepThreshold(float value) {
@@ -144,7 +144,9 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::WakeUp() {
-    if (record_ && !isKinematic_ && sleepThreshold_ > 0.0f) record_->body->activate(true);
+    if (!record_ || isKinematic_) return;
+    if (sleepThreshold_ > 0.0f) record_->body->activate(true);
+    else record_->body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void Rigidbody::Sleep() {

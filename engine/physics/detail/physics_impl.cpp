@@ -359,6 +359,11 @@ void PhysicsImpl::Flush() {
                                         (joint->b && joint->versionB != joint->b->frameVersion));
         if (joint->dirty || stale || !joint->constraint) RebuildJoint(*joint);
     }
+    for (int64_t id : refilterColliders) {
+        auto it = colliders.find(id);
+        if (it != colliders.end() && it->second->object) RefreshObject(*it->second->object);
+    }
+    refilterColliders.clear();
     if (filterDirty) {
         filterDirty = false;
         for (auto& [id, rec] : colliders)
@@ -383,6 +388,13 @@ void PhysicsImpl::Flush() {
         std::stable_sort(writeOrder.begin(), writeOrder.end(),
                          [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
     }
+}
+
+void PhysicsImpl::RefilterBody(BodyRecord& body) {
+    UpdateObjectLayers(body.object);
+    for (ColliderRecord* c : body.solids) refilterColliders.insert(c->id);
+    for (ColliderRecord* c : body.triggers) refilterColliders.insert(c->id);
+    dirty = true;
 }
 
 void PhysicsImpl::ForgetPairsOf(int64_t colliderId) {

@@ -193,6 +193,7 @@ public:
     std::map<int64_t, std::unique_ptr<JointRecord>> joints;
     std::unordered_map<const Transform*, BodyRecord*> bodyByTransform;
     std::set<PairKey> ignoredPairs;
+    std::set<int64_t> refilterColliders;  // colliders whose pairs are looked at afresh in the next flush
     std::map<PairKey, PairState> pairs;
     std::vector<ContactEvent> events;
     bool dirty = true;
@@ -227,6 +228,8 @@ public:
     void UpdateObjectLayers(ObjectRecord& object);
     void RebuildJoint(JointRecord& joint);
     void ForgetPairsOf(int64_t colliderId);
+    // The broadphase looks at this body's pairs afresh (its layer masks changed).
+    void RefilterBody(BodyRecord& body);
 
     // --- stepping
     void SyncFromTransforms();

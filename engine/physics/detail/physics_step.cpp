@@ -116,6 +116,12 @@ void PhysicsImpl::WriteBack() {
         t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         body->syncedPosition = t.position();
         body->syncedRotation = t.rotation();
+        // Triggers ride along at once, so queries between steps find them where the body is.
+        for (ColliderRecord* trig : body->triggers) {
+            btCollisionObject* co = trig->object->object;
+            co->setWorldTransform(pose * trig->local);
+            if (trig->object->inWorld) dynamics.updateSingleAabb(co);
+        }
     }
 }
 
