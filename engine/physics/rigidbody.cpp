@@ -145,8 +145,10 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::WakeUp() {
     if (!record_ || isKinematic_) return;
-    if (sleepThreshold_ > 0.0f) record_->body->activate(true);
-    else record_->body->forceActivationState(DISABLE_DEACTIVATION);
+    if (sleepThreshold_ > 0.0f)
+        record_->body->activate(true);
+    else
+        record_->body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void Rigidbody::Sleep() {

@@ -198,3 +198,42 @@ TEST(Collision, CallbacksMayDestroyTheOtherSide) {
     EXPECT_EQ(smasher->hits, 3);
     EXPECT_EQ(world.GetOrCreateSystem<PhysicsWorld>().bodyCount(), 0u);
 }
+
+TEST(Collision, DeliveredInTheFixedStepRightAfterThePhysicsStep) {
+    // FixedUpdate sees the pose before the step; the callback of the same fixed step sees it after.
+    class Watcher : public Component {
+    public:
+        std::vector<std::string> order;
+        void FixedUpdate() override {
+            order.push_back("fixed " + std::to_string(world().time().fixedTime()));
+        }
+        void OnCollisionEnter(const Collision&) override {
+            order.push_back(std::string(world().currentPhase() == FramePhase::FixedStep
+                                            ? "contact-in-fixed "
+                                            : "contact-elsewhere ") +
+                            std::to_string(world().time().fixedTime()));
+        }
+    };
+    WorldOptions options;
+    options.frameDelta = 0.066;  // two fixed steps of 0.033 a frame
+    World world(options);
+    world.time().SetFixedDeltaTime(0.033f);
+    Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* ball = Ball(world, "Ball", {0, 0.52f, 0}, 0.5f);
+    Body(ball);
+    auto* watcher = ball->AddComponent<Watcher>();
+    world.Step(2);
+    ASSERT_GE(watcher->order.size(), 2u);
+    std::string contact;
+    size_t at = 0;
+    for (size_t i = 0; i < watcher->order.size(); ++i)
+        if (watcher->order[i].rfind("contact", 0) == 0) {
+            contact = watcher->order[i];
+            at = i;
+        }
+    ASSERT_FALSE(contact.empty());
+    EXPECT_EQ(contact.rfind("contact-in-fixed", 0), 0u);
+    ASSERT_GT(at, 0u);
+    // The fixed update just before it ran in the same fixed step.
+    EXPECT_EQ(watcher->order[at - 1].substr(6), contact.substr(std::string("contact-in-fixed ").size()));
+}
