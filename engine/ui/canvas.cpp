@@ -115,7 +115,6 @@ void Canvas::FitToScreen(float screenWidth, float screenHeight) {
     if (rt.localRotation() != Quaternion::identity()) rt.SetLocalRotation(Quaternion::identity());
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void Canvas::Visit(FieldVisitor& v) {
     v.Field("renderMode", renderMode_);
     v.Field("scaleMode", scaleMode_);
@@ -127,6 +126,5 @@ void Canvas::Visit(FieldVisitor& v) {
     v.Field("planeDistance", planeDistance_);
     if (v.IsReading()) Changed();
 }
-#endif
 
 }  // namespace Engine

@@ -55,9 +55,7 @@ public:
     // Sizes and places a root screen-space canvas over a screen (the UI system calls it).
     void FitToScreen(float screenWidth, float screenHeight);
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;

@@ -40,7 +40,6 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& gameObject) {
     return on;
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void CanvasGroup::Visit(FieldVisitor& v) {
     v.Field("alpha", alpha_);
     v.Field("interactable", interactable_);
@@ -48,6 +47,5 @@ void CanvasGroup::Visit(FieldVisitor& v) {
     v.Field("ignoreParentGroups", ignoreParentGroups_);
     if (v.IsReading()) alpha_ = Mathf::Clamp01(alpha_);
 }
-#endif
 
 }  // namespace Engine

@@ -25,9 +25,7 @@ public:
     static bool EffectiveInteractable(const GameObject& gameObject);
     static bool EffectiveBlocksRaycasts(const GameObject& gameObject);
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 private:
     float alpha_ = 1.0f;

@@ -30,11 +30,9 @@ void ContentSizeFitter::Fit(int axis) {
     rt.SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void ContentSizeFitter::Visit(FieldVisitor& v) {
     v.Field("horizontalFit", horizontalFit_);
     v.Field("verticalFit", verticalFit_);
 }
-#endif
 
 }  // namespace Engine

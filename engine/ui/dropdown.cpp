@@ -130,7 +130,6 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void DropdownOption::Visit(FieldVisitor& v) {
     v.Field("text", text);
     v.Field("image", image);
@@ -142,6 +141,5 @@ void Dropdown::Visit(FieldVisitor& v) {
     v.Field("value", value_);
     v.Field("captionText", captionText_);
 }
-#endif
 
 }  // namespace Engine

@@ -12,9 +12,7 @@ namespace Engine {
 struct DropdownOption {
     std::string text;
     std::string image;
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v);
-#endif
 };
 
 // A control showing one of its options; a click opens the list ("Dropdown List", items named
@@ -43,9 +41,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Start() override { RefreshShownValue(); }

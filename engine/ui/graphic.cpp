@@ -33,12 +33,10 @@ bool Graphic::isDrawn() const {
     return true;
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void Graphic::Visit(FieldVisitor& v) {
     v.Field("color", color_);
     v.Field("raycastTarget", raycastTarget_);
     v.Field("material", materialName_);
 }
-#endif
 
 }  // namespace Engine

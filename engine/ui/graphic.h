@@ -33,9 +33,7 @@ public:
         return true;
     }
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;

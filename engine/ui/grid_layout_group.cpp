@@ -131,7 +131,6 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void GridLayoutGroup::Visit(FieldVisitor& v) {
     LayoutGroup::Visit(v);
     v.Field("cellSize", cellSize_);
@@ -142,6 +141,5 @@ void GridLayoutGroup::Visit(FieldVisitor& v) {
     v.Field("constraintCount", constraintCount_);
     if (v.IsReading() && constraintCount_ < 1) constraintCount_ = 1;
 }
-#endif
 
 }  // namespace Engine

@@ -121,7 +121,6 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void HorizontalOrVerticalLayoutGroup::Visit(FieldVisitor& v) {
     LayoutGroup::Visit(v);
     v.Field("spacing", spacing_);
@@ -130,6 +129,5 @@ void HorizontalOrVerticalLayoutGroup::Visit(FieldVisitor& v) {
     v.Field("childForceExpandWidth", childForceExpandWidth_);
     v.Field("childForceExpandHeight", childForceExpandHeight_);
 }
-#endif
 
 }  // namespace Engine

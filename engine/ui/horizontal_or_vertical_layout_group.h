@@ -18,9 +18,7 @@ public:
     void SetChildForceExpandWidth(bool v);
     void SetChildForceExpandHeight(bool v);
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

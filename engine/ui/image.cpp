@@ -4,7 +4,6 @@
 
 namespace Engine {
 
-#ifdef BOWFOLK_UI_FIELDS
 void Image::Visit(FieldVisitor& v) {
     Graphic::Visit(v);
     v.Field("sprite", spriteName_);
@@ -16,6 +15,5 @@ void Image::Visit(FieldVisitor& v) {
     v.Field("preserveAspect", preserveAspect_);
     if (v.IsReading()) fillAmount_ = Mathf::Clamp01(fillAmount_);
 }
-#endif
 
 }  // namespace Engine

@@ -174,7 +174,6 @@ void InputField::OnUpdateSelected() {
     }
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void InputField::Visit(FieldVisitor& v) {
     Selectable::Visit(v);
     v.Field("text", text_);
@@ -185,6 +184,5 @@ void InputField::Visit(FieldVisitor& v) {
     v.Field("placeholder", placeholder_);
     if (v.IsReading()) text_ = Filter(text_);
 }
-#endif
 
 }  // namespace Engine

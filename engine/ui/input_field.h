@@ -45,9 +45,7 @@ public:
     // Whether the field's content type takes character `c` after `current`.
     static bool Accepts(InputContentType type, const std::string& current, char32_t c);
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void OnEnable() override;

@@ -16,7 +16,6 @@ void LayoutElement::SetIgnoreLayout(bool v) {
     if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void LayoutElement::Visit(FieldVisitor& v) {
     v.Field("ignoreLayout", ignoreLayout_);
     v.Field("minWidth", minWidth_);
@@ -27,6 +26,5 @@ void LayoutElement::Visit(FieldVisitor& v) {
     v.Field("flexibleHeight", flexibleHeight_);
     v.Field("layoutPriority", layoutPriority_);
 }
-#endif
 
 }  // namespace Engine

@@ -68,7 +68,6 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectEdge::Left : RectEdge::Top, pos, size);
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void RectOffset::Visit(FieldVisitor& v) {
     v.Field("left", left);
     v.Field("right", right);
@@ -80,6 +79,5 @@ void LayoutGroup::Visit(FieldVisitor& v) {
     v.Field("padding", padding_);
     v.Field("childAlignment", childAlignment_);
 }
-#endif
 
 }  // namespace Engine

@@ -17,9 +17,7 @@ struct RectOffset {
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
     bool operator==(const RectOffset&) const = default;
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v);
-#endif
 };
 
 // Base of the layout groups: places the active children of its rectangle that do not ignore
@@ -42,9 +40,7 @@ public:
     // The children it places, as of the last layout pass.
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;

@@ -10,8 +10,6 @@ void Mask::Awake() { EnsureRectTransform(gameObject()); }
 
 Rect Mask::clipRect() const { return EnsureRectTransform(gameObject()).worldRect(); }
 
-#ifdef BOWFOLK_UI_FIELDS
 void Mask::Visit(FieldVisitor& v) { v.Field("showMaskGraphic", showMaskGraphic_); }
-#endif
 
 }  // namespace Engine

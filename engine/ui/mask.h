@@ -16,9 +16,7 @@ public:
     // The clip rectangle in world space (screen pixels on screen-space canvases).
     Rect clipRect() const;
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;

@@ -165,7 +165,6 @@ void RectTransform::MarkLayoutDirty() {
     if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void RectTransform::Visit(FieldVisitor& v) {
     // The local pose comes with the object's header; these place the rectangle in its parent.
     Vector2 anchored = anchoredPosition();
@@ -176,7 +175,6 @@ void RectTransform::Visit(FieldVisitor& v) {
     v.Field("anchoredPosition", anchored);
     if (v.IsReading()) SetAnchoredPosition(anchored);
 }
-#endif
 
 RectTransform& EnsureRectTransform(GameObject& gameObject) {
     if (auto* rt = dynamic_cast<RectTransform*>(&gameObject.transform())) return *rt;

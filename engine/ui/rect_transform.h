@@ -57,9 +57,7 @@ public:
     // The rectangle of a transform's parent as its children see it (zero size when not a rectangle).
     static Rect ParentRectOf(const Transform& transform);
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 private:
     Rect RectIn(const Rect& parentRect) const;

@@ -34,11 +34,9 @@ void SafeArea::Fit(int axis) {
     rt.SetAnchoredPosition(anchored);
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void SafeArea::Visit(FieldVisitor& v) {
     v.Field("conformX", conformX_);
     v.Field("conformY", conformY_);
 }
-#endif
 
 }  // namespace Engine

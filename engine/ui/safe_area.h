@@ -18,9 +18,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;

@@ -234,7 +234,6 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
     }
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void ScrollRect::Visit(FieldVisitor& v) {
     v.Field("content", content_);
     v.Field("viewport", viewport_);
@@ -246,6 +245,5 @@ void ScrollRect::Visit(FieldVisitor& v) {
     v.Field("decelerationRate", decelerationRate_);
     v.Field("scrollSensitivity", scrollSensitivity_);
 }
-#endif
 
 }  // namespace Engine

@@ -114,7 +114,6 @@ void Selectable::OnDeselect() {
     ApplyTransition();
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void ColorBlock::Visit(FieldVisitor& v) {
     v.Field("normalColor", normalColor);
     v.Field("highlightedColor", highlightedColor);
@@ -130,6 +129,5 @@ void Selectable::Visit(FieldVisitor& v) {
     v.Field("colors", colors_);
     v.Field("targetGraphic", targetGraphic_);
 }
-#endif
 
 }  // namespace Engine

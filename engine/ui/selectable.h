@@ -15,9 +15,7 @@ struct ColorBlock {
     Color selectedColor{245.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
     Color disabledColor{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 128.0f / 255.0f};
     float colorMultiplier = 1.0f;
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v);
-#endif
 };
 
 // Base of the controls (buttons, toggles, sliders, input fields): whether it takes input, and the
@@ -55,9 +53,7 @@ public:
     // Makes this the event system's selected object.
     void Select();
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;

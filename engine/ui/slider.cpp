@@ -123,7 +123,6 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void Slider::Visit(FieldVisitor& v) {
     Selectable::Visit(v);
     v.Field("minValue", minValue_);
@@ -134,6 +133,5 @@ void Slider::Visit(FieldVisitor& v) {
     v.Field("fillRect", fillRect_);
     v.Field("handleRect", handleRect_);
 }
-#endif
 
 }  // namespace Engine

@@ -63,7 +63,6 @@ float Text::preferredHeight() const {
     return world().GetOrCreateSystem<UiSystem>().textMeasurer().Measure(text_, Settings(true)).height;
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void Text::Visit(FieldVisitor& v) {
     Graphic::Visit(v);
     v.Field("text", text_);
@@ -75,6 +74,5 @@ void Text::Visit(FieldVisitor& v) {
     v.Field("lineSpacing", lineSpacing_);
     v.Field("richText", supportRichText_);
 }
-#endif
 
 }  // namespace Engine

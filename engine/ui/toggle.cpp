@@ -60,13 +60,11 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!isOn_);
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void Toggle::Visit(FieldVisitor& v) {
     Selectable::Visit(v);
     v.Field("isOn", isOn_);
     v.Field("group", group_);
     v.Field("graphic", graphic_);
 }
-#endif
 
 }  // namespace Engine

@@ -22,9 +22,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void OnEnable() override;

@@ -56,8 +56,6 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     allowSwitchOff_ = old;
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void ToggleGroup::Visit(FieldVisitor& v) { v.Field("allowSwitchOff", allowSwitchOff_); }
-#endif
 
 }  // namespace Engine

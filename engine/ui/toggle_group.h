@@ -24,9 +24,7 @@ public:
     void SetAllTogglesOff(bool sendCallback = true);
     std::vector<Toggle*> toggles() const;
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 private:
     bool allowSwitchOff_ = false;

@@ -128,7 +128,9 @@ bool UiDriver::Click(std::string_view path) {
         return false;
     }
     GameObject* hit = HitAt(*centre);
-    const bool onTarget = hit && hit->transform().IsChildOf(go->transform());
+    // The target itself, something inside it, or a parent under a label that lets taps through.
+    const bool onTarget =
+        hit && (hit->transform().IsChildOf(go->transform()) || go->transform().IsChildOf(hit->transform()));
     if (!onTarget)
         Log::Warning("[UiDriver] A click on '{}' lands on '{}'", path,
                      hit ? hit->transform().GetPath() : std::string("nothing"));

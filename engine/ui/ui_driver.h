@@ -32,7 +32,8 @@ public:
     GameObject* HitAt(Vector2 screenPoint) const;
 
     // Taps the object's centre (down and up in one frame, then the frame runs). Returns false,
-    // with a warning saying why, when the object is missing, inactive, or covered by another.
+    // with a warning saying why, when the object is missing, inactive, or covered by another
+    // (the tap still goes out then). Landing on a parent counts: labels let taps through.
     bool Click(std::string_view path);
     void ClickAt(Vector2 screenPoint);
     // Presses at the centre, moves by `delta` over `frames` frames, releases.

@@ -1,14 +1,11 @@
 #pragma once
 // The UI's enumerations, with the names templates spell them by.
-#include "engine/ui/ui_component.h"
-#ifdef BOWFOLK_UI_FIELDS
 #include "engine/serialization/field_visitor.h"
-#define BOWFOLK_UI_ENUM_NAMES(Type, ...)                                         \
-    inline constexpr EnumEntry k##Type##Names[] = {__VA_ARGS__};                  \
+
+// An enum's value names for data: a table and the FieldEnumNames the field visitor looks up.
+#define BOWFOLK_UI_ENUM_NAMES(Type, ...)                        \
+    inline constexpr EnumEntry k##Type##Names[] = {__VA_ARGS__}; \
     constexpr EnumNames FieldEnumNames(Type) { return {#Type, k##Type##Names}; }
-#else
-#define BOWFOLK_UI_ENUM_NAMES(Type, ...)
-#endif
 
 namespace Engine {
 

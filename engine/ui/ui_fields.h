@@ -1,7 +1,5 @@
 #pragma once
 // Field descriptions of the UI's value types, for the components' Visit functions.
-#include "engine/ui/ui_component.h"
-#ifdef BOWFOLK_UI_FIELDS
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/serialization/field_visitor.h"
@@ -25,4 +23,3 @@ inline void VisitValue(FieldVisitor& v, std::string_view name, Color& c) {
 }
 
 }  // namespace Engine
-#endif

@@ -99,7 +99,6 @@ void UIParticleEmitter::Update() {
     }
 }
 
-#ifdef BOWFOLK_UI_FIELDS
 void UIParticleEmitter::Visit(FieldVisitor& v) {
     v.Field("attractor", attractor_);
     v.Field("sprite", spriteName_);
@@ -113,6 +112,5 @@ void UIParticleEmitter::Visit(FieldVisitor& v) {
     v.Field("particleSize", particleSize_);
     v.Field("useUnscaledTime", useUnscaledTime_);
 }
-#endif
 
 }  // namespace Engine

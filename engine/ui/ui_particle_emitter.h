@@ -66,9 +66,7 @@ public:
     // Raised once per burst, after the last particle's arrival.
     Event<>& onLastParticleArrived() { return onLastParticleArrived_; }
 
-#ifdef BOWFOLK_UI_FIELDS
     void Visit(FieldVisitor& v) override;
-#endif
 
 protected:
     void Awake() override;
