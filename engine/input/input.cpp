@@ -12,7 +12,9 @@ Input::Input(World& world) : world_(world) {
 
 Input::~Input() = default;
 
-void Input::Queue(InputEvent event) { queue_.push_back(std::move(event)); }
+void Input::Queue(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
 
 Touch* Input::FindTouch(int id) {
     for (Touch& t : touches_)
@@ -22,7 +24,9 @@ Touch* Input::FindTouch(int id) {
 
 void Input::BeginFrame() {
     // Fingers lifted last frame are gone; the others stand still until they move.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();

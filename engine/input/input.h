@@ -35,8 +35,12 @@ public:
 
     // --- feeding
     void Queue(InputEvent event);
-    void QueuePointerDown(Vector2 position, int pointerId = 0) { Queue(InputEvent::Down(position, pointerId)); }
-    void QueuePointerMove(Vector2 position, int pointerId = 0) { Queue(InputEvent::Move(position, pointerId)); }
+    void QueuePointerDown(Vector2 position, int pointerId = 0) {
+        Queue(InputEvent::Down(position, pointerId));
+    }
+    void QueuePointerMove(Vector2 position, int pointerId = 0) {
+        Queue(InputEvent::Move(position, pointerId));
+    }
     void QueuePointerUp(Vector2 position, int pointerId = 0) { Queue(InputEvent::Up(position, pointerId)); }
     void QueueKeyDown(KeyCode key) { Queue(InputEvent::KeyDownEvent(key)); }
     void QueueKeyUp(KeyCode key) { Queue(InputEvent::KeyUpEvent(key)); }

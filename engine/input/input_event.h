@@ -27,7 +27,9 @@ struct InputEvent {
     static InputEvent Down(Vector2 p, int id = 0, PointerButton b = PointerButton::Left) {
         return {InputEventType::PointerDown, id, p, b, KeyCode::None, {}, {}};
     }
-    static InputEvent Move(Vector2 p, int id = 0) { return {InputEventType::PointerMove, id, p, {}, {}, {}, {}}; }
+    static InputEvent Move(Vector2 p, int id = 0) {
+        return {InputEventType::PointerMove, id, p, {}, {}, {}, {}};
+    }
     static InputEvent Up(Vector2 p, int id = 0, PointerButton b = PointerButton::Left) {
         return {InputEventType::PointerUp, id, p, b, KeyCode::None, {}, {}};
     }
@@ -36,7 +38,9 @@ struct InputEvent {
     }
     static InputEvent KeyDownEvent(KeyCode k) { return {InputEventType::KeyDown, 0, {}, {}, k, {}, {}}; }
     static InputEvent KeyUpEvent(KeyCode k) { return {InputEventType::KeyUp, 0, {}, {}, k, {}, {}}; }
-    static InputEvent TextEvent(std::string t) { return {InputEventType::Text, 0, {}, {}, KeyCode::None, {}, std::move(t)}; }
+    static InputEvent TextEvent(std::string t) {
+        return {InputEventType::Text, 0, {}, {}, KeyCode::None, {}, std::move(t)};
+    }
 };
 
 // Where a finger is in its life.

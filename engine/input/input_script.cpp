@@ -22,13 +22,27 @@ InputScript& InputScript::Add(int64_t frame, InputEvent event) {
     return *this;
 }
 
-InputScript& InputScript::Down(Vector2 p, int id) { return Add(cursor_, InputEvent::Down(p, id)); }
-InputScript& InputScript::Move(Vector2 p, int id) { return Add(cursor_, InputEvent::Move(p, id)); }
-InputScript& InputScript::Up(Vector2 p, int id) { return Add(cursor_, InputEvent::Up(p, id)); }
-InputScript& InputScript::Scroll(Vector2 p, Vector2 d) { return Add(cursor_, InputEvent::Scroll(p, d)); }
-InputScript& InputScript::KeyDown(KeyCode k) { return Add(cursor_, InputEvent::KeyDownEvent(k)); }
-InputScript& InputScript::KeyUp(KeyCode k) { return Add(cursor_, InputEvent::KeyUpEvent(k)); }
-InputScript& InputScript::Text(std::string t) { return Add(cursor_, InputEvent::TextEvent(std::move(t))); }
+InputScript& InputScript::Down(Vector2 p, int id) {
+    return Add(cursor_, InputEvent::Down(p, id));
+}
+InputScript& InputScript::Move(Vector2 p, int id) {
+    return Add(cursor_, InputEvent::Move(p, id));
+}
+InputScript& InputScript::Up(Vector2 p, int id) {
+    return Add(cursor_, InputEvent::Up(p, id));
+}
+InputScript& InputScript::Scroll(Vector2 p, Vector2 d) {
+    return Add(cursor_, InputEvent::Scroll(p, d));
+}
+InputScript& InputScript::KeyDown(KeyCode k) {
+    return Add(cursor_, InputEvent::KeyDownEvent(k));
+}
+InputScript& InputScript::KeyUp(KeyCode k) {
+    return Add(cursor_, InputEvent::KeyUpEvent(k));
+}
+InputScript& InputScript::Text(std::string t) {
+    return Add(cursor_, InputEvent::TextEvent(std::move(t)));
+}
 
 InputScript& InputScript::Key(KeyCode k) {
     Add(cursor_, InputEvent::KeyDownEvent(k));
@@ -39,11 +53,15 @@ InputScript& InputScript::Drag(Vector2 from, Vector2 to, int frames, int id) {
     frames = frames < 1 ? 1 : frames;
     Add(cursor_, InputEvent::Down(from, id));
     for (int i = 1; i <= frames; ++i)
-        Add(cursor_ + i, InputEvent::Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), id));
+        Add(cursor_ + i,
+            InputEvent::Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)),
+                             id));
     return Add(cursor_ + frames + 1, InputEvent::Up(to, id));
 }
 
-int64_t InputScript::lastFrame() const { return entries_.empty() ? -1 : entries_.back().frame; }
+int64_t InputScript::lastFrame() const {
+    return entries_.empty() ? -1 : entries_.back().frame;
+}
 
 std::optional<InputScript> InputScript::Parse(std::string_view json, std::string& error) {
     const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
@@ -80,9 +98,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view json, std::string
                 error = where + " names no known key";
                 return std::nullopt;
             }
-            if (type == "key") script.Key(key);
-            else if (type == "keyDown") script.KeyDown(key);
-            else script.KeyUp(key);
+            if (type == "key")
+                script.Key(key);
+            else if (type == "keyDown")
+                script.KeyDown(key);
+            else
+                script.KeyUp(key);
         } else if (type == "text") {
             script.Text(item.value("text", std::string()));
         } else {
@@ -105,15 +126,22 @@ InputScript::Player::Player(World& world, InputScript script) : state_(std::make
     state_->input = &world.GetOrCreateSystem<Input>();
     hook_ = world.AddHook(FramePhase::Input, InputHookOrder::Sources, [s = state_] {
         const auto& entries = s->script.entries();
-        while (s->next < entries.size() && entries[s->next].frame <= s->frame) s->input->Queue(entries[s->next++].event);
+        while (s->next < entries.size() && entries[s->next].frame <= s->frame)
+            s->input->Queue(entries[s->next++].event);
         ++s->frame;
     });
 }
 
-bool InputScript::Player::finished() const { return state_->next >= state_->script.entries().size(); }
+bool InputScript::Player::finished() const {
+    return state_->next >= state_->script.entries().size();
+}
 
-int64_t InputScript::Player::framesPlayed() const { return state_->frame; }
+int64_t InputScript::Player::framesPlayed() const {
+    return state_->frame;
+}
 
-InputScript::Player InputScript::Play(World& world) const { return Player(world, *this); }
+InputScript::Player InputScript::Play(World& world) const {
+    return Player(world, *this);
+}
 
 }  // namespace Engine

@@ -13,15 +13,24 @@ struct NamedKey {
 };
 
 constexpr NamedKey kFixedNames[] = {
-    {KeyCode::None, "None"},         {KeyCode::Backspace, "Backspace"},
-    {KeyCode::Tab, "Tab"},           {KeyCode::Return, "Return"},
-    {KeyCode::Escape, "Escape"},     {KeyCode::Space, "Space"},
-    {KeyCode::Delete, "Delete"},     {KeyCode::KeypadEnter, "KeypadEnter"},
-    {KeyCode::UpArrow, "UpArrow"},   {KeyCode::DownArrow, "DownArrow"},
-    {KeyCode::RightArrow, "RightArrow"}, {KeyCode::LeftArrow, "LeftArrow"},
-    {KeyCode::LeftShift, "LeftShift"}, {KeyCode::LeftControl, "LeftControl"},
-    {KeyCode::LeftAlt, "LeftAlt"},   {KeyCode::Mouse0, "Mouse0"},
-    {KeyCode::Mouse1, "Mouse1"},     {KeyCode::Mouse2, "Mouse2"},
+    {KeyCode::None, "None"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::Return, "Return"},
+    {KeyCode::Escape, "Escape"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Delete, "Delete"},
+    {KeyCode::KeypadEnter, "KeypadEnter"},
+    {KeyCode::UpArrow, "UpArrow"},
+    {KeyCode::DownArrow, "DownArrow"},
+    {KeyCode::RightArrow, "RightArrow"},
+    {KeyCode::LeftArrow, "LeftArrow"},
+    {KeyCode::LeftShift, "LeftShift"},
+    {KeyCode::LeftControl, "LeftControl"},
+    {KeyCode::LeftAlt, "LeftAlt"},
+    {KeyCode::Mouse0, "Mouse0"},
+    {KeyCode::Mouse1, "Mouse1"},
+    {KeyCode::Mouse2, "Mouse2"},
 };
 
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -51,9 +60,11 @@ KeyCode KeyCodeFromName(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
     for (size_t i = 0; i < kDigits.size(); ++i)
-        if (kDigits[i] == name) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + static_cast<int>(i));
+        if (kDigits[i] == name)
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + static_cast<int>(i));
     for (size_t i = 0; i < kFunctionKeys.size(); ++i)
-        if (kFunctionKeys[i] == name) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + static_cast<int>(i));
+        if (kFunctionKeys[i] == name)
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + static_cast<int>(i));
     return KeyCode::None;
 }
 

@@ -52,10 +52,16 @@ void Canvas::SetScaleFactor(float v) {
     scaleFactor_ = v;
     Changed();
 }
-void Canvas::SetSortingOrder(int v) { sortingOrder_ = v; }
-void Canvas::SetOverrideSorting(bool v) { overrideSorting_ = v; }
+void Canvas::SetSortingOrder(int v) {
+    sortingOrder_ = v;
+}
+void Canvas::SetOverrideSorting(bool v) {
+    overrideSorting_ = v;
+}
 
-RectTransform& Canvas::rectTransform() const { return EnsureRectTransform(gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return EnsureRectTransform(gameObject());
+}
 
 Canvas* Canvas::ParentCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
@@ -64,7 +70,9 @@ Canvas* Canvas::ParentCanvas() const {
     return nullptr;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas() == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas() == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* c = this;

@@ -11,6 +11,8 @@
 namespace Engine {
 namespace {
 
+using K = ComponentKinds;
+
 struct State {
     const Canvas* canvas;
     int sortingOrder;
@@ -18,6 +20,7 @@ struct State {
     bool blocks;
     bool clipped;
     Rect clip;
+    Rect parentRect;
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -29,16 +32,22 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 class Walk {
 public:
-    Walk(const CanvasWalker::MaskFilter& f, const CanvasWalker::Visitor& v) : filter_(f), visit_(v) {}
+    Walk(ComponentKinds& k, const CanvasWalker::MaskFilter& f, const CanvasWalker::Visitor& v)
+        : kinds_(k), filter_(f), visit_(v) {}
 
     void Node(GameObject& go, State state, bool isRoot) {
         if (!go.activeInHierarchy()) return;
         Graphic* graphic = nullptr;
         bool masks = false;
+        RectTransform* rect = nullptr;
         for (const auto& c : go.components()) {
             Component* comp = c.get();
-            if (comp->IsDestroyPending()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            const uint16_t bits = kinds_.Of(*comp).bits;
+            if (!bits || comp->IsDestroyPending()) continue;
+            if (bits & K::kRectTransform) {
+                rect = static_cast<RectTransform*>(comp);
+            } else if (bits & K::kCanvas) {
+                auto* canvas = static_cast<Canvas*>(comp);
                 // A disabled nested canvas hides what is under it.
                 if (!canvas->enabled()) {
                     if (!isRoot) return;
@@ -46,7 +55,8 @@ public:
                 }
                 state.canvas = canvas;
                 if (isRoot || canvas->overrideSorting()) state.sortingOrder = canvas->sortingOrder();
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            } else if (bits & K::kCanvasGroup) {
+                auto* group = static_cast<CanvasGroup*>(comp);
                 if (!group->enabled()) continue;
                 if (group->ignoreParentGroups()) {
                     state.alpha = group->alpha();
@@ -55,20 +65,19 @@ public:
                     state.alpha *= group->alpha();
                     state.blocks = state.blocks && group->blocksRaycasts();
                 }
-            } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
-                if (!graphic && g->enabled()) graphic = g;
-            } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
-                masks = masks || mask->enabled();
-            } else if (auto* mask2d = dynamic_cast<RectMask2D*>(comp)) {
-                masks = masks || mask2d->enabled();
+            } else if (bits & K::kGraphic) {
+                if (!graphic && comp->enabled()) graphic = static_cast<Graphic*>(comp);
+            } else if (bits & (K::kMask | K::kRectMask2D)) {
+                masks = masks || comp->enabled();
             }
         }
-        if (!state.canvas) return;
-        auto* rect = dynamic_cast<RectTransform*>(&go.transform());
-        if (graphic && rect) {
+        if (!state.canvas || !rect) return;
+        const Rect own = rect->RectInParent(state.parentRect);
+        if (graphic) {
             CanvasWalker::Node node;
             node.graphic = graphic;
             node.rect = rect;
+            node.localRect = own;
             node.canvas = state.canvas;
             node.sortingOrder = state.sortingOrder;
             node.depth = depth_++;
@@ -78,16 +87,18 @@ public:
             node.clipRect = state.clip;
             visit_(node);
         }
-        if (masks && rect) {
+        if (masks) {
             if (filter_ && !filter_(*rect, *state.canvas)) return;
-            const Rect own = rect->worldRect();
-            state.clip = state.clipped ? Intersect(state.clip, own) : own;
+            const Rect world = rect->worldRect();
+            state.clip = state.clipped ? Intersect(state.clip, world) : world;
             state.clipped = true;
         }
+        state.parentRect = own;
         for (Transform* child : go.transform().children()) Node(child->gameObject(), state, false);
     }
 
 private:
+    ComponentKinds& kinds_;
     const CanvasWalker::MaskFilter& filter_;
     const CanvasWalker::Visitor& visit_;
     int depth_ = 0;
@@ -95,11 +106,14 @@ private:
 
 }  // namespace
 
-void CanvasWalker::Walk(const std::vector<Canvas*>& roots, const MaskFilter& enterMask, const Visitor& visit) {
-    class Walk walk(enterMask, visit);
+void CanvasWalker::Walk(ComponentKinds& kinds, const std::vector<Canvas*>& roots, const MaskFilter& enterMask,
+                        const Visitor& visit) {
+    class Walk walk(kinds, enterMask, visit);
     for (Canvas* root : roots) {
         if (!root || !root->isActiveAndEnabled()) continue;
-        walk.Node(root->gameObject(), State{root, root->sortingOrder(), 1.0f, true, false, {}}, true);
+        const Rect parentRect = RectTransform::ParentRectOf(root->transform());
+        walk.Node(root->gameObject(), State{root, root->sortingOrder(), 1.0f, true, false, {}, parentRect},
+                  true);
     }
 }
 

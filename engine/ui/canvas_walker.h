@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/rect.h"
+#include "engine/ui/component_kinds.h"
 #include "engine/ui/ui_fwd.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ public:
     struct Node {
         Graphic* graphic = nullptr;
         RectTransform* rect = nullptr;
+        Rect localRect;                  // the rectangle in its own space
         const Canvas* canvas = nullptr;  // the nearest enabled canvas
         int sortingOrder = 0;
         int depth = 0;
@@ -29,7 +31,8 @@ public:
     using Visitor = std::function<void(const Node&)>;
 
     // `roots` in hierarchy order; depths run on across them.
-    static void Walk(const std::vector<Canvas*>& roots, const MaskFilter& enterMask, const Visitor& visit);
+    static void Walk(ComponentKinds& kinds, const std::vector<Canvas*>& roots, const MaskFilter& enterMask,
+                     const Visitor& visit);
 };
 
 }  // namespace Engine

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-void ContentSizeFitter::Awake() { EnsureRectTransform(gameObject()); }
+void ContentSizeFitter::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
     horizontalFit_ = m;
@@ -25,8 +27,8 @@ void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
     if (mode == FitMode::Unconstrained) return;
     RectTransform& rt = EnsureRectTransform(gameObject());
-    const float size =
-        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                                : LayoutUtility::GetPreferredSize(rt, axis);
     rt.SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 

@@ -4,6 +4,8 @@
 
 namespace Engine::Detail {
 
-void ReportListenerException(const char* what) { Log::Error("[Event] A listener threw: {}", what); }
+void ReportListenerException(const char* what) {
+    Log::Error("[Event] A listener threw: {}", what);
+}
 
 }  // namespace Engine::Detail

@@ -38,7 +38,9 @@ public:
     ScopedListener() = default;
     ScopedListener(std::weak_ptr<Detail::EventListenersBase> listeners, ListenerId id)
         : listeners_(std::move(listeners)), id_(id) {}
-    ScopedListener(ScopedListener&& o) noexcept : listeners_(std::move(o.listeners_)), id_(o.id_) { o.id_ = 0; }
+    ScopedListener(ScopedListener&& o) noexcept : listeners_(std::move(o.listeners_)), id_(o.id_) {
+        o.id_ = 0;
+    }
     ScopedListener& operator=(ScopedListener&& o) noexcept {
         if (this != &o) {
             Reset();

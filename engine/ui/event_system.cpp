@@ -30,14 +30,20 @@ void EventSystem::SetEnabled(bool value) {
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
     std::vector<RaycastResult> hits;
     CanvasWalker::Walk(
-        ui_.rootCanvases(),
+        ui_.kinds(), ui_.rootCanvases(),
         [&](const RectTransform& mask, const Canvas& canvas) {
-            return RectTransformUtility::RectangleContainsScreenPoint(mask, screenPosition, canvas.eventCamera());
+            return RectTransformUtility::RectangleContainsScreenPoint(mask, screenPosition,
+                                                                      canvas.eventCamera());
         },
         [&](const CanvasWalker::Node& node) {
             if (!node.graphic->raycastTarget() || !node.blocksRaycasts) return;
             const IUiCamera* camera = node.canvas->eventCamera();
-            if (!RectTransformUtility::RectangleContainsScreenPoint(*node.rect, screenPosition, camera)) return;
+            Vector3 world;
+            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*node.rect, screenPosition, camera,
+                                                                          world))
+                return;
+            const Vector3 local = node.rect->InverseTransformPoint(world);
+            if (!node.localRect.Contains(Vector2(local.x, local.y))) return;
             if (!node.graphic->IsRaycastLocationValid(screenPosition, camera)) return;
             RaycastResult hit;
             hit.gameObject = &node.graphic->gameObject();
@@ -100,7 +106,8 @@ void EventSystem::ProcessFrame() {
     if (!enabled_) return;
     for (const InputEvent& e : input_.frameEvents()) ProcessEvent(e);
     if (GameObject* selected = selected_.Get())
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
 
 void EventSystem::ProcessEvent(const InputEvent& e) {
@@ -160,12 +167,14 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
                 break;
             }
     for (GameObject* a = entered; a && a != common; a = a->Parent())
-        ExecuteEvents::Execute<IPointerExitHandler>(a, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(a,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     data.pointerEnter = over;
     std::vector<GameObject*> chain;
     for (GameObject* b = over; b && b != common; b = b->Parent()) chain.push_back(b);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            *it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* over) {
@@ -189,8 +198,8 @@ void EventSystem::Press(PointerEventData& data, PointerButton button) {
                                 : nullptr;
     DeselectIfSelectionChanged(over);
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     const float now = world_.time().unscaledTime();
@@ -219,7 +228,8 @@ void EventSystem::Move(PointerEventData& data) {
         data.dragging = true;
         // A drag takes the press away from a different object (a button inside a scroll view).
         if (GameObject* pressed = data.pointerPress.Get(); pressed && pressed != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
@@ -232,10 +242,13 @@ void EventSystem::Move(PointerEventData& data) {
 void EventSystem::Release(PointerEventData& data) {
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
     if (GameObject* pressed = data.pointerPress.Get())
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    if (GameObject* pressed = data.pointerPress.Get(); pressed && pressed == clickHandler && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (GameObject* pressed = data.pointerPress.Get();
+        pressed && pressed == clickHandler && data.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.eligibleForClick = false;

@@ -10,15 +10,23 @@
 
 namespace Engine {
 
-void Graphic::Awake() { EnsureRectTransform(gameObject()); }
-void Graphic::OnEnable() { SetLayoutDirty(); }
-void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::Awake() {
+    EnsureRectTransform(gameObject());
+}
+void Graphic::OnEnable() {
+    SetLayoutDirty();
+}
+void Graphic::OnDisable() {
+    SetLayoutDirty();
+}
 
 void Graphic::SetLayoutDirty() const {
     if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
 }
 
-RectTransform& Graphic::rectTransform() const { return EnsureRectTransform(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return EnsureRectTransform(gameObject());
+}
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = &transform(); t; t = t->parent())

@@ -35,9 +35,9 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
         preferred = min;
         flexible = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        min = LayoutUtility::GetMinSize(child, axis, kinds());
+        preferred = LayoutUtility::GetPreferredSize(child, axis, kinds());
+        flexible = LayoutUtility::GetFlexibleSize(child, axis, kinds());
     }
     if (forceExpand) flexible = Mathf::Max(flexible, 1.0f);
 }

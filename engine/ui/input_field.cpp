@@ -36,7 +36,8 @@ bool InputField::Accepts(InputContentType type, const std::string& current, char
         case InputContentType::IntegerNumber:
             return digit || (c == '-' && current.empty());
         case InputContentType::DecimalNumber:
-            return digit || (c == '-' && current.empty()) || (c == '.' && current.find('.') == std::string::npos);
+            return digit || (c == '-' && current.empty()) ||
+                   (c == '.' && current.find('.') == std::string::npos);
         case InputContentType::Alphanumeric:
             return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     }
@@ -167,9 +168,12 @@ void InputField::OnUpdateSelected() {
         if (e.type == InputEventType::Text) {
             Append(e.text);
         } else if (e.type == InputEventType::KeyDown) {
-            if (e.key == KeyCode::Backspace) Backspace();
-            else if (e.key == KeyCode::Return || e.key == KeyCode::KeypadEnter) EndEdit(false);
-            else if (e.key == KeyCode::Escape) EndEdit(true);
+            if (e.key == KeyCode::Backspace)
+                Backspace();
+            else if (e.key == KeyCode::Return || e.key == KeyCode::KeypadEnter)
+                EndEdit(false);
+            else if (e.key == KeyCode::Escape)
+                EndEdit(true);
         }
     }
 }

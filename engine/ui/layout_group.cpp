@@ -9,9 +9,16 @@
 
 namespace Engine {
 
-void LayoutGroup::Awake() { EnsureRectTransform(gameObject()); }
-void LayoutGroup::OnEnable() { SetDirty(); }
-void LayoutGroup::OnDisable() { SetDirty(); }
+void LayoutGroup::Awake() {
+    EnsureRectTransform(gameObject());
+    kinds_ = &world().GetOrCreateSystem<UiSystem>().kinds();
+}
+void LayoutGroup::OnEnable() {
+    SetDirty();
+}
+void LayoutGroup::OnDisable() {
+    SetDirty();
+}
 
 void LayoutGroup::SetDirty() {
     if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
@@ -27,14 +34,19 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
     SetDirty();
 }
 
-RectTransform& LayoutGroup::rectTransform() const { return EnsureRectTransform(gameObject()); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return EnsureRectTransform(gameObject());
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     // Runs first in each pass, so the child list is fresh for both axes.
     rectChildren_.clear();
+    if (!kinds_) kinds_ = &world().GetOrCreateSystem<UiSystem>().kinds();
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
-        if (!rt || !child->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) continue;
+        if (!child->gameObject().activeInHierarchy() || !kinds_->Is(*child, ComponentKinds::kRectTransform))
+            continue;
+        auto* rt = static_cast<RectTransform*>(child);
+        if (LayoutUtility::IgnoresLayout(*rt, *kinds_)) continue;
         rectChildren_.push_back(rt);
     }
 }

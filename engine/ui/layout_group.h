@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/ui/component_kinds.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/ui_component.h"
 #include "engine/ui/ui_enums.h"
@@ -60,11 +61,14 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
+    ComponentKinds& kinds() const { return *kinds_; }
+
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> rectChildren_;
 
 private:
+    ComponentKinds* kinds_ = nullptr;
     float totalMin_[2] = {0, 0};
     float totalPreferred_[2] = {0, 0};
     float totalFlexible_[2] = {0, 0};

@@ -6,10 +6,16 @@
 
 namespace Engine {
 
-void Mask::Awake() { EnsureRectTransform(gameObject()); }
+void Mask::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
-Rect Mask::clipRect() const { return EnsureRectTransform(gameObject()).worldRect(); }
+Rect Mask::clipRect() const {
+    return EnsureRectTransform(gameObject()).worldRect();
+}
 
-void Mask::Visit(FieldVisitor& v) { v.Field("showMaskGraphic", showMaskGraphic_); }
+void Mask::Visit(FieldVisitor& v) {
+    v.Field("showMaskGraphic", showMaskGraphic_);
+}
 
 }  // namespace Engine

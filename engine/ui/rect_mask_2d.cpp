@@ -5,8 +5,12 @@
 
 namespace Engine {
 
-void RectMask2D::Awake() { EnsureRectTransform(gameObject()); }
+void RectMask2D::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
-Rect RectMask2D::clipRect() const { return EnsureRectTransform(gameObject()).worldRect(); }
+Rect RectMask2D::clipRect() const {
+    return EnsureRectTransform(gameObject()).worldRect();
+}
 
 }  // namespace Engine

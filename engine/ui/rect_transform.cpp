@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -10,7 +11,11 @@
 namespace Engine {
 
 Rect RectTransform::ParentRectOf(const Transform& transform) {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(transform.parent())) return parent->rect();
+    const Transform* parent = transform.parent();
+    if (!parent) return {};
+    // The exact type first: a failed dynamic_cast is slow and this runs for every rectangle read.
+    if (typeid(*parent) == typeid(RectTransform)) return static_cast<const RectTransform*>(parent)->rect();
+    if (const auto* rt = dynamic_cast<const RectTransform*>(parent)) return rt->rect();
     return {};
 }
 
@@ -24,7 +29,9 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return parentRect.position() + Vector2::Scale(parentRect.size(), anchor);
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentRectOf(*this)); }
+Rect RectTransform::rect() const {
+    return RectIn(ParentRectOf(*this));
+}
 
 Vector2 RectTransform::anchoredPosition() const {
     const Vector3& p = localPosition();
@@ -41,6 +48,11 @@ void RectTransform::SetAnchoredPosition(const Vector2& v) {
 
 template <typename F>
 void RectTransform::ChangeRect(F&& change) {
+    if (children().empty()) {
+        change();
+        MarkLayoutDirty();
+        return;
+    }
     const Rect before = rect();
     change();
     const Rect after = rect();
@@ -62,8 +74,12 @@ void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newPare
         if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(before, after);
 }
 
-void RectTransform::SetAnchorMin(const Vector2& v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(const Vector2& v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(const Vector2& v) {
+    SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(const Vector2& v) {
+    SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     if (min == anchorMin_ && max == anchorMax_) return;
@@ -109,8 +125,8 @@ void RectTransform::Stretch() {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMax(), 0.0f),
-            Vector3(r.xMax(), r.yMin(), 0.0f)};
+    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f),
+            Vector3(r.xMax(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -162,7 +178,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 }
 
 void RectTransform::MarkLayoutDirty() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    if (!ui_) ui_ = world().TryGetSystem<UiSystem>();
+    if (ui_) ui_->MarkLayoutDirty();
 }
 
 void RectTransform::Visit(FieldVisitor& v) {

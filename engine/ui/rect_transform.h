@@ -6,6 +6,7 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/ui_component.h"
 #include "engine/ui/ui_enums.h"
+#include "engine/ui/ui_fwd.h"
 
 namespace Engine {
 
@@ -29,7 +30,9 @@ public:
     Vector2 anchoredPosition() const;
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
-    Vector2 offsetMax() const { return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_); }
+    Vector2 offsetMax() const {
+        return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+    }
 
     void SetAnchorMin(const Vector2& v);
     void SetAnchorMax(const Vector2& v);
@@ -44,6 +47,8 @@ public:
 
     // The rectangle in local space (its origin is the pivot).
     Rect rect() const;
+    // The rectangle this one would have in a parent rectangle (tree walks pass parents down).
+    Rect RectInParent(const Rect& parentRect) const { return RectIn(parentRect); }
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -72,6 +77,7 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    UiSystem* ui_ = nullptr;  // found on first need; systems outlive components
 };
 
 // The rectangle of a UI object, adding one in place of its plain transform when it has none.

@@ -17,7 +17,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const IUiCamera* camera, const 
     return Vector2(worldPoint.x, worldPoint.y);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
                                                               const IUiCamera* camera, Vector3& worldPoint) {
     const Ray ray = ScreenPointToRay(camera, screenPoint);
     const Vector3 normal = rect.rotation() * Vector3::back();
@@ -29,7 +30,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              const Vector2& screenPoint,
                                                               const IUiCamera* camera, Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-void SafeArea::Awake() { EnsureRectTransform(gameObject()); }
+void SafeArea::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 void SafeArea::Fit(int axis) {
     if (axis == 0 ? !conformX_ : !conformY_) return;

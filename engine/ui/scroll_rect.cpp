@@ -12,13 +12,21 @@
 namespace Engine {
 namespace {
 
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
-void ScrollRect::Awake() { EnsureRectTransform(gameObject()); }
+void ScrollRect::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -63,24 +71,29 @@ void ScrollRect::UpdateBounds(Bounds& view, Bounds& contentBounds) const {
     contentBounds = Bounds(centre, size);
 }
 
-Vector2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& contentBounds, const Vector2& delta) const {
+Vector2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& contentBounds,
+                                    const Vector2& delta) const {
     Vector2 offset;
     if (movementType_ == ScrollMovementType::Unrestricted) return offset;
-    Vector2 min(contentBounds.min().x, contentBounds.min().y), max(contentBounds.max().x, contentBounds.max().y);
+    Vector2 min(contentBounds.min().x, contentBounds.min().y),
+        max(contentBounds.max().x, contentBounds.max().y);
     for (int axis = 0; axis < 2; ++axis) {
         if (axis == 0 ? !horizontal_ : !vertical_) continue;
         Axis(min, axis) += Axis(delta, axis);
         Axis(max, axis) += Axis(delta, axis);
         const float maxOffset = Axis(view.max(), axis) - Axis(max, axis);
         const float minOffset = Axis(view.min(), axis) - Axis(min, axis);
-        if (minOffset < -0.001f) Axis(offset, axis) = minOffset;
-        else if (maxOffset > 0.001f) Axis(offset, axis) = maxOffset;
+        if (minOffset < -0.001f)
+            Axis(offset, axis) = minOffset;
+        else if (maxOffset > 0.001f)
+            Axis(offset, axis) = maxOffset;
     }
     return offset;
 }
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -101,8 +114,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* c = content_.Get();
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !c) return;
     pointerStartLocalCursor_ = Vector2::zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, eventData.pressEventCamera,
-                                                             pointerStartLocalCursor_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), eventData.position, eventData.pressEventCamera, pointerStartLocalCursor_);
     contentStartPosition_ = c->anchoredPosition();
     dragging_ = true;
 }
@@ -149,7 +162,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0.0f;
     }
     Vector2 position = c->anchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == ScrollMovementType::Clamped) position += CalculateOffset(view, bounds, position - c->anchoredPosition());
+    if (movementType_ == ScrollMovementType::Clamped)
+        position += CalculateOffset(view, bounds, position - c->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 

@@ -44,7 +44,9 @@ public:
     void SetVelocity(const Vector2& v) { velocity_ = v; }
     bool isDragging() const { return dragging_; }
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(const Vector2& v);
     float horizontalNormalizedPosition() const;
     float verticalNormalizedPosition() const;

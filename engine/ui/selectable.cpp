@@ -15,7 +15,9 @@ void Selectable::Awake() {
     if (!targetGraphic_.WasSet()) targetGraphic_ = gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() {
+    ApplyTransition();
+}
 
 void Selectable::OnDisable() {
     isPointerDown_ = false;
@@ -33,7 +35,9 @@ void Selectable::SetInteractable(bool v) {
     ApplyTransition();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::EffectiveInteractable(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::EffectiveInteractable(gameObject());
+}
 
 void Selectable::SetTransition(SelectableTransition t) {
     transition_ = t;
@@ -68,11 +72,21 @@ void Selectable::ApplyTransition() {
     }
     Color c;
     switch (currentSelectionState()) {
-        case SelectionState::Normal: c = colors_.normalColor; break;
-        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Selected: c = colors_.selectedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors_.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     g->SetTransitionTint(c * colors_.colorMultiplier);
 }

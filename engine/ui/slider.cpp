@@ -62,7 +62,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue_, maxValue_, v)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, v));
+}
 
 void Slider::SetFillRect(RectTransform* r) {
     fillRect_ = r;
@@ -79,8 +81,10 @@ void Slider::UpdateVisuals() {
     const int a = axis();
     if (RectTransform* fill = fillRect_.Get()) {
         Vector2 min = Vector2::zero(), max = Vector2::one();
-        if (reversed()) (a == 0 ? min.x : min.y) = 1.0f - n;
-        else (a == 0 ? max.x : max.y) = n;
+        if (reversed())
+            (a == 0 ? min.x : min.y) = 1.0f - n;
+        else
+            (a == 0 ? max.x : max.y) = n;
         fill->SetAnchors(min, max);
     }
     if (RectTransform* handle = handleRect_.Get()) {

@@ -9,38 +9,48 @@
 
 namespace Engine {
 
-Text::Text() { SetColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f)); }
+Text::Text() {
+    SetColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f));
+}
 
 void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
+    InvalidateMeasurements();
     SetLayoutDirty();
 }
 
-std::string Text::plainText() const { return supportRichText_ ? RichText::StripTags(text_) : text_; }
+std::string Text::plainText() const {
+    return supportRichText_ ? RichText::StripTags(text_) : text_;
+}
 
 void Text::SetFontName(std::string name) {
     fontName_ = std::move(name);
+    InvalidateMeasurements();
     SetLayoutDirty();
 }
 
 void Text::SetFontSize(int size) {
     fontSize_ = size < 0 ? 0 : size;
+    InvalidateMeasurements();
     SetLayoutDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
     horizontalOverflow_ = m;
+    InvalidateMeasurements();
     SetLayoutDirty();
 }
 
 void Text::SetLineSpacing(float v) {
     lineSpacing_ = v;
+    InvalidateMeasurements();
     SetLayoutDirty();
 }
 
 void Text::SetSupportRichText(bool v) {
     supportRichText_ = v;
+    InvalidateMeasurements();
     SetLayoutDirty();
 }
 
@@ -55,12 +65,23 @@ TextLayoutSettings Text::Settings(bool wrap) const {
     return s;
 }
 
+float Text::Measured(bool wrap) const {
+    const UiSystem& ui = world().GetOrCreateSystem<UiSystem>();
+    const TextLayoutSettings s = Settings(wrap);
+    Measurement& m = wrap ? wrapped_ : unwrapped_;
+    if (!m.valid || m.measurerVersion != ui.textMeasurerVersion() || m.wrapWidth != s.wrapWidth) {
+        const TextMetrics metrics = ui.textMeasurer().Measure(text_, s);
+        m = {true, s.wrapWidth, ui.textMeasurerVersion(), metrics.width, metrics.height};
+    }
+    return wrap ? m.height : m.width;
+}
+
 float Text::preferredWidth() const {
-    return world().GetOrCreateSystem<UiSystem>().textMeasurer().Measure(text_, Settings(false)).width;
+    return Measured(false);
 }
 
 float Text::preferredHeight() const {
-    return world().GetOrCreateSystem<UiSystem>().textMeasurer().Measure(text_, Settings(true)).height;
+    return Measured(true);
 }
 
 void Text::Visit(FieldVisitor& v) {
@@ -73,6 +94,7 @@ void Text::Visit(FieldVisitor& v) {
     v.Field("verticalOverflow", verticalOverflow_);
     v.Field("lineSpacing", lineSpacing_);
     v.Field("richText", supportRichText_);
+    if (v.IsReading()) InvalidateMeasurements();
 }
 
 }  // namespace Engine

@@ -34,6 +34,8 @@ public:
     void SetLineSpacing(float v);
     bool supportRichText() const { return supportRichText_; }
     void SetSupportRichText(bool v);
+    // Forgets cached measurements (a font's metrics changed).
+    void InvalidateMeasurements() const { unwrapped_.valid = wrapped_.valid = false; }
 
     // The size the whole text takes unwrapped (width) and wrapped at the rectangle's width (height).
     float preferredWidth() const override;
@@ -45,6 +47,17 @@ public:
 
 private:
     TextLayoutSettings Settings(bool wrap) const;
+    float Measured(bool wrap) const;
+
+    // The last measurement of each kind, reused while nothing it depends on changed.
+    struct Measurement {
+        bool valid = false;
+        float wrapWidth = 0.0f;
+        int measurerVersion = -1;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    mutable Measurement unwrapped_, wrapped_;
 
     std::string text_;
     std::string fontName_ = "DejaVuSans";

@@ -31,7 +31,8 @@ TextMetrics HeadlessTextMeasurer::Measure(std::string_view text, const TextLayou
             while (i <= line.size()) {
                 size_t space = line.find(' ', i);
                 if (space == std::string_view::npos) space = line.size();
-                const float word = static_cast<float>(RichText::GlyphCount(line.substr(i, space - i))) * glyph;
+                const float word =
+                    static_cast<float>(RichText::GlyphCount(line.substr(i, space - i))) * glyph;
                 const float withWord = any ? width + glyph + word : word;
                 if (any && withWord > s.wrapWidth + 0.001f) {
                     addLine(width);

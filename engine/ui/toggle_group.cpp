@@ -50,12 +50,16 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     const bool old = allowSwitchOff_;
     allowSwitchOff_ = true;
     for (Toggle* t : toggles()) {
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = old;
 }
 
-void ToggleGroup::Visit(FieldVisitor& v) { v.Field("allowSwitchOff", allowSwitchOff_); }
+void ToggleGroup::Visit(FieldVisitor& v) {
+    v.Field("allowSwitchOff", allowSwitchOff_);
+}
 
 }  // namespace Engine

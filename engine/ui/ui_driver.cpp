@@ -41,9 +41,13 @@ IUiCamera* CameraFor(const GameObject& go) {
 
 }  // namespace
 
-UiDriver::UiDriver(World& world) : world_(world) { world_.GetOrCreateSystem<EventSystem>(); }
+UiDriver::UiDriver(World& world) : world_(world) {
+    world_.GetOrCreateSystem<EventSystem>();
+}
 
-void UiDriver::Refresh() const { world_.GetOrCreateSystem<UiSystem>().UpdateLayout(); }
+void UiDriver::Refresh() const {
+    world_.GetOrCreateSystem<UiSystem>().UpdateLayout();
+}
 
 GameObject* UiDriver::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
@@ -53,7 +57,8 @@ GameObject* UiDriver::Find(std::string_view path) const {
     for (GameObject* root : roots) {
         if (root->IsDestroyPending() || root->name() != first) continue;
         if (slash == std::string_view::npos) return root;
-        if (Transform* t = root->transform().Find(path.substr(slash + 1)); t && !t->gameObject().IsDestroyPending())
+        if (Transform* t = root->transform().Find(path.substr(slash + 1));
+            t && !t->gameObject().IsDestroyPending())
             return &t->gameObject();
     }
     // A path tail, when it names one object only.
@@ -220,7 +225,8 @@ std::string UiDriver::DumpTree() const {
         out += '\n';
         for (const Transform* child : go.transform().children()) self(self, child->gameObject(), indent + 1);
     };
-    for (Canvas* canvas : world_.GetOrCreateSystem<UiSystem>().rootCanvases()) dump(dump, canvas->gameObject(), 0);
+    for (Canvas* canvas : world_.GetOrCreateSystem<UiSystem>().rootCanvases())
+        dump(dump, canvas->gameObject(), 0);
     return out;
 }
 

@@ -3,9 +3,11 @@
 #include "engine/serialization/field_visitor.h"
 
 // An enum's value names for data: a table and the FieldEnumNames the field visitor looks up.
-#define BOWFOLK_UI_ENUM_NAMES(Type, ...)                        \
+#define BOWFOLK_UI_ENUM_NAMES(Type, ...)                         \
     inline constexpr EnumEntry k##Type##Names[] = {__VA_ARGS__}; \
-    constexpr EnumNames FieldEnumNames(Type) { return {#Type, k##Type##Names}; }
+    constexpr EnumNames FieldEnumNames(Type) {                   \
+        return {#Type, k##Type##Names};                          \
+    }
 
 namespace Engine {
 
@@ -19,9 +21,15 @@ BOWFOLK_UI_ENUM_NAMES(CanvasScaleMode, {"ConstantPixelSize", 0}, {"ScaleWithScre
 
 // A position in a box: text alignment and the child alignment of layout groups.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 BOWFOLK_UI_ENUM_NAMES(TextAnchor, {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
                       {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},

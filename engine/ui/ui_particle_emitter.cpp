@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-void UIParticleEmitter::Awake() { EnsureRectTransform(gameObject()); }
+void UIParticleEmitter::Awake() {
+    EnsureRectTransform(gameObject());
+}
 
 void UIParticleEmitter::SetBurst(float time, int count) {
     burstTime_ = time < 0.0f ? 0.0f : time;

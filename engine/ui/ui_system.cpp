@@ -30,7 +30,9 @@ std::vector<int> HierarchyKey(const World& world, const Transform& t) {
 }  // namespace
 
 UiSystem::UiSystem(World& world)
-    : world_(world), input_(world.GetOrCreateSystem<Input>()), textMeasurer_(std::make_shared<HeadlessTextMeasurer>()) {
+    : world_(world),
+      input_(world.GetOrCreateSystem<Input>()),
+      textMeasurer_(std::make_shared<HeadlessTextMeasurer>()) {
     layoutHook_ = world_.AddHook(FramePhase::Input, InputHookOrder::Layout, [this] { UpdateLayout(); });
     renderHook_ = world_.AddHook(FramePhase::Render, 0, [this] {
         if (layoutDirty_) UpdateLayout();
@@ -38,9 +40,13 @@ UiSystem::UiSystem(World& world)
     world_.AddLifecycleListener(this);
 }
 
-UiSystem::~UiSystem() { world_.RemoveLifecycleListener(this); }
+UiSystem::~UiSystem() {
+    world_.RemoveLifecycleListener(this);
+}
 
-void UiSystem::OnGameObjectDeactivated(GameObject& /*gameObject*/) { layoutDirty_ = true; }
+void UiSystem::OnGameObjectDeactivated(GameObject& /*gameObject*/) {
+    layoutDirty_ = true;
+}
 
 void UiSystem::RegisterCanvas(Canvas& canvas) {
     for (const auto& c : canvases_)
@@ -73,7 +79,7 @@ void UiSystem::UpdateLayout() {
     const float h = static_cast<float>(input_.screenHeight());
     for (Canvas* canvas : roots) {
         canvas->FitToScreen(w, h);
-        LayoutRebuilder::Rebuild(canvas->gameObject());
+        LayoutRebuilder::Rebuild(canvas->gameObject(), kinds_);
     }
     ++layoutPasses_;
     layoutDirty_ = false;
@@ -81,12 +87,13 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {
     textMeasurer_ = measurer ? std::move(measurer) : std::make_shared<HeadlessTextMeasurer>();
+    ++textMeasurerVersion_;
     layoutDirty_ = true;
 }
 
 std::vector<UiDrawItem> UiSystem::CollectDrawList() const {
     std::vector<UiDrawItem> items;
-    CanvasWalker::Walk(rootCanvases(), nullptr, [&](const CanvasWalker::Node& node) {
+    CanvasWalker::Walk(kinds_, rootCanvases(), nullptr, [&](const CanvasWalker::Node& node) {
         if (!node.graphic->isDrawn()) return;
         UiDrawItem item;
         item.graphic = node.graphic;

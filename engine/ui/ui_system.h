@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/ui/component_kinds.h"
 #include "engine/ui/ui_fwd.h"
 
 namespace Engine {
@@ -15,10 +16,10 @@ class Input;
 
 // One graphic as the drawer sees it, in drawing order.
 struct UiDrawItem {
-    const Graphic* graphic = nullptr;  // an Image or a Text (or a game's own graphic)
-    const Canvas* canvas = nullptr;     // its nearest canvas (render mode, camera)
+    const Graphic* graphic = nullptr;       // an Image or a Text (or a game's own graphic)
+    const Canvas* canvas = nullptr;         // its nearest canvas (render mode, camera)
     std::array<Vector3, 4> worldCorners{};  // bottom-left, top-left, top-right, bottom-right
-    Color color;                         // colour x transition tint x canvas-group alpha
+    Color color;                            // colour x transition tint x canvas-group alpha
     int sortingOrder = 0;
     int depth = 0;
     bool clipped = false;
@@ -44,12 +45,15 @@ public:
     int layoutPassCount() const { return layoutPasses_; }
 
     ITextMeasurer& textMeasurer() const { return *textMeasurer_; }
+    // Counts measurer changes, so texts know when their cached sizes went stale.
+    int textMeasurerVersion() const { return textMeasurerVersion_; }
     // A drawing backend puts its font metrics here; null restores the headless metric.
     void SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer);
 
     // Everything to draw this frame, back to front: sorting order, then depth.
     std::vector<UiDrawItem> CollectDrawList() const;
 
+    ComponentKinds& kinds() const { return kinds_; }
     World& world() const { return world_; }
     Input& input() const { return input_; }
 
@@ -59,9 +63,11 @@ private:
     World& world_;
     Input& input_;
     std::vector<Ref<Canvas>> canvases_;
+    mutable ComponentKinds kinds_;
     std::shared_ptr<ITextMeasurer> textMeasurer_;
     HookHandle layoutHook_;
     HookHandle renderHook_;
+    int textMeasurerVersion_ = 0;
     bool layoutDirty_ = true;
     int layoutPasses_ = 0;
 };

@@ -44,8 +44,8 @@ TEST(InputScript, ReplaysEventsOnTheirFrames) {
     EXPECT_TRUE(player.finished());
     EXPECT_EQ(clicks, 1);
     auto f = [&](int64_t i, const char* rest) { return std::to_string(start + i + 1) + ":" + rest; };
-    EXPECT_EQ(probe.lines, (std::vector<std::string>{f(0, " down"), f(1, ""), f(2, " up"), f(3, " back text=hi"),
-                                                    f(4, ""), f(5, "")}));
+    EXPECT_EQ(probe.lines, (std::vector<std::string>{f(0, " down"), f(1, ""), f(2, " up"),
+                                                     f(3, " back text=hi"), f(4, ""), f(5, "")}));
 }
 
 TEST(InputScript, ReadsJsonAndRefusesBadScripts) {

@@ -35,7 +35,8 @@ TEST_P(CanvasScaler, BlendsWidthAndHeightRatiosInLogSpace) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaler,
                          ::testing::Values(ScaleCase{1080, 1920, 0.0f, 1.0f}, ScaleCase{540, 960, 0.5f, 0.5f},
-                                           ScaleCase{1080, 2400, 0.0f, 1.0f}, ScaleCase{1080, 2400, 1.0f, 1.25f},
+                                           ScaleCase{1080, 2400, 0.0f, 1.0f},
+                                           ScaleCase{1080, 2400, 1.0f, 1.25f},
                                            // sqrt(1 x 1.25): halfway in log space
                                            ScaleCase{1080, 2400, 0.5f, 1.118034f},
                                            ScaleCase{2160, 1920, 1.0f, 1.0f}));

@@ -25,11 +25,13 @@ TEST(Toggle, GroupKeepsExactlyOneOn) {
     std::vector<Engine::Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto& rt = w.Box("Tab" + std::to_string(i), &groupRect, {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 100});
+        auto& rt = w.Box("Tab" + std::to_string(i), &groupRect, {-300.0f + 300.0f * static_cast<float>(i), 0},
+                         {200, 100});
         auto* t = rt.gameObject().AddComponent<Engine::Toggle>();
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        (void)t->onValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        (void)t->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     Engine::UiDriver driver(w.world);
@@ -85,7 +87,8 @@ struct FieldFixture {
     UiWorld w;
     Engine::RectTransform& rect = w.Box("Amount", nullptr, {0, 0}, {400, 80});
     Engine::InputField* field = rect.gameObject().AddComponent<Engine::InputField>();
-    Engine::Text* label = w.Rect("Text", &rect, {0, 0}, {1, 1}, {0, 0}, {0, 0}).gameObject().AddComponent<Engine::Text>();
+    Engine::Text* label =
+        w.Rect("Text", &rect, {0, 0}, {1, 1}, {0, 0}, {0, 0}).gameObject().AddComponent<Engine::Text>();
     std::vector<std::string> changed, ended;
     Engine::UiDriver driver{w.world};
     FieldFixture() {
@@ -143,7 +146,8 @@ TEST(Dropdown, ListOpensOverEverythingAndPicksAnOption) {
     UiWorld w;
     auto& rect = w.Box("Quality", nullptr, {0, 0}, {300, 60});
     auto* dropdown = rect.gameObject().AddComponent<Engine::Dropdown>();
-    auto* caption = w.Rect("Label", &rect, {0, 0}, {1, 1}, {0, 0}, {0, 0}).gameObject().AddComponent<Engine::Text>();
+    auto* caption =
+        w.Rect("Label", &rect, {0, 0}, {1, 1}, {0, 0}, {0, 0}).gameObject().AddComponent<Engine::Text>();
     dropdown->SetCaptionText(caption);
     dropdown->AddOptions({"Low", "Medium", "High"});
     std::vector<int> picked;

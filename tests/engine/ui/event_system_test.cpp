@@ -34,7 +34,9 @@ public:
     void OnBeginDrag(Engine::PointerEventData&) override { Log("begin"); }
     void OnDrag(Engine::PointerEventData&) override { Log("drag"); }
     void OnEndDrag(Engine::PointerEventData&) override { Log("end"); }
-    void OnScroll(Engine::PointerEventData& e) override { Log("scroll " + std::to_string(int(e.scrollDelta.y))); }
+    void OnScroll(Engine::PointerEventData& e) override {
+        Log("scroll " + std::to_string(int(e.scrollDelta.y)));
+    }
 
 private:
     void Log(const std::string& what) { journal->push_back(gameObject().name() + " " + what); }
@@ -99,7 +101,8 @@ TEST(EventSystem, CanvasGroupsBlockClicks) {
         auto* group = f.panel.gameObject().AddComponent<Engine::CanvasGroup>();
         group->SetInteractable(c.interactable);
         group->SetBlocksRaycasts(c.blocksRaycasts);
-        if (c.ignoreParentsBelow) f.buttonRect.gameObject().AddComponent<Engine::CanvasGroup>()->SetIgnoreParentGroups(true);
+        if (c.ignoreParentsBelow)
+            f.buttonRect.gameObject().AddComponent<Engine::CanvasGroup>()->SetIgnoreParentGroups(true);
         f.w.input().QueuePointerDown({540, 960});
         f.w.world.Step(1);
         EXPECT_EQ(f.w.events().IsPointerOverGameObject(0), c.expectedOver) << c.name;
@@ -163,8 +166,10 @@ TEST(EventSystem, MasksHideHitsOutsideThem) {
     for (bool rectMask : {false, true}) {
         UiWorld w;
         auto& viewport = w.Box("Viewport", nullptr, {0, 0}, {200, 200});
-        if (rectMask) viewport.gameObject().AddComponent<Engine::RectMask2D>();
-        else viewport.gameObject().AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+        if (rectMask)
+            viewport.gameObject().AddComponent<Engine::RectMask2D>();
+        else
+            viewport.gameObject().AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
         // An item hanging out past the viewport's right edge (x 640).
         auto& item = w.Box("Item", &viewport, {100, 0}, {200, 100});
         EXPECT_EQ(w.events().Raycast({600, 960}).gameObject.Get(), &item.gameObject());

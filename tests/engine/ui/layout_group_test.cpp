@@ -59,8 +59,10 @@ TEST_P(LineLayout, PlacesChildren) {
     UiWorld w;
     auto& box = w.Rect("Box", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
     Engine::HorizontalOrVerticalLayoutGroup* group;
-    if (c.vertical) group = box.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    else group = box.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    if (c.vertical)
+        group = box.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    else
+        group = box.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     group->SetPadding({10, 20, 5, 15});
     group->SetSpacing(10);
     group->SetChildAlignment(c.alignment);
@@ -92,21 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LineLayout,
     ::testing::Values(
         // Sizes kept, top-left: 10 + 50 + 10 + 50 + 10.
-        LineCase{"row_sizes_kept", false, false, false, TextAnchor::UpperLeft,
+        LineCase{"row_sizes_kept",
+                 false,
+                 false,
+                 false,
+                 TextAnchor::UpperLeft,
                  {{10, 5, 50, 40}, {70, 5, 50, 40}, {130, 5, 50, 40}}},
         // Controlled sizes: preferred widths, heights from the preferred heights.
-        LineCase{"row_controlled", false, true, false, TextAnchor::UpperLeft,
+        LineCase{"row_controlled",
+                 false,
+                 true,
+                 false,
+                 TextAnchor::UpperLeft,
                  {{10, 5, 50, 40}, {70, 5, 100, 60}, {180, 5, 50, 40}}},
         // Force expand shares the spare 400 - 30 - 20 - 200 = 150 evenly; heights fill 180.
-        LineCase{"row_expanded", false, true, true, TextAnchor::UpperLeft,
+        LineCase{"row_expanded",
+                 false,
+                 true,
+                 true,
+                 TextAnchor::UpperLeft,
                  {{10, 5, 100, 180}, {120, 5, 150, 180}, {280, 5, 100, 180}}},
         // Centred with no expansion: content 220 wide in 370 starts at 10 + 75.
-        LineCase{"row_centred", false, true, false, TextAnchor::MiddleCenter,
+        LineCase{"row_centred",
+                 false,
+                 true,
+                 false,
+                 TextAnchor::MiddleCenter,
                  {{85, 75, 50, 40}, {145, 65, 100, 60}, {255, 75, 50, 40}}},
-        LineCase{"column_controlled", true, true, false, TextAnchor::UpperLeft,
+        LineCase{"column_controlled",
+                 true,
+                 true,
+                 false,
+                 TextAnchor::UpperLeft,
                  {{10, 5, 50, 40}, {10, 55, 100, 60}, {10, 125, 50, 40}}},
         // Lower-right, sizes kept: the last child ends at the bottom padding (200 - 15).
-        LineCase{"column_lower_right", true, false, false, TextAnchor::LowerRight,
+        LineCase{"column_lower_right",
+                 true,
+                 false,
+                 false,
+                 TextAnchor::LowerRight,
                  {{330, 45, 50, 40}, {330, 95, 50, 40}, {330, 145, 50, 40}}}));
 
 struct GridCase {
@@ -133,7 +159,8 @@ TEST_P(GridLayout, PlacesCells) {
     grid->SetConstraintCount(2);
     grid->SetStartCorner(c.corner);
     grid->SetStartAxis(c.axis);
-    for (int i = 0; i < 4; ++i) w.Rect("Cell" + std::to_string(i), &box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
+    for (int i = 0; i < 4; ++i)
+        w.Rect("Cell" + std::to_string(i), &box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     w.world.Step(1);
     const auto boxes = ChildBoxes(box);
     ASSERT_EQ(boxes.size(), c.expected.size());
@@ -145,19 +172,31 @@ TEST_P(GridLayout, PlacesCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridLayout,
-    ::testing::Values(GridCase{"flexible", Engine::GridConstraint::Flexible, 4, Engine::GridCorner::UpperLeft,
-                               Engine::GridAxis::Horizontal, {{5, 5}, {115, 5}, {225, 5}, {5, 60}}},
-                      GridCase{"two_columns", Engine::GridConstraint::FixedColumnCount, 4,
-                               Engine::GridCorner::UpperLeft, Engine::GridAxis::Horizontal,
-                               {{5, 5}, {115, 5}, {5, 60}, {115, 60}}},
-                      GridCase{"two_rows_down_first", Engine::GridConstraint::FixedRowCount, 4,
-                               Engine::GridCorner::UpperLeft, Engine::GridAxis::Vertical,
-                               {{5, 5}, {5, 60}, {115, 5}, {115, 60}}},
-                      GridCase{"from_upper_right", Engine::GridConstraint::FixedColumnCount, 4,
-                               Engine::GridCorner::UpperRight, Engine::GridAxis::Horizontal,
-                               {{115, 5}, {5, 5}, {115, 60}, {5, 60}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, GridLayout,
+                         ::testing::Values(GridCase{"flexible",
+                                                    Engine::GridConstraint::Flexible,
+                                                    4,
+                                                    Engine::GridCorner::UpperLeft,
+                                                    Engine::GridAxis::Horizontal,
+                                                    {{5, 5}, {115, 5}, {225, 5}, {5, 60}}},
+                                           GridCase{"two_columns",
+                                                    Engine::GridConstraint::FixedColumnCount,
+                                                    4,
+                                                    Engine::GridCorner::UpperLeft,
+                                                    Engine::GridAxis::Horizontal,
+                                                    {{5, 5}, {115, 5}, {5, 60}, {115, 60}}},
+                                           GridCase{"two_rows_down_first",
+                                                    Engine::GridConstraint::FixedRowCount,
+                                                    4,
+                                                    Engine::GridCorner::UpperLeft,
+                                                    Engine::GridAxis::Vertical,
+                                                    {{5, 5}, {5, 60}, {115, 5}, {115, 60}}},
+                                           GridCase{"from_upper_right",
+                                                    Engine::GridConstraint::FixedColumnCount,
+                                                    4,
+                                                    Engine::GridCorner::UpperRight,
+                                                    Engine::GridAxis::Horizontal,
+                                                    {{115, 5}, {5, 5}, {115, 60}, {5, 60}}}));
 
 TEST(ContentSizeFitter, SizesToThePreferredSizeOfItsContent) {
     UiWorld w;
@@ -168,7 +207,8 @@ TEST(ContentSizeFitter, SizesToThePreferredSizeOfItsContent) {
     column->SetPadding({0, 0, 10, 10});
     column->SetSpacing(5);
     column->SetChildForceExpandHeight(false);
-    list.gameObject().AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::FitMode::PreferredSize);
+    list.gameObject().AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i) {
         auto& row = w.Rect("Row" + std::to_string(i), &list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
         row.gameObject().AddComponent<Engine::LayoutElement>()->SetPreferredHeight(40);

@@ -40,11 +40,13 @@ TEST_P(AnchorLayout, PlacesRectangleOnScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorLayout,
     ::testing::Values(
-        AnchorCase{"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200}, {25, 50, 490, 860}},
+        AnchorCase{
+            "stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200}, {25, 50, 490, 860}},
         AnchorCase{"stretch offset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, -20}, {0, 0}, {20, -10, 540, 960}},
         AnchorCase{"top-left corner", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {200, 100}, {10, 895, 100, 50}},
         AnchorCase{"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {300, 60}, {385, 5, 150, 30}},
-        AnchorCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 200}, {220, 430, 200, 100}},
+        AnchorCase{
+            "centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 200}, {220, 430, 200, 100}},
         AnchorCase{"top stretch bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150}, {0, 885, 540, 75}}),
     [](const ::testing::TestParamInfo<AnchorCase>& p) {
         std::string n = p.param.name;

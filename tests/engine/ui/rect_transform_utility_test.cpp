@@ -37,7 +37,8 @@ TEST(RectTransformUtility, ScreenPointsMapToLocalPointsAndBack) {
     box.SetLocalScale({1.5f, 0.5f, 1});
     box.SetLocalRotation(Engine::Quaternion::Euler(0, 0, 30));
     const Vector3 world = box.TransformPoint({40, 20, 0});
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {world.x, world.y}, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {world.x, world.y}, nullptr, local));
     ExpectNear(local, {40, 20}, 0.02f);
 }
 

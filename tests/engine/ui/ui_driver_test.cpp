@@ -54,7 +54,8 @@ struct MenuFixture {
     Engine::GameObject* menu = nullptr;
     MenuFixture() {
         std::string error;
-        auto tmpl = Engine::ObjectTemplate::ParseText(kMenu, Engine::ObjectTemplate::Kind::Template, "Menu.json", error);
+        auto tmpl = Engine::ObjectTemplate::ParseText(kMenu, Engine::ObjectTemplate::Kind::Template,
+                                                      "Menu.json", error);
         EXPECT_TRUE(tmpl) << error;
         if (!tmpl) return;
         Engine::ObjectTemplate::BuildOptions options;
@@ -77,7 +78,8 @@ TEST(UiDriver, ClicksATemplatedButtonByItsPathAndReadsTexts) {
     int clicks = 0;
     (void)button->onClick().AddListener([&] { ++clicks; });
     EXPECT_TRUE(f.driver.Click("Canvas/Menu/Play"));
-    EXPECT_TRUE(f.driver.Click("Menu/Play/Label")) << "a path tail finds the object; the label lets the tap through to its button";
+    EXPECT_TRUE(f.driver.Click("Menu/Play/Label"))
+        << "a path tail finds the object; the label lets the tap through to its button";
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(f.driver.ReadText("Menu/Title"), "<b>Bowfolk</b>");
     EXPECT_EQ(f.driver.ReadText("Menu/Play"), "Play");
@@ -107,7 +109,8 @@ TEST(UiDriver, SaysWhyAClickCannotHappen) {
     auto& blocker = f.w.Box("Blocker", nullptr, {0, 0}, {1080, 1920});
     (void)blocker;
     EXPECT_FALSE(f.driver.Click("Menu/Play"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[UiDriver] A click on 'Menu/Play' lands on 'Canvas/Blocker'"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "[UiDriver] A click on 'Menu/Play' lands on 'Canvas/Blocker'"));
     EXPECT_FALSE(f.driver.IsInteractable("Menu/Missing"));
     f.menu->AddComponent<Engine::CanvasGroup>()->SetInteractable(false);
     EXPECT_FALSE(f.driver.IsInteractable("Menu/Play"));
@@ -119,7 +122,8 @@ TEST(UiDriver, FieldsRoundTripThroughTheTemplateWriter) {
     ASSERT_NE(f.menu, nullptr);
     std::string error;
     const std::string first = Engine::WriteTemplate(*f.menu);
-    auto again = Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "copy", error);
+    auto again =
+        Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "copy", error);
     ASSERT_TRUE(again) << error;
     Engine::ObjectTemplate::BuildOptions options;
     options.parent = &f.w.canvas->transform();

@@ -46,7 +46,8 @@ struct UiWorld {
         return rt;
     }
     // A centred box with an Image (a raycast target).
-    Engine::RectTransform& Box(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size) {
+    Engine::RectTransform& Box(const std::string& name, Engine::Transform* parent, Vector2 position,
+                               Vector2 size) {
         auto& rt = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
         rt.gameObject().AddComponent<Engine::Image>();
         return rt;
