@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
 
 namespace Engine {
 
@@ -7,9 +8,9 @@ namespace Engine {
 // sources fade and pan relative to the first enabled listener. The world-wide listener volume
 // and pause are reached through it as in the original engine, per world.
 class AudioListener : public Component {
-public:
-    const char* TypeName() const override { return "AudioListener"; }
+    BOWFOLK_COMPONENT(AudioListener)
 
+public:
     // Scales everything heard (0..1), except sources that ignore the listener volume.
     static float volume(World& world);
     static void SetVolume(World& world, float value);

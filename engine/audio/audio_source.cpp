@@ -7,15 +7,34 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/serialization/field_visitor.h"
 
 namespace Engine {
 
 namespace {
+
 // Setters keep the old value for NaN and infinities: a broken formula must not poison the mix.
 bool Usable(float v) {
     return std::isfinite(v);
 }
+
+// A mixer group as data names it: the mixer's asset name and the group's name or path.
+struct MixerGroupName {
+    std::string mixer;
+    std::string group;
+    void Visit(FieldVisitor& v) {
+        v.Field("mixer", mixer);
+        v.Field("group", group);
+    }
+};
+
+constexpr EnumEntry kRolloffNames[] = {{"Logarithmic", 0}, {"Linear", 1}};
+
 }  // namespace
+
+constexpr EnumNames FieldEnumNames(AudioRolloffMode) {
+    return {"AudioRolloffMode", kRolloffNames};
+}
 
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
@@ -47,6 +66,51 @@ void AudioSource::SetMaxDistance(float value) {
 }
 void AudioSource::SetPanStereo(float value) {
     if (Usable(value)) panStereo_ = std::clamp(value, -1.0f, 1.0f);
+}
+
+void AudioSource::Visit(FieldVisitor& v) {
+    std::string clipName = clip_ ? clip_->name() : std::string();
+    std::optional<MixerGroupName> output;
+    if (output_) output = MixerGroupName{output_->audioMixer().name(), output_->path()};
+    float volume = volume_, pitch = pitch_, pan = panStereo_, blend = spatialBlend_;
+    float minDistance = minDistance_, maxDistance = maxDistance_;
+
+    v.Field("clip", clipName);
+    v.Field("outputAudioMixerGroup", output);
+    v.Field("mute", mute_);
+    v.Field("playOnAwake", playOnAwake_);
+    v.Field("loop", loop_);
+    v.Field("volume", volume);
+    v.Field("pitch", pitch);
+    v.Field("panStereo", pan);
+    v.Field("spatialBlend", blend);
+    v.Field("rolloffMode", rolloffMode_);
+    v.Field("minDistance", minDistance);
+    v.Field("maxDistance", maxDistance);
+    v.Field("ignoreListenerPause", ignoreListenerPause_);
+    v.Field("ignoreListenerVolume", ignoreListenerVolume_);
+    if (!v.IsReading()) return;
+
+    SetVolume(volume);
+    SetPitch(pitch);
+    SetPanStereo(pan);
+    SetSpatialBlend(blend);
+    SetMinDistance(minDistance);
+    SetMaxDistance(maxDistance);
+    auto& audio = world().GetOrCreateSystem<AudioSystem>();
+    if (clipName.empty())
+        SetClip(nullptr);
+    else if (!clip_ || clip_->name() != clipName)
+        SetClip(audio.clips().Load(clipName));
+    if (!output || output->mixer.empty()) {
+        output_.reset();
+    } else if (!output_ || output_->audioMixer().name() != output->mixer ||
+               output_->path() != output->group) {
+        output_ = audio.mixers().Load(output->mixer)->FindGroup(output->group);
+        if (!output_)
+            Log::Error("[AudioSource] '{}': mixer '{}' has no group '{}'; the sound goes straight out",
+                       gameObject().name(), output->mixer, output->group);
+    }
 }
 
 void AudioSource::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
 
 namespace Engine {
 
@@ -29,10 +30,14 @@ enum class AudioRolloffMode {
 // Disabling the source (or its object) stops it; enabling it plays the clip again when
 // playOnAwake is set, as in the original.
 class AudioSource : public Component {
+    BOWFOLK_COMPONENT(AudioSource)
+
 public:
     AudioSource();
     ~AudioSource() override;
-    const char* TypeName() const override { return "AudioSource"; }
+
+    // Data names the clip by asset name and the output as {"mixer": asset name, "group": name}.
+    void Visit(FieldVisitor& visitor) override;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // A different clip stops the main voice.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/asset_store.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/core/transform.h"
@@ -45,8 +46,27 @@ NullAudioBackend* AudioSystem::nullBackend() const {
 }
 
 void AudioSystem::SetAssetRoot(const std::filesystem::path& root) {
+    rootSet_ = true;
     clips_.SetRoot(root);
     mixers_.SetRoot(root);
+}
+
+void AudioSystem::FollowAssetStore() {
+    if (rootSet_) return;
+    const AssetStore* store = world_.TryGetSystem<AssetStore>();
+    if (!store || store->root() == clips_.root()) return;
+    clips_.SetRoot(store->root());
+    mixers_.SetRoot(store->root());
+}
+
+AudioClipLoader& AudioSystem::clips() {
+    FollowAssetStore();
+    return clips_;
+}
+
+AudioMixerLoader& AudioSystem::mixers() {
+    FollowAssetStore();
+    return mixers_;
 }
 
 void AudioSystem::SetListenerVolume(float value) {

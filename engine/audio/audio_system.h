@@ -38,9 +38,10 @@ public:
     // The null backend when that is the one in use (tests read its record), else null.
     NullAudioBackend* nullBackend() const;
 
-    AudioClipLoader& clips() { return clips_; }
-    AudioMixerLoader& mixers() { return mixers_; }
-    // Points both loaders at the asset directory.
+    // The loaders read from the asset directory: the world's AssetStore root unless SetAssetRoot
+    // named another.
+    AudioClipLoader& clips();
+    AudioMixerLoader& mixers();
     void SetAssetRoot(const std::filesystem::path& root);
 
     float listenerVolume() const { return listenerVolume_; }
@@ -71,7 +72,10 @@ private:
     void Submit(AudioSource& source, AudioSource::Voice& voice, const AudioVoiceParams& params,
                 int64_t frame);
 
+    void FollowAssetStore();
+
     World& world_;
+    bool rootSet_ = false;
     std::unique_ptr<IAudioBackend> backend_;
     AudioClipLoader clips_;
     AudioMixerLoader mixers_;

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/serialization/field_visitor.h"
 
 namespace Engine {
 
@@ -23,7 +24,55 @@ bool Usable(float v) {
     return std::isfinite(v);
 }
 
+void VisitColor(FieldVisitor& v, std::string_view name, Color& c) {
+    if (!v.BeginObject(name, {"Color"})) return;
+    v.Field("r", c.r);
+    v.Field("g", c.g);
+    v.Field("b", c.b);
+    v.Field("a", c.a);
+    v.EndObject();
+}
+
+void VisitRect(FieldVisitor& v, std::string_view name, Rect& r) {
+    if (!v.BeginObject(name, {"Rect"})) return;
+    v.Field("x", r.x);
+    v.Field("y", r.y);
+    v.Field("width", r.width);
+    v.Field("height", r.height);
+    v.EndObject();
+}
+
+constexpr EnumEntry kClearFlagNames[] = {{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}};
+
 }  // namespace
+
+constexpr EnumNames FieldEnumNames(CameraClearFlags) {
+    return {"CameraClearFlags", kClearFlagNames};
+}
+
+void Camera::Visit(FieldVisitor& v) {
+    float fov = fieldOfView_, nearPlane = nearClipPlane_, farPlane = farClipPlane_, size = orthographicSize_;
+    Rect viewport = rect_;
+    auto depthTextures = static_cast<int32_t>(depthTextureMode_);
+    v.Field("clearFlags", clearFlags_);
+    VisitColor(v, "backgroundColor", backgroundColor_);
+    v.Field("cullingMask", cullingMask_);
+    v.Field("orthographic", orthographic_);
+    v.Field("orthographicSize", size);
+    v.Field("fieldOfView", fov);
+    v.Field("nearClipPlane", nearPlane);
+    v.Field("farClipPlane", farPlane);
+    VisitRect(v, "rect", viewport);
+    v.Field("depth", depth_);
+    v.Field("depthTextureMode", depthTextures);
+    if (!v.IsReading()) return;
+    SetFieldOfView(fov);
+    SetNearClipPlane(nearPlane);
+    SetFarClipPlane(farPlane);
+    SetOrthographicSize(size);
+    SetRect(viewport);
+    depthTextureMode_ = static_cast<DepthTextureMode>(depthTextures & 7);
+}
 
 void Camera::SetFieldOfView(float degrees) {
     if (Usable(degrees)) fieldOfView_ = std::clamp(degrees, 1e-5f, 179.0f);

@@ -7,6 +7,7 @@
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/component_registry.h"
 
 namespace Engine {
 
@@ -30,13 +31,15 @@ constexpr bool HasFlag(DepthTextureMode mode, DepthTextureMode flag) {
 // (pixels from the bottom left) that game logic uses; drawing belongs to the render backend.
 // A point's z in viewport and screen space is its distance in front of the camera along the view.
 class Camera : public Component {
+    BOWFOLK_COMPONENT(Camera)
+
 public:
     // Until the input system owns the screen, each camera is told its size (portrait phone default).
     static constexpr int kDefaultScreenWidth = 1080;
     static constexpr int kDefaultScreenHeight = 1920;
     static constexpr const char* kMainCameraTag = "MainCamera";
 
-    const char* TypeName() const override { return "Camera"; }
+    void Visit(FieldVisitor& visitor) override;
 
     // --- projection
     // Vertical, in degrees (kept in [1e-5, 179]).

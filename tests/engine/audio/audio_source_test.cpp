@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_store.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/template_instantiator.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_writer.h"
+#include "tests/engine/assets/temp_asset_dir.h"
+#include "tests/engine/audio/audio_test_helpers.h"
 
 namespace {
 
@@ -297,6 +306,98 @@ TEST(AudioSourcePlayback, DestroyingAPlayingSourceStopsItsVoices) {
     rig.world.Step(1);
     EXPECT_EQ(rig.record.records()[0].stopFrame, 2);
     EXPECT_TRUE(rig.audio.sources().empty());
+}
+
+// --- as scene and template data describe it
+
+constexpr const char* kMixer = R"({"groups": [{"name": "Effects", "volume": -6.0206}],
+                                  "exposedParameters": [{"name": "sfxVol", "group": "Effects"}]})";
+
+constexpr const char* kHorn = R"({
+  "name": "Horn",
+  "components": [
+    {"type": "AudioListener"},
+    {"type": "AudioSource", "fields": {
+      "clip": "Sounds/Horn", "outputAudioMixerGroup": {"mixer": "Audio/Main", "group": "Effects"},
+      "loop": true, "volume": 0.5, "pitch": 9, "spatialBlend": 1, "rolloffMode": "Linear",
+      "minDistance": 2, "maxDistance": 30}}
+  ]
+})";
+
+class AudioSourceData : public testing::Test {
+protected:
+    AudioSourceData() {
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
+        dir.Write("Audio/Main.json", kMixer);
+        dir.Write("Templates/Horn.json", kHorn);
+        AudioTest::WriteBytes(dir.path() / "Sounds/Horn.wav",
+                              AudioTest::MakeWav({.frequency = 8000, .frames = 4000}));
+    }
+    TestSupport::TempAssetDir dir;
+    Engine::World world;
+};
+
+TEST_F(AudioSourceData, ATemplateNamesItsClipAndMixerGroupAndPlaysOnAwake) {
+    Engine::LogCapture log;
+    auto* horn = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Horn");
+    ASSERT_NE(horn, nullptr);
+    auto* source = horn->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
+    ASSERT_TRUE(source->clip());
+    EXPECT_EQ(source->clip()->name(), "Sounds/Horn");
+    EXPECT_FLOAT_EQ(source->clip()->length(), 0.5f);
+    ASSERT_TRUE(source->outputAudioMixerGroup());
+    EXPECT_EQ(source->outputAudioMixerGroup()->path(), "Master/Effects");
+    EXPECT_EQ(source->rolloffMode(), Engine::AudioRolloffMode::Linear);
+    EXPECT_EQ(source->pitch(), 3.0f);  // clamped on the way in
+    EXPECT_TRUE(source->isPlaying());
+    world.Step(1);
+    const auto* record = world.GetOrCreateSystem<Engine::AudioSystem>().nullBackend();
+    ASSERT_EQ(record->records().size(), 1u);
+    EXPECT_NEAR(record->records()[0].volume, 0.25f, 1e-5f);  // 0.5 through a -6 dB group, at the listener
+    EXPECT_TRUE(record->records()[0].loop);
+}
+
+TEST_F(AudioSourceData, FieldsWriteReadAndWriteBackTheSame) {
+    auto* horn = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Horn");
+    ASSERT_NE(horn, nullptr);
+    Engine::JsonWriter first;
+    horn->GetComponent<AudioSource>()->Visit(first);
+
+    Engine::GameObjectOptions held;
+    held.deferLifecycle = true;
+    auto* copy = world.CreateGameObject("Copy", std::move(held))->AddComponent<AudioSource>();
+    Engine::JsonReader reader(first.document());
+    copy->Visit(reader);
+    Engine::JsonWriter second;
+    copy->Visit(second);
+    EXPECT_EQ(first.Dump(), second.Dump());
+    EXPECT_EQ(copy->clip(), horn->GetComponent<AudioSource>()->clip()) << "the loader shares the clip";
+}
+
+TEST_F(AudioSourceData, AnUnknownMixerGroupIsLoggedAndTheSoundGoesStraightOut) {
+    const Engine::Json fields = Engine::Json::parse(
+        R"({"clip": "Sounds/Horn", "outputAudioMixerGroup": {"mixer": "Audio/Main", "group": "Voices"}})");
+    Engine::GameObjectOptions held;
+    held.deferLifecycle = true;
+    auto* source = world.CreateGameObject("Crier", std::move(held))->AddComponent<AudioSource>();
+    Engine::LogCapture log;
+    Engine::JsonReader reader(fields);
+    source->Visit(reader);
+    EXPECT_EQ(source->outputAudioMixerGroup(), nullptr);
+    EXPECT_EQ(
+        log.Lines(Engine::LogLevel::Error),
+        std::vector<std::string>{
+            "[AudioSource] 'Crier': mixer 'Audio/Main' has no group 'Voices'; the sound goes straight out"});
+}
+
+TEST(AudioComponents, AreRegisteredByName) {
+    for (const char* name : {"AudioSource", "AudioListener", "Camera"}) {
+        auto component = Engine::ComponentRegistry::Create(name);
+        ASSERT_NE(component, nullptr) << name;
+        EXPECT_STREQ(component->TypeName(), name);
+    }
 }
 
 }  // namespace

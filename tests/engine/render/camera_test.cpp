@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/world.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_writer.h"
 #include "tests/engine/math/math_test_helpers.h"
 
 namespace {
@@ -169,6 +173,38 @@ TEST(CameraList, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     Engine::Destroy(&first->gameObject());
     world.Step(1);
     EXPECT_EQ(Camera::main(world), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraData, FieldsWriteReadAndWriteBackTheSameWithClampsOnTheWayIn) {
+    World world;
+    Camera* cam = MakeCamera(world);
+    const Engine::Json fields = Engine::Json::parse(R"({
+        "clearFlags": "SolidColor", "backgroundColor": {"r": 0.1, "g": 0.2, "b": 0.3, "a": 1},
+        "cullingMask": 5, "orthographic": true, "orthographicSize": 12, "fieldOfView": 400,
+        "nearClipPlane": 1, "farClipPlane": 90, "rect": {"x": 0, "y": 0.5, "width": 1, "height": 0.9},
+        "depth": -1, "depthTextureMode": 1})");
+    Engine::JsonReader reader(fields);
+    cam->Visit(reader);
+    EXPECT_EQ(cam->clearFlags(), Engine::CameraClearFlags::SolidColor);
+    EXPECT_TRUE(Near(cam->backgroundColor(), {0.1f, 0.2f, 0.3f, 1.0f}));
+    EXPECT_EQ(cam->cullingMask(), 5);
+    EXPECT_TRUE(cam->orthographic());
+    EXPECT_EQ(cam->fieldOfView(), 179.0f);
+    EXPECT_EQ(cam->rect(), Engine::Rect(0.0f, 0.5f, 1.0f, 0.5f));
+    EXPECT_EQ(cam->depthTextureMode(), Engine::DepthTextureMode::Depth);
+
+    Engine::JsonWriter first;
+    cam->Visit(first);
+    Camera* copy = MakeCamera(world, "Copy");
+    Engine::JsonReader again(first.document());
+    copy->Visit(again);
+    Engine::JsonWriter second;
+    copy->Visit(second);
+    EXPECT_EQ(first.Dump(), second.Dump());
 }
 
 }  // namespace
