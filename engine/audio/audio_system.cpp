@@ -13,6 +13,9 @@ namespace Engine {
 
 AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_unique<NullAudioBackend>()) {
     hook_ = world_.AddHook(FramePhase::LateUpdate, kHookOrder, [this] { Tick(); });
+    // A windowed run plays on the device when there is one; headless runs (and tests) keep the
+    // record, so what they hear never depends on the machine.
+    if (!world_.options().fixedFrameDelta) OpenDevice();
 }
 
 AudioSystem::~AudioSystem() {

@@ -18,7 +18,8 @@ class NullAudioBackend;
 // sources and listeners, and once a frame, in phase 5 after LateUpdate (so every position,
 // the camera's included, is final for the frame), advances each voice, works out its gain
 // (source volume, mixer chain, roll-off, listener volume), pan and pitch, and hands them to the
-// backend. It starts on the null backend; OpenDevice switches to SDL2_mixer when a device opens.
+// backend. Headless worlds (fixed frame delta) use the null backend; a windowed world opens the
+// device through SDL2_mixer when there is one. OpenDevice and SetBackend switch later.
 class AudioSystem : public WorldSystem {
 public:
     // Its place among the LateUpdate hooks: after the container's late ticks.

@@ -120,7 +120,8 @@ AudioVoiceId SdlMixerAudioBackend::StartVoice(const AudioVoiceStart& start) {
     // A voice that starts part-way plays the tail of the chunk; a looping one starts over,
     // since a channel loops the chunk it was given.
     if (start.startTime > 0.0 && !start.params.loop && frameBytes_ > 0) {
-        const auto frames = static_cast<Uint32>(start.startTime * frequency_);
+        const double at = std::min(start.startTime, start.clip->lengthSeconds());
+        const auto frames = static_cast<Uint32>(at * frequency_);
         const Uint32 offset = frames * static_cast<Uint32>(frameBytes_);
         if (offset >= chunk->alen) return 0;
         voice.tail = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);

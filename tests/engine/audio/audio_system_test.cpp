@@ -96,6 +96,16 @@ TEST(AudioSystem, TheFirstEnabledListenerIsHeard) {
     EXPECT_EQ(audio.listener(), nullptr);
 }
 
+TEST(AudioSystem, HeadlessWorldsRecordAndWindowedWorldsTryTheDevice) {
+    World headless;
+    EXPECT_NE(headless.GetOrCreateSystem<AudioSystem>().nullBackend(), nullptr);
+    Engine::WorldOptions options;
+    options.fixedFrameDelta = false;
+    World windowed(options);
+    const std::string backend = windowed.GetOrCreateSystem<AudioSystem>().backend().name();
+    EXPECT_TRUE(backend == "SDL2_mixer" || backend == "Null") << backend;
+}
+
 // Either the device opens (the dummy driver in tests) and sound goes to it, or the world stays
 // on the null backend: both are fine, crashing or losing the engine's own timing is not.
 TEST(AudioSystem, OpenDeviceUsesSdlMixerWhenItOpensAndKeepsTimingEitherWay) {
