@@ -45,7 +45,8 @@ std::shared_ptr<AudioMixer> AudioMixerLoader::Parse(std::string name, std::strin
     auto mixer = AudioMixer::Create(name);
     const json doc = json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("[AudioMixer] '{}' is not a JSON object; using a mixer with only a Master group", name);
+        Log::Error("[AudioMixer] '{}' is {}; using a mixer with only a Master group", name,
+                   doc.is_discarded() ? "malformed JSON" : "not a JSON object");
         return mixer;
     }
 

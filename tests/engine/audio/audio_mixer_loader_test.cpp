@@ -50,7 +50,7 @@ TEST(AudioMixerLoader, BrokenDataIsLoggedAndSkipped) {
         {"{ not json",
          1,
          0,
-         {"[AudioMixer] 'Bad' is not a JSON object; using a mixer with only a Master group"}},
+         {"[AudioMixer] 'Bad' is malformed JSON; using a mixer with only a Master group"}},
         {"[1, 2]", 1, 0, {"[AudioMixer] 'Bad' is not a JSON object; using a mixer with only a Master group"}},
         {R"({"groups": [ {"volume": 3}, {"name": 5}, {"name": "A", "parent": "Nowhere", "volume": "loud"} ],
              "exposedParameters": [ {"name": "aVol", "group": "A"}, {"name": "bVol", "group": "B"}, 7 ]})",
