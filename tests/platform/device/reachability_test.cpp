@@ -4,10 +4,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
 #include "engine/serialization/json_reader.h"
 #include "tests/engine/io/temp_directory.h"
@@ -79,6 +81,19 @@ TEST_F(ReachabilityTest, SettingsAssetChoosesTheModeAndTheCommandLineComesLast) 
     Engine::ReadJsonText(R"({"Mode": "Sometimes"})", broken);
     EXPECT_EQ(broken.Mode, ReachabilityMode::Auto);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+}
+
+TEST(ReachabilitySettings, ShippedAssetFollowsTheMachine) {
+    const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
+    Engine::AssetStore store(source ? source : "data");
+    const auto document = store.LoadJson(ReachabilitySettings::kAssetName);
+    ASSERT_TRUE(document);
+    ReachabilitySettings settings;
+    settings.Mode = ReachabilityMode::ForceOnline;
+    Engine::JsonReader reader(*document);
+    settings.Visit(reader);
+    EXPECT_EQ(reader.warningCount(), 0);
+    EXPECT_EQ(settings.Mode, ReachabilityMode::Auto);
 }
 
 TEST_F(ReachabilityTest, TracesModeChangesAndChangedAnswers) {
