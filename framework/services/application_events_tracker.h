@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
 #include "framework/services/i_application_events_tracker.h"
 
 namespace Thornvale::Utils {
@@ -7,6 +8,8 @@ namespace Thornvale::Utils {
 // The component that turns the engine's application notifications into events plain services
 // can subscribe to; it lives on an object of its own for the whole run.
 class ApplicationEventsTracker : public Engine::Component, public IApplicationEventsTracker {
+    BOWFOLK_COMPONENT(ApplicationEventsTracker)
+
 public:
     EventSubscription SubscribeApplicationPause(std::function<void(bool)> handler) override;
     EventSubscription SubscribeApplicationQuitting(std::function<void()> handler) override;
@@ -15,8 +18,6 @@ public:
     void OnApplicationPause(bool paused) override { applicationPause_.Invoke(paused); }
     void OnApplicationFocus(bool focused) override { applicationFocus_.Invoke(focused); }
     void OnApplicationQuit() override { applicationQuitting_.Invoke(); }
-
-    const char* TypeName() const override { return "ApplicationEventsTracker"; }
 
 private:
     Event<bool> applicationPause_;

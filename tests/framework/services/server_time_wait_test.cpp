@@ -5,37 +5,12 @@
 #include "engine/core/world.h"
 #include "engine/routines/routine_scheduler.h"
 #include "framework/services/coroutine_provider.h"
+#include "tests/framework/services/scripted_time_service.h"
 
 namespace Thornvale::Time {
 namespace {
 
-// A time service whose server time the test hands out.
-class ScriptedTimeService : public ITimeService {
-public:
-    bool enabled = true;
-    bool synchronised = false;
-    Utils::Event<> retrieved;
-
-    void Synchronise() {
-        synchronised = true;
-        retrieved.Invoke();
-    }
-    bool ServerTimeEnabled() const override { return enabled; }
-    Utils::EventSubscription SubscribeServerTimeRetrieved(std::function<void()> handler) override {
-        return retrieved.Subscribe(std::move(handler));
-    }
-    Engine::DateTime GetUtcTime() const override { return {}; }
-    Engine::DateTime GetLocalTime() const override { return {}; }
-    Engine::DateTime GetUtcTimeWithoutOffset() const override { return {}; }
-    DateTimeRequest GetUtcTimeFromServer() const override {
-        return synchronised ? DateTimeRequest::Success(Engine::DateTime(2020, 1, 1)) : DateTimeRequest::Failed();
-    }
-    DateTimeRequest GetLocalTimeFromServer() const override { return GetUtcTimeFromServer(); }
-    DateTimeRequest GetUtcTimeFromServerWithoutOffset() const override { return GetUtcTimeFromServer(); }
-    void ResetRetrieveAttempts() override {}
-    void ApplyTimeOffset(float) override {}
-    void ResetTimeOffset() override {}
-};
+using Testing::ScriptedTimeService;
 
 struct ServerTimeWaitTest : ::testing::Test {
     Engine::World world;
