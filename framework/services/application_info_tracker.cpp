@@ -11,7 +11,8 @@ namespace Thornvale::Utils {
 ApplicationInfoTracker::ApplicationInfoTracker(Engine::Injector& injector)
     : ApplicationInfoTracker(injector.Get<Engine::SignalBus>(), *injector.Get<Engine::Prefs>()) {}
 
-ApplicationInfoTracker::ApplicationInfoTracker(std::shared_ptr<Engine::SignalBus> signalBus, Engine::Prefs& prefs)
+ApplicationInfoTracker::ApplicationInfoTracker(std::shared_ptr<Engine::SignalBus> signalBus,
+                                               Engine::Prefs& prefs)
     : signalBus_(std::move(signalBus)), isFirstLaunch_(prefs, "IsFirstLaunch", true) {}
 
 void ApplicationInfoTracker::Initialize() {

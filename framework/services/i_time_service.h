@@ -15,7 +15,8 @@ public:
 
     virtual bool ServerTimeEnabled() const = 0;
     // Raised once per run, when the first server time arrives.
-    [[nodiscard]] virtual Utils::EventSubscription SubscribeServerTimeRetrieved(std::function<void()> handler) = 0;
+    [[nodiscard]] virtual Utils::EventSubscription SubscribeServerTimeRetrieved(
+        std::function<void()> handler) = 0;
 
     // Device UTC now plus the offset.
     virtual Engine::DateTime GetUtcTime() const = 0;

@@ -32,7 +32,8 @@ public:
         : PlayerPrefsStoredValue(prefs, std::move(key), ChangedCallback{}, std::move(defaultValue)) {}
 
     // Reads (or, on a fresh install, writes) the stored value, then calls onValueChanged with it.
-    PlayerPrefsStoredValue(Engine::Prefs& prefs, std::string key, ChangedCallback onValueChanged, T defaultValue)
+    PlayerPrefsStoredValue(Engine::Prefs& prefs, std::string key, ChangedCallback onValueChanged,
+                           T defaultValue)
         : prefs_(&prefs),
           key_(std::move(key)),
           onValueChanged_(onValueChanged ? std::move(onValueChanged) : ChangedCallback([](const T&) {})),

@@ -113,7 +113,9 @@ struct SntpClient::Network {
     std::vector<std::unique_ptr<PendingQuery>> active;
     std::vector<std::unique_ptr<Lookup>> abandonedLookups;
 
-    Network() : wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) { thread = std::thread([this] { Run(); }); }
+    Network() : wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+        thread = std::thread([this] { Run(); });
+    }
 
     ~Network() {
         {
@@ -124,7 +126,8 @@ struct SntpClient::Network {
         thread.join();
         for (auto& query : active) {
             CloseSocket(*query);
-            if (query->lookup && !query->lookup->Cancel()) abandonedLookups.push_back(std::move(query->lookup));
+            if (query->lookup && !query->lookup->Cancel())
+                abandonedLookups.push_back(std::move(query->lookup));
         }
         // Abandons the awaiters here, on the main thread, not on the network thread.
         active.clear();
@@ -166,7 +169,9 @@ struct SntpClient::Network {
         query.done = true;
         query.source.TrySetResult(std::move(outcome));
     }
-    static void Fail(PendingQuery& query, std::string error) { Finish(query, SntpOutcome{std::nullopt, std::move(error)}); }
+    static void Fail(PendingQuery& query, std::string error) {
+        Finish(query, SntpOutcome{std::nullopt, std::move(error)});
+    }
 
     void Begin(PendingQuery& query) {
         if (inet_pton(AF_INET, query.server.host.c_str(), &query.address.sin_addr) == 1) {
@@ -297,7 +302,8 @@ Engine::Task<SntpOutcome> SntpClient::Query(std::string_view server) {
     auto address = SntpServerAddress::Parse(server, error);
     if (!address) return Engine::Task<SntpOutcome>::FromResult(SntpOutcome{std::nullopt, std::move(error)});
     if (options_.networkAvailable && !options_.networkAvailable())
-        return Engine::Task<SntpOutcome>::FromResult(SntpOutcome{std::nullopt, "the network is not reachable"});
+        return Engine::Task<SntpOutcome>::FromResult(
+            SntpOutcome{std::nullopt, "the network is not reachable"});
     if (!network_) network_ = std::make_unique<Network>();
     auto query = std::make_unique<PendingQuery>();
     query->server = std::move(*address);

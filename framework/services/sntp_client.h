@@ -15,7 +15,7 @@ namespace Thornvale::Time {
 // What one server query ended with.
 struct SntpOutcome {
     std::optional<Engine::DateTime> transmitUtc;  // the server's transmit time, when accepted
-    std::string error;                           // why not, otherwise
+    std::string error;                            // why not, otherwise
 };
 
 // A server entry split into its parts: "host" or "host:port" (port 123 when none is given).

@@ -41,9 +41,11 @@ uint32_t SwapEndianness(uint32_t value) {
 
 Engine::DateTime TimestampToUtc(uint32_t seconds, uint32_t fraction) {
     static constexpr int64_t kTicks1900 = 599'266'080'000'000'000;  // 1900-01-01 00:00:00
-    const uint64_t eraSeconds = (seconds & 0x8000'0000u) ? uint64_t{seconds} : uint64_t{seconds} + kEraSeconds;
+    const uint64_t eraSeconds =
+        (seconds & 0x8000'0000u) ? uint64_t{seconds} : uint64_t{seconds} + kEraSeconds;
     const uint64_t milliseconds = eraSeconds * 1000 + ((uint64_t{fraction} * 1000) >> 32);
-    return Engine::DateTime(kTicks1900 + static_cast<int64_t>(milliseconds) * 10'000, Engine::DateTimeKind::Utc);
+    return Engine::DateTime(kTicks1900 + static_cast<int64_t>(milliseconds) * 10'000,
+                            Engine::DateTimeKind::Utc);
 }
 
 Reading ReadReply(std::span<const uint8_t> datagram) {

@@ -30,7 +30,8 @@ Engine::DateTime TimestampToUtc(uint32_t seconds, uint32_t fraction);
 // What a reply says, or why it is refused.
 struct Reading {
     std::optional<Engine::DateTime> transmitUtc;
-    std::string error;  // when refused: "reply of 47 bytes is shorter than 48", "kiss-of-death reply (RATE)" ...
+    std::string
+        error;  // when refused: "reply of 47 bytes is shorter than 48", "kiss-of-death reply (RATE)" ...
 };
 
 // Accepts a server reply (mode 4) of version 3 or 4, stratum 1 to 15, with a non-zero transmit

@@ -67,7 +67,8 @@ std::string WriteEnumText(int64_t value, const Engine::EnumNames& names) {
     return fmt::format("{}", value);
 }
 
-std::optional<int64_t> ReadEnumText(std::string_view text, const Engine::EnumNames& names, std::string& error) {
+std::optional<int64_t> ReadEnumText(std::string_view text, const Engine::EnumNames& names,
+                                    std::string& error) {
     const std::string_view trimmed = Trim(text);
     if (!trimmed.empty() && (trimmed.front() == '-' || trimmed.front() == '+' ||
                              (trimmed.front() >= '0' && trimmed.front() <= '9'))) {

@@ -75,7 +75,8 @@ struct StoredValueText<std::string> {
 
 namespace Detail {
 std::string WriteEnumText(int64_t value, const Engine::EnumNames& names);
-std::optional<int64_t> ReadEnumText(std::string_view text, const Engine::EnumNames& names, std::string& error);
+std::optional<int64_t> ReadEnumText(std::string_view text, const Engine::EnumNames& names,
+                                    std::string& error);
 }  // namespace Detail
 
 // An enumeration with a name table (FieldEnumNames): a value's name, else its number; reads a

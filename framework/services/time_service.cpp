@@ -56,7 +56,8 @@ Engine::Task<DateTimeRequest> FirstSuccess(std::vector<Engine::Task<DateTimeRequ
             const DateTimeRequest result = co_await finished;
             if (result.IsSuccess) co_return result;
         } catch (...) {
-            Engine::Log::Warning("Error getting NTP data: {}", Engine::DescribeException(std::current_exception()));
+            Engine::Log::Warning("Error getting NTP data: {}",
+                                 Engine::DescribeException(std::current_exception()));
         }
     }
     co_return DateTimeRequest::Failed();
@@ -100,7 +101,8 @@ Engine::DateTime TimeService::GetUtcTime() const {
 
 Engine::DateTime TimeService::GetLocalTime() const {
     const Engine::DateTime utc = DeviceUtcNow();
-    const auto zone = Engine::TimeSpan::FromTicks(clock_->UtcOffsetSeconds(utc.Ticks()) * Engine::kTicksPerSecond);
+    const auto zone =
+        Engine::TimeSpan::FromTicks(clock_->UtcOffsetSeconds(utc.Ticks()) * Engine::kTicksPerSecond);
     return (utc + zone + Offset()).WithKind(Engine::DateTimeKind::Local);
 }
 
@@ -123,8 +125,9 @@ DateTimeRequest TimeService::GetLocalTimeFromServer() const {
     // The offset the zone has at the wall-clock time t, t read as a local time.
     const Engine::TimeZone zone(*clock_);
     const int64_t zoneSeconds = zone.OffsetSecondsAtLocal(request.Result.Ticks());
-    request.Result = (request.Result + Engine::TimeSpan::FromTicks(zoneSeconds * Engine::kTicksPerSecond) + Offset())
-                         .WithKind(Engine::DateTimeKind::Local);
+    request.Result =
+        (request.Result + Engine::TimeSpan::FromTicks(zoneSeconds * Engine::kTicksPerSecond) + Offset())
+            .WithKind(Engine::DateTimeKind::Local);
     return request;
 }
 
@@ -174,8 +177,8 @@ Engine::Routine TimeService::RetrieveTimeFromServerRoutine() {
         ++retrieveAttempts_;
         const float delay =
             std::min(MaxRetrieveDelay(), std::pow(MinRetrieveDelay(), static_cast<float>(retrieveAttempts_)));
-        Engine::Log::Warning("[TimeService] Retry NTP in {} seconds (attempt {})", Engine::FormatGeneral(delay, 7),
-                             retrieveAttempts_);
+        Engine::Log::Warning("[TimeService] Retry NTP in {} seconds (attempt {})",
+                             Engine::FormatGeneral(delay, 7), retrieveAttempts_);
         co_await Engine::WaitForSecondsRealtime{delay};
     }
 }
@@ -183,7 +186,8 @@ Engine::Routine TimeService::RetrieveTimeFromServerRoutine() {
 Engine::Task<DateTimeRequest> TimeService::GetNtpDataFromAllServers() {
     std::vector<Engine::Task<DateTimeRequest>> queries;
     queries.reserve(settings_->TimeServers.size());
-    for (const std::string& server : settings_->TimeServers) queries.push_back(GetTimeFromSingleServer(server));
+    for (const std::string& server : settings_->TimeServers)
+        queries.push_back(GetTimeFromSingleServer(server));
     return FirstSuccess(std::move(queries));
 }
 

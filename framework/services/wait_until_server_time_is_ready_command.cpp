@@ -8,7 +8,8 @@ namespace Thornvale::Time {
 namespace {
 
 // Keeps the command alive until the wait is over, then lets its sequence go on.
-Engine::Task<void> UnlockWhenReady(Engine::Task<void> ready, [[maybe_unused]] std::shared_ptr<Core::ICommand> owner,
+Engine::Task<void> UnlockWhenReady(Engine::Task<void> ready,
+                                   [[maybe_unused]] std::shared_ptr<Core::ICommand> owner,
                                    Core::LockableCommand* command) {
     co_await ready;
     command->Unlock();

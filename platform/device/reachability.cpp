@@ -61,7 +61,8 @@ NetworkReachability Reachability::internetReachability() {
 
 void Reachability::SetMode(ReachabilityMode mode) {
     if (FieldEnumNames(mode).FindValue(static_cast<int64_t>(mode)) == nullptr) {
-        Engine::Log::Error("[Reachability] Unknown mode {}; keeping {}", static_cast<int>(mode), ModeName(mode_));
+        Engine::Log::Error("[Reachability] Unknown mode {}; keeping {}", static_cast<int>(mode),
+                           ModeName(mode_));
         return;
     }
     mode_ = mode;
@@ -72,8 +73,8 @@ void Reachability::SetTraceFile(std::filesystem::path file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
-        Engine::Log::Error("[Reachability] Cannot create the trace folder {}: {}", file.parent_path().string(),
-                           error.message());
+        Engine::Log::Error("[Reachability] Cannot create the trace folder {}: {}",
+                           file.parent_path().string(), error.message());
         return;
     }
     traceFile_ = std::move(file);

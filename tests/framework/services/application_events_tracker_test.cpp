@@ -21,8 +21,10 @@ struct ApplicationEventsTrackerTest : ::testing::Test {
 };
 
 TEST_F(ApplicationEventsTrackerTest, ForwardsPauseFocusAndQuitFromTheEngine) {
-    auto pause = tracker.SubscribeApplicationPause([&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
-    auto focus = tracker.SubscribeApplicationFocus([&](bool has) { heard.push_back(has ? "focus" : "no focus"); });
+    auto pause = tracker.SubscribeApplicationPause(
+        [&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+    auto focus =
+        tracker.SubscribeApplicationFocus([&](bool has) { heard.push_back(has ? "focus" : "no focus"); });
     auto quit = tracker.SubscribeApplicationQuitting([&] { heard.push_back("quitting"); });
     world.SendApplicationPause(true);
     world.SendApplicationFocus(false);
@@ -33,8 +35,10 @@ TEST_F(ApplicationEventsTrackerTest, ForwardsPauseFocusAndQuitFromTheEngine) {
 }
 
 TEST_F(ApplicationEventsTrackerTest, AnUnsubscribedHandlerIsNotCalled) {
-    auto first = tracker.SubscribeApplicationPause([&](bool paused) { heard.push_back(paused ? "first paused" : "first resumed"); });
-    auto second = tracker.SubscribeApplicationPause([&](bool paused) { heard.push_back(paused ? "second paused" : "second resumed"); });
+    auto first = tracker.SubscribeApplicationPause(
+        [&](bool paused) { heard.push_back(paused ? "first paused" : "first resumed"); });
+    auto second = tracker.SubscribeApplicationPause(
+        [&](bool paused) { heard.push_back(paused ? "second paused" : "second resumed"); });
     first.Reset();
     world.SendApplicationPause(true);
     {

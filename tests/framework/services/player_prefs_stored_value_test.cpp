@@ -31,7 +31,8 @@ struct StoredValueTest : ::testing::Test {
 
 TEST_F(StoredValueTest, FreshInstallWritesTheDefaultAndNotifiesOnce) {
     std::vector<bool> seen;
-    PlayerPrefsStoredValue<bool> flag(prefs, "IsFirstLaunch", [&](const bool& v) { seen.push_back(v); }, true);
+    PlayerPrefsStoredValue<bool> flag(
+        prefs, "IsFirstLaunch", [&](const bool& v) { seen.push_back(v); }, true);
     EXPECT_EQ(flag.FullKey(), "local:IsFirstLaunch");
     EXPECT_EQ(prefs.GetString("local:IsFirstLaunch"), "True");
     EXPECT_TRUE(flag.Value());
@@ -42,7 +43,8 @@ TEST_F(StoredValueTest, FreshInstallWritesTheDefaultAndNotifiesOnce) {
 
 TEST_F(StoredValueTest, EverySetWritesAndNotifiesEvenWhenUnchanged) {
     int calls = 0;
-    PlayerPrefsStoredValue<int32_t> count(prefs, "Count", [&](const int32_t&) { ++calls; }, 5);
+    PlayerPrefsStoredValue<int32_t> count(
+        prefs, "Count", [&](const int32_t&) { ++calls; }, 5);
     prefs.SetString("local:Count", "overwritten elsewhere");
     count.SetValue(5);
     EXPECT_EQ(prefs.GetString("local:Count"), "5");
@@ -102,7 +104,8 @@ TEST_F(StoredValueTest, WritesInvariantTexts) {
     EXPECT_EQ(PlayerPrefsStoredValue<double>(prefs, "sum", 0.0).Value(), 0.3);
     EXPECT_EQ(PlayerPrefsStoredValue<float>(prefs, "huge", 0.0f).Value(), 1e20f);
     EXPECT_EQ(PlayerPrefsStoredValue<int64_t>(prefs, "ticks", 0).Value(), INT64_MIN);
-    EXPECT_EQ(static_cast<int>(PlayerPrefsStoredValue<Difficulty>(prefs, "level", Difficulty::Easy).Value()), 3);
+    EXPECT_EQ(static_cast<int>(PlayerPrefsStoredValue<Difficulty>(prefs, "level", Difficulty::Easy).Value()),
+              3);
 }
 
 TEST_F(StoredValueTest, UnreadableTextLogsAndFallsBackToTheWrittenDefault) {
@@ -112,7 +115,8 @@ TEST_F(StoredValueTest, UnreadableTextLogsAndFallsBackToTheWrittenDefault) {
     prefs.SetString("local:mode", "hard");  // names match case-sensitively
     LogCapture log;
     std::vector<bool> seen;
-    PlayerPrefsStoredValue<bool> flag(prefs, "flag", [&](const bool& v) { seen.push_back(v); }, true);
+    PlayerPrefsStoredValue<bool> flag(
+        prefs, "flag", [&](const bool& v) { seen.push_back(v); }, true);
     EXPECT_TRUE(flag.Value());
     EXPECT_EQ(seen, (std::vector<bool>{true}));
     EXPECT_EQ(prefs.GetString("local:flag"), "True");
@@ -135,7 +139,9 @@ TEST_F(StoredValueTest, UnreadableTextLogsAndFallsBackToTheWrittenDefault) {
     EXPECT_EQ(lines[2], "Int32 is not supported in PlayerPrefsStoredValue");
     EXPECT_EQ(lines[3], "Failed to convert type Single to string");
     EXPECT_EQ(lines[6], "Failed to convert type Difficulty to string");
-    EXPECT_EQ(lines[7], "[PlayerPrefsStoredValue] 'hard' is not a value of Difficulty under local:mode; using the default");
+    EXPECT_EQ(
+        lines[7],
+        "[PlayerPrefsStoredValue] 'hard' is not a value of Difficulty under local:mode; using the default");
 }
 
 TEST_F(StoredValueTest, TwoValuesOnOneKeyKeepTheirOwnCopies) {

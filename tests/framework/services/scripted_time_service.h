@@ -25,7 +25,8 @@ public:
     Engine::DateTime GetLocalTime() const override { return {}; }
     Engine::DateTime GetUtcTimeWithoutOffset() const override { return {}; }
     DateTimeRequest GetUtcTimeFromServer() const override {
-        return synchronised ? DateTimeRequest::Success(Engine::DateTime(2020, 1, 1)) : DateTimeRequest::Failed();
+        return synchronised ? DateTimeRequest::Success(Engine::DateTime(2020, 1, 1))
+                            : DateTimeRequest::Failed();
     }
     DateTimeRequest GetLocalTimeFromServer() const override { return GetUtcTimeFromServer(); }
     DateTimeRequest GetUtcTimeFromServerWithoutOffset() const override { return GetUtcTimeFromServer(); }

@@ -18,7 +18,9 @@ struct ServerTimeWaitTest : ::testing::Test {
         world.CreateGameObject("CoroutineProvider")->AddComponent<Utils::CoroutineProvider>();
     ScriptedTimeService service;
 
-    size_t Routines() { return world.GetOrCreateSystem<Engine::RoutineScheduler>().RunningCountOn(*provider); }
+    size_t Routines() {
+        return world.GetOrCreateSystem<Engine::RoutineScheduler>().RunningCountOn(*provider);
+    }
 };
 
 TEST_F(ServerTimeWaitTest, GoesOnAtOnceWhenOffOrAlreadyKnown) {

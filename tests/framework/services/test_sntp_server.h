@@ -112,8 +112,8 @@ private:
             std::vector<uint8_t> buffer(512);
             sockaddr_in from{};
             socklen_t length = sizeof from;
-            const ssize_t got =
-                recvfrom(socket_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+            const ssize_t got = recvfrom(socket_, buffer.data(), buffer.size(), 0,
+                                         reinterpret_cast<sockaddr*>(&from), &length);
             if (got < 0) continue;
             buffer.resize(static_cast<size_t>(got));
             std::vector<uint8_t> decoy;

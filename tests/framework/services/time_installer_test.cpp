@@ -75,7 +75,8 @@ TEST(TimeInstaller, BindsTheSettingsAssetAndAStartedService) {
         EXPECT_EQ(static_cast<ITimeService*>(container.Resolve<TimeService>().get()), service.get());
         EXPECT_EQ(prefs.GetString("local:TimeOffsetSeconds"), "0");
         // Initialised by the context: the retrieval is under way.
-        ASSERT_TRUE(PumpUntil([&] { return service->GetUtcTimeFromServer().IsSuccess; }, [&] { world.Frame(); }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return service->GetUtcTimeFromServer().IsSuccess; }, [&] { world.Frame(); }));
         EXPECT_EQ(service->GetUtcTimeFromServer().Result.Year(), 2020);
         EXPECT_EQ(server.requestCount(), 1u);
     }

@@ -163,7 +163,8 @@ TEST_F(TimeServiceTest, TheFirstGoodAnswerWinsAndIsKeptForTheRun) {
     const int64_t syncedAt = clock->StopwatchTicks();
     clock->SetUtcNowTicks(DateTime(2030, 6, 1).Ticks());
     world.Step(90);
-    const DateTime expected = DateTime(2020, 1, 1, DateTimeKind::Utc).AddTicks(clock->StopwatchTicks() - syncedAt);
+    const DateTime expected =
+        DateTime(2020, 1, 1, DateTimeKind::Utc).AddTicks(clock->StopwatchTicks() - syncedAt);
     EXPECT_EQ(service->GetUtcTimeFromServerWithoutOffset().Result, expected);
     EXPECT_EQ(service->GetUtcTimeFromServer().Result, expected);
     EXPECT_EQ(GetPreferredUtcTime(*service), expected);
@@ -189,7 +190,8 @@ TEST_F(TimeServiceTest, FailingServersAreLoggedAndTheAttemptRetried) {
     ASSERT_TRUE(PumpUntil([&] { return log.Count(LogLevel::Warning) >= 3; }, [&] { world.Frame(); }));
     const auto lines = log.Lines(LogLevel::Warning);
     const std::vector<std::string> failures = {
-        "[TimeService] Failed to get time from " + shortReply.address() + ": reply of 47 bytes is shorter than 48",
+        "[TimeService] Failed to get time from " + shortReply.address() +
+            ": reply of 47 bytes is shorter than 48",
         "[TimeService] Failed to get time from " + kissOfDeath.address() + ": kiss-of-death reply (RATE)"};
     EXPECT_TRUE((std::vector<std::string>{lines[0], lines[1]} == failures) ||
                 (std::vector<std::string>{lines[1], lines[0]} == failures))
@@ -290,7 +292,8 @@ TEST_F(TimeServiceTest, ContainerBuiltServiceAsksNothingWhileTheNetworkIsUnreach
     auto reachability = std::make_shared<FakeReachability>();
     Engine::DiContainer container;
     container.Bind<TimeServiceSettings>().FromInstance(settings);
-    container.Bind<Utils::ICoroutineProvider>().FromInstance(*static_cast<Utils::ICoroutineProvider*>(provider));
+    container.Bind<Utils::ICoroutineProvider>().FromInstance(
+        *static_cast<Utils::ICoroutineProvider*>(provider));
     container.Bind<Engine::Prefs>().FromInstance(*prefs);
     container.Bind<Engine::World>().FromInstance(world);
     container.Bind<Platform::IReachability>().FromInstance(reachability);

@@ -14,7 +14,8 @@ namespace {
 void ExpectVersion4Text(const std::string& text) {
     ASSERT_EQ(text.size(), 36u) << text;
     for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(text[i], '-') << text;
-    EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(std::none_of(text.begin(), text.end(),
+                             [](char c) { return std::isupper(static_cast<unsigned char>(c)); }));
     const auto parsed = Engine::Uuid::Parse(text);
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(parsed->version(), 4);
@@ -38,7 +39,8 @@ TEST(UniqueID, ComparesTextsExactly) {
     EXPECT_TRUE(id.Equals(text));
     EXPECT_TRUE(id.Equals(id));
     std::string upper = text;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(c)); });
     EXPECT_FALSE(id.Equals(upper));
 }
 

@@ -25,11 +25,14 @@ struct WaitCommandTest : ::testing::Test {
 
     WaitCommandTest() {
         settings->MaxInitializationWaitTime = 0.5f;
-        container.Bind<Utils::ICoroutineProvider>().FromInstance(*static_cast<Utils::ICoroutineProvider*>(provider));
+        container.Bind<Utils::ICoroutineProvider>().FromInstance(
+            *static_cast<Utils::ICoroutineProvider*>(provider));
         container.Bind<TimeServiceSettings>().FromInstance(settings);
         container.Bind<ITimeService>().FromInstance(std::static_pointer_cast<ITimeService>(service));
     }
-    Engine::Task<void> Execute() { return container.Instantiate<WaitUntilServerTimeIsReadyCommand>()->ExecuteAsync(); }
+    Engine::Task<void> Execute() {
+        return container.Instantiate<WaitUntilServerTimeIsReadyCommand>()->ExecuteAsync();
+    }
 };
 
 TEST_F(WaitCommandTest, GoesOnAtOnceWhenServerTimeIsOffOrKnown) {

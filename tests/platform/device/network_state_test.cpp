@@ -56,14 +56,16 @@ TEST(NetworkState, DecidesFromLiveInterfacesWithUsableRoutes) {
     const Case cases[] = {
         {"nothing", {}, NetworkReachability::NotReachable},
         {"loopback only", {{"lo", true, true, true}}, NetworkReachability::NotReachable},
-        {"wired", {{"lo", true, true, true}, {"eth0", true, true, false}},
+        {"wired",
+         {{"lo", true, true, true}, {"eth0", true, true, false}},
          NetworkReachability::ReachableViaLocalAreaNetwork},
         {"wired without a carrier", {{"eth0", true, false, false}}, NetworkReachability::NotReachable},
         {"wired but down", {{"eth0", false, false, false}}, NetworkReachability::NotReachable},
         {"only link-local routes", {{"eth1", true, true, false}}, NetworkReachability::NotReachable},
         {"an interface without routes", {{"eth2", true, true, false}}, NetworkReachability::NotReachable},
         {"mobile data", {{"wwan0", true, true, false}}, NetworkReachability::ReachableViaCarrierDataNetwork},
-        {"mobile data and wired", {{"wwan0", true, true, false}, {"eth0", true, true, false}},
+        {"mobile data and wired",
+         {{"wwan0", true, true, false}, {"eth0", true, true, false}},
          NetworkReachability::ReachableViaLocalAreaNetwork},
     };
     for (const Case& c : cases) {

@@ -63,7 +63,8 @@ TEST_F(ReachabilityTest, AForcedModeWinsOverTheMachine) {
     Engine::LogCapture log;
     reachability.SetMode(static_cast<ReachabilityMode>(7));
     EXPECT_EQ(reachability.mode(), ReachabilityMode::Auto);
-    EXPECT_EQ(log.Lines(Engine::LogLevel::Error), (std::vector<std::string>{"[Reachability] Unknown mode 7; keeping Auto"}));
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              (std::vector<std::string>{"[Reachability] Unknown mode 7; keeping Auto"}));
 }
 
 TEST_F(ReachabilityTest, SettingsAssetChoosesTheModeAndTheCommandLineComesLast) {
@@ -121,7 +122,8 @@ std::string LiveInterface() {
     std::string found;
     for (const ifaddrs* e = list; e && found.empty(); e = e->ifa_next) {
         const unsigned flags = e->ifa_flags;
-        if (e->ifa_name && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK)) found = e->ifa_name;
+        if (e->ifa_name && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK))
+            found = e->ifa_name;
     }
     freeifaddrs(list);
     return found;
