@@ -3,11 +3,13 @@
 // static library: the registry calls this on first use, which pulls in every type named below.
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_components.h"
 
 namespace Engine {
 
 void RegisterEngineComponents() {
     ComponentRegistry::Register<BootProbe>();
+    RegisterUiComponents();
 }
 
 }  // namespace Engine
