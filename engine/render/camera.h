@@ -34,7 +34,7 @@ class Camera : public Component {
     BOWFOLK_COMPONENT(Camera)
 
 public:
-    // Until the input system owns the screen, each camera is told its size (portrait phone default).
+    // The screen a camera assumes in a world without the Input system (the phone's portrait size).
     static constexpr int kDefaultScreenWidth = 1080;
     static constexpr int kDefaultScreenHeight = 1920;
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -77,10 +77,13 @@ public:
     // The part of the screen the camera covers, in 0..1 from the bottom left.
     const Rect& rect() const { return rect_; }
     void SetRect(const Rect& viewport);
-    // The whole screen's size in pixels; refused unless both are positive.
+    // The whole screen's size in pixels: the world's Input screen (the default size without one),
+    // unless this camera was given its own (a render target); refused unless both are positive.
     void SetScreenSize(int width, int height);
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
+    // Follows the world's screen again.
+    void ResetScreenSize() { ownScreenSize_ = false; }
+    int screenWidth() const;
+    int screenHeight() const;
     // The camera's area on the screen in pixels.
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -132,6 +135,7 @@ private:
     int cullingMask_ = -1;
     DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+    bool ownScreenSize_ = false;
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
 };

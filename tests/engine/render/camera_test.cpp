@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_writer.h"
 #include "tests/engine/math/math_test_helpers.h"
@@ -149,6 +150,23 @@ TEST(CameraScreen, ViewportRectScreenSizeAndAspect) {
     EXPECT_FALSE(Engine::HasFlag(cam->depthTextureMode(), Engine::DepthTextureMode::DepthNormals));
     cam->SetFieldOfView(500.0f);
     EXPECT_EQ(cam->fieldOfView(), 179.0f);
+}
+
+TEST(CameraScreen, FollowsTheInputScreenUnlessGivenItsOwn) {
+    World world;
+    Camera* cam = MakeCamera(world);
+    EXPECT_EQ(cam->pixelHeight(), Camera::kDefaultScreenHeight);  // no Input system yet
+    auto& input = world.GetOrCreateSystem<Engine::Input>();
+    input.SetScreenSize(720, 1280);
+    EXPECT_EQ(cam->pixelWidth(), 720);
+    EXPECT_TRUE(Near(cam->WorldToScreenPoint({0.0f, 0.0f, 5.0f}), {360.0f, 640.0f, 5.0f}, 1e-3f));
+    cam->SetScreenSize(256, 256);
+    input.SetScreenSize(1920, 1080);
+    EXPECT_EQ(cam->pixelWidth(), 256);
+    EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+    cam->ResetScreenSize();
+    EXPECT_EQ(cam->pixelWidth(), 1920);
+    EXPECT_FLOAT_EQ(cam->aspect(), 1920.0f / 1080.0f);
 }
 
 TEST(CameraList, MainIsTheFirstEnabledCameraTaggedMainCamera) {
