@@ -8,6 +8,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_camera.h"
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ constexpr bool HasFlag(DepthTextureMode mode, DepthTextureMode flag) {
 // projection and the conversions between world, viewport (0..1 from the bottom left) and screen
 // (pixels from the bottom left) that game logic uses; drawing belongs to the render backend.
 // A point's z in viewport and screen space is its distance in front of the camera along the view.
-class Camera : public Component {
+class Camera : public Component, public IUiCamera {
     BOWFOLK_COMPONENT(Camera)
 
 public:
@@ -97,7 +98,7 @@ public:
 
     // --- conversions
     Vector3 WorldToViewportPoint(const Vector3& world) const;
-    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const override;
     // z is the distance in front of the camera at which the point lies.
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
@@ -106,7 +107,7 @@ public:
     // From the near plane through the point (z is ignored): away from the camera's position for a
     // perspective camera, along its forward for an orthographic one.
     Ray ViewportPointToRay(const Vector3& viewport) const;
-    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ScreenPointToRay(const Vector3& screen) const override;
 
     // --- the world's cameras
     // The first enabled camera tagged "MainCamera" (in the order they were enabled); null if none.

@@ -226,3 +226,21 @@ TEST(CameraData, FieldsWriteReadAndWriteBackTheSameWithClampsOnTheWayIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera-space canvas maps screen points through the render camera.
+TEST(CameraForUi, ServesAsTheCanvasCamera) {
+    Engine::World world;
+    auto* go = world.CreateGameObject("Main Camera");
+    auto* camera = go->AddComponent<Engine::Camera>();
+    const Engine::IUiCamera& ui = *camera;
+    const Engine::Vector3 world3{0.0f, 0.0f, 10.0f};
+    const Engine::Vector3 screen = ui.WorldToScreenPoint(world3);
+    EXPECT_NEAR(screen.x, camera->pixelWidth() * 0.5f, 1e-3f);
+    EXPECT_NEAR(screen.z, 10.0f, 1e-3f);
+    const Engine::Ray ray = ui.ScreenPointToRay(screen);
+    EXPECT_NEAR(ray.direction().z, 1.0f, 1e-4f);
+}
+
+}  // namespace
