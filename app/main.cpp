@@ -8,6 +8,9 @@
 
 namespace {
 
+// A start-up that has not shown its first scene after a minute of frames is stuck.
+constexpr int kStartupFrameLimit = 3600;
+
 struct CommandLine {
     bool headless = false;
     int frames = -1;
@@ -42,12 +45,22 @@ int main(int argc, char** argv) {
     if (!runtime) return 1;
     Engine::World& world = runtime->world();
 
-    const int toRun = cmd.frames >= 0 ? cmd.frames : 1;
-    for (int i = 0; i < toRun && !world.time().quitRequested(); ++i) world.Frame();
-
-    std::printf("Bowfolk headless run: %lld frames, %.2f s of game time, data directory %s\n",
-                static_cast<long long>(world.time().frameCount()), world.time().timeAsDouble(),
-                runtime->dataDirectory().root().c_str());
+    runtime->LoadBootScene();
+    int exitCode = 0;
+    if (cmd.frames >= 0) {
+        for (int i = 0; i < cmd.frames && !world.time().quitRequested(); ++i) world.Frame();
+    } else {
+        // Until the game plays by itself, a headless run ends once the first scene is up
+        // and has had a frame to start its components.
+        const bool up = world.RunUntil([&] { return !runtime->loadedScenes().empty() || runtime->sceneLoadFailed(); },
+                                       kStartupFrameLimit);
+        if (up && !runtime->sceneLoadFailed()) world.Frame();
+        if (!up || runtime->sceneLoadFailed()) {
+            Engine::Log::Error("[App] The first scene did not come up");
+            exitCode = 1;
+        }
+    }
+    std::printf("Bowfolk headless run: %s\n", runtime->Summary().c_str());
     runtime->Shutdown();
-    return 0;
+    return exitCode;
 }

@@ -1,5 +1,10 @@
 #include "engine/app/runtime.h"
 
+#include <fmt/format.h>
+
+#include "engine/assets/asset_store.h"
+#include "engine/scene/scene_manager.h"
+
 namespace Engine {
 
 std::unique_ptr<Runtime> Runtime::Start(RuntimeOptions options) {
@@ -32,10 +37,30 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
     seed_ = options_.seed ? *options_.seed : Random::SeedFromClock(*worldOptions.clock);
     worldOptions.seed = seed_;
     world_ = std::make_unique<World>(std::move(worldOptions));
+    world_->GetOrCreateSystem<AssetStore>().SetRoot(options_.assetsDir);
+    loadedSubscription_ = world_->GetOrCreateSystem<SceneManager>().sceneLoaded.Subscribe(
+        [this](Scene& scene, LoadSceneMode) { loadedScenes_.push_back(scene.name()); });
+}
+
+void Runtime::LoadBootScene() {
+    auto op = world_->GetOrCreateSystem<SceneManager>().LoadSceneAsync(0);
+    op.OnCompleted([this](const AsyncOperation& done) {
+        if (!done.succeeded()) sceneLoadFailed_ = true;
+    });
+}
+
+std::string Runtime::Summary() const {
+    std::string scenes;
+    for (const auto& name : loadedScenes_) scenes += (scenes.empty() ? "" : ", ") + name;
+    const Time& t = world_->time();
+    return fmt::format("{} frames, {:.2f} s game time, {:.2f} s real time, scenes loaded: {}, data directory {}",
+                       t.frameCount(), t.timeAsDouble(), t.realtimeSinceStartupAsDouble(),
+                       scenes.empty() ? "none" : scenes, dataDirectory_.root().string());
 }
 
 Runtime::~Runtime() {
     Shutdown();
+    loadedSubscription_ = {};
     world_.reset();
 }
 

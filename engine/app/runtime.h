@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_event.h"
 
 namespace Engine {
 
@@ -48,6 +50,15 @@ public:
     const RuntimeOptions& options() const { return options_; }
     int32_t seed() const { return seed_; }
 
+    // Starts loading the scene with build index 0 (the boot scene).
+    void LoadBootScene();
+    // Names of the scenes loaded during the run, in load order.
+    const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
+    // True once a scene failed to load.
+    bool sceneLoadFailed() const { return sceneLoadFailed_; }
+    // A one-line account of the run so far: frames, time, scenes, data directory.
+    std::string Summary() const;
+
     // Sends the quit notification, saves the preferences and closes the log file. Idempotent.
     void Shutdown();
 
@@ -58,6 +69,9 @@ private:
     DataDirectory dataDirectory_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<World> world_;
+    std::vector<std::string> loadedScenes_;
+    bool sceneLoadFailed_ = false;
+    SceneSubscription loadedSubscription_;
     int32_t seed_ = 0;
     bool shutDown_ = false;
 };

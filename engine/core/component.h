@@ -71,6 +71,7 @@ private:
     bool startQueued_ = false;
     bool isTransform_ = false;
     size_t behaviourIndex_ = SIZE_MAX;
+    size_t pendingStartIndex_ = SIZE_MAX;
 };
 
 }  // namespace Engine

@@ -106,11 +106,7 @@ void World::Frame() {
     // A little slack so float steps that add up to the frame are not lost to rounding.
     while (time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_) {
         time_.BeginFixedStep();
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        CallStartedBehaviours(&Component::FixedUpdate);
         RunHooks(FramePhase::FixedStep);
         time_.EndFixedStep();
     }
@@ -122,24 +118,12 @@ void World::Frame() {
     // 4. start and update
     phase_ = FramePhase::Update;
     RunPendingStarts();
-    {
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-        }
-    }
+    CallStartedBehaviours(&Component::Update);
     RunHooks(FramePhase::Update);
 
     // 5. late update
     phase_ = FramePhase::LateUpdate;
-    {
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-        }
-    }
+    CallStartedBehaviours(&Component::LateUpdate);
     RunHooks(FramePhase::LateUpdate);
 
     // 6. render
@@ -152,6 +136,17 @@ void World::Frame() {
     ProcessDestroyQueue();
     CompactBehaviours();
     phase_ = FramePhase::Update;
+}
+
+void World::CallStartedBehaviours(void (Component::*callback)()) {
+    // Components added during the loop wait for the next frame; destroyed ones leave holes.
+    ++iteratingBehaviours_;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*callback)();
+    }
+    --iteratingBehaviours_;
 }
 
 void World::Step(int frames) {
@@ -319,20 +314,24 @@ void World::DeliverDisable(Component& c) {
 void World::QueueStart(Component& c) {
     if (c.started_ || c.startQueued_) return;
     c.startQueued_ = true;
+    c.pendingStartIndex_ = pendingStart_.size();
     pendingStart_.push_back(&c);
 }
 
 void World::RunPendingStarts() {
     while (!pendingStart_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStart_);
-        for (Component* c : batch) {
+        startingBatch_.clear();
+        startingBatch_.swap(pendingStart_);
+        for (size_t i = 0; i < startingBatch_.size(); ++i) {
+            Component* c = startingBatch_[i];
             if (!c) continue;
             c->startQueued_ = false;
+            c->pendingStartIndex_ = SIZE_MAX;
             if (c->started_ || !c->isActiveAndEnabled()) continue;  // queued again on its next enable
             c->started_ = true;
             c->Start();
         }
+        startingBatch_.clear();
     }
 }
 
@@ -356,6 +355,13 @@ void World::Destroy(Object* object) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object || !IsAlive(object)) return;
+    struct CompactAfter {
+        World& w;
+        // Amortised: only once half the list is holes, so a loop of destroys stays linear.
+        ~CompactAfter() {
+            if (w.behaviourHoles_ * 2 > w.behaviours_.size()) w.CompactBehaviours();
+        }
+    } compactAfter{*this};
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyGameObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -440,9 +446,9 @@ void World::DestroyGameObjectNow(GameObject& root) {
                 l->OnComponentDestroyed(*c);
             if (c->behaviourIndex_ != SIZE_MAX) {
                 behaviours_[c->behaviourIndex_] = nullptr;
-                behavioursHaveHoles_ = true;
+                ++behaviourHoles_;
             }
-            if (c->startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            ForgetPendingStart(*c);
             objectTable_->Unregister(c->handle_);
         }
         objectTable_->Unregister(g->handle_);
@@ -473,9 +479,9 @@ void World::DestroyComponentNow(Component& c) {
     for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_)) l->OnComponentDestroyed(c);
     if (c.behaviourIndex_ != SIZE_MAX) {
         behaviours_[c.behaviourIndex_] = nullptr;
-        behavioursHaveHoles_ = true;
+        ++behaviourHoles_;
     }
-    if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    ForgetPendingStart(c);
     objectTable_->Unregister(c.handle_);
     auto& list = go.components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -486,8 +492,19 @@ void World::DestroyComponentNow(Component& c) {
     }
 }
 
+void World::ForgetPendingStart(Component& c) {
+    if (!c.startQueued_) return;
+    // The batch being started may hold it too; RunPendingStarts swapped it out, so clear both ways.
+    if (c.pendingStartIndex_ < pendingStart_.size() && pendingStart_[c.pendingStartIndex_] == &c)
+        pendingStart_[c.pendingStartIndex_] = nullptr;
+    else
+        std::replace(startingBatch_.begin(), startingBatch_.end(), &c, static_cast<Component*>(nullptr));
+    c.startQueued_ = false;
+    c.pendingStartIndex_ = SIZE_MAX;
+}
+
 void World::CompactBehaviours() {
-    if (!behavioursHaveHoles_) return;
+    if (behaviourHoles_ == 0 || iteratingBehaviours_ > 0) return;
     size_t w = 0;
     for (size_t r = 0; r < behaviours_.size(); ++r) {
         if (!behaviours_[r]) continue;
@@ -495,7 +512,7 @@ void World::CompactBehaviours() {
         behaviours_[w++] = behaviours_[r];
     }
     behaviours_.resize(w);
-    behavioursHaveHoles_ = false;
+    behaviourHoles_ = 0;
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {

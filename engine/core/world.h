@@ -205,6 +205,7 @@ private:
     void QueueStart(Component& c);
     void RunPendingStarts();
     void RunHooks(FramePhase phase);
+    void CallStartedBehaviours(void (Component::*callback)());
     void ProcessDestroyQueue();
     void DestroyGameObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
@@ -212,6 +213,7 @@ private:
     void AddRoot(GameObject& go, Scene& scene, int index = -1);
     void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
     void CompactBehaviours();
+    void ForgetPendingStart(Component& c);
 
     WorldOptions options_;
     std::shared_ptr<IClock> clock_;
@@ -224,8 +226,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
-    bool behavioursHaveHoles_ = false;
+    size_t behaviourHoles_ = 0;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startingBatch_;
+    int iteratingBehaviours_ = 0;
     std::vector<Object*> destroyQueue_;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;

@@ -1,0 +1,75 @@
+#include "engine/routines/worker_pool.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+#include "engine/routines/main_thread_queue.h"
+#include "engine/routines/operation_canceled.h"
+
+namespace Engine {
+
+WorkerPool::WorkerPool(World& world)
+    // The queue is created first, so it outlives the pool and takes the last results.
+    : dispatcher_(world.GetOrCreateSystem<MainThreadQueue>().dispatcher()) {
+    const unsigned count = DefaultThreadCount();
+    threads_.reserve(count);
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+}
+
+WorkerPool::~WorkerPool() {
+    std::deque<UniqueFunction> unstarted;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        unstarted.swap(jobs_);
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+    // `unstarted` is dropped here, on the main thread.
+}
+
+unsigned WorkerPool::DefaultThreadCount() {
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return std::max(1u, hardware > 1 ? hardware - 1 : 1u);
+}
+
+void WorkerPool::Enqueue(UniqueFunction job) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void WorkerPool::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+}
+
+void WorkerPool::WorkerLoop() {
+    for (;;) {
+        UniqueFunction job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+        }
+        try {
+            job();
+        } catch (...) {
+            Log::Error("[WorkerPool] A job threw: {}", DescribeException(std::current_exception()));
+        }
+        job.Reset();
+        {
+            std::lock_guard lock(mutex_);
+            --busy_;
+        }
+        idle_.notify_all();
+    }
+}
+
+}  // namespace Engine

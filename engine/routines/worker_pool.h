@@ -1,0 +1,77 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/routines/main_thread_dispatcher.h"
+#include "engine/routines/task_completion_source.h"
+#include "engine/routines/unique_function.h"
+
+namespace Engine {
+
+// The one thread pool for work off the main thread (file writes, HTTP, hashing). Only
+// self-contained functions run there: game logic never does. A job's result comes back as
+// a task completed on the main thread in phase 4, when the main-thread queue drains.
+class WorkerPool : public WorldSystem {
+public:
+    explicit WorkerPool(World& world);
+    // Waits for the running jobs; jobs not started yet are dropped (their tasks abandoned).
+    ~WorkerPool() override;
+
+    // hardware_concurrency - 1, at least 1: the main thread keeps a core.
+    static unsigned DefaultThreadCount();
+    unsigned threadCount() const { return static_cast<unsigned>(threads_.size()); }
+
+    // Runs fn() on a worker; an exception it throws faults the task.
+    template <typename F>
+    auto Run(F fn) -> Task<std::invoke_result_t<F&>> {
+        using R = std::invoke_result_t<F&>;
+        TaskCompletionSource<R> source;
+        Task<R> task = source.task();
+        Enqueue([fn = std::move(fn), source = std::move(source), dispatcher = dispatcher_]() mutable {
+            UniqueFunction complete;
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    fn();
+                    complete = [source = std::move(source)]() mutable { source.TrySetResult(); };
+                } else {
+                    R result = fn();  // before `source` moves: a throw must still reach it
+                    complete = [source = std::move(source), result = std::move(result)]() mutable {
+                        source.TrySetResult(std::move(result));
+                    };
+                }
+            } catch (...) {
+                complete = [source = std::move(source), error = std::current_exception()]() mutable {
+                    source.TrySetException(error);
+                };
+            }
+            dispatcher->Post(std::move(complete));
+        });
+        return task;
+    }
+
+    // Blocks until every queued job has run and posted its result: for tests and
+    // shutdown, never for game code.
+    void WaitIdle();
+
+private:
+    void Enqueue(UniqueFunction job);
+    void WorkerLoop();
+
+    std::shared_ptr<MainThreadDispatcher> dispatcher_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<UniqueFunction> jobs_;
+    size_t busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+// The engine's component types, registered by name. Listing them here (and not in static
+// initialisers next to each type) keeps them in the program when the engine is linked as a
+// static library: the registry calls this on first use, which pulls in every type named below.
+#include "engine/scene/boot_probe.h"
+#include "engine/scene/component_registry.h"
+
+namespace Engine {
+
+void RegisterEngineComponents() {
+    ComponentRegistry::Register<BootProbe>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,273 @@
+#include "engine/scene/object_template.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/serialization/field_visitor.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_text.h"
+
+namespace Engine {
+
+void TransformPose::Visit(FieldVisitor& v) {
+    v.Field("position", position);
+    v.Field("rotation", rotation);
+    v.Field("scale", scale);
+}
+
+void ObjectHeader::Visit(FieldVisitor& v) {
+    v.Field("name", name);
+    v.Field("active", active);
+    v.Field("layer", layer);
+    v.Field("tag", tag);
+    v.Field("transform", transform);
+}
+
+struct ObjectTemplate::ComponentData {
+    const ComponentRegistry::Entry* type = nullptr;
+    bool enabled = true;
+    Json fields;
+    std::string context;  // "Templates/Archer.json Archer/Bow Health", for the reader's warnings
+    std::string owner;    // "Archer/Bow Health", for reference errors
+};
+
+struct ObjectTemplate::Node {
+    ObjectHeader header;
+    std::string path;  // "Archer/Bow"
+    std::vector<ComponentData> components;
+    std::vector<Node> children;
+};
+
+// Collects the references the components' fields hold and points them at their targets
+// once the whole tree exists.
+class ObjectTemplate::Resolver final : public ReferenceResolver {
+public:
+    explicit Resolver(Kind kind) : kind_(kind) {}
+
+    void SetOwner(const std::string* owner) { owner_ = owner; }
+
+    void Defer(std::string path, const ReferenceSlot& slot, std::string field) override {
+        pending_.push_back({std::move(path), slot, std::move(field), owner_});
+    }
+
+    bool Resolve(const std::vector<GameObject*>& roots, std::string& error) const {
+        for (const Pending& p : pending_) {
+            GameObject* target = Find(roots, p.path);
+            if (!target) {
+                error = fmt::format("reference '{}' in {}.{} names no object", p.path, *p.owner, p.field);
+                return false;
+            }
+            if (!p.slot.Assign(target)) {
+                error = fmt::format("reference '{}' in {}.{}: the object has no {}", p.path, *p.owner,
+                                    p.field, p.slot.targetType);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Pending {
+        std::string path;
+        ReferenceSlot slot;
+        std::string field;
+        const std::string* owner;
+    };
+
+    // Templates: paths below the root ("." is the root itself). Scenes: the first name is a
+    // root object of the scene.
+    GameObject* Find(const std::vector<GameObject*>& roots, std::string_view path) const {
+        if (roots.empty()) return nullptr;
+        if (kind_ == Kind::Template) {
+            if (path == "." || path.empty()) return roots.front();
+            Transform* t = roots.front()->transform().Find(path);
+            return t ? &t->gameObject() : nullptr;
+        }
+        const size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        for (GameObject* root : roots) {
+            if (root->name() != first) continue;
+            if (slash == std::string_view::npos) return root;
+            Transform* t = root->transform().Find(path.substr(slash + 1));
+            return t ? &t->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
+
+    Kind kind_;
+    const std::string* owner_ = nullptr;
+    std::vector<Pending> pending_;
+};
+
+namespace {
+
+// Reads one object of the document, its components and children; false with `error` set at
+// the first structural problem.
+class Parser {
+public:
+    Parser(const std::string& source, std::string& error) : source_(source), error_(error) {}
+
+    template <typename NodeT, typename ComponentT>
+    bool ParseNode(const Json& j, const std::string& parentPath, NodeT& out, size_t& count) {
+        const std::string where = parentPath.empty() ? "the root" : "a child of '" + parentPath + "'";
+        if (!j.is_object()) return Fail(fmt::format("{} is not an object", where));
+        ++count;
+        if (const auto it = j.find("name"); it != j.end() && it->is_string())
+            out.header.name = it->template get<std::string>();
+        out.path = parentPath.empty() ? out.header.name : parentPath + "/" + out.header.name;
+        const std::string context = source_ + " " + out.path;
+        JsonReaderOptions options;
+        options.context = context;
+        JsonReader reader(j, options);
+        out.header.Visit(reader);
+
+        if (const auto it = j.find("components"); it != j.end()) {
+            if (!it->is_array()) return Fail(fmt::format("'{}': \"components\" must be a list", out.path));
+            for (size_t i = 0; i < it->size(); ++i) {
+                const Json& c = (*it)[i];
+                if (!c.is_object())
+                    return Fail(fmt::format("'{}': component {} is not an object", out.path, i));
+                const auto type = c.find("type");
+                if (type == c.end() || !type->is_string())
+                    return Fail(fmt::format("'{}': component {} has no type", out.path, i));
+                const std::string& typeName = type->template get_ref<const std::string&>();
+                ComponentT data;
+                data.type = ComponentRegistry::Find(typeName);
+                if (!data.type)
+                    return Fail(fmt::format("unknown component type '{}' on '{}'", typeName, out.path));
+                data.owner = out.path + " " + typeName;
+                data.context = source_ + " " + data.owner;
+                if (const auto enabled = c.find("enabled"); enabled != c.end()) {
+                    if (enabled->is_boolean())
+                        data.enabled = enabled->template get<bool>();
+                    else
+                        Log::Warning("[Fields] {}: 'enabled' expects bool; the component stays enabled",
+                                     data.context);
+                }
+                if (const auto fields = c.find("fields"); fields != c.end()) {
+                    if (!fields->is_object())
+                        return Fail(fmt::format("'{}' {}: \"fields\" must be an object", out.path, typeName));
+                    data.fields = *fields;
+                }
+                out.components.push_back(std::move(data));
+            }
+        }
+        if (const auto it = j.find("children"); it != j.end()) {
+            if (!it->is_array()) return Fail(fmt::format("'{}': \"children\" must be a list", out.path));
+            out.children.resize(it->size());
+            for (size_t i = 0; i < it->size(); ++i)
+                if (!ParseNode<NodeT, ComponentT>((*it)[i], out.path, out.children[i], count)) return false;
+        }
+        return true;
+    }
+
+    bool Fail(std::string problem) {
+        error_ = std::move(problem);
+        return false;
+    }
+
+private:
+    const std::string& source_;
+    std::string& error_;
+};
+
+}  // namespace
+
+ObjectTemplate::ObjectTemplate() = default;
+ObjectTemplate::~ObjectTemplate() = default;
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind,
+                                                            std::string source, std::string& error) {
+    std::shared_ptr<ObjectTemplate> parsed(new ObjectTemplate());
+    parsed->source_ = std::move(source);
+    parsed->kind_ = kind;
+    Parser parser(parsed->source_, error);
+    if (kind == Kind::Template) {
+        parsed->roots_.resize(1);
+        if (!parser.ParseNode<Node, ComponentData>(document, {}, parsed->roots_[0], parsed->objectCount_))
+            return nullptr;
+    } else {
+        if (!document.is_object()) {
+            error = "a scene must be an object with \"objects\"";
+            return nullptr;
+        }
+        const auto objects = document.find("objects");
+        if (objects != document.end()) {
+            if (!objects->is_array()) {
+                error = "\"objects\" must be a list";
+                return nullptr;
+            }
+            parsed->roots_.resize(objects->size());
+            for (size_t i = 0; i < objects->size(); ++i)
+                if (!parser.ParseNode<Node, ComponentData>((*objects)[i], {}, parsed->roots_[i],
+                                                           parsed->objectCount_))
+                    return nullptr;
+        }
+    }
+    error.clear();
+    return parsed;
+}
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(std::string_view text, Kind kind,
+                                                                std::string source, std::string& error) {
+    Json document;
+    if (!ParseJson(text, document, error)) {
+        error = "malformed JSON: " + error;
+        return nullptr;
+    }
+    return Parse(document, kind, std::move(source), error);
+}
+
+GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform* parent, Scene* scene,
+                                      Resolver& resolver) const {
+    GameObjectOptions options;
+    options.parent = parent;
+    options.scene = parent ? nullptr : scene;
+    options.active = node.header.active;
+    options.deferLifecycle = true;
+    GameObject* go = world.CreateGameObject(node.header.name, std::move(options));
+    go->SetLayer(node.header.layer);
+    go->SetTag(node.header.tag);
+    Transform& t = go->transform();
+    t.SetLocalPosition(node.header.transform.position);
+    t.SetLocalRotation(node.header.transform.rotation);
+    t.SetLocalScale(node.header.transform.scale);
+
+    for (const ComponentData& data : node.components) {
+        Component* component = go->Attach(data.type->create());
+        component->SetEnabled(data.enabled);
+        if (data.fields.is_object() && !data.fields.empty()) {
+            JsonReaderOptions readerOptions;
+            readerOptions.context = data.context;
+            readerOptions.references = &resolver;
+            JsonReader reader(data.fields, readerOptions);
+            resolver.SetOwner(&data.owner);
+            component->Visit(reader);
+        }
+    }
+    for (const Node& child : node.children) BuildNode(world, child, &go->transform(), scene, resolver);
+    return go;
+}
+
+std::vector<GameObject*> ObjectTemplate::Build(World& world, const BuildOptions& options,
+                                               std::string& error) const {
+    Resolver resolver(kind_);
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    Transform* parent = kind_ == Kind::Template ? options.parent : nullptr;
+    for (const Node& node : roots_) roots.push_back(BuildNode(world, node, parent, options.scene, resolver));
+    if (!resolver.Resolve(roots, error)) {
+        // Their Awake never ran, so they go without a callback and leave nothing behind.
+        for (GameObject* root : roots) world.DestroyImmediate(root);
+        return {};
+    }
+    error.clear();
+    return roots;
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/scene/template_instantiator.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+
+namespace Engine {
+
+TemplateInstantiator::TemplateInstantiator(World& world) : world_(world) {}
+
+TemplateInstantiator::~TemplateInstantiator() = default;
+
+std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_view templateName) {
+    if (const auto it = cache_.find(templateName); it != cache_.end()) return it->second;
+    const JsonAsset asset = world_.GetOrCreateSystem<AssetStore>().ReadJson(templateName);
+    if (!asset) {
+        Log::Error("[Templates] {}: {}", asset.file, asset.error);
+        return nullptr;
+    }
+    std::string error;
+    auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Template, asset.file, error);
+    if (!parsed) {
+        Log::Error("[Templates] {}: {}", asset.file, error);
+        return nullptr;
+    }
+    cache_.emplace(std::string(templateName), parsed);
+    return parsed;
+}
+
+GameObject* TemplateInstantiator::Instantiate(std::string_view templateName,
+                                              const InstantiateOptions& options) {
+    const auto parsed = Load(templateName);
+    return parsed ? Instantiate(*parsed, options) : nullptr;
+}
+
+GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent,
+                                              const Vector3& position, const Quaternion& rotation,
+                                              InjectHook inject) {
+    InstantiateOptions options;
+    options.parent = parent;
+    options.position = position;
+    options.rotation = rotation;
+    options.inject = std::move(inject);
+    return Instantiate(objectTemplate, options);
+}
+
+GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTemplate,
+                                              const InstantiateOptions& options) {
+    if (objectTemplate.kind() != ObjectTemplate::Kind::Template) {
+        Log::Error("[Templates] {}: a scene can not be instantiated as a template", objectTemplate.source());
+        return nullptr;
+    }
+    ObjectTemplate::BuildOptions build;
+    build.parent = options.parent;
+    build.scene = options.scene;
+    std::string error;
+    const std::vector<GameObject*> roots = objectTemplate.Build(world_, build, error);
+    if (roots.empty()) {
+        Log::Error("[Templates] {}: {}", objectTemplate.source(), error);
+        return nullptr;
+    }
+    GameObject* root = roots.front();
+    Transform& t = root->transform();
+    if (options.position && options.rotation)
+        t.SetPositionAndRotation(*options.position, *options.rotation);
+    else if (options.position)
+        t.SetPosition(*options.position);
+    else if (options.rotation)
+        t.SetRotation(*options.rotation);
+
+    Ref<GameObject> alive(root);
+    if (options.inject) options.inject(*root);
+    // The hook may have destroyed what it was given; only a living tree gets its lifecycle.
+    if (!alive) return nullptr;
+    world_.ReleaseLifecycle(*root);
+    return alive.Get();
+}
+
+}  // namespace Engine

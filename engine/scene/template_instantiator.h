@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+#include "engine/scene/object_template.h"
+
+namespace Engine {
+
+// Runs on a new object tree before its Awake (the injection container fills it here).
+using InjectHook = std::function<void(GameObject& root)>;
+
+// Where and how one instantiation happens.
+struct InstantiateOptions {
+    Transform* parent = nullptr;
+    // World pose of the new root; without them it keeps the template's local pose.
+    std::optional<Vector3> position;
+    std::optional<Quaternion> rotation;
+    // For a root object; the active scene when empty.
+    Scene* scene = nullptr;
+    InjectHook inject;
+};
+
+// Makes objects from template assets ("Templates/Archer" is data/Templates/Archer.json), the
+// world's counterpart of instantiating a ready-made object: the tree is built with its
+// lifecycle held back, fields filled, references resolved, the inject hook run, and only then
+// Awake and OnEnable delivered. Parsed templates are kept for the world's life.
+class TemplateInstantiator : public WorldSystem {
+public:
+    explicit TemplateInstantiator(World& world);
+    ~TemplateInstantiator() override;
+
+    // The parsed template of an asset (loaded once, then cached); null after one error line.
+    std::shared_ptr<const ObjectTemplate> Load(std::string_view templateName);
+
+    // The new root, or null after one error line naming the file and the problem (nothing
+    // built is left alive then).
+    GameObject* Instantiate(std::string_view templateName, const InstantiateOptions& options = {});
+    GameObject* Instantiate(const ObjectTemplate& objectTemplate, const InstantiateOptions& options = {});
+    GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, const Vector3& position,
+                            const Quaternion& rotation, InjectHook inject = {});
+
+    void ClearCache() { cache_.clear(); }
+
+private:
+    World& world_;
+    std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> cache_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/serialization/field_visitor.h"
+#include "engine/serialization/json.h"
+
+namespace Engine {
+
+// How a JsonReader reports and resolves what it reads.
+struct JsonReaderOptions {
+    // Names the document in warnings ("Templates/Archer.json Archer/Bow Health"); may be empty.
+    // The text must outlive the reader.
+    std::string_view context;
+    // Where references go; without one a reference member is a warning and is skipped.
+    ReferenceResolver* references = nullptr;
+    // A member name matches exactly, or else ignoring letter case (configs are read that way).
+    bool caseInsensitiveNames = false;
+};
+
+// Fills visited fields from a JSON object: unknown members are ignored, missing members keep
+// their values, and a value of the wrong kind is one warning naming the field (value kept).
+class JsonReader final : public FieldVisitor {
+public:
+    // The document must outlive the reader.
+    explicit JsonReader(const Json& document, JsonReaderOptions options = {});
+    ~JsonReader() override;
+
+    bool IsReading() const override { return true; }
+    void Bool(std::string_view name, bool& value) override;
+    void Int32(std::string_view name, int32_t& value, const ValueTag* tag) override;
+    void Int64(std::string_view name, int64_t& value, const ValueTag* tag) override;
+    void UInt8(std::string_view name, uint8_t& value, const ValueTag* tag) override;
+    void UInt32(std::string_view name, uint32_t& value, const ValueTag* tag) override;
+    void Float(std::string_view name, float& value, const ValueTag* tag) override;
+    void Double(std::string_view name, double& value, const ValueTag* tag) override;
+    void String(std::string_view name, std::string& value, const ValueTag* tag) override;
+    void Enum(std::string_view name, int64_t& value, const EnumNames& names) override;
+    void Reference(std::string_view name, const ReferenceSlot& slot) override;
+    FieldPresence Peek(std::string_view name) override;
+    void Null(std::string_view name) override;
+    bool BeginObject(std::string_view name, const ObjectInfo& info) override;
+    void EndObject() override;
+    bool BeginList(std::string_view name, size_t& count) override;
+    void EndList() override;
+    bool BeginMap(std::string_view name, std::vector<std::string>& keys) override;
+    void EndMap() override;
+    void ReportProblem(std::string_view name, std::string_view problem) override;
+
+    // How many warnings this reader logged.
+    int warningCount() const { return warnings_; }
+
+private:
+    struct Frame {
+        const Json* node;
+        std::string_view name;  // as entered, for messages
+        bool isList;
+        size_t next = 0;  // next element of a list
+    };
+    // The value under `name` in an object, or the next element of a list (consumed).
+    const Json* Take(std::string_view name);
+    const Json* Look(std::string_view name) const;
+    template <typename T>
+    void ReadInteger(std::string_view name, T& value, const char* kind);
+    void Mismatch(std::string_view name, std::string_view expected, const Json& found);
+    void Warn(std::string_view name, std::string_view problem);
+    std::string PathOf(std::string_view name) const;
+    bool Enter(std::string_view name, bool list, const Json*& node);
+
+    JsonReaderOptions options_;
+    std::vector<Frame> frames_;
+    int warnings_ = 0;
+};
+
+// Reads JSON text into a visited object; malformed text is one warning and leaves it unchanged.
+bool ReadJsonText(std::string_view text, const std::function<void(FieldVisitor&)>& visit,
+                  const JsonReaderOptions& options = {});
+
+template <FieldObject T>
+bool ReadJsonText(std::string_view text, T& object, const JsonReaderOptions& options = {}) {
+    return ReadJsonText(
+        text, [&](FieldVisitor& v) { object.Visit(v); }, options);
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include "engine/app/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+std::filesystem::path RepositoryData() {
+    const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
+    return source ? std::filesystem::path(source) : std::filesystem::path("data");
+}
+
+Engine::RuntimeOptions TestOptions(const Engine::Testing::TempDirectory& dir, std::filesystem::path assets) {
+    Engine::RuntimeOptions options;
+    options.dataDirOverride = (dir.path() / "user").string();
+    options.assetsDir = std::move(assets);
+    options.seed = 7;
+    options.logToFile = false;
+    options.virtualStartUtcTicks = Engine::kUnixEpochTicks;
+    return options;
+}
+
+TEST(Runtime, BootsTheBootSceneFromDataAndKeepsPreferences) {
+    Engine::Testing::TempDirectory dir;
+    Engine::LogCapture log;
+    {
+        auto runtime = Engine::Runtime::Start(TestOptions(dir, RepositoryData()));
+        ASSERT_NE(runtime, nullptr);
+        runtime->LoadBootScene();
+        ASSERT_TRUE(runtime->world().RunUntil([&] { return !runtime->loadedScenes().empty(); }, 60));
+        runtime->world().Frame();
+        EXPECT_EQ(runtime->loadedScenes(), (std::vector<std::string>{"Boot"}));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[Boot] Boot scene is up"));
+        EXPECT_EQ(runtime->world().random().state(), Engine::Random(7).state());
+        runtime->prefs().SetInt("runs", 1);
+    }
+    auto again = Engine::Runtime::Start(TestOptions(dir, RepositoryData()));
+    EXPECT_EQ(again->prefs().GetInt("runs"), 1) << "preferences are saved on shutdown";
+}
+
+TEST(Runtime, ABrokenBootSceneFailsCleanly) {
+    Engine::Testing::TempDirectory dir;
+    const auto assets = dir.path() / "assets";
+    std::filesystem::create_directories(assets / "Scenes");
+    std::ofstream(assets / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Boot"]})";
+    std::ofstream(assets / "Scenes" / "Boot.json") << "{ not json";
+    Engine::LogCapture log;
+    auto runtime = Engine::Runtime::Start(TestOptions(dir, assets));
+    runtime->LoadBootScene();
+    ASSERT_TRUE(runtime->world().RunUntil([&] { return runtime->sceneLoadFailed(); }, 60));
+    EXPECT_TRUE(runtime->loadedScenes().empty());
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "Boot.json"));
+}
+
+}  // namespace

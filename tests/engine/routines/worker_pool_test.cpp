@@ -1,0 +1,83 @@
+#include "engine/routines/worker_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/routines/tasks.h"
+
+namespace {
+
+using namespace Engine;
+using Log = std::vector<std::string>;
+
+class Recorder : public Component {
+public:
+    Log* log = nullptr;
+
+protected:
+    void Update() override { log->push_back("update " + std::to_string(world().time().frameCount())); }
+};
+
+Task<void> Continue(Task<int> work, World* world, Log* log, std::thread::id mainThread) {
+    try {
+        const int value = co_await work;
+        log->push_back("result " + std::to_string(value) + " in frame " +
+                       std::to_string(world->time().frameCount()) +
+                       (std::this_thread::get_id() == mainThread ? " on main" : " on a worker"));
+    } catch (const std::runtime_error& e) {
+        log->push_back(std::string("caught ") + e.what());
+    }
+}
+
+TEST(WorkerPool, ResultsComeBackOnTheMainThreadInPhaseFour) {
+    World world;
+    Log log;
+    world.CreateGameObject("Recorder")->AddComponent<Recorder>()->log = &log;
+    auto& pool = world.GetOrCreateSystem<WorkerPool>();
+    EXPECT_GE(pool.threadCount(), 1u);
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> ranOnWorker{false};
+    Task<void> ok = Continue(pool.Run([&] {
+        ranOnWorker = std::this_thread::get_id() != mainThread;
+        return 42;
+    }),
+                             &world, &log, mainThread);
+    Task<void> failed =
+        Continue(pool.Run([]() -> int { throw std::runtime_error("job failed"); }), &world, &log, mainThread);
+    pool.WaitIdle();
+    EXPECT_TRUE(ranOnWorker);
+    EXPECT_TRUE(log.empty());  // done on the worker, but nothing resumed off the main thread
+    world.Step(1);
+    EXPECT_EQ(log, (Log{"update 1", "result 42 in frame 1 on main", "caught job failed"}));
+}
+
+TEST(WorkerPool, ManyJobsGatherAndAWorldCanGoWithJobsInFlight) {
+    World world;
+    auto& pool = world.GetOrCreateSystem<WorkerPool>();
+    std::vector<Task<int>> jobs;
+    for (int i = 1; i <= 100; ++i) jobs.push_back(pool.Run([i] { return i * i; }));
+    Task<std::vector<int>> all = Tasks::WhenAll(jobs);
+    pool.WaitIdle();
+    world.Step(1);
+    ASSERT_TRUE(all.IsCompletedSuccessfully());
+    int sum = 0;
+    for (int v : all.Result()) sum += v;
+    EXPECT_EQ(sum, 338350);
+
+    // Jobs still queued or running when the world goes: abandoned, not leaked or crashed.
+    auto world2 = std::make_unique<World>();
+    auto& pool2 = world2->GetOrCreateSystem<WorkerPool>();
+    std::vector<Task<int>> pending;
+    for (int i = 0; i < 50; ++i) pending.push_back(pool2.Run([i] { return i; }));
+    Task<std::vector<int>> never = Tasks::WhenAll(pending);
+    world2.reset();
+    EXPECT_FALSE(never.IsCompleted());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "engine/serialization/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/serialization/json_writer.h"
+#include "tests/engine/serialization/sample_fields.h"
+
+namespace {
+
+using Engine::LogLevel;
+using Samples::Color;
+using Samples::Everything;
+
+TEST(JsonReader, IgnoresUnknownMembersAndKeepsDefaultsOfMissingOnes) {
+    Everything e;
+    e.numbers = {5};
+    e.maybe = 4;
+    Engine::LogCapture capture;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"unknown": {"deep": [1, 2]}, "count": 8, "nested": {"y": 6, "z": 1},
+                                        "color": 1, "alsoUnknown": null})",
+                                     e));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(e.count, 8);
+    EXPECT_EQ(e.nested.x, 0);
+    EXPECT_EQ(e.nested.y, 6);
+    EXPECT_EQ(e.color, Color::Green) << "numbers are accepted for enums";
+    EXPECT_EQ(e.title, "untitled");
+    EXPECT_EQ(e.ratio, 0.5f);
+    EXPECT_EQ(e.numbers, std::vector<int32_t>{5});
+    EXPECT_EQ(e.maybe, 4) << "a missing optional keeps its value";
+}
+
+TEST(JsonReader, NullEmptiesOptionalsAndListsAreReplaced) {
+    Everything e;
+    e.maybe = 4;
+    e.numbers = {9, 9, 9, 9};
+    e.byName = {{"old", 1}};
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"maybe": null, "numbers": [1, 2], "byName": {"new": 2}})", e));
+    EXPECT_FALSE(e.maybe.has_value());
+    EXPECT_EQ(e.numbers, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(e.byName, (std::map<std::string, int32_t>{{"new", 2}}));
+}
+
+struct MismatchCase {
+    const char* json;
+    const char* warning;
+    // Containers are replaced by the document's, so only scalar cases leave everything as it was.
+    bool unchanged = true;
+};
+// Names the case by its document in test listings.
+[[maybe_unused]] void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.json; }
+
+class JsonReaderMismatch : public testing::TestWithParam<MismatchCase> {};
+
+TEST_P(JsonReaderMismatch, WarnsNamingTheFieldAndKeepsTheValue) {
+    Everything e = Samples::MakeFull();
+    const std::string before = Engine::WriteJsonText(e);
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.context = "Configs/Sample.json";
+    ASSERT_TRUE(Engine::ReadJsonText(GetParam().json, e, options));
+    EXPECT_EQ(capture.Lines(LogLevel::Warning), std::vector<std::string>{GetParam().warning});
+    if (GetParam().unchanged) {
+        EXPECT_EQ(Engine::WriteJsonText(e), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonReaderMismatch,
+    testing::Values(
+        MismatchCase{
+            R"({"count": "many"})",
+            "[Fields] Configs/Sample.json: 'count' expects int32, found string \"many\"; the value is kept"},
+        MismatchCase{R"({"count": 3000000000})",
+                     "[Fields] Configs/Sample.json: 'count' expects int32, found number 3000000000; the "
+                     "value is kept"},
+        MismatchCase{
+            R"({"small": -1})",
+            "[Fields] Configs/Sample.json: 'small' expects uint8, found number -1; the value is kept"},
+        MismatchCase{
+            R"({"big": 1.5})",
+            "[Fields] Configs/Sample.json: 'big' expects int64, found number 1.5; the value is kept"},
+        MismatchCase{R"({"flag": 1})",
+                     "[Fields] Configs/Sample.json: 'flag' expects bool, found number 1; the value is kept"},
+        MismatchCase{
+            R"({"title": null})",
+            "[Fields] Configs/Sample.json: 'title' expects string, found null null; the value is kept"},
+        MismatchCase{
+            R"({"ratio": 1e300})",
+            "[Fields] Configs/Sample.json: 'ratio' expects float, found number 1e+300; the value is kept"},
+        MismatchCase{
+            R"({"color": "Purple"})",
+            "[Fields] Configs/Sample.json: 'color' has no Color value named 'Purple'; the value is kept"},
+        MismatchCase{
+            R"({"color": 5000000000})",
+            "[Fields] Configs/Sample.json: 'color' expects Color name or number, found number 5000000000; "
+            "the value is kept"},
+        MismatchCase{
+            R"({"nested": [1, 2]})",
+            "[Fields] Configs/Sample.json: 'nested' expects an object, found array; the value is kept"},
+        MismatchCase{R"({"points": [{"x": 1}, {"y": "up"}]})",
+                     "[Fields] Configs/Sample.json: 'points[1].y' expects int32, found string \"up\"; the "
+                     "value is kept",
+                     false},
+        MismatchCase{
+            R"({"numbers": {"a": 1}})",
+            "[Fields] Configs/Sample.json: 'numbers' expects a list, found object; the value is kept"},
+        MismatchCase{R"({"byNumber": {"ten": "x"}})",
+                     "[Fields] Configs/Sample.json: 'byNumber.ten' is not a valid key; the entry is skipped",
+                     false},
+        MismatchCase{R"({"shape": {"$type": "Samples.Hexagon, Tests"}})",
+                     "[Fields] Configs/Sample.json: 'shape' names an unknown type in \"$type\" "
+                     "(Samples.Hexagon, Tests); the value is kept"}));
+
+TEST(JsonReader, ListMismatchReadsTheOtherElements) {
+    Everything e;
+    Engine::LogCapture capture;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"numbers": [1, "two", 3]})", e));
+    EXPECT_EQ(e.numbers, (std::vector<int32_t>{1, 0, 3}));
+    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "'numbers[1]' expects int32"));
+}
+
+TEST(JsonReader, MatchesNamesIgnoringCaseOnlyWhenAsked) {
+    Everything exact;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"Count": 11})", exact));
+    EXPECT_EQ(exact.count, 3);
+
+    Everything loose;
+    Engine::JsonReaderOptions options;
+    options.caseInsensitiveNames = true;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"COUNT": 11, "count": 12})", loose, options));
+    EXPECT_EQ(loose.count, 12) << "an exact match wins";
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"COUNT": 11})", loose, options));
+    EXPECT_EQ(loose.count, 11);
+}
+
+TEST(JsonReader, BrokenDocuments) {
+    Everything e;
+    Engine::LogCapture capture;
+    EXPECT_FALSE(Engine::ReadJsonText(R"({"count": )", e, {"Configs/Broken.json"}));
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.ContainsFragment(LogLevel::Error,
+                                         "[Fields] Configs/Broken.json: malformed JSON: parse error"));
+    EXPECT_EQ(e.count, 3);
+
+    capture.Clear();
+    EXPECT_TRUE(Engine::ReadJsonText("[1, 2]", e));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "[Fields] the document is not an object; nothing is read"));
+}
+
+TEST(JsonReader, AbstractMemberWithoutMarkerIsKept) {
+    Everything e;
+    Engine::LogCapture capture;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"shape": {"side": 3}})", e));
+    EXPECT_EQ(e.shape, nullptr);
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "[Fields] 'shape' has no \"$type\" marker; the value is kept"));
+}
+
+TEST(JsonReader, ReferencesNeedAResolver) {
+    struct Holder {
+        Engine::Ref<Engine::GameObject> target;
+        void Visit(Engine::FieldVisitor& v) { v.Field("target", target); }
+    } holder;
+    Engine::LogCapture capture;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"target": "Child"})", holder));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "[Fields] 'target' is a reference, which can not be read here; skipped"));
+}
+
+}  // namespace
