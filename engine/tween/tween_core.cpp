@@ -44,6 +44,19 @@ bool TweenCore::Fire(const std::function<void()>& callback) {
     return !killed;
 }
 
+void TweenCore::NotifyEnd(bool completed) {
+    if (endListeners.empty()) return;
+    auto listeners = std::move(endListeners);
+    endListeners.clear();
+    for (auto& listener : listeners) {
+        try {
+            listener(completed);
+        } catch (const std::exception& e) {
+            Log::Error("[Tween] A tween callback failed: {}", e.what());
+        }
+    }
+}
+
 TweenLoopPoint TweenCore::Locate(double total) const {
     const int n = LoopCount();
     if (duration <= 0.0f) return {n - 1, 0.0, true};
@@ -143,6 +156,8 @@ bool TweenCore::GotoTime(double to, TweenMove move) {
     }
     if (complete && !wasComplete && move != TweenMove::Rewind) {
         Fire(onComplete);
+        if (overtaken()) return !killed;
+        NotifyEnd(true);
         if (overtaken()) return !killed;
         if (autoKill && !parent) manager.Kill(*this, false);
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -62,6 +63,9 @@ public:
     Ref<Object> guard;
 
     std::function<void()> onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill, onRewind;
+    // Told once how the tween ended: true when it completed, false when it was killed first
+    // (waits and tasks listen here, beside the game's own callbacks).
+    std::vector<std::function<void(bool completed)>> endListeners;
 
     // --- state
     TweenManager& manager;
@@ -106,6 +110,8 @@ public:
 
     // Calls a callback (a copy, so it may replace itself); false when the tween died meanwhile.
     bool Fire(const std::function<void()>& callback);
+    // Tells and forgets the end listeners.
+    void NotifyEnd(bool completed);
 
 protected:
     // Reads the start value the first time the tween moves; false when the target is gone.

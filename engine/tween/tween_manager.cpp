@@ -76,6 +76,7 @@ void TweenManager::KillNow(TweenCore& core) {
         for (TweenCore* child : static_cast<SequenceCore&>(core).Children()) KillNow(*child);
     }
     core.Fire(core.onKill);
+    core.NotifyEnd(false);
 }
 
 void TweenManager::Compact() {
