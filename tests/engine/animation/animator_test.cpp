@@ -6,11 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/animation_components.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scene/template_instantiator.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_writer.h"
 #include "engine/tween/tweens.h"
 #include "tests/engine/animation/animator_test_data.h"
 #include "tests/engine/io/temp_directory.h"
@@ -281,7 +282,6 @@ TEST_F(AnimatorStates, SwappingTheControllerStartsOver) {
 }
 
 TEST(AnimatorFromData, TemplatesNameTheControllerAsset) {
-    Engine::RegisterAnimationComponents();
     Engine::Testing::TempDirectory dir;
     std::filesystem::create_directories(dir / "Animators");
     std::filesystem::create_directories(dir / "Templates");
@@ -303,6 +303,25 @@ TEST(AnimatorFromData, TemplatesNameTheControllerAsset) {
     GameObject* second =
         world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Door");
     EXPECT_EQ(second->GetComponent<Animator>()->runtimeAnimatorController(), a->runtimeAnimatorController());
+}
+
+TEST(AnimatorFromData, FieldsRoundTrip) {
+    World world;
+    auto* a = world.CreateGameObject("a")->AddComponent<Animator>();
+    a->SetControllerAsset("Animators/Door");
+    a->SetSpeed(1.5f);
+    a->SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
+    a->SetKeepAnimatorStateOnDisable(true);
+    Engine::JsonWriter first;
+    a->Visit(first);
+    auto* b = world.CreateGameObject("b")->AddComponent<Animator>();
+    Engine::JsonReader reader(first.document());
+    b->Visit(reader);
+    Engine::JsonWriter second;
+    b->Visit(second);
+    EXPECT_EQ(second.Dump(), first.Dump());
+    EXPECT_EQ(b->updateMode(), Engine::AnimatorUpdateMode::UnscaledTime);
+    EXPECT_NE(first.Dump().find("\"UnscaledTime\""), std::string::npos);
 }
 
 }  // namespace

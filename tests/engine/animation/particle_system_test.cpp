@@ -4,9 +4,14 @@
 
 #include <cmath>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/scene/template_instantiator.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_writer.h"
 #include "tests/engine/animation/animator_test_data.h"
+#include "tests/engine/io/temp_directory.h"
 
 namespace {
 
@@ -213,6 +218,58 @@ TEST_F(ParticleSystemTest, PlayOnAwakeEveryTimeTheObjectComesBack) {
     ps->gameObject().SetActive(true);
     EXPECT_TRUE(ps->isPlaying());
     EXPECT_FLOAT_EQ(ps->time(), 0.0f);
+}
+
+TEST_F(ParticleSystemTest, FieldsRoundTrip) {
+    ParticleSystem* ps = Make([](ParticleSystem& p) {
+        p.main().duration = 2.0f;
+        p.main().loop = false;
+        p.main().startColor = Engine::Color(1, 0.5f, 0, 1);
+        p.main().stopAction = Engine::ParticleSystemStopAction::Destroy;
+        p.emission().rateOverTime = 4.0f;
+        p.emission().bursts.push_back({0.5f, 3, 2, 0.25f});
+        p.shape().shapeType = Engine::ParticleSystemShapeType::Box;
+        p.shape().scale = Vector3(1, 2, 3);
+        p.SetRandomSeed(99);
+    });
+    Engine::JsonWriter first;
+    ps->Visit(first);
+    ParticleSystem* copy = Idle();
+    Engine::JsonReader reader(first.document());
+    copy->Visit(reader);
+    Engine::JsonWriter second;
+    copy->Visit(second);
+    EXPECT_EQ(second.Dump(), first.Dump());
+    EXPECT_EQ(copy->randomSeed(), 99u);
+    EXPECT_EQ(copy->main().stopAction, Engine::ParticleSystemStopAction::Destroy);
+    EXPECT_EQ(copy->emission().bursts.size(), 1u);
+}
+
+TEST_F(ParticleSystemTest, TemplatesSetTheModules) {
+    Engine::Testing::TempDirectory dir;
+    std::filesystem::create_directories(dir / "Templates");
+    Engine::Testing::WriteFile(dir / "Templates/Poof.json", R"({
+        "name": "Poof",
+        "components": [ { "type": "ParticleSystem", "fields": {
+            "main": { "duration": 0.5, "loop": false, "startLifetime": 0.2, "playOnAwake": true,
+                      "stopAction": "Destroy", "startColor": { "r": 1, "g": 0, "b": 0, "a": 1 } },
+            "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": 12 } ] },
+            "shape": { "shapeType": "Sphere", "radius": 0.25 } } } ] })");
+    world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
+    GameObject* poof = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Poof");
+    ASSERT_TRUE(poof);
+    Engine::Ref<GameObject> alive(poof);
+    auto* ps = poof->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(ps->isPlaying());
+    world.Step(1);
+    EXPECT_EQ(ps->particleCount(), 12);
+    EXPECT_EQ(ps->particles()[0].startColor, Engine::Color(1, 0, 0, 1));
+    world.Step(2);
+    EXPECT_EQ(ps->particleCount(), 0);  // the burst lived its 0.2 s
+    world.Step(1);
+    EXPECT_TRUE(alive);  // the cycle runs 0.5 s
+    world.Step(1);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_writer.h"
 #include "engine/tween/transform_tweens.h"
 #include "tests/engine/animation/animator_test_data.h"
 
@@ -102,6 +104,22 @@ TEST_F(TrailRendererTest, AutodestructOnceTheLastPointFades) {
     EXPECT_TRUE(alive);
     world.Step(1);
     EXPECT_FALSE(alive);
+}
+
+TEST_F(TrailRendererTest, FieldsRoundTrip) {
+    trail->SetAutodestruct(true);
+    trail->SetEmitting(false);
+    trail->widthMultiplier = 0.5f;
+    Engine::JsonWriter first;
+    trail->Visit(first);
+    auto* copy = world.CreateGameObject("copy")->AddComponent<TrailRenderer>();
+    Engine::JsonReader reader(first.document());
+    copy->Visit(reader);
+    Engine::JsonWriter second;
+    copy->Visit(second);
+    EXPECT_EQ(second.Dump(), first.Dump());
+    EXPECT_FLOAT_EQ(copy->time(), 1.0f);
+    EXPECT_TRUE(copy->autodestruct());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "tests/engine/tween/tween_test_helpers.h"
 
 namespace {
@@ -35,6 +37,9 @@ private:
 static_assert(Engine::ColorHolder<Tint>);
 static_assert(Engine::AlphaHolder<Group>);
 static_assert(!Engine::ColorHolder<Group>);
+// The UI's own graphics and groups fit.
+static_assert(Engine::ColorHolder<Engine::Image>);
+static_assert(Engine::AlphaHolder<Engine::CanvasGroup>);
 
 class ColorTweens : public ::testing::Test {
 protected:
@@ -60,6 +65,16 @@ TEST_F(ColorTweens, ColourAndFadeOfAnyHolder) {
     Tweens::Fade(*group, 0.25f, 1.0f).SetEase(Ease::Linear);
     world.Step(5);
     EXPECT_NEAR(group->alpha(), 0.625f, 1e-4f);
+}
+
+TEST_F(ColorTweens, UiImagesAndGroupsFade) {
+    auto* image = go->AddComponent<Engine::Image>();
+    auto* group = go->AddComponent<Engine::CanvasGroup>();
+    Tweens::Fade(*image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(*group, 0.0f, 0.5f).SetEase(Ease::Linear);
+    world.Step(4);
+    EXPECT_NEAR(image->color().a, 0.6f, 1e-4f);
+    EXPECT_NEAR(group->alpha(), 0.2f, 1e-4f);
 }
 
 TEST_F(ColorTweens, TheTweenDiesWithItsHolder) {
