@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
 
     // --- parameters (by name or hash); a missing one, or one of another type, is a warning
-    const std::vector<AnimatorControllerParameter>& parameters() const;
+    std::span<const AnimatorControllerParameter> parameters() const;
     int parameterCount() const { return static_cast<int>(parameters().size()); }
     bool HasParameter(int32_t hash, AnimatorControllerParameterType type) const;
     void SetFloat(std::string_view name, float value);
