@@ -4,11 +4,16 @@
 #include <cstdio>
 
 #include "engine/app/runtime.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "framework/boot/context_host.h"
+#include "framework/boot/framework_registration.h"
+#include "framework/boot/startup_observer.h"
 
 namespace {
 
-// A start-up that has not shown its first scene after a minute of frames is stuck.
+// A start-up that has not completed after a minute of frames is stuck.
 constexpr int kStartupFrameLimit = 3600;
 
 struct CommandLine {
@@ -34,6 +39,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"info", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
 
+    // Types and modules are code: registered once, before any scene or context is made.
+    Bowfolk::RegisterFrameworkComponents();
+    Bowfolk::RegisterFrameworkModules();
+
     Engine::RuntimeOptions options;
     options.headless = true;  // the window backend comes with the renderer
     options.dataDirOverride = cmd.dataDir;
@@ -45,22 +54,34 @@ int main(int argc, char** argv) {
     if (!runtime) return 1;
     Engine::World& world = runtime->world();
 
+    // The application-wide container gets the run's own services, and the start-up markers
+    // are watched from the moment it starts.
+    Bowfolk::StartupObserver startup(world);
+    auto& contexts = world.GetOrCreateSystem<Bowfolk::ContextHost>();
+    contexts.SetProjectBindings([&runtime, &startup](Engine::DiContainer& container) {
+        container.Bind<Engine::Prefs>().FromInstance(runtime->prefs());
+        container.Bind<Engine::DataDirectory>().FromInstance(
+            std::make_shared<Engine::DataDirectory>(runtime->dataDirectory()));
+        startup.Watch(container);
+    });
+
     runtime->LoadBootScene();
     int exitCode = 0;
     if (cmd.frames >= 0) {
         for (int i = 0; i < cmd.frames && !world.time().quitRequested(); ++i) world.Frame();
     } else {
-        // Until the game plays by itself, a headless run ends once the first scene is up
-        // and has had a frame to start its components.
-        const bool up = world.RunUntil([&] { return !runtime->loadedScenes().empty() || runtime->sceneLoadFailed(); },
+        // Until the game plays by itself, a headless run ends once the start-up sequence has
+        // completed and has had a frame to settle.
+        const bool up = world.RunUntil([&] { return startup.completed() || runtime->sceneLoadFailed(); },
                                        kStartupFrameLimit);
         if (up && !runtime->sceneLoadFailed()) world.Frame();
         if (!up || runtime->sceneLoadFailed()) {
-            Engine::Log::Error("[App] The first scene did not come up");
+            Engine::Log::Error("[App] The start-up sequence did not complete: {}", startup.Summary());
             exitCode = 1;
         }
     }
-    std::printf("Bowfolk headless run: %s\n", runtime->Summary().c_str());
+    std::printf("Bowfolk headless run: %s; %s\n", runtime->Summary().c_str(), startup.Summary().c_str());
+    contexts.Shutdown();
     runtime->Shutdown();
     return exitCode;
 }
