@@ -4,12 +4,16 @@
 #include <cstdio>
 
 #include "engine/app/runtime.h"
+#include "engine/assets/asset_store.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "framework/boot/asset_resource_loader.h"
 #include "framework/boot/context_host.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/startup_observer.h"
+#include "platform/device/reachability.h"
+#include "platform/device/reachability_settings.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ constexpr int kStartupFrameLimit = 3600;
 
 struct CommandLine {
     bool headless = false;
+    bool offline = false;
     int frames = -1;
     std::string dataDir;
     std::string assets = BOWFOLK_ASSET_DIR;
@@ -31,6 +36,7 @@ int main(int argc, char** argv) {
     CommandLine cmd;
     CLI::App cli{"Bowfolk: a castle-archery game"};
     cli.add_flag("--headless", cmd.headless, "Run without a window");
+    cli.add_flag("--offline", cmd.offline, "Run as if the device had no network");
     cli.add_option("--frames", cmd.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", cmd.dataDir, "Directory for saves, preferences and logs");
     cli.add_option("--assets", cmd.assets, "Directory of the game's assets");
@@ -54,14 +60,24 @@ int main(int argc, char** argv) {
     if (!runtime) return 1;
     Engine::World& world = runtime->world();
 
+    // The device's network as the engine reports it: the shipped setting, then --offline.
+    auto reachability = std::make_shared<Platform::Reachability>();
+    Bowfolk::AssetResourceLoader assets(world.GetOrCreateSystem<Engine::AssetStore>());
+    if (auto settings = Engine::LoadResource<Platform::ReachabilitySettings>(
+            assets, Platform::ReachabilitySettings::kAssetName))
+        reachability->ApplySettings(*settings);
+    if (cmd.offline) reachability->ForceOffline();
+    reachability->SetTraceFile(runtime->dataDirectory().PathOf("trace/reachability.jsonl"));
+
     // The application-wide container gets the run's own services, and the start-up markers
     // are watched from the moment it starts.
     Bowfolk::StartupObserver startup(world);
     auto& contexts = world.GetOrCreateSystem<Bowfolk::ContextHost>();
-    contexts.SetProjectBindings([&runtime, &startup](Engine::DiContainer& container) {
+    contexts.SetProjectBindings([&runtime, &startup, reachability](Engine::DiContainer& container) {
         container.Bind<Engine::Prefs>().FromInstance(runtime->prefs());
         container.Bind<Engine::DataDirectory>().FromInstance(
             std::make_shared<Engine::DataDirectory>(runtime->dataDirectory()));
+        container.Bind<Platform::IReachability>().FromInstance(reachability);
         startup.Watch(container);
     });
 

@@ -7,6 +7,7 @@
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/preloader.h"
 #include "framework/boot/scene_context_component.h"
+#include "framework/services/services_registration.h"
 
 namespace Bowfolk {
 
@@ -18,6 +19,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<AppStarter>();
     ComponentRegistry::Register<AppRoot>();
     ComponentRegistry::Register<DestroyIfNotDebug>();
+    RegisterServicesComponents();
 }
 
 }  // namespace Bowfolk

@@ -8,6 +8,7 @@
 #include "framework/boot/module_registry.h"
 #include "framework/boot/stand_ins/bowfolk_installer.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
+#include "framework/services/services_registration.h"
 
 namespace Bowfolk {
 
@@ -21,6 +22,7 @@ void RegisterFrameworkModules() {
     // of them that start-up needs; each goes when its real module registers.
     ModuleRegistry::Register<StandIns::BowfolkInstaller>(Order::BowfolkInstaller);
     ModuleRegistry::Register<StandIns::GDPRInstaller>(Order::GDPRInstaller);
+    RegisterServicesModules();
 }
 
 }  // namespace Bowfolk

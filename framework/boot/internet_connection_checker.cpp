@@ -5,10 +5,10 @@
 namespace Bowfolk {
 
 InternetConnectionChecker::InternetConnectionChecker(Engine::Injector& injector)
-    : reachability_(injector.Get<StandIns::INetworkReachability>()) {}
+    : reachability_(injector.Get<Platform::IReachability>()) {}
 
 bool InternetConnectionChecker::available() const {
-    return reachability_->internetReachability() != StandIns::NetworkReachability::NotReachable;
+    return reachability_->IsReachable();
 }
 
 }  // namespace Bowfolk

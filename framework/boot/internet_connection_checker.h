@@ -3,7 +3,7 @@
 
 #include "engine/di/fwd.h"
 #include "framework/boot/i_internet_connection_checker.h"
-#include "framework/boot/stand_ins/network_reachability.h"
+#include "platform/device/i_reachability.h"
 
 namespace Bowfolk {
 
@@ -11,13 +11,13 @@ namespace Bowfolk {
 class InternetConnectionChecker final : public IInternetConnectionChecker {
 public:
     explicit InternetConnectionChecker(Engine::Injector& injector);
-    explicit InternetConnectionChecker(std::shared_ptr<StandIns::INetworkReachability> reachability)
+    explicit InternetConnectionChecker(std::shared_ptr<Platform::IReachability> reachability)
         : reachability_(std::move(reachability)) {}
 
     bool available() const override;
 
 private:
-    std::shared_ptr<StandIns::INetworkReachability> reachability_;
+    std::shared_ptr<Platform::IReachability> reachability_;
 };
 
 }  // namespace Bowfolk

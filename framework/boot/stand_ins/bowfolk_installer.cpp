@@ -5,13 +5,11 @@
 #include "engine/di/signal_bus.h"
 #include "framework/boot/initialization_completed.h"
 #include "framework/boot/internet_connection_checker.h"
-#include "framework/boot/stand_ins/network_reachability.h"
 
 namespace Bowfolk::StandIns {
 
 void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<InitializationCompleted>();
-    container.Bind<INetworkReachability>().To<LocalNetworkReachability>().AsSingle();
     container.Bind<IInternetConnectionChecker>().To<InternetConnectionChecker>().AsSingle();
 }
 

@@ -60,7 +60,11 @@ protected:
         dir.Write("Scenes/Other.json", R"({"objects": [{"name": "Other"}]})");
         dir.Write("ProjectContext.json",
                   R"({"name": "ProjectContext", "components": [{"type": "AppInstaller"}]})");
-        w.contexts->SetProjectBindings([this](Engine::DiContainer& container) { startup.Watch(container); });
+        dir.Write("Settings/TimeServiceSettings.json", "{}");
+        w.contexts->SetProjectBindings([this](Engine::DiContainer& container) {
+            w.BindRunServices(container);
+            startup.Watch(container);
+        });
         loaded = w.scenes->sceneLoaded.Subscribe([this](Engine::Scene&, Engine::LoadSceneMode) {
             if (!loadedFrame) loadedFrame = w.world.time().frameCount();
         });
@@ -96,7 +100,7 @@ TEST_F(AppStarterFixture, RunsTheContextsAfterThirtyFramesThenEnablesTheRootAndT
     w.world.Step(5);
     EXPECT_EQ(startup.startAppCount(), 1);
     Engine::Log::SetConsoleEnabled(true);
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error) + capture.Count(Engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
 TEST_F(AppStarterFixture, TheRootFixesTheRunSettingsAndSurvivesLaterSceneLoads) {
@@ -127,9 +131,13 @@ TEST(AppStarter, WithNoListedComponentsStillEnablesTheRoot) {
     ]})");
     dir.Write("ProjectContext.json",
               R"({"name": "ProjectContext", "components": [{"type": "AppInstaller"}]})");
+    dir.Write("Settings/TimeServiceSettings.json", "{}");
     BootTestSupport::BootWorld w(dir.path());
     Bowfolk::StartupObserver startup(w.world);
-    w.contexts->SetProjectBindings([&](Engine::DiContainer& container) { startup.Watch(container); });
+    w.contexts->SetProjectBindings([&](Engine::DiContainer& container) {
+        w.BindRunServices(container);
+        startup.Watch(container);
+    });
     Engine::Log::SetConsoleEnabled(false);
     (void)w.scenes->LoadSceneAsync(0);
     w.world.Step(40);
@@ -146,7 +154,10 @@ namespace AppStarterTest {
 TEST(GameStartup, BootsThroughBothScenesAndCompletesTheStartUpSequence) {
     BootTestSupport::BootWorld w(TestSupport::DataSource());
     Bowfolk::StartupObserver startup(w.world);
-    w.contexts->SetProjectBindings([&](Engine::DiContainer& container) { startup.Watch(container); });
+    w.contexts->SetProjectBindings([&](Engine::DiContainer& container) {
+        w.BindRunServices(container);
+        startup.Watch(container);
+    });
     std::vector<std::string> loadedScenes;
     auto loaded = w.scenes->sceneLoaded.Subscribe(
         [&](Engine::Scene& scene, Engine::LoadSceneMode) { loadedScenes.push_back(scene.name()); });
@@ -175,7 +186,7 @@ TEST(GameStartup, BootsThroughBothScenesAndCompletesTheStartUpSequence) {
         ASSERT_NE(found, std::string::npos) << module << " in " << line;
         at = found;
     }
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error) + capture.Count(Engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
 }  // namespace AppStarterTest

@@ -4,10 +4,17 @@
 
 namespace InternetConnectionCheckerTest {
 
-using Bowfolk::StandIns::NetworkReachability;
+using Platform::NetworkReachability;
+
+// Answers what the test last set.
+class SetReachability final : public Platform::IReachability {
+public:
+    NetworkReachability internetReachability() override { return value; }
+    NetworkReachability value = NetworkReachability::NotReachable;
+};
 
 TEST(InternetConnectionChecker, FollowsThePlatformAtEveryRead) {
-    auto reachability = std::make_shared<Bowfolk::StandIns::LocalNetworkReachability>();
+    auto reachability = std::make_shared<SetReachability>();
     Bowfolk::InternetConnectionChecker checker(reachability);
     const struct {
         NetworkReachability reachability;
@@ -19,8 +26,8 @@ TEST(InternetConnectionChecker, FollowsThePlatformAtEveryRead) {
         {NetworkReachability::NotReachable, false},
     };
     for (const auto& c : cases) {
-        reachability->Set(c.reachability);
-        EXPECT_EQ(checker.available(), c.available) << static_cast<int>(c.reachability);
+        reachability->value = c.reachability;
+        EXPECT_EQ(checker.available(), c.available) << Platform::ToString(c.reachability);
     }
 }
 
