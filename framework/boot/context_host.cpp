@@ -84,6 +84,11 @@ void ContextHost::OnSceneUnloading(Engine::Scene& scene) {
 }
 
 void ContextHost::Shutdown() {
+    // Children before their parent: every scene's context, newest scene first, then the
+    // application-wide one.
+    const std::vector<Engine::Scene*> scenes = world_.scenes();
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) OnSceneUnloading(**it);
+    OnSceneUnloading(world_.dontDestroyOnLoadScene());
     if (project_) project_->Dispose();
 }
 

@@ -36,7 +36,7 @@ public:
     // Null until it has been made.
     Engine::ProjectContext* projectContext() const { return project_.get(); }
 
-    // Disposes the application-wide context (scene contexts go with their scenes). Idempotent.
+    // Disposes every scene context, then the application-wide context. Idempotent.
     void Shutdown();
 
 private:
