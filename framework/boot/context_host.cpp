@@ -6,6 +6,7 @@
 #include "engine/di/binder.h"
 #include "engine/di/installer.h"
 #include "engine/log/log.h"
+#include "engine/routines/operation_canceled.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_instantiator.h"
 #include "framework/boot/asset_resource_loader.h"
@@ -74,8 +75,16 @@ void ContextHost::MakeProjectContext() {
 }
 
 void ContextHost::OnSceneBuilt(Engine::Scene& scene) {
-    for (SceneContextComponent* context : ContextsOf(scene))
-        if (context->autoRun()) context->Run();
+    for (SceneContextComponent* context : ContextsOf(scene)) {
+        if (!context->autoRun()) continue;
+        // A broken composition is reported here; the scene still comes up, uninjected.
+        try {
+            context->Run();
+        } catch (...) {
+            Engine::Log::Error("[ContextHost] The context of scene '{}' failed to run: {}", scene.name(),
+                               Engine::DescribeException(std::current_exception()));
+        }
+    }
 }
 
 void ContextHost::OnSceneUnloading(Engine::Scene& scene) {

@@ -159,6 +159,25 @@ TEST_F(ContextHostFixture, AProviderYieldsTheNewObjectAfterASceneReloadAndEmptyO
     EXPECT_EQ(ProvidedProbe(), nullptr);
 }
 
+TEST(ContextHost, ASceneContextThatFailsIsReportedAndTheSceneStillComesUp) {
+    TestSupport::TempAssetDir dir;
+    dir.Write("Scenes/BuildSettings.json", R"({"scenes": ["Level"]})");
+    // The probe asks for its provider, which nothing binds.
+    dir.Write("Scenes/Level.json",
+              R"({"objects": [{"name": "Context", "components": [{"type": "SceneContext"}]},
+        {"name": "Probe", "components": [{"type": "Probe"}]}]})");
+    dir.Write("ProjectContext.json", R"({"name": "ProjectContext"})");
+    BootTestSupport::BootWorld w(dir.path());
+    Engine::LogCapture capture;
+    Engine::Log::SetConsoleEnabled(false);
+    (void)w.scenes->LoadSceneAsync(0);
+    w.world.Step(2);
+    Engine::Log::SetConsoleEnabled(true);
+    EXPECT_EQ(w.SceneNames(), (std::vector<std::string>{"Level"}));
+    EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Error,
+                                         "[ContextHost] The context of scene 'Level' failed to run"));
+}
+
 TEST(ContextHost, WithoutItsTemplateTheApplicationWideContextStillRunsAndSaysWhy) {
     TestSupport::TempAssetDir dir;
     dir.Write("Scenes/BuildSettings.json", R"({"scenes": ["Level"]})");
