@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/serialization/field_visitor.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
+#include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
 
 namespace Thornvale::UI {

@@ -21,7 +21,8 @@ protected:
     void Execute() override;
 
 private:
-    static Engine::Task<void> Wait(std::shared_ptr<CheckInternetConnectionCommand> self, UIController* controller);
+    static Engine::Task<void> Wait(std::shared_ptr<CheckInternetConnectionCommand> self,
+                                   UIController* controller);
 
     std::shared_ptr<Core::IProvider<UIController>> Controller;
     std::shared_ptr<Bowfolk::IInternetConnectionChecker> InternetConnection;

@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/connection_popup.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -49,7 +50,8 @@ Engine::Sequence ConnectionPopup::PlayShowAnimation() {
     if (Engine::RectTransform* rect = panel_.Get())
         sequence.Append(Engine::Tweens::Scale(*rect, 1.0f, 0.2f).SetEase(Engine::Ease::OutBack, kOvershoot));
     if (Engine::RectTransform* rect = button_.Get())
-        sequence.Insert(0.2f, Engine::Tweens::Scale(*rect, 1.0f, 0.3f).SetEase(Engine::Ease::OutBack, kOvershoot));
+        sequence.Insert(0.2f,
+                        Engine::Tweens::Scale(*rect, 1.0f, 0.3f).SetEase(Engine::Ease::OutBack, kOvershoot));
     return sequence;
 }
 

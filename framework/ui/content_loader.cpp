@@ -12,7 +12,8 @@ namespace Bowfolk::Loader {
 
 // --------------------------------------------------------------- LoadedContent
 
-LoadedContent::LoadedContent(Engine::World& world, std::string key, std::shared_ptr<const Engine::Json> document)
+LoadedContent::LoadedContent(Engine::World& world, std::string key,
+                             std::shared_ptr<const Engine::Json> document)
     : world_(&world), key_(std::move(key)), document_(std::move(document)) {}
 
 LoadedContent::~LoadedContent() {
@@ -23,7 +24,8 @@ const Engine::ObjectTemplate* LoadedContent::objectTemplate() const {
     if (!templateTried_ && document_) {
         templateTried_ = true;
         std::string error;
-        template_ = Engine::ObjectTemplate::Parse(*document_, Engine::ObjectTemplate::Kind::Template, key_, error);
+        template_ =
+            Engine::ObjectTemplate::Parse(*document_, Engine::ObjectTemplate::Kind::Template, key_, error);
         if (!template_) Engine::Log::Error("[ContentLoader] '{}' is not an object template: {}", key_, error);
     }
     return template_.get();

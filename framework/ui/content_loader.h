@@ -43,7 +43,8 @@ public:
         else if constexpr (std::is_same_v<T, const Engine::ObjectTemplate>)
             return objectTemplate();
         else {
-            static_assert(std::is_same_v<T, Engine::GameObject>, "content is a document, a template or an object");
+            static_assert(std::is_same_v<T, Engine::GameObject>,
+                          "content is a document, a template or an object");
             return object();
         }
     }

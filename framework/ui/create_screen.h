@@ -30,7 +30,8 @@ private:
     static Engine::Task<void> Open(std::shared_ptr<CreateScreen> self) {
         UIController* controller = self->Controller ? self->Controller->instance() : nullptr;
         if (!controller) {
-            Engine::Log::Error("[CreateScreen] No screen controller to open {} with", Engine::ShortTypeName<T>());
+            Engine::Log::Error("[CreateScreen] No screen controller to open {} with",
+                               Engine::ShortTypeName<T>());
             self->Unlock();
             co_return;
         }

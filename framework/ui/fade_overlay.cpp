@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/fade_overlay.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/di/injector.h"
 #include "engine/tween/color_tweens.h"
@@ -35,9 +36,10 @@ Engine::Tween FadeOverlay::Fade(float alpha, Engine::Ease ease, bool enabledAtEn
         return {};
     }
     Engine::Ref<FadeOverlay> self(this);
-    fadeTween_ = Engine::Tweens::Fade(*group, alpha, fadeDuration_).SetEase(ease).OnComplete([self, enabledAtEnd] {
-        if (FadeOverlay* overlay = self.Get()) overlay->SetFade(enabledAtEnd);
-    });
+    fadeTween_ =
+        Engine::Tweens::Fade(*group, alpha, fadeDuration_).SetEase(ease).OnComplete([self, enabledAtEnd] {
+            if (FadeOverlay* overlay = self.Get()) overlay->SetFade(enabledAtEnd);
+        });
     return fadeTween_;
 }
 

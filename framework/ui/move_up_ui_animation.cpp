@@ -1,9 +1,10 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/move_up_ui_animation.h"
 
+#include "engine/serialization/field_visitor.h"
+
 #include "engine/core/world.h"
-#include "engine/tween/tweens.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 
 namespace Thornvale::UI {
 

@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/node_currency_view.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -16,8 +17,8 @@ void NodeCurrencyView::Inject(Engine::Injector& injector) {
 
 int32_t NodeCurrencyView::ReadAmount() const {
     if (!Wallet) {
-        Engine::Log::Error("[NodeCurrencyView] '{}' has no wallet to read {} from; showing 0", gameObject().name(),
-                           currency_);
+        Engine::Log::Error("[NodeCurrencyView] '{}' has no wallet to read {} from; showing 0",
+                           gameObject().name(), currency_);
         return 0;
     }
     return Wallet->GetAmountOf(currency_);

@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/rewarded_ad_view.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/di/injector.h"
 

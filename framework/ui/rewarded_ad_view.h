@@ -23,7 +23,8 @@ public:
     void SetUpdateView(bool needUpdate);
     void UpdateView();
 
-    void SetServices(std::shared_ptr<IRewardAvailability> rewards, std::shared_ptr<ICurrencyBalances> currencies) {
+    void SetServices(std::shared_ptr<IRewardAvailability> rewards,
+                     std::shared_ptr<ICurrencyBalances> currencies) {
         RewardService = std::move(rewards);
         CurrencyData = std::move(currencies);
     }

@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/scale_sequence_animation.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/core/world.h"
 #include "engine/tween/color_tweens.h"

@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/simple_progressbar.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include <string>
 
@@ -14,7 +15,8 @@ void SimpleProgressbar::SetProgress(int32_t newValue) {
     if (maxValue_ == 0) return;
     if (Engine::Slider* slider = slider_.Get())
         slider->SetValue(static_cast<float>(newValue) / static_cast<float>(maxValue_));
-    if (Engine::Text* text = valueText_.Get()) text->SetText(std::to_string(newValue) + "/" + std::to_string(maxValue_));
+    if (Engine::Text* text = valueText_.Get())
+        text->SetText(std::to_string(newValue) + "/" + std::to_string(maxValue_));
 }
 
 void SimpleProgressbar::Visit(Engine::FieldVisitor& v) {

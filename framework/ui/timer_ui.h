@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/serialization/field_visitor.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
+#include "engine/serialization/field_visitor.h"
 #include "engine/ui/text.h"
 #include "framework/ui/i_timer_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/serialization/field_visitor.h"
 #include "engine/scene/component_registry.h"
+#include "engine/serialization/field_visitor.h"
 
 namespace Thornvale::UI {
 

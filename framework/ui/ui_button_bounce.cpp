@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_button_bounce.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -47,7 +48,8 @@ void UIButtonBounce::PlayBounce() {
     Engine::Sequence sequence = Engine::Tweens::CreateSequence(world());
     sequence.SetUpdate(!respectTimeScale_);
     sequence.SetLink(gameObject());
-    sequence.Append(Engine::Tweens::Scale(*rect, baseScale_ * pressedScale_, shrinkDuration_).SetEase(shrinkEase_));
+    sequence.Append(
+        Engine::Tweens::Scale(*rect, baseScale_ * pressedScale_, shrinkDuration_).SetEase(shrinkEase_));
     sequence.Append(Engine::Tweens::Scale(*rect, baseScale_, expandDuration_).SetEase(expandEase_));
     tween_ = sequence;
 }

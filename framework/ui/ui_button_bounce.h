@@ -2,8 +2,8 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
-#include "engine/tween/sequence.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 

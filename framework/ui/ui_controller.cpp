@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_controller.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include <algorithm>
 #include <exception>
@@ -84,7 +85,8 @@ UIScreen* UIController::CreateScreenInstance(const UITemplate& loaded, Engine::T
 
 // ---------------------------------------------------------------- opening
 
-Engine::Task<UIScreen*> UIController::LoadAndCreateScreen(std::string key, ScreenPicker pick, std::string typeName,
+Engine::Task<UIScreen*> UIController::LoadAndCreateScreen(std::string key, ScreenPicker pick,
+                                                          std::string typeName,
                                                           std::optional<int32_t> requestVersion) {
     Engine::Ref<UIController> self(this);
     const std::shared_ptr<UIWindowCache> cache = Cache();  // kept alive while this opening waits
@@ -172,7 +174,8 @@ UIScreen* UIController::AddScreenFromTemplate(const Engine::ObjectTemplate* scre
     Engine::GameObject* root = Instantiate(*screenPrefab, screenParent_.Get());
     UIScreen* instance = root ? pick(*root) : nullptr;
     if (!instance) {
-        Engine::Log::Error("[UIController] '{}' makes no {}; nothing was opened", screenPrefab->source(), typeName);
+        Engine::Log::Error("[UIController] '{}' makes no {}; nothing was opened", screenPrefab->source(),
+                           typeName);
         if (root) Engine::Destroy(root);
         return nullptr;
     }

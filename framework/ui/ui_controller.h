@@ -51,7 +51,8 @@ public:
     }
     template <typename T>
     Engine::Task<T*> AddScreenAsync(std::string addressableKey) {
-        return As<T>(LoadAndCreateScreen(std::move(addressableKey), &Pick<T>, Engine::ShortTypeName<T>(), {}));
+        return As<T>(
+            LoadAndCreateScreen(std::move(addressableKey), &Pick<T>, Engine::ShortTypeName<T>(), {}));
     }
     // Opens T as the upper screen, above the open list and outside it.
     template <typename T>
@@ -122,7 +123,8 @@ public:
             return true;
         for (const auto& ref : activeScreens_) {
             const UIScreen* screen = ref.Get();
-            if (screen && !dynamic_cast<const TMenu*>(screen) && !dynamic_cast<const TGame*>(screen)) return true;
+            if (screen && !dynamic_cast<const TMenu*>(screen) && !dynamic_cast<const TGame*>(screen))
+                return true;
         }
         return false;
     }
@@ -184,7 +186,8 @@ private:
 
     Engine::Task<UIScreen*> LoadAndCreateScreen(std::string key, ScreenPicker pick, std::string typeName,
                                                 std::optional<int32_t> requestVersion);
-    Engine::Task<UIScreen*> LoadAndCreateUpperScreen(std::string key, ScreenPicker pick, std::string typeName);
+    Engine::Task<UIScreen*> LoadAndCreateUpperScreen(std::string key, ScreenPicker pick,
+                                                     std::string typeName);
     Engine::Task<void> AddAndShow(std::string key, ScreenPicker pick, std::string typeName);
     UIScreen* AddScreenFromTemplate(const Engine::ObjectTemplate* screenPrefab, ScreenPicker pick,
                                     const std::string& typeName);

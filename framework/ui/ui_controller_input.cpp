@@ -14,7 +14,8 @@
 namespace Thornvale::UI {
 
 void UIController::Update() {
-    if (world().GetOrCreateSystem<Engine::Input>().GetKeyDown(Engine::KeyCode::Escape)) HandleSystemBackButton();
+    if (world().GetOrCreateSystem<Engine::Input>().GetKeyDown(Engine::KeyCode::Escape))
+        HandleSystemBackButton();
 }
 
 void UIController::HandleSystemBackButton() {
@@ -47,7 +48,9 @@ Engine::Task<void> UIController::ShowExitDialogAsync() {
     if (failure || !dialog) {
         // Without this the back button would wait for a dialog that never comes.
         self->isExitDialogLoading_ = false;
-        if (failure) Engine::Log::Error("[UIController] The exit dialog could not be opened: {}", FailureText(failure));
+        if (failure)
+            Engine::Log::Error("[UIController] The exit dialog could not be opened: {}",
+                               FailureText(failure));
         co_return;
     }
     dialog->OnClosed().AddListener([self] {

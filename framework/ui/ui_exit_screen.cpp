@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_exit_screen.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_node.h"
+
+#include "engine/serialization/field_visitor.h"
 
 namespace Thornvale::UI {
 

@@ -19,8 +19,8 @@ enum class UINodeId : int32_t {
 };
 
 inline constexpr Engine::EnumEntry kUINodeIdNames[] = {
-    {"Undefine", 0}, {"Gold", 1},  {"Gem", 2}, {"MainPanel", 3}, {"Davizer", 4}, {"SlingshotTickets", 5},
-    {"SlingshotCoins", 6},
+    {"Undefine", 0},         {"Gold", 1},           {"Gem", 2}, {"MainPanel", 3}, {"Davizer", 4},
+    {"SlingshotTickets", 5}, {"SlingshotCoins", 6},
 };
 constexpr Engine::EnumNames FieldEnumNames(UINodeId) {
     return {"UINodeId", kUINodeIdNames};

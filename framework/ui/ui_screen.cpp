@@ -1,5 +1,6 @@
-#include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_screen.h"
+
+#include "engine/serialization/field_visitor.h"
 
 #include "engine/core/world.h"
 #include "engine/routines/task_completion_source.h"

@@ -46,8 +46,8 @@ void ReadScreenInfo(const Engine::Json& document, const std::string& key, UITemp
 
 }  // namespace
 
-std::shared_ptr<const UITemplate> UITemplate::FromDocument(const std::string& key, const Engine::Json& document,
-                                                           std::string& error) {
+std::shared_ptr<const UITemplate> UITemplate::FromDocument(const std::string& key,
+                                                           const Engine::Json& document, std::string& error) {
     auto result = std::make_shared<UITemplate>();
     result->key = key;
     result->objectTemplate =

@@ -25,8 +25,8 @@ struct UITemplate {
     std::vector<UINodeId> screenNodes;
 
     // Parses a template document; null with the reason in `error` when it is not one.
-    static std::shared_ptr<const UITemplate> FromDocument(const std::string& key, const Engine::Json& document,
-                                                          std::string& error);
+    static std::shared_ptr<const UITemplate> FromDocument(const std::string& key,
+                                                          const Engine::Json& document, std::string& error);
 };
 
 }  // namespace Thornvale::UI

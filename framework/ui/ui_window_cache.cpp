@@ -54,8 +54,8 @@ UIWindowCache::TemplateTask UIWindowCache::LoadPermanentAsync(const std::string&
 UIWindowCache::TemplateTask UIWindowCache::Load(const std::string& key, bool permanent) {
     State& s = *state_;
     if (s.disposed || !s.world)
-        return TemplateTask::FromException(
-            std::make_exception_ptr(ScreenLoadError("the window cache is closed; '" + key + "' was not loaded")));
+        return TemplateTask::FromException(std::make_exception_ptr(
+            ScreenLoadError("the window cache is closed; '" + key + "' was not loaded")));
     auto& entries = s.entries(permanent);
     if (auto it = entries.find(key); it != entries.end() && it->second.Handle.IsValid())
         return TemplateTask::FromResult(it->second.Template);

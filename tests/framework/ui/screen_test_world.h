@@ -97,10 +97,12 @@ inline std::string ScreenTemplate(const std::string& name, const std::string& ty
     return R"({ "name": ")" + name + R"(", "components": [
         { "type": "RectTransform", "fields": { "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
                                                "sizeDelta": {"x": 0, "y": 0} } },
-        { "type": ")" + type + R"(", "fields": { "nodes": [)" + list + R"(] } } ],
+        { "type": ")" +
+           type + R"(", "fields": { "nodes": [)" + list + R"(] } } ],
       "children": [ { "name": "Label", "components": [
         { "type": "RectTransform", "fields": { "sizeDelta": {"x": 600, "y": 100} } },
-        { "type": "Text", "fields": { "text": ")" + name + R"(", "raycastTarget": false } } ] } ] })";
+        { "type": "Text", "fields": { "text": ")" +
+           name + R"(", "raycastTarget": false } } ] } ] })";
 }
 
 struct ScreenWorld {
@@ -128,7 +130,8 @@ struct ScreenWorld {
     UI::UIController& Open() {
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
-        canvas = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("UI/ScreenCanvas", options);
+        canvas =
+            world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("UI/ScreenCanvas", options);
         EXPECT_NE(canvas, nullptr);
         controller = canvas ? canvas->GetComponent<UI::UIController>() : nullptr;
         EXPECT_NE(controller, nullptr);
@@ -147,7 +150,8 @@ struct ScreenWorld {
         std::vector<std::string> names;
         if (Engine::GameObject* screens = driver.Find("ScreenCanvas/Screens"))
             for (Engine::Transform* child : screens->transform().children())
-                names.push_back(child->gameObject().name() + (child->gameObject().activeSelf() ? "" : " (hidden)"));
+                names.push_back(child->gameObject().name() +
+                                (child->gameObject().activeSelf() ? "" : " (hidden)"));
         return names;
     }
 

@@ -130,7 +130,8 @@ TEST_F(BackFixture, AnExitDialogThatCannotLoadIsReportedAndBackWorksAgain) {
     w.driver.Back();
     w.world.Step(2);
     EXPECT_FALSE(c->isExitDialogLoading());
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[UIController] The exit dialog could not be opened:"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error, "[UIController] The exit dialog could not be opened:"));
     std::filesystem::rename(kept, dialogFile);
     w.driver.Back();
     w.world.Step(2);

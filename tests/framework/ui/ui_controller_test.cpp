@@ -47,15 +47,19 @@ struct ControllerFixture : testing::Test {
         Engine::ComponentRegistry::Register<HookedScreen>();
         w.Write("SlingshotCoins", R"({ "name": "SlingshotCoins", "components": [
             { "type": "RectTransform" }, { "type": "HookNode", "fields": { "id": "SlingshotCoins" } } ] })");
-        w.Write("HookedScreen", ScreenTest::ScreenTemplate("HookedScreen", "HookedScreen", {"SlingshotCoins"}));
-        w.Write("NeedsMissingNode", ScreenTest::ScreenTemplate("NeedsMissingNode", "PlainScreen", {"MainPanel"}));
+        w.Write("HookedScreen",
+                ScreenTest::ScreenTemplate("HookedScreen", "HookedScreen", {"SlingshotCoins"}));
+        w.Write("NeedsMissingNode",
+                ScreenTest::ScreenTemplate("NeedsMissingNode", "PlainScreen", {"MainPanel"}));
     }
     ~ControllerFixture() override { HookNode::onInitialize = nullptr; }
 
     void Open() {
         c = &w.Open();
-        (void)c->CreatingEvent().AddListener([this](UIScreen* s) { events.push_back("creating " + s->gameObject().name()); });
-        (void)c->ClosingEvent().AddListener([this](UIScreen* s) { events.push_back("closing " + s->gameObject().name()); });
+        (void)c->CreatingEvent().AddListener(
+            [this](UIScreen* s) { events.push_back("creating " + s->gameObject().name()); });
+        (void)c->ClosingEvent().AddListener(
+            [this](UIScreen* s) { events.push_back("closing " + s->gameObject().name()); });
     }
     std::vector<std::string> OpenNames() const {
         std::vector<std::string> names;
@@ -107,8 +111,8 @@ TEST_F(ControllerFixture, AnAddDuringASwitchIsNotAffectedByTheSwitchVersion) {
     EXPECT_NE(added.Result(), nullptr);
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"PlainScreen", "OtherScreen"}))
         << "the switch closed only what was open when it began";
-    EXPECT_EQ(events, (std::vector<std::string>{"creating TestPopup", "closing TestPopup", "creating PlainScreen",
-                                                "creating OtherScreen"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"creating TestPopup", "closing TestPopup",
+                                                "creating PlainScreen", "creating OtherScreen"}));
 }
 
 TEST_F(ControllerFixture, ASwitchLeavesTheUpperScreenOpen) {
@@ -122,7 +126,8 @@ TEST_F(ControllerFixture, ASwitchLeavesTheUpperScreenOpen) {
     Engine::Task<PlainScreen*> switched = c->SwitchScreenToAsync<PlainScreen>();
     ASSERT_TRUE(w.Await(switched));
     EXPECT_EQ(c->upperScreen(), upper.Result());
-    EXPECT_EQ(events, (std::vector<std::string>{"creating PlainScreen"})) << "the upper screen raises no creating";
+    EXPECT_EQ(events, (std::vector<std::string>{"creating PlainScreen"}))
+        << "the upper screen raises no creating";
     upper.Result()->Close(true);
     EXPECT_EQ(c->upperScreen(), nullptr);
 }
@@ -180,7 +185,8 @@ TEST_F(ControllerFixture, ASecondNodeWithATakenIdIsHiddenAndReported) {
       ] } ] })");
     Engine::LogCapture log;
     Open();
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Multiple UI nodes use id Gold. Keeping GoldA and disabling GoldB."));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Multiple UI nodes use id Gold. Keeping GoldA and disabling GoldB."));
     EXPECT_EQ(c->nodes().size(), 2u) << "inactive nodes register too";
     EXPECT_EQ(c->GetNodeByID(Thornvale::UI::UINodeId::Gold)->gameObject().name(), "GoldA");
     EXPECT_FALSE(w.driver.IsActive("Screens/GoldB"));
@@ -244,7 +250,8 @@ TEST_F(ControllerFixture, TheBlockingInternetCheckWaitsForOnePopupToHide) {
     EXPECT_TRUE(popup->InternetIsRequiredToContinue());
     Engine::Task<void> second = c->CheckInternetConnectionWithBlockerPopUp();
     w.world.Step(30);
-    EXPECT_EQ(w.driver.Find("ScreenCanvas/Upper")->transform().childCount(), 1) << "the existing popup is used";
+    EXPECT_EQ(w.driver.Find("ScreenCanvas/Upper")->transform().childCount(), 1)
+        << "the existing popup is used";
     EXPECT_TRUE(w.driver.Click("Upper/Popup_NoInternet/OkButton"));
     w.world.Step(2);
     EXPECT_FALSE(first.IsCompleted()) << "offline, the required popup stays";

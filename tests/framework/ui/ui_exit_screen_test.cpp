@@ -15,7 +15,8 @@ struct ExitFixture : testing::Test {
 
     // The main menu alone, then the back button: the exit dialog as a player meets it.
     void OpenDialog() {
-        Engine::Task<Thornvale::UI::UIMenuScreen*> menu = c->SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
+        Engine::Task<Thornvale::UI::UIMenuScreen*> menu =
+            c->SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
         ASSERT_TRUE(w.Await(menu));
         w.driver.Back();
         ASSERT_TRUE(w.driver.WaitFor("Screens/UIExitScreen"));

@@ -32,7 +32,8 @@ public:
         (void)this->OnShown().AddListener([this] { journal.push_back("OnShown"); });
         (void)this->OnClose().AddListener([this] { journal.push_back("OnClose"); });
         (void)this->OnClosed().AddListener([this] {
-            journal.push_back(std::string("OnClosed") + (this->gameObject().IsDestroyPending() ? " (going)" : ""));
+            journal.push_back(std::string("OnClosed") +
+                              (this->gameObject().IsDestroyPending() ? " (going)" : ""));
         });
     }
 
@@ -81,7 +82,8 @@ TEST_F(ScreenFixture, AnEmptyShowAnimationRaisesShownOnTheNextTweenUpdate) {
     screen->Show();
     EXPECT_EQ(screen->journal, (std::vector<std::string>{"OnShow", "OnStartShow"}));
     world.Step(1);
-    EXPECT_EQ(screen->journal, (std::vector<std::string>{"OnShow", "OnStartShow", "OnShown", "OnScreenShown"}));
+    EXPECT_EQ(screen->journal,
+              (std::vector<std::string>{"OnShow", "OnStartShow", "OnShown", "OnScreenShown"}));
 }
 
 TEST_F(ScreenFixture, ShowingAgainRestartsTheShowAnimationWithoutTheOldCallback) {
@@ -144,7 +146,8 @@ TEST_F(ScreenFixture, EveryWaiterForTheCloseIsReleasedAndRemovesOnlyItsOwnHandle
     EXPECT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_TRUE(second.IsCompletedSuccessfully());
     EXPECT_EQ(screen->OnClosed().listenerCount(), before);
-    EXPECT_TRUE(screen->WaitUntilClosed().IsCompletedSuccessfully()) << "a closed screen does not keep anyone waiting";
+    EXPECT_TRUE(screen->WaitUntilClosed().IsCompletedSuccessfully())
+        << "a closed screen does not keep anyone waiting";
 }
 
 TEST_F(ScreenFixture, AScreenTakenAwayDuringItsCloseStillReportsItClosedExactlyOnce) {
@@ -183,7 +186,8 @@ TEST_F(ScreenFixture, AMoveUpScreenIsShownWhenTheMoveEndsAndGoesOnlyAfterTheMove
     Engine::GameObjectOptions options;
     options.parent = &screen->transform();
     options.transform = std::make_unique<Engine::RectTransform>();
-    auto* panel = static_cast<Engine::RectTransform*>(&world.CreateGameObject("Panel", std::move(options))->transform());
+    auto* panel = static_cast<Engine::RectTransform*>(
+        &world.CreateGameObject("Panel", std::move(options))->transform());
     panel->SetSizeDelta({800.0f, 1000.0f});
     panel->SetAnchoredPosition({10.0f, 50.0f});
     screen->animation = screen->gameObject().AddComponent<Thornvale::UI::MoveUpUIAnimation>();
@@ -214,7 +218,8 @@ TEST_F(ScreenFixture, AScaleSequenceLetsItsFadeTargetTakeInputOnlyOnceTheWholeSh
     auto* animation = screen->gameObject().AddComponent<Thornvale::UI::ScaleSequenceAnimation>();
     std::vector<Engine::Transform*> parts;
     for (int i = 0; i < 4; ++i) {
-        parts.push_back(&world.CreateGameObject("Part" + std::to_string(i), &screen->transform())->transform());
+        parts.push_back(
+            &world.CreateGameObject("Part" + std::to_string(i), &screen->transform())->transform());
         animation->showSteps()[static_cast<size_t>(i)] =
             Thornvale::UI::ScaleStep(parts.back(), animation->showSteps()[static_cast<size_t>(i)].Delay());
     }

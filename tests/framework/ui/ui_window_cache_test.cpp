@@ -26,8 +26,10 @@ struct CacheFixture : testing::Test {
     CacheFixture() {
         Engine::Log::SetConsoleEnabled(false);
         ScreenTest::RegisterTestScreens();
-        for (const char* key : {"A", "B"}) assets.Write(std::string(key) + ".json", ScreenTest::ScreenTemplate(key, "PlainScreen"));
-        assets.Write("Broken.json", R"({ "name": "Broken", "components": [ { "type": "NoSuchComponent" } ] })");
+        for (const char* key : {"A", "B"})
+            assets.Write(std::string(key) + ".json", ScreenTest::ScreenTemplate(key, "PlainScreen"));
+        assets.Write("Broken.json",
+                     R"({ "name": "Broken", "components": [ { "type": "NoSuchComponent" } ] })");
         store.SetRoot(assets.path());
     }
     ~CacheFixture() override { Engine::Log::SetConsoleEnabled(true); }
@@ -108,7 +110,7 @@ TEST_F(CacheFixture, OnlyTheLastInstanceToCloseStampsTheCloseTime) {
 }
 
 TEST_F(CacheFixture, APreloadIsReleasedByTheNextCloseButNothingGoesWithoutOne) {
-    ASSERT_TRUE(Loaded("A"));   // a preload, never opened
+    ASSERT_TRUE(Loaded("A"));  // a preload, never opened
     Seconds(60.0f);
     EXPECT_NE(cache.Entry("A"), nullptr) << "nothing closed, nothing evicted";
     ASSERT_TRUE(Loaded("B"));
