@@ -75,6 +75,10 @@ ContentLoader::ContentLoader(Engine::World& world) : state_(std::make_shared<Sta
 
 ContentLoader::ContentLoader(Engine::Injector& injector) : state_(std::make_shared<State>()) {
     state_->world = injector.container().world();
+    if (!state_->world) {
+        Engine::Log::Error("[ContentLoader] The container has no world; no content can be loaded");
+        state_->disposed = true;
+    }
 }
 
 ContentLoader::~ContentLoader() {
@@ -170,7 +174,7 @@ void ContentLoader::Unload(const std::string& key) {
 
 void ContentLoader::Dispose() {
     State& s = *state_;
-    if (s.disposed) return;
+    if (s.disposed || !s.world) return;
     s.disposed = true;
     auto contents = std::move(s.contents);
     s.contents.clear();

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
+#include "engine/log/log.h"
 
 namespace Thornvale::UI {
 
@@ -26,7 +27,7 @@ struct UIWindowCache::State {
     bool disposed = false;
 
     Engine::AssetStore& store() const { return world->GetOrCreateSystem<Engine::AssetStore>(); }
-    float now() const { return world->time().realtimeSinceStartup(); }
+    float now() const { return world ? world->time().realtimeSinceStartup() : 0.0f; }
     std::map<std::string, CacheEntry>& entries(bool permanent) { return permanent ? permanentCache : cache; }
     std::map<std::string, Pending>& loads(bool permanent) { return permanent ? permanentPending : pending; }
 };
@@ -37,6 +38,7 @@ UIWindowCache::UIWindowCache(Engine::World& world) : state_(std::make_shared<Sta
 
 UIWindowCache::UIWindowCache(Engine::Injector& injector) : state_(std::make_shared<State>()) {
     state_->world = injector.container().world();
+    if (!state_->world) Engine::Log::Error("[UIWindowCache] The container has no world; no template can be loaded");
 }
 
 UIWindowCache::~UIWindowCache() {
