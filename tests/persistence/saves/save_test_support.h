@@ -207,14 +207,14 @@ public:
     const WalletData& state() const { return state_; }
     WalletData& mutableState() { return state_; }
     LoadTrace trace;
-    // When set, Deserialize throws (a record the component cannot take).
-    bool failDeserialize = false;
+    // A record with these coins makes Deserialize throw (one the component cannot take).
+    std::optional<int32_t> failOnCoins;
     // The fresh-start coins, to tell a fresh start from a default.
     int32_t initialCoins = 7;
 
     std::shared_ptr<WalletData> Serialize() override { return std::make_shared<WalletData>(state_); }
     void Deserialize(std::shared_ptr<WalletData> save, Engine::DateTime lastSaveTime) override {
-        if (failDeserialize) throw std::runtime_error("wallet cannot take it");
+        if (failOnCoins == save->Coins) throw std::runtime_error("wallet cannot take it");
         state_ = *save;
         ++trace.deserialized;
         trace.lastSaveTime = lastSaveTime;
@@ -269,7 +269,7 @@ public:
         int32_t minimumVersion = 1;
         bool withHeroes = true;
         // Extra bindings before the container starts.
-        std::function<void(Engine::DiContainer&)> bind;
+        std::function<void(Engine::DiContainer&)> bind = nullptr;
         int64_t startUtcTicks = Engine::kUnixEpochTicks + 1'735'689'600LL * Engine::kTicksPerSecond;
     };
 
