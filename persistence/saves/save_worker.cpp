@@ -50,11 +50,13 @@ Engine::Task<void> SaveWorker::WriteInOrder(std::shared_ptr<Shared> shared, uint
         co_return;
     }
     shared->lastWritten = snapshot;
+    if (shared->observer) shared->observer(snapshot, false);
     try {
         (void)co_await shared->io->Write(std::move(bytes), {});
     } catch (const std::exception& e) {
         Engine::Log::Error("[SaveWorker] The save could not be written: {}", DescribeError(e));
     }
+    if (shared->observer) shared->observer(snapshot, true);
     ++shared->written;
     --shared->pending;
 }

@@ -36,6 +36,12 @@ public:
 
     void Write(std::shared_ptr<SaveData> saveData) override;
 
+    // Told on the main thread when a snapshot's file write starts (finished false) and when it has
+    // completed (finished true); snapshots are numbered from 1 in the order handed over. For
+    // diagnostics and the crash test, which must know what the file may hold at any moment.
+    using WriteObserver = std::function<void(uint64_t snapshot, bool finished)>;
+    void SetWriteObserver(WriteObserver observer) { shared_->observer = std::move(observer); }
+
     // Snapshots handed over and not yet written or dropped.
     size_t pendingCount() const { return shared_->pending; }
     // Snapshots that reached the file (whether or not the write succeeded), and those skipped.
@@ -52,6 +58,7 @@ private:
         size_t pending = 0;
         uint64_t written = 0;
         uint64_t dropped = 0;
+        WriteObserver observer;
     };
     static Engine::Task<void> WriteInOrder(std::shared_ptr<Shared> shared, uint64_t snapshot,
                                            Engine::Task<Engine::Bytes> packing);

@@ -72,6 +72,11 @@ struct DamagedFile {
     const char* errorFragment = "";
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const DamagedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SavePipelineDamagedFiles : public ::testing::TestWithParam<DamagedFile> {};
 
 TEST_P(SavePipelineDamagedFiles, GiveTheirOutcomeAndNeverCrash) {
