@@ -5,6 +5,10 @@
 #include "engine/io/data_directory.h"
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
+#include "framework/boot/startup_steps/start_processing_saves_command.h"
+#include "framework/boot/startup_steps/try_unblock_saves_command.h"
+#include "framework/boot/startup_steps/wait_and_apply_save_command.h"
+#include "framework/commands/command_type.h"
 #include "persistence/saves/local_save_worker.h"
 #include "persistence/saves/on_post_load.h"
 #include "persistence/saves/save_context.h"
@@ -19,6 +23,9 @@
 #include "persistence/saves/save_worker.h"
 #include "persistence/saves/saveable_registry.h"
 #include "persistence/saves/saver.h"
+#include "persistence/saves/start_processing_saves_command.h"
+#include "persistence/saves/try_unblock_saves_command.h"
+#include "persistence/saves/wait_and_apply_save_command.h"
 
 namespace Thornvale::Saves {
 namespace {
@@ -48,6 +55,12 @@ std::filesystem::path SaveDirectory(Injector& i) {
 
 void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<OnPostLoad>();
+
+    // Steps 4, 11 and 12 of the start-up sequence, which the framework names by their places.
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::StartProcessingSavesCommand, StartProcessingSavesCommand>(
+        container);
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::WaitAndApplySaveCommand, WaitAndApplySaveCommand>(container);
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::TryUnblockSavesCommand, TryUnblockSavesCommand>(container);
 
     container.Bind<SerializationVersion>()
         .FromMethod([](Injector& i) { return SaveSettingsLoader::Load<SerializationVersion>(i, SerializationVersion::kAssetName); })
