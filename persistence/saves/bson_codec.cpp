@@ -12,7 +12,8 @@
 namespace Thornvale::Saves {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the BSON codec writes native little-endian numbers");
+static_assert(std::endian::native == std::endian::little,
+              "the BSON codec writes native little-endian numbers");
 
 enum Element : uint8_t {
     kDouble = 0x01,
@@ -62,7 +63,8 @@ private:
 
     void Name(uint8_t type, std::string_view name) {
         if (name.find('\0') != std::string_view::npos)
-            throw SaveError(fmt::format("the member name \"{}\" holds a NUL character", name.substr(0, name.find('\0'))));
+            throw SaveError(
+                fmt::format("the member name \"{}\" holds a NUL character", name.substr(0, name.find('\0'))));
         out_.push_back(type);
         out_.insert(out_.end(), name.begin(), name.end());
         out_.push_back(0);
@@ -188,7 +190,8 @@ private:
                     Fail("a text length of {} at offset {} does not fit the {} bytes left", length, start,
                          limit - at_);
                 const size_t size = static_cast<size_t>(length) - 1;
-                if (bytes_[at_ + size] != 0) Fail("the text at offset {} does not end with a zero byte", start);
+                if (bytes_[at_ + size] != 0)
+                    Fail("the text at offset {} does not end with a zero byte", start);
                 std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), size);
                 at_ += static_cast<size_t>(length);
                 return SaveValue::String(std::move(text));
@@ -205,10 +208,12 @@ private:
                 const size_t start = at_;
                 const int64_t ms = Get<int64_t>(limit);
                 constexpr int64_t kMinMs = -Engine::kUnixEpochTicks / kTicksPerMillisecond;
-                constexpr int64_t kMaxMs = (Engine::DateTime::kMaxTicks - Engine::kUnixEpochTicks) / kTicksPerMillisecond;
-                if (ms < kMinMs || ms > kMaxMs) Fail("the date at offset {} lies outside the calendar", start);
-                return SaveValue::Date(
-                    Engine::DateTime(ms * kTicksPerMillisecond + Engine::kUnixEpochTicks, Engine::DateTimeKind::Utc));
+                constexpr int64_t kMaxMs =
+                    (Engine::DateTime::kMaxTicks - Engine::kUnixEpochTicks) / kTicksPerMillisecond;
+                if (ms < kMinMs || ms > kMaxMs)
+                    Fail("the date at offset {} lies outside the calendar", start);
+                return SaveValue::Date(Engine::DateTime(ms * kTicksPerMillisecond + Engine::kUnixEpochTicks,
+                                                        Engine::DateTimeKind::Utc));
             }
             case kNull:
                 return SaveValue::Null();

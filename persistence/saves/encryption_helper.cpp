@@ -46,14 +46,15 @@ const EVP_CIPHER* CipherFor(int keySizeBits, size_t keySize) {
         default:
             throw SaveError("AES key size must be 128, 192 or 256 bits");
     }
-    if (keySize * 8 != static_cast<size_t>(keySizeBits)) throw SaveError("the AES key does not match its key size");
+    if (keySize * 8 != static_cast<size_t>(keySizeBits))
+        throw SaveError("the AES key does not match its key size");
     return cipher;
 }
 
 }  // namespace
 
-Engine::Bytes EncryptionHelper::GenerateKey(std::span<const uint8_t> keyData, std::span<const uint8_t> saltData,
-                                            size_t sizeBytes) {
+Engine::Bytes EncryptionHelper::GenerateKey(std::span<const uint8_t> keyData,
+                                            std::span<const uint8_t> saltData, size_t sizeBytes) {
     return DeriveKey(keyData, saltData, kIterations, sizeBytes);
 }
 
@@ -102,8 +103,8 @@ Engine::Bytes EncryptionHelper::Encrypt(std::span<const uint8_t> key, std::span<
         throw SaveError(OpenSslError("the cipher could not start"));
     int written = 0;
     int last = 0;
-    if (EVP_EncryptUpdate(ctx.get(), out.data() + kIvSize, &written, plain.data(), static_cast<int>(plain.size())) !=
-            1 ||
+    if (EVP_EncryptUpdate(ctx.get(), out.data() + kIvSize, &written, plain.data(),
+                          static_cast<int>(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), out.data() + kIvSize + written, &last) != 1)
         throw SaveError(OpenSslError("enciphering the save failed"));
     out.resize(kIvSize + static_cast<size_t>(written) + static_cast<size_t>(last));
@@ -114,7 +115,8 @@ Engine::Bytes EncryptionHelper::Decrypt(std::span<const uint8_t> key, std::span<
                                         int keySizeBits) {
     const EVP_CIPHER* cipher = CipherFor(keySizeBits, key.size());
     if (raw.size() < kIvSize + kBlockSize) throw SaveError("the save is too short to hold a ciphertext");
-    if ((raw.size() - kIvSize) % kBlockSize != 0) throw SaveError("the ciphertext is not made of whole blocks");
+    if ((raw.size() - kIvSize) % kBlockSize != 0)
+        throw SaveError("the ciphertext is not made of whole blocks");
     const std::span<const uint8_t> body = raw.subspan(kIvSize);
 
     std::unique_ptr<EVP_CIPHER_CTX, KdfDeleter> ctx(EVP_CIPHER_CTX_new());

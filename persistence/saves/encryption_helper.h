@@ -24,7 +24,8 @@ public:
 
     // IV (drawn from the cryptographic random source) followed by the ciphertext of `plain`.
     // `keySizeBits` is 128, 192 or 256 and must match the key. Throws SaveError on failure.
-    static Engine::Bytes Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> plain, int keySizeBits);
+    static Engine::Bytes Encrypt(std::span<const uint8_t> key, std::span<const uint8_t> plain,
+                                 int keySizeBits);
     // Reads the IV from the first 16 bytes and deciphers the rest. Throws SaveError for input
     // that is too short, not whole blocks, or whose padding does not check out.
     static Engine::Bytes Decrypt(std::span<const uint8_t> key, std::span<const uint8_t> raw, int keySizeBits);

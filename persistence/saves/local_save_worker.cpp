@@ -72,8 +72,9 @@ Engine::Task<std::optional<Engine::Bytes>> LocalSaveWorker::ReadCompanion(SaveCo
 }
 
 Engine::Task<bool> LocalSaveWorker::Write(Engine::Bytes data, std::string_view) {
-    return workers_->Run([data = std::move(data), source = PathOf(SaveCompanion::Temporary), destination = filename_,
-                          backup = PathOf(SaveCompanion::Backup), fault = faultHook_] {
+    return workers_->Run([data = std::move(data), source = PathOf(SaveCompanion::Temporary),
+                          destination = filename_, backup = PathOf(SaveCompanion::Backup),
+                          fault = faultHook_] {
         const Engine::IoResult result = Commit(data, source, destination, backup, fault);
         if (!result) Engine::Log::Error("[LocalSaveWorker] {}", result.error());
         return result.ok();
@@ -81,7 +82,8 @@ Engine::Task<bool> LocalSaveWorker::Write(Engine::Bytes data, std::string_view) 
 }
 
 Engine::IoResult LocalSaveWorker::Commit(std::span<const uint8_t> data, const fs::path& source,
-                                         const fs::path& destination, fs::path backup, const FaultHook& fault) {
+                                         const fs::path& destination, fs::path backup,
+                                         const FaultHook& fault) {
     if (source.empty()) return Argument("sourceFileName is null");
     if (destination.empty()) return Argument("destinationFileName is null");
     if (backup.empty()) backup = WithSuffix(destination, ".bak");
@@ -93,15 +95,18 @@ Engine::IoResult LocalSaveWorker::Commit(std::span<const uint8_t> data, const fs
 
     // 2. The save before the last one goes; the last one becomes the backup.
     if (failing(SaveCommitStep::DeleteBackup)) return Injected("delete", backup);
-    if (Engine::IoResult deleted = Engine::FileSystem::Delete(backup); !deleted && !deleted.notFound()) return deleted;
+    if (Engine::IoResult deleted = Engine::FileSystem::Delete(backup); !deleted && !deleted.notFound())
+        return deleted;
     if (Engine::FileSystem::Exists(destination)) {
         if (failing(SaveCommitStep::MoveToBackup)) return Injected("move", destination);
-        if (Engine::IoResult moved = Engine::FileSystem::Move(destination, backup, true); !moved) return moved;
+        if (Engine::IoResult moved = Engine::FileSystem::Move(destination, backup, true); !moved)
+            return moved;
     }
 
     // 3. The new save into place; on failure the last one comes back.
-    Engine::IoResult placed = failing(SaveCommitStep::MoveIntoPlace) ? Injected("move", source)
-                                                                     : Engine::FileSystem::Move(source, destination, true);
+    Engine::IoResult placed = failing(SaveCommitStep::MoveIntoPlace)
+                                  ? Injected("move", source)
+                                  : Engine::FileSystem::Move(source, destination, true);
     if (!placed) {
         if (Engine::FileSystem::Exists(backup)) (void)Engine::FileSystem::Move(backup, destination, true);
         (void)Engine::FileSystem::SyncDirectory(destination.parent_path());
@@ -111,7 +116,7 @@ Engine::IoResult LocalSaveWorker::Commit(std::span<const uint8_t> data, const fs
     // 4. The renames survive a power loss only once the folder is flushed.
     if (failing(SaveCommitStep::SyncDirectory)) return Injected("flush the folder of", destination);
     return Engine::FileSystem::SyncDirectory(destination.parent_path().empty() ? fs::path(".")
-                                                                                : destination.parent_path());
+                                                                               : destination.parent_path());
 }
 
 bool LocalSaveWorker::SetAsideUnreadable() {

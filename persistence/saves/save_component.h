@@ -24,8 +24,8 @@ public:
 // A save-data class: a record with its key, a parameterless constructor and a field description.
 template <typename T>
 concept SaveDataType = std::is_base_of_v<ISaveComponent, T> && std::is_default_constructible_v<T> &&
-                       Engine::FieldObject<T> && requires {
-                           { T::kSaveKey } -> std::convertible_to<std::string_view>;
-                       };
+    Engine::FieldObject<T> && requires {
+    { T::kSaveKey } -> std::convertible_to<std::string_view>;
+};
 
 }  // namespace Thornvale::Saves

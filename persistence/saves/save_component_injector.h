@@ -48,7 +48,8 @@ public:
         } catch (const std::exception& e) {
             Engine::Log::Error("[SaveInjector] Error during deserializing: {}", DescribeError(e));
         } catch (...) {
-            Engine::Log::Error("[SaveInjector] Error during deserializing: {}", DescribeError(std::current_exception()));
+            Engine::Log::Error("[SaveInjector] Error during deserializing: {}",
+                               DescribeError(std::current_exception()));
         }
         return false;
     }
@@ -63,7 +64,8 @@ public:
     std::shared_ptr<ISaveComponent> ExtractSave(ISaveable& saveable) const override {
         auto* owner = dynamic_cast<ISaveableOf<T>*>(&saveable);
         if (!owner)
-            throw SaveError(Engine::TypeName(typeid(saveable)) + " is not ISaveable<" + Engine::TypeName<T>() + ">");
+            throw SaveError(Engine::TypeName(typeid(saveable)) + " is not ISaveable<" +
+                            Engine::TypeName<T>() + ">");
         return owner->Serialize();
     }
 

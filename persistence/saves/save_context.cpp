@@ -9,7 +9,8 @@ namespace Thornvale::Saves {
 
 std::string NameOf(SaveBlockingContext context) {
     const Engine::EnumNames names = FieldEnumNames(context);
-    if (const Engine::EnumEntry* entry = names.FindValue(static_cast<int64_t>(context))) return std::string(entry->name);
+    if (const Engine::EnumEntry* entry = names.FindValue(static_cast<int64_t>(context)))
+        return std::string(entry->name);
     return std::to_string(static_cast<int>(context));
 }
 
@@ -21,8 +22,9 @@ void SaveContext::ApplyBehaviour(SaveBehaviour behaviour, SaveBlockingContext co
         case SaveBehaviour::SaveEnabled: {
             const auto it = std::find(blockers_.begin(), blockers_.end(), context);
             if (it == blockers_.end()) {
-                Engine::Log::Error("[SaveContext] trying to remove {} blocking context when it wasn't blocking!",
-                                   NameOf(context));
+                Engine::Log::Error(
+                    "[SaveContext] trying to remove {} blocking context when it wasn't blocking!",
+                    NameOf(context));
                 return;
             }
             blockers_.erase(it);

@@ -25,7 +25,8 @@ int32_t VersionOf(const SaveValue& version) {
     } else if (version.kind() == SaveValue::Kind::String) {
         if (auto parsed = Engine::TryParseInt(version.AsString())) return *parsed;
     }
-    throw SaveError(fmt::format("The save header's {} is no version number but {}", kVersion, version.Describe()));
+    throw SaveError(
+        fmt::format("The save header's {} is no version number but {}", kVersion, version.Describe()));
 }
 
 }  // namespace
@@ -71,8 +72,10 @@ SaveValue* SaveConverter::ConvertToLatest(SaveValue* json) const {
                      [](const auto& a, const auto& b) { return a->GoalVersion() < b->GoalVersion(); });
     for (const auto& converter : ordered) {
         if (!converter->CanConvert(*json)) continue;
-        Engine::Log::Info("[SaveConverter] Using <color=yellow>{}</color> to convert save into <color=green>{}</color> version",
-                          Engine::TypeName(typeid(*converter)), converter->GoalVersion());
+        Engine::Log::Info(
+            "[SaveConverter] Using <color=yellow>{}</color> to convert save into <color=green>{}</color> "
+            "version",
+            Engine::TypeName(typeid(*converter)), converter->GoalVersion());
         converter->Convert(*json);
     }
     return json;

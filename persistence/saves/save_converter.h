@@ -31,7 +31,8 @@ protected:
 // loads as a save without records.
 class DropOlderSavesConverter final : public IncrementalSaveConverter {
 public:
-    explicit DropOlderSavesConverter(int32_t minVersionNotToDrop) : minVersionNotToDrop_(minVersionNotToDrop) {}
+    explicit DropOlderSavesConverter(int32_t minVersionNotToDrop)
+        : minVersionNotToDrop_(minVersionNotToDrop) {}
     int32_t GoalVersion() const override { return minVersionNotToDrop_; }
 
 protected:

@@ -34,7 +34,8 @@ public:
 
 protected:
     SaveData() = default;
-    explicit SaveData(const SaveParsingResult& parsed) : result_(parsed.saveModel), hasErrors_(parsed.hasErrors) {}
+    explicit SaveData(const SaveParsingResult& parsed)
+        : result_(parsed.saveModel), hasErrors_(parsed.hasErrors) {}
     explicit SaveData(std::shared_ptr<SaveModel> model) : result_(std::move(model)) {}
 
 private:

@@ -1,4 +1,9 @@
+// GCC 12 at -O2 reports the moved-from optional in the engine's task promise as maybe used
+// uninitialized when the result holds a shared pointer; it is not (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "persistence/saves/save_holder.h"
+#pragma GCC diagnostic pop
 
 #include "persistence/saves/save_error.h"
 

@@ -17,7 +17,8 @@ void SaveInjector::AutoRegisterSaves() {
         for (const auto& injector : injectors_)
             if (std::type_index(injector->saveType()) == info.type) duplicate = true;
         if (duplicate) {
-            Engine::Log::Error("[SaveInjector] trying to add duplicate injector: {}, ignoring", info.typeName);
+            Engine::Log::Error("[SaveInjector] trying to add duplicate injector: {}, ignoring",
+                               info.typeName);
             continue;
         }
         injectors_.push_back(info.makeInjector());
@@ -33,8 +34,8 @@ const SaveComponentInjector& SaveInjector::InjectorFor(ISaveable& saveable) cons
                                 Engine::TypeName(typeid(saveable))));
 }
 
-bool SaveInjector::TryInjectSaves(const std::vector<std::shared_ptr<ISaveComponent>>& saves, ISaveable& saveable,
-                                  Engine::DateTime lastSaveTime) {
+bool SaveInjector::TryInjectSaves(const std::vector<std::shared_ptr<ISaveComponent>>& saves,
+                                  ISaveable& saveable, Engine::DateTime lastSaveTime) {
     const SaveComponentInjector& injector = InjectorFor(saveable);
     if (auto save = injector.GetSaveToInject(saves)) return injector.TryInject(save, saveable, lastSaveTime);
     saveable.PrepareInitial();

@@ -15,8 +15,8 @@ public:
     virtual void AutoRegisterSaves() = 0;
     // Gives the component its record from `saves`, or a fresh start when there is none (true).
     // False when the record could not be taken; throws SaveError when no injector fits.
-    virtual bool TryInjectSaves(const std::vector<std::shared_ptr<ISaveComponent>>& saves, ISaveable& saveable,
-                                Engine::DateTime lastSaveTime) = 0;
+    virtual bool TryInjectSaves(const std::vector<std::shared_ptr<ISaveComponent>>& saves,
+                                ISaveable& saveable, Engine::DateTime lastSaveTime) = 0;
     // The component's record for a new document; throws SaveError when no injector fits or the
     // component gave nothing.
     virtual std::shared_ptr<ISaveComponent> GetSave(ISaveable& saveable) = 0;
@@ -25,7 +25,8 @@ public:
 // The injectors of every save-data class, fixed once registered.
 class SaveInjector final : public ISaveInjector {
 public:
-    explicit SaveInjector(std::shared_ptr<const SaveTypeCatalogue> catalogue) : catalogue_(std::move(catalogue)) {}
+    explicit SaveInjector(std::shared_ptr<const SaveTypeCatalogue> catalogue)
+        : catalogue_(std::move(catalogue)) {}
 
     void AutoRegisterSaves() override;
     bool TryInjectSaves(const std::vector<std::shared_ptr<ISaveComponent>>& saves, ISaveable& saveable,

@@ -31,14 +31,18 @@ constexpr uint32_t kReplacement = 0xFFFD;
 
 }  // namespace
 
-SavePacker::SavePacker(const SaveEncryptionSettings& settings, Engine::TimeZone zone) : zone_(std::move(zone)) {
-    const auto keyData = SaveEncryptionSettings::ParseHex(settings.KeyData, SaveEncryptionSettings::kKeyDataSize);
+SavePacker::SavePacker(const SaveEncryptionSettings& settings, Engine::TimeZone zone)
+    : zone_(std::move(zone)) {
+    const auto keyData =
+        SaveEncryptionSettings::ParseHex(settings.KeyData, SaveEncryptionSettings::kKeyDataSize);
     const auto salt = SaveEncryptionSettings::ParseHex(settings.Sgs, SaveEncryptionSettings::kSaltSize);
     if (!keyData || !salt) {
         Engine::Log::Error(
-            "[SavePacker] {} must hold KeyData ({} bytes) and Sgs ({} bytes) as hexadecimal; saves can be neither "
+            "[SavePacker] {} must hold KeyData ({} bytes) and Sgs ({} bytes) as hexadecimal; saves can be "
+            "neither "
             "read nor written",
-            SaveEncryptionSettings::kAssetName, SaveEncryptionSettings::kKeyDataSize, SaveEncryptionSettings::kSaltSize);
+            SaveEncryptionSettings::kAssetName, SaveEncryptionSettings::kKeyDataSize,
+            SaveEncryptionSettings::kSaltSize);
         return;
     }
     try {

@@ -25,14 +25,18 @@ struct HeaderFields {
 
 void RefuseMarkerAtRoot(std::string_view key, const SaveValue& value) {
     if (value.Find(kTypeMarker))
-        throw SaveError(fmt::format("{}: carries a \"$type\" marker, which only polymorphic members may", key));
+        throw SaveError(
+            fmt::format("{}: carries a \"$type\" marker, which only polymorphic members may", key));
 }
 
 }  // namespace
 
 SaveParser::SaveParser(std::shared_ptr<const SaveTypeCatalogue> catalogue, SerializationVersion versions,
                        std::shared_ptr<const Engine::IClock> clock, Engine::TimeZone zone)
-    : catalogue_(std::move(catalogue)), versions_(versions), clock_(std::move(clock)), zone_(std::move(zone)) {}
+    : catalogue_(std::move(catalogue)),
+      versions_(versions),
+      clock_(std::move(clock)),
+      zone_(std::move(zone)) {}
 
 SaveValue SaveParser::ToJson(const SaveModel& model) const {
     SaveValue document = SaveValue::Object();
@@ -45,7 +49,7 @@ SaveValue SaveParser::ToJson(const SaveModel& model) const {
         // A record whose class has no key is not part of the document.
         const SaveTypeInfo* info = catalogue_->FindType(typeid(*record));
         if (!info) continue;
-        SaveValueWriter writer;
+        SaveValueWriter writer(kAllowedSaveTypeMarkers);
         info->visit(*record, writer);
         document.Set(info->key, writer.Take());
     }
@@ -53,7 +57,8 @@ SaveValue SaveParser::ToJson(const SaveModel& model) const {
 }
 
 SerializationHeader SaveParser::ReadHeader(const SaveValue& value) const {
-    if (!value.IsObject()) throw SaveError(fmt::format("header: expected object, found {}", value.Describe()));
+    if (!value.IsObject())
+        throw SaveError(fmt::format("header: expected object, found {}", value.Describe()));
     RefuseMarkerAtRoot(HeaderKey, value);
     HeaderFields fields;
     fields.serializationVersion = versions_.CurrentVersion();
@@ -67,7 +72,8 @@ SerializationHeader SaveParser::ReadHeader(const SaveValue& value) const {
 
 std::shared_ptr<SaveModel> SaveParser::FromJson(const SaveValue* json) const {
     if (!json) return nullptr;
-    if (!json->IsObject()) throw SaveError(fmt::format("The save document is no object but {}", json->Describe()));
+    if (!json->IsObject())
+        throw SaveError(fmt::format("The save document is no object but {}", json->Describe()));
     std::optional<SerializationHeader> header;
     SaveModel::Components records;
     for (const auto& [key, value] : json->members()) {
@@ -77,8 +83,10 @@ std::shared_ptr<SaveModel> SaveParser::FromJson(const SaveValue* json) const {
         }
         const SaveTypeInfo* info = catalogue_->FindKey(key);
         if (!info) continue;
-        if (value.IsNull()) throw SaveError(fmt::format("Type {} is not {}!", info->typeName, "ISaveComponent"));
-        if (!value.IsObject()) throw SaveError(fmt::format("{}: expected object, found {}", key, value.Describe()));
+        if (value.IsNull())
+            throw SaveError(fmt::format("Type {} is not {}!", info->typeName, "ISaveComponent"));
+        if (!value.IsObject())
+            throw SaveError(fmt::format("{}: expected object, found {}", key, value.Describe()));
         RefuseMarkerAtRoot(key, value);
         std::shared_ptr<ISaveComponent> record = info->create();
         SaveValueReader reader(value, key, zone_, kAllowedSaveTypeMarkers);
@@ -87,7 +95,8 @@ std::shared_ptr<SaveModel> SaveParser::FromJson(const SaveValue* json) const {
         records.push_back(std::move(record));
     }
     if (!header)
-        header.emplace(Engine::DateTime(clock_->UtcNowTicks(), Engine::DateTimeKind::Utc), versions_.CurrentVersion());
+        header.emplace(Engine::DateTime(clock_->UtcNowTicks(), Engine::DateTimeKind::Utc),
+                       versions_.CurrentVersion());
     return std::make_shared<SaveModel>(*header, std::move(records), versions_.CurrentVersion());
 }
 

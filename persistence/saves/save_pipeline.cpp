@@ -1,4 +1,9 @@
+// GCC 12 at -O2 reports the moved-from optional in the engine's task promise as maybe used
+// uninitialized when the result holds a shared pointer; it is not (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "persistence/saves/save_pipeline.h"
+#pragma GCC diagnostic pop
 
 #include "engine/log/log.h"
 #include "persistence/saves/save_error.h"
@@ -6,9 +11,13 @@
 
 namespace Thornvale::Saves {
 
-SavePipeline::SavePipeline(std::shared_ptr<const ISavePacker> packer, std::shared_ptr<const ISaveConverter> converter,
+SavePipeline::SavePipeline(std::shared_ptr<const ISavePacker> packer,
+                           std::shared_ptr<const ISaveConverter> converter,
                            std::shared_ptr<const ISaveParser> parser, Engine::TimeZone zone)
-    : packer_(std::move(packer)), converter_(std::move(converter)), parser_(std::move(parser)), zone_(std::move(zone)) {}
+    : packer_(std::move(packer)),
+      converter_(std::move(converter)),
+      parser_(std::move(parser)),
+      zone_(std::move(zone)) {}
 
 std::shared_ptr<SaveModel> SavePipeline::Process(const Engine::Bytes& bytes) const {
     std::optional<SaveValue> tree = packer_->Unpack(std::optional<Engine::Bytes>(bytes));
@@ -31,8 +40,8 @@ Engine::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(std::shared_ptr<
     co_return SaveParsingResult::Corrupted();
 }
 
-Engine::Task<SaveParsingResult> SavePipeline::LoadWithRecoveryAsync(std::shared_ptr<ISaveIoReader> reader,
-                                                                    std::shared_ptr<ISaveIoRecovery> recovery) {
+Engine::Task<SaveParsingResult> SavePipeline::LoadWithRecoveryAsync(
+    std::shared_ptr<ISaveIoReader> reader, std::shared_ptr<ISaveIoRecovery> recovery) {
     const auto self = shared_from_this();
     SaveParsingResult result = co_await GetSaveModelAsync(reader, {});
     const bool missing = !result.hasErrors && result.IsEmpty();
@@ -57,9 +66,11 @@ Engine::Task<SaveParsingResult> SavePipeline::LoadWithRecoveryAsync(std::shared_
         } catch (const std::exception& e) {
             failure = DescribeError(e);
         }
-        Engine::Log::Warning("[SavePipeline] {} does not load either: {}", recovery->NameOf(companion), failure);
+        Engine::Log::Warning("[SavePipeline] {} does not load either: {}", recovery->NameOf(companion),
+                             failure);
     }
-    if (result.hasErrors || anyCompanion) Engine::Log::Warning("[SavePipeline] No stored save loads; starting fresh");
+    if (result.hasErrors || anyCompanion)
+        Engine::Log::Warning("[SavePipeline] No stored save loads; starting fresh");
     co_return result;
 }
 

@@ -10,8 +10,8 @@
 
 namespace Thornvale::Saves {
 
-SaveScheduler::SaveScheduler(std::shared_ptr<ISaveContext> saveContext, std::shared_ptr<ISaveWorker> saveWorker,
-                             std::shared_ptr<ISaver> saver)
+SaveScheduler::SaveScheduler(std::shared_ptr<ISaveContext> saveContext,
+                             std::shared_ptr<ISaveWorker> saveWorker, std::shared_ptr<ISaver> saver)
     : saveContext_(std::move(saveContext)), saveWorker_(std::move(saveWorker)), saver_(std::move(saver)) {}
 
 void SaveScheduler::LateTick() {

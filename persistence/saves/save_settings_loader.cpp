@@ -12,10 +12,12 @@ bool SaveSettingsLoader::Read(Engine::Injector& injector, std::string_view name,
                               const std::function<void(Engine::FieldVisitor&)>& visit) {
     Engine::World* world = injector.container().world();
     if (!world) {
-        Engine::Log::Error("[SaveSettingsLoader] {} cannot be loaded: the container has no world; using defaults", name);
+        Engine::Log::Error(
+            "[SaveSettingsLoader] {} cannot be loaded: the container has no world; using defaults", name);
         return false;
     }
-    const std::shared_ptr<const Engine::Json> document = world->GetOrCreateSystem<Engine::AssetStore>().LoadJson(name);
+    const std::shared_ptr<const Engine::Json> document =
+        world->GetOrCreateSystem<Engine::AssetStore>().LoadJson(name);
     if (!document) {
         Engine::Log::Error("[SaveSettingsLoader] {} is missing; using defaults", name);
         return false;

@@ -13,14 +13,15 @@ SaveTypeCatalogue::SaveTypeCatalogue(const std::vector<std::shared_ptr<SaveTypeL
 
 bool SaveTypeCatalogue::Add(const SaveTypeInfo& info) {
     if (!FindSaveKey(info.key)) {
-        Engine::Log::Error("[SaveTypeCatalogue] {} uses the key \"{}\", which the save document does not know; left out",
-                           info.typeName, info.key);
+        Engine::Log::Error(
+            "[SaveTypeCatalogue] {} uses the key \"{}\", which the save document does not know; left out",
+            info.typeName, info.key);
         return false;
     }
     const SaveTypeInfo* taken = FindKey(info.key);
     if (taken && taken->type != info.type) {
-        Engine::Log::Error("[SaveTypeCatalogue] {} uses the key \"{}\" of {}; left out", info.typeName, info.key,
-                           taken->typeName);
+        Engine::Log::Error("[SaveTypeCatalogue] {} uses the key \"{}\" of {}; left out", info.typeName,
+                           info.key, taken->typeName);
         return false;
     }
     types_.push_back(info);

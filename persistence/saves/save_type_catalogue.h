@@ -26,7 +26,9 @@ struct SaveTypeInfo {
         info.type = typeid(T);
         info.typeName = Engine::TypeName<T>();
         info.create = []() -> std::shared_ptr<ISaveComponent> { return std::make_shared<T>(); };
-        info.visit = [](ISaveComponent& record, Engine::FieldVisitor& visitor) { static_cast<T&>(record).Visit(visitor); };
+        info.visit = [](ISaveComponent& record, Engine::FieldVisitor& visitor) {
+            static_cast<T&>(record).Visit(visitor);
+        };
         info.makeInjector = []() -> std::unique_ptr<SaveComponentInjector> {
             return std::make_unique<SaveComponentInjectorOf<T>>();
         };

@@ -74,8 +74,8 @@ public:
     static std::string_view KindName(Kind kind);
 
 private:
-    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Engine::DateTime, Members,
-                                 Items>;
+    using Storage =
+        std::variant<std::monostate, bool, int64_t, double, std::string, Engine::DateTime, Members, Items>;
     SaveValue(Kind kind, bool value) : kind_(kind), value_(value) {}
     SaveValue(Kind kind, int64_t value) : kind_(kind), value_(value) {}
     SaveValue(Kind kind, int32_t value) : kind_(kind), value_(static_cast<int64_t>(value)) {}

@@ -54,7 +54,8 @@ SaveValue FromJson(const Engine::Json& json, const Engine::TimeZone& zone, int d
         }
         case nlohmann::json::value_t::object: {
             SaveValue out = SaveValue::Object();
-            for (auto it = json.begin(); it != json.end(); ++it) out.Set(it.key(), FromJson(it.value(), zone, depth + 1));
+            for (auto it = json.begin(); it != json.end(); ++it)
+                out.Set(it.key(), FromJson(it.value(), zone, depth + 1));
             return out;
         }
         case nlohmann::json::value_t::binary:
@@ -98,7 +99,8 @@ SaveValue SaveValueJson::Parse(std::string_view utf8, const Engine::TimeZone& zo
     Engine::Json json;
     std::string error;
     if (!Engine::ParseJson(utf8, json, error)) throw SaveError("The save text is no JSON: " + error);
-    if (!json.is_object()) throw SaveError(std::string("The save text is no JSON object but ") + json.type_name());
+    if (!json.is_object())
+        throw SaveError(std::string("The save text is no JSON object but ") + json.type_name());
     return FromJson(json, zone, 0);
 }
 

@@ -17,7 +17,8 @@ constexpr std::string_view kTypeMarker = "$type";
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -87,7 +88,8 @@ bool SaveValueReader::IntegerOf(std::string_view name, const SaveValue& found, s
             if (WholeIn(found.AsDouble(), lowest, highest, out)) return true;
             break;
         case SaveValue::Kind::String:
-            if (auto parsed = Engine::TryParseInt64(found.AsString()); parsed && *parsed >= lowest && *parsed <= highest) {
+            if (auto parsed = Engine::TryParseInt64(found.AsString());
+                parsed && *parsed >= lowest && *parsed <= highest) {
                 out = *parsed;
                 return true;
             }
@@ -148,8 +150,8 @@ void SaveValueReader::Int64(std::string_view name, int64_t& value, const Engine:
         return;
     }
     int64_t out = 0;
-    if (IntegerOf(name, *found, "int64", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-                  out))
+    if (IntegerOf(name, *found, "int64", std::numeric_limits<int64_t>::min(),
+                  std::numeric_limits<int64_t>::max(), out))
         value = out;
 }
 
@@ -274,7 +276,8 @@ bool SaveValueReader::BeginObject(std::string_view name, const Engine::ObjectInf
             return false;
         }
         const std::string& text = marker->AsString();
-        if (std::find(allowedTypeMarkers_.begin(), allowedTypeMarkers_.end(), text) == allowedTypeMarkers_.end()) {
+        if (std::find(allowedTypeMarkers_.begin(), allowedTypeMarkers_.end(), text) ==
+            allowedTypeMarkers_.end()) {
             Fail(name, fmt::format("\"$type\" names {}, which saves may not create", text));
             return false;
         }

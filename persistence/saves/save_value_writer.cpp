@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 
@@ -10,7 +11,8 @@
 
 namespace Thornvale::Saves {
 
-SaveValueWriter::SaveValueWriter() : root_(SaveValue::Object()) {
+SaveValueWriter::SaveValueWriter(std::span<const std::string_view> allowedTypeMarkers)
+    : allowedTypeMarkers_(allowedTypeMarkers), root_(SaveValue::Object()) {
     frames_.push_back({&root_, FrameKind::Object});
 }
 
@@ -99,6 +101,10 @@ void SaveValueWriter::Null(std::string_view name) {
 }
 
 bool SaveValueWriter::BeginObject(std::string_view name, const Engine::ObjectInfo& info) {
+    if (info.typeMarker && !info.typeMarker->empty() &&
+        std::find(allowedTypeMarkers_.begin(), allowedTypeMarkers_.end(), *info.typeMarker) ==
+            allowedTypeMarkers_.end())
+        throw SaveError(fmt::format("\"{}\" holds a {}, which saves may not hold", name, *info.typeMarker));
     Push(name, SaveValue::Object(), FrameKind::Object);
     if (info.typeMarker && !info.typeMarker->empty())
         frames_.back().node->Set("$type", SaveValue::String(*info.typeMarker));

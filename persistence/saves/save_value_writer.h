@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,12 @@ namespace Thornvale::Saves {
 // int32 and int64 stay apart, floats become doubles, enums their value names, dates dates. Null
 // members are left out of objects and written as null in lists and maps; a polymorphic member's
 // "$type" marker comes first. A field a save cannot hold (an object reference, a polymorphic value
-// without a marker name) throws SaveError: a record is written whole or not at all.
+// without a marker name or of a type the reader would refuse) throws SaveError: a record is written
+// whole or not at all, and never in a form that cannot be read back.
 class SaveValueWriter final : public Engine::FieldVisitor {
 public:
-    SaveValueWriter();
+    // Polymorphic values may carry only the allowed markers.
+    explicit SaveValueWriter(std::span<const std::string_view> allowedTypeMarkers = {});
     ~SaveValueWriter() override;
 
     // The object written so far; the writer is empty afterwards.
@@ -51,6 +54,7 @@ private:
     SaveValue& Put(std::string_view name, SaveValue value);
     void Push(std::string_view name, SaveValue value, FrameKind kind);
 
+    std::span<const std::string_view> allowedTypeMarkers_;
     SaveValue root_;
     std::vector<Frame> frames_;
 };

@@ -13,10 +13,12 @@ SaveWorker::SaveWorker(std::shared_ptr<ISaveIoWriter> ioWorker, PackFunction pac
 }
 
 SaveWorker::PackFunction SaveWorker::OnWorkers(std::shared_ptr<const ISaveParser> parser,
-                                               std::shared_ptr<const ISavePacker> packer, Engine::WorkerPool& workers) {
-    return [parser = std::move(parser), packer = std::move(packer), workers = &workers](
-               std::shared_ptr<const SaveModel> model) {
-        return workers->Run([model = std::move(model), parser, packer] { return packer->Pack(parser->ToJson(*model)); });
+                                               std::shared_ptr<const ISavePacker> packer,
+                                               Engine::WorkerPool& workers) {
+    return [parser = std::move(parser), packer = std::move(packer),
+            workers = &workers](std::shared_ptr<const SaveModel> model) {
+        return workers->Run(
+            [model = std::move(model), parser, packer] { return packer->Pack(parser->ToJson(*model)); });
     };
 }
 

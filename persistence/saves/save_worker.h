@@ -31,8 +31,8 @@ public:
 
     SaveWorker(std::shared_ptr<ISaveIoWriter> ioWorker, PackFunction pack);
     // ToJson and Pack on the worker pool; the worker sees only the model and the fixed parser and packer.
-    static PackFunction OnWorkers(std::shared_ptr<const ISaveParser> parser, std::shared_ptr<const ISavePacker> packer,
-                                  Engine::WorkerPool& workers);
+    static PackFunction OnWorkers(std::shared_ptr<const ISaveParser> parser,
+                                  std::shared_ptr<const ISavePacker> packer, Engine::WorkerPool& workers);
 
     void Write(std::shared_ptr<SaveData> saveData) override;
 

@@ -35,8 +35,8 @@ public:
 
     // A fresh start: Deserialize(PrepareInitialSave(), now).
     void PrepareInitial() final {
-        this->Deserialize(PrepareInitialSave(), Engine::DateTime(clock_ ? clock_->UtcNowTicks() : 0,
-                                                                 Engine::DateTimeKind::Utc));
+        this->Deserialize(PrepareInitialSave(),
+                          Engine::DateTime(clock_ ? clock_->UtcNowTicks() : 0, Engine::DateTimeKind::Utc));
     }
 
     void OnPostLoad(Engine::TimeSpan /*timeSinceSave*/, Engine::DateTime /*utcNow*/) override {}

@@ -18,7 +18,8 @@ void LogApplyError(const std::string& description) {
 }  // namespace
 
 Saver::Saver(std::shared_ptr<ISaveableRegistry> registry, std::shared_ptr<ISaveInjector> injector,
-             Engine::SignalBus& signalBus, std::shared_ptr<const Engine::IClock> clock, SerializationVersion versions)
+             Engine::SignalBus& signalBus, std::shared_ptr<const Engine::IClock> clock,
+             SerializationVersion versions)
     : registry_(std::move(registry)),
       injector_(std::move(injector)),
       signalBus_(&signalBus),
@@ -37,7 +38,8 @@ void Saver::PrepareInitialGuarded(ISaveable& saveable) {
     }
 }
 
-void Saver::PostLoadAll(const std::vector<std::shared_ptr<ISaveable>>& saveables, Engine::TimeSpan timeSinceSave) {
+void Saver::PostLoadAll(const std::vector<std::shared_ptr<ISaveable>>& saveables,
+                        Engine::TimeSpan timeSinceSave) {
     // One component's failure must not keep the others from their post-load step.
     for (const auto& saveable : saveables) {
         try {

@@ -27,7 +27,8 @@ public:
 class Saver final : public ISaver {
 public:
     Saver(std::shared_ptr<ISaveableRegistry> registry, std::shared_ptr<ISaveInjector> injector,
-          Engine::SignalBus& signalBus, std::shared_ptr<const Engine::IClock> clock, SerializationVersion versions);
+          Engine::SignalBus& signalBus, std::shared_ptr<const Engine::IClock> clock,
+          SerializationVersion versions);
 
     bool LoadFromSaves(const SaveData& saveData) override;
     std::shared_ptr<SaveData> CreateSave() override;
@@ -35,7 +36,8 @@ public:
 private:
     Engine::DateTime UtcNow() const;
     void PrepareInitialGuarded(ISaveable& saveable);
-    void PostLoadAll(const std::vector<std::shared_ptr<ISaveable>>& saveables, Engine::TimeSpan timeSinceSave);
+    void PostLoadAll(const std::vector<std::shared_ptr<ISaveable>>& saveables,
+                     Engine::TimeSpan timeSinceSave);
 
     std::shared_ptr<ISaveableRegistry> registry_;
     std::shared_ptr<ISaveInjector> injector_;

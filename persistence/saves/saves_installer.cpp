@@ -57,13 +57,17 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<OnPostLoad>();
 
     // Steps 4, 11 and 12 of the start-up sequence, which the framework names by their places.
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::StartProcessingSavesCommand, StartProcessingSavesCommand>(
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::StartProcessingSavesCommand,
+                                 StartProcessingSavesCommand>(container);
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::WaitAndApplySaveCommand, WaitAndApplySaveCommand>(
         container);
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::WaitAndApplySaveCommand, WaitAndApplySaveCommand>(container);
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::TryUnblockSavesCommand, TryUnblockSavesCommand>(container);
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::TryUnblockSavesCommand, TryUnblockSavesCommand>(
+        container);
 
     container.Bind<SerializationVersion>()
-        .FromMethod([](Injector& i) { return SaveSettingsLoader::Load<SerializationVersion>(i, SerializationVersion::kAssetName); })
+        .FromMethod([](Injector& i) {
+            return SaveSettingsLoader::Load<SerializationVersion>(i, SerializationVersion::kAssetName);
+        })
         .AsSingle();
     container.Bind<SaveEncryptionSettings>()
         .FromMethod([](Injector& i) {
@@ -78,13 +82,14 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ISaver>()
         .FromMethod([](Injector& i) {
             return std::make_shared<Saver>(i.Get<ISaveableRegistry>(), i.Get<ISaveInjector>(),
-                                           i.container().signalBus(), ClockOf(i), *i.Get<SerializationVersion>());
+                                           i.container().signalBus(), ClockOf(i),
+                                           *i.Get<SerializationVersion>());
         })
         .AsSingle();
     container.Bind<SavePipeline>()
         .FromMethod([](Injector& i) {
-            return std::make_shared<SavePipeline>(i.Get<ISavePacker>(), i.Get<ISaveConverter>(), i.Get<ISaveParser>(),
-                                                  WorkerSafeZone(ClockOf(i)));
+            return std::make_shared<SavePipeline>(i.Get<ISavePacker>(), i.Get<ISaveConverter>(),
+                                                  i.Get<ISaveParser>(), WorkerSafeZone(ClockOf(i)));
         })
         .AsSingle();
     container.Bind<SaveHolder>().AsSingle();
@@ -92,8 +97,8 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ISaveParser>()
         .FromMethod([](Injector& i) {
             auto clock = ClockOf(i);
-            return std::make_shared<SaveParser>(i.Get<SaveTypeCatalogue>(), *i.Get<SerializationVersion>(), clock,
-                                                WorkerSafeZone(clock));
+            return std::make_shared<SaveParser>(i.Get<SaveTypeCatalogue>(), *i.Get<SerializationVersion>(),
+                                                clock, WorkerSafeZone(clock));
         })
         .AsSingle();
     container.Bind<ISavePacker>()
@@ -104,14 +109,15 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ISaveScheduler, Engine::ILateTickable>()
         .To<SaveScheduler>()
         .FromMethod([](Injector& i) {
-            return std::make_shared<SaveScheduler>(i.Get<ISaveContext>(), i.Get<ISaveWorker>(), i.Get<ISaver>());
+            return std::make_shared<SaveScheduler>(i.Get<ISaveContext>(), i.Get<ISaveWorker>(),
+                                                   i.Get<ISaver>());
         })
         .AsSingle();
     container.Bind<ISaveIoWorker, ISaveIoReader, ISaveIoWriter, ISaveIoRecovery>()
         .To<LocalSaveWorker>()
         .FromMethod([](Injector& i) {
-            return std::make_shared<LocalSaveWorker>(SaveDirectory(i),
-                                                     i.Get<Engine::World>()->GetOrCreateSystem<Engine::WorkerPool>());
+            return std::make_shared<LocalSaveWorker>(
+                SaveDirectory(i), i.Get<Engine::World>()->GetOrCreateSystem<Engine::WorkerPool>());
         })
         .AsSingle();
     container.Bind<ISaveWorker>()
@@ -135,8 +141,8 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ISaveConverter>()
         .FromMethod([](Injector& i) {
             auto converter = std::make_shared<SaveConverter>();
-            converter->AddConverter(
-                std::make_shared<Converter::DropOlderSavesConverter>(i.Get<SerializationVersion>()->MinimumVersion()));
+            converter->AddConverter(std::make_shared<Converter::DropOlderSavesConverter>(
+                i.Get<SerializationVersion>()->MinimumVersion()));
             return converter;
         })
         .AsSingle();

@@ -1,6 +1,5 @@
 #include "persistence/saves/start_processing_saves_command.h"
 
-
 namespace Thornvale::Saves {
 
 void StartProcessingSavesCommand::Inject(Engine::Injector& injector) {
@@ -27,7 +26,8 @@ Engine::Task<void> StartProcessingSavesCommand::Execute() {
 void StartProcessingSavesCommand::WriteLoadedSaveAsJson(const SaveData& save) const {
     const auto* local = dynamic_cast<const LocalSaveWorker*>(saveIoWorker_.get());
     if (local && save.Result())
-        savePipeline_->WriteJsonDump(*save.Result(), local->filename().parent_path() / "savefile.loaded.json");
+        savePipeline_->WriteJsonDump(*save.Result(),
+                                     local->filename().parent_path() / "savefile.loaded.json");
 }
 
 }  // namespace Thornvale::Saves

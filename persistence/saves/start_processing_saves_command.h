@@ -21,7 +21,9 @@ public:
 protected:
     Engine::Task<void> Execute() override;
 
-    static bool ShouldPrepareInitialSaveData(const SaveData& save) { return save.IsEmpty() || save.HasErrors(); }
+    static bool ShouldPrepareInitialSaveData(const SaveData& save) {
+        return save.IsEmpty() || save.HasErrors();
+    }
 
 private:
     // Development builds: the loaded document as "savefile.loaded.json" in the data directory.

@@ -50,7 +50,8 @@ TEST(BsonCodec, WritesTheExactBytesOfEachElementKind) {
     doc.Set("b", SaveValue::Bool(true));
     doc.Set("n", SaveValue::Null());
     doc.Set("s", SaveValue::String("hi"));
-    doc.Set("d", SaveValue::Date(Engine::DateTime(Engine::kUnixEpochTicks + 1234 * kTicksPerMs, Engine::DateTimeKind::Utc)));
+    doc.Set("d", SaveValue::Date(Engine::DateTime(Engine::kUnixEpochTicks + 1234 * kTicksPerMs,
+                                                  Engine::DateTimeKind::Utc)));
 
     Bytes expected;
     PutName(expected, 0x10, "i");
@@ -82,9 +83,18 @@ TEST(BsonCodec, ArraysNumberTheirElementsAndNestedDocumentsRoundTrip) {
     const Bytes bytes = BsonCodec::Write(doc, kUtc);
     // The array's element names are "0", "1", "2".
     const std::string raw(bytes.begin(), bytes.end());
-    EXPECT_NE(raw.find(std::string("\x01" "0\0", 3)), std::string::npos);
-    EXPECT_NE(raw.find(std::string("\x0A" "1\0", 3)), std::string::npos);
-    EXPECT_NE(raw.find(std::string("\x03" "2\0", 3)), std::string::npos);
+    EXPECT_NE(raw.find(std::string("\x01"
+                                   "0\0",
+                                   3)),
+              std::string::npos);
+    EXPECT_NE(raw.find(std::string("\x0A"
+                                   "1\0",
+                                   3)),
+              std::string::npos);
+    EXPECT_NE(raw.find(std::string("\x03"
+                                   "2\0",
+                                   3)),
+              std::string::npos);
     EXPECT_EQ(BsonCodec::Read(bytes), doc);
 }
 
@@ -99,14 +109,18 @@ TEST(BsonCodec, DatesAreMadeUtcAndCutToTheMillisecond) {
     const Case cases[] = {
         {"utc sub-millisecond", Engine::DateTime(base + 9'999, Engine::DateTimeKind::Utc),
          Engine::DateTime(base, Engine::DateTimeKind::Utc)},
-        {"local is converted", Engine::DateTime(base + 2 * 3600 * Engine::kTicksPerSecond, Engine::DateTimeKind::Local),
+        {"local is converted",
+         Engine::DateTime(base + 2 * 3600 * Engine::kTicksPerSecond, Engine::DateTimeKind::Local),
          Engine::DateTime(base, Engine::DateTimeKind::Utc)},
         {"unmarked counts as local", Engine::DateTime(base + 2 * 3600 * Engine::kTicksPerSecond),
          Engine::DateTime(base, Engine::DateTimeKind::Utc)},
-        {"earliest date survives", Engine::DateTime(0, Engine::DateTimeKind::Utc), Engine::DateTime(0, Engine::DateTimeKind::Utc)},
-        {"local before year 1 clamps", Engine::DateTime(3600 * Engine::kTicksPerSecond, Engine::DateTimeKind::Local),
+        {"earliest date survives", Engine::DateTime(0, Engine::DateTimeKind::Utc),
          Engine::DateTime(0, Engine::DateTimeKind::Utc)},
-        {"before 1970 cuts toward zero", Engine::DateTime(Engine::kUnixEpochTicks - 15'000, Engine::DateTimeKind::Utc),
+        {"local before year 1 clamps",
+         Engine::DateTime(3600 * Engine::kTicksPerSecond, Engine::DateTimeKind::Local),
+         Engine::DateTime(0, Engine::DateTimeKind::Utc)},
+        {"before 1970 cuts toward zero",
+         Engine::DateTime(Engine::kUnixEpochTicks - 15'000, Engine::DateTimeKind::Utc),
          Engine::DateTime(Engine::kUnixEpochTicks - 10'000, Engine::DateTimeKind::Utc)},
     };
     for (const Case& c : cases) {
@@ -165,9 +179,19 @@ TEST(BsonCodec, RefusesDamagedDocumentsWithoutAllocatingForTheirLengths) {
     const Case cases[] = {
         {"empty", {}},
         {"shorter than a length", {5, 0, 0}},
-        {"document length beyond the bytes", with([](Bytes& b) { b[0] = 0xFF; b[1] = 0xFF; b[2] = 0xFF; b[3] = 0x7F; })},
+        {"document length beyond the bytes", with([](Bytes& b) {
+             b[0] = 0xFF;
+             b[1] = 0xFF;
+             b[2] = 0xFF;
+             b[3] = 0x7F;
+         })},
         {"negative document length", with([](Bytes& b) { b[3] = 0x80; })},
-        {"text length beyond the bytes", with([](Bytes& b) { b[7] = 0xFF; b[8] = 0xFF; b[9] = 0xFF; b[10] = 0x7F; })},
+        {"text length beyond the bytes", with([](Bytes& b) {
+             b[7] = 0xFF;
+             b[8] = 0xFF;
+             b[9] = 0xFF;
+             b[10] = 0x7F;
+         })},
         {"text length of zero", with([](Bytes& b) { b[7] = 0; })},
         {"text without its zero", with([](Bytes& b) { b[13] = 'x'; })},
         {"no closing zero", with([](Bytes& b) { b.back() = 1; })},

@@ -42,7 +42,8 @@ TEST(EncryptionHelper, DerivesThePublishedPbkdf2HmacSha1Vectors) {
     };
     for (const Case& c : cases) {
         const std::string expected = c.key;
-        const Bytes key = EncryptionHelper::DeriveKey(Text(c.password), Text(c.salt), c.iterations, expected.size() / 2);
+        const Bytes key =
+            EncryptionHelper::DeriveKey(Text(c.password), Text(c.salt), c.iterations, expected.size() / 2);
         EXPECT_EQ(Hex(key), expected) << c.password << " x" << c.iterations;
     }
 }

@@ -86,10 +86,12 @@ TEST_F(LocalSaveWorkerTest, AFailedCommitLeavesThePreviousSaveInPlace) {
 TEST_F(LocalSaveWorkerTest, CommitRefusesMissingNames) {
     const Bytes data = {1};
     EXPECT_EQ(LocalSaveWorker::Commit(data, {}, Path("a"), {}, {}).error(), "sourceFileName is null");
-    EXPECT_EQ(LocalSaveWorker::Commit(data, Path("a.tmp"), {}, {}, {}).error(), "destinationFileName is null");
+    EXPECT_EQ(LocalSaveWorker::Commit(data, Path("a.tmp"), {}, {}, {}).error(),
+              "destinationFileName is null");
     ASSERT_TRUE(LocalSaveWorker::Commit(data, Path("a.tmp"), Path("a"), {}, {}).ok());
     ASSERT_TRUE(LocalSaveWorker::Commit(Bytes{2}, Path("a.tmp"), Path("a"), {}, {}).ok());
-    EXPECT_EQ(SaveTests::ReadFile(Path("a.bak")), data) << "the backup name defaults to the destination plus .bak";
+    EXPECT_EQ(SaveTests::ReadFile(Path("a.bak")), data)
+        << "the backup name defaults to the destination plus .bak";
 }
 
 TEST_F(LocalSaveWorkerTest, RecoveryMovesFilesAside) {

@@ -47,8 +47,9 @@ TEST(SaveConverter, DropsDocumentsOlderThanTheMinimumVersion) {
     EXPECT_EQ(converter.ConvertToLatest(&old), &old);
     EXPECT_TRUE(old.members().empty());
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Info),
-              std::vector<std::string>{"[SaveConverter] Using <color=yellow>Thornvale::Saves::Converter::"
-                                       "DropOlderSavesConverter</color> to convert save into <color=green>3</color> version"});
+              std::vector<std::string>{
+                  "[SaveConverter] Using <color=yellow>Thornvale::Saves::Converter::"
+                  "DropOlderSavesConverter</color> to convert save into <color=green>3</color> version"});
 
     // As a model it has a fresh header and no records.
     auto clock = std::make_shared<Engine::VirtualClock>();
@@ -61,8 +62,9 @@ TEST(SaveConverter, DropsDocumentsOlderThanTheMinimumVersion) {
     EXPECT_EQ(model->Header().SaveTimestamp().Ticks(), clock->UtcNowTicks());
 
     capture.Clear();
-    for (const char* json : {R"({"header": {"serializationVersion": 3}, "Economy": {}})",
-                             R"({"header": {"serializationVersion": "7"}, "Economy": {}})", R"({"Economy": {}})"}) {
+    for (const char* json :
+         {R"({"header": {"serializationVersion": 3}, "Economy": {}})",
+          R"({"header": {"serializationVersion": "7"}, "Economy": {}})", R"({"Economy": {}})"}) {
         SaveValue kept = Doc(json);
         const SaveValue before = kept;
         converter.ConvertToLatest(&kept);
@@ -86,7 +88,8 @@ TEST(SaveConverter, ADocumentFromANewerBuildKeepsOnlyItsMarkedHeader) {
     converter.AddConverter(std::make_shared<SaveFromNewVersionConverter>(2));
     converter.AddConverter(std::make_shared<DropOlderSavesConverter>(1));
     Engine::LogCapture capture;
-    SaveValue doc = Doc(R"({"Economy": {}, "header": {"serializationVersion": 5, "saveDate": "2020-01-01T00:00:00Z"}})");
+    SaveValue doc =
+        Doc(R"({"Economy": {}, "header": {"serializationVersion": 5, "saveDate": "2020-01-01T00:00:00Z"}})");
     converter.ConvertToLatest(&doc);
     ASSERT_EQ(doc.members().size(), 1u);
     EXPECT_EQ(*doc.Find("header")->Find("serializationVersion"), SaveValue::String("3"));
@@ -124,8 +127,9 @@ TEST(SaveConverter, AHeaderItCannotReadIsAnError) {
     SaveConverter converter;
     converter.AddConverter(std::make_shared<DropOlderSavesConverter>(3));
     converter.AddConverter(std::make_shared<Tagging>(4, "x"));
-    for (const char* json : {R"({"header": {}})", R"({"header": 5})", R"({"header": {"serializationVersion": "two"}})",
-                             R"({"header": {"serializationVersion": true}})"}) {
+    for (const char* json :
+         {R"({"header": {}})", R"({"header": 5})", R"({"header": {"serializationVersion": "two"}})",
+          R"({"header": {"serializationVersion": true}})"}) {
         SaveValue doc = Doc(json);
         EXPECT_THROW(converter.ConvertToLatest(&doc), SaveError) << json;
         EXPECT_FALSE(doc.Find("trail")) << "no converter runs after the failing one";

@@ -36,15 +36,18 @@ TEST(SaveInjector, LogsTheRegisteredTypesAsOneLineAndRefusesDuplicates) {
     Engine::LogCapture capture;
     injector.AutoRegisterSaves();
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Info),
-              std::vector<std::string>{"[SaveInjector] Register saves:\nSaveTests::WalletData save are successfully "
-                                       "registered\nSaveTests::HeroesData save are successfully registered\n"});
+              std::vector<std::string>{
+                  "[SaveInjector] Register saves:\nSaveTests::WalletData save are successfully "
+                  "registered\nSaveTests::HeroesData save are successfully registered\n"});
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{"[SaveInjector] trying to add duplicate injector: SaveTests::WalletData, ignoring"});
+              std::vector<std::string>{
+                  "[SaveInjector] trying to add duplicate injector: SaveTests::WalletData, ignoring"});
 
     SaveInjector empty(std::make_shared<SaveTypeCatalogue>());
     capture.Clear();
     empty.AutoRegisterSaves();
-    EXPECT_EQ(capture.Lines(Engine::LogLevel::Info), std::vector<std::string>{"[SaveInjector] Register saves:\n"});
+    EXPECT_EQ(capture.Lines(Engine::LogLevel::Info),
+              std::vector<std::string>{"[SaveInjector] Register saves:\n"});
 }
 
 TEST_F(SaveInjectorTest, InjectsTheFirstRecordOfTheTypeOrStartsFresh) {
@@ -58,7 +61,8 @@ TEST_F(SaveInjectorTest, InjectsTheFirstRecordOfTheTypeOrStartsFresh) {
     EXPECT_EQ(wallet->coins(), 1);
     EXPECT_EQ(wallet->trace.lastSaveTime, when);
 
-    EXPECT_TRUE(injector_.TryInjectSaves({std::make_shared<HeroesData>()}, *wallet, when)) << "no record: fresh start";
+    EXPECT_TRUE(injector_.TryInjectSaves({std::make_shared<HeroesData>()}, *wallet, when))
+        << "no record: fresh start";
     EXPECT_EQ(wallet->trace.prepared, 1);
     EXPECT_EQ(wallet->coins(), 7);
 }

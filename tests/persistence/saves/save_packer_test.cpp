@@ -12,7 +12,8 @@ namespace {
 using namespace Thornvale::Saves;
 using Bytes = std::vector<uint8_t>;
 
-constexpr const char* kFallbackWarning = "[SavePacker] Can not decrypt save. May be, raw data is a text string";
+constexpr const char* kFallbackWarning =
+    "[SavePacker] Can not decrypt save. May be, raw data is a text string";
 
 SaveValue SmallDocument() {
     SaveValue doc = SaveValue::Object();
@@ -58,7 +59,8 @@ TEST_F(SavePackerTest, FileSizeIsIvPlusWholeBlocksOfTheBson) {
     for (const Case c : {Case{32, 16 + 48}, Case{40, 16 + 48}, Case{47, 16 + 48}, Case{48, 16 + 64}}) {
         const Bytes file = packer_.Pack(DocumentOfBsonSize(c.bson));
         EXPECT_EQ(file.size(), c.file) << c.bson;
-        EXPECT_EQ(SaveTests::DecryptWithTestKey(file), BsonCodec::Write(DocumentOfBsonSize(c.bson), Engine::TimeZone::Utc()));
+        EXPECT_EQ(SaveTests::DecryptWithTestKey(file),
+                  BsonCodec::Write(DocumentOfBsonSize(c.bson), Engine::TimeZone::Utc()));
     }
 }
 
@@ -81,7 +83,8 @@ TEST_F(SavePackerTest, InputThatIsNeitherCipherNorTextFails) {
     EXPECT_THROW(packer_.Unpack(std::span<const uint8_t>()), SaveError);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
     const std::string utf8 = R"({"header":{}})";
-    EXPECT_THROW(packer_.Unpack(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size())), SaveError)
+    EXPECT_THROW(packer_.Unpack(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size())),
+                 SaveError)
         << "UTF-8 JSON read as UTF-16 is no JSON";
 }
 

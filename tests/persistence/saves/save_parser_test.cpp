@@ -23,7 +23,8 @@ protected:
     SaveParserTest() {
         clock_ = std::make_shared<Engine::VirtualClock>(kNow);
         versions_.currentVersion = 3;
-        parser_ = std::make_unique<SaveParser>(SaveTests::TestCatalogue(), versions_, clock_, Engine::TimeZone::Utc());
+        parser_ = std::make_unique<SaveParser>(SaveTests::TestCatalogue(), versions_, clock_,
+                                               Engine::TimeZone::Utc());
     }
 
     SaveModel ModelOf(SaveModel::Components components) {
@@ -70,7 +71,8 @@ std::shared_ptr<WalletData> FullWallet() {
 TEST_F(SaveParserTest, WritesHeaderThenRecordsInModelOrderWithDeclaredKinds) {
     auto heroes = std::make_shared<HeroesData>();
     heroes->Selected = 2;
-    const SaveValue doc = parser_->ToJson(ModelOf({heroes, FullWallet(), std::make_shared<SaveTests::UnlistedData>()}));
+    const SaveValue doc =
+        parser_->ToJson(ModelOf({heroes, FullWallet(), std::make_shared<SaveTests::UnlistedData>()}));
 
     ASSERT_EQ(doc.members().size(), 3u) << "a record whose class has no key is left out";
     EXPECT_EQ(doc.members()[0].first, "header");
@@ -83,8 +85,9 @@ TEST_F(SaveParserTest, WritesHeaderThenRecordsInModelOrderWithDeclaredKinds) {
     const SaveValue& w = *doc.Find("Economy");
     std::vector<std::string> order;
     for (const auto& m : w.members()) order.push_back(m.first);
-    EXPECT_EQ(order, (std::vector<std::string>{"Coins", "Gems", "Speed", "Ratio", "Flag", "Name", "Favourite",
-                                               "LastClaim", "Levels", "Counters", "Balances", "Slots", "Purchases"}))
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Coins", "Gems", "Speed", "Ratio", "Flag", "Name", "Favourite",
+                                        "LastClaim", "Levels", "Counters", "Balances", "Slots", "Purchases"}))
         << "visit order, and the empty optional is left out";
     EXPECT_EQ(w.Find("Coins")->kind(), SaveValue::Kind::Int32);
     EXPECT_EQ(w.Find("Gems")->kind(), SaveValue::Kind::Int64) << "a small int64 stays int64";
@@ -140,7 +143,8 @@ TEST_F(SaveParserTest, ReadsWhatTheGameWroteInOtherForms) {
     EXPECT_EQ(w.Name, "");
     EXPECT_EQ(w.Ratio, 0.25) << "a missing member keeps its constructor value";
     EXPECT_EQ(model->Header().Version(), 2) << "components before the header read the same";
-    EXPECT_EQ(model->Header().SaveTimestamp(), Engine::DateTime(2020, 1, 2, 3, 4, 5, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(model->Header().SaveTimestamp(),
+              Engine::DateTime(2020, 1, 2, 3, 4, 5, Engine::DateTimeKind::Utc));
 }
 
 TEST_F(SaveParserTest, HeaderDefaultsAndRepeats) {
@@ -154,7 +158,8 @@ TEST_F(SaveParserTest, HeaderDefaultsAndRepeats) {
     EXPECT_EQ(bare->Header().Version(), 3);
     EXPECT_TRUE(bare->ComponentsList().empty());
 
-    const auto repeated = FromText(R"({"header": {"serializationVersion": 1}, "header": {"serializationVersion": 9}})");
+    const auto repeated =
+        FromText(R"({"header": {"serializationVersion": 1}, "header": {"serializationVersion": 9}})");
     EXPECT_EQ(repeated->Header().Version(), 9) << "the last value counts";
     EXPECT_TRUE(repeated->CameFromNewBuild());
     EXPECT_FALSE(parser_->FromJson(nullptr));
@@ -169,13 +174,19 @@ TEST_F(SaveParserTest, ValuesOfTheWrongShapeAreErrors) {
     const Case cases[] = {
         {"null record", R"({"Economy": null})", "Type SaveTests::WalletData is not ISaveComponent!"},
         {"record not an object", R"({"Economy": [1]})", "Economy: expected object, found array"},
-        {"text for an int", R"({"Economy": {"Coins": "many"}})", "Economy.Coins: expected int32, found string \"many\""},
-        {"int out of range", R"({"Economy": {"Coins": 3000000000}})", "Economy.Coins: expected int32, found int64 3000000000"},
+        {"text for an int", R"({"Economy": {"Coins": "many"}})",
+         "Economy.Coins: expected int32, found string \"many\""},
+        {"int out of range", R"({"Economy": {"Coins": 3000000000}})",
+         "Economy.Coins: expected int32, found int64 3000000000"},
         {"null for an int", R"({"Economy": {"Coins": null}})", "Economy.Coins: expected int32, found null"},
-        {"object for a list", R"({"Economy": {"Levels": {"a": 1}}})", "Economy.Levels: expected list, found object"},
-        {"bad list element", R"({"Economy": {"Levels": [1, "x"]}})", "Economy.Levels[1]: expected int32, found string \"x\""},
-        {"unknown enum name", R"({"Economy": {"Favourite": "Silver"}})", "Economy.Favourite: expected a value of Currency, found string \"Silver\""},
-        {"bad map key", R"({"Economy": {"Slots": {"x": "y"}}})", "Economy.Slots.x: is not a valid key; the entry is skipped"},
+        {"object for a list", R"({"Economy": {"Levels": {"a": 1}}})",
+         "Economy.Levels: expected list, found object"},
+        {"bad list element", R"({"Economy": {"Levels": [1, "x"]}})",
+         "Economy.Levels[1]: expected int32, found string \"x\""},
+        {"unknown enum name", R"({"Economy": {"Favourite": "Silver"}})",
+         "Economy.Favourite: expected a value of Currency, found string \"Silver\""},
+        {"bad map key", R"({"Economy": {"Slots": {"x": "y"}}})",
+         "Economy.Slots.x: is not a valid key; the entry is skipped"},
         {"header not an object", R"({"header": 5})", "header: expected object, found int32 5"},
         {"type at a record's root", R"({"Heroes": {"$type": "SaveTests::HeroesData, Bowfolk"}})",
          "Heroes: carries a \"$type\" marker, which only polymorphic members may"},
@@ -208,29 +219,40 @@ TEST_F(SaveParserTest, TypeMarkersOnlyForTheAllowedPrizeState) {
     EXPECT_EQ(state->Amount, 4);
     EXPECT_EQ(read.at("gate-2"), nullptr);
 
-    EXPECT_EQ(ErrorOf(R"({"SlingshotLevel": {"States": {"g": {"$type": "SlingshotGame.Gameplay.Prizes.OtherState, Bowfolk"}}}})"),
-              "SlingshotLevel.States.g: \"$type\" names SlingshotGame.Gameplay.Prizes.OtherState, Bowfolk, which saves may not create")
+    EXPECT_EQ(
+        ErrorOf(
+            R"({"SlingshotLevel": {"States": {"g": {"$type": "SlingshotGame.Gameplay.Prizes.OtherState, Bowfolk"}}}})"),
+        "SlingshotLevel.States.g: \"$type\" names SlingshotGame.Gameplay.Prizes.OtherState, Bowfolk, which "
+        "saves may not create")
         << "admitted by the member, not allowed by saves";
-    EXPECT_EQ(ErrorOf(R"({"SlingshotLevel": {"States": {"g": {"$type": "System.Diagnostics.Process, System"}}}})"),
-              "SlingshotLevel.States.g: \"$type\" names System.Diagnostics.Process, System, which saves may not create");
+    EXPECT_EQ(
+        ErrorOf(R"({"SlingshotLevel": {"States": {"g": {"$type": "System.Diagnostics.Process, System"}}}})"),
+        "SlingshotLevel.States.g: \"$type\" names System.Diagnostics.Process, System, which saves may not "
+        "create");
     EXPECT_EQ(ErrorOf(R"({"SlingshotLevel": {"States": {"g": {"Amount": 1}}}})"),
               "SlingshotLevel.States.g: has no \"$type\" marker; the value is kept")
         << "an interface needs its marker";
-    EXPECT_EQ(ErrorOf(R"({"SlingshotLevel": {"States": {"$type": "SlingshotGame.Gameplay.Prizes.SlingshotLevelPrizeState, Bowfolk"}}})"),
-              "SlingshotLevel.States: a map carries no \"$type\" marker");
+    EXPECT_EQ(
+        ErrorOf(
+            R"({"SlingshotLevel": {"States": {"$type": "SlingshotGame.Gameplay.Prizes.SlingshotLevelPrizeState, Bowfolk"}}})"),
+        "SlingshotLevel.States: a map carries no \"$type\" marker");
 }
 
 TEST_F(SaveParserTest, ARecordThatCannotBeWrittenStopsTheDocument) {
     auto level = std::make_shared<LevelData>();
-    level->States["x"] = std::make_unique<SaveTests::OtherState>();  // has a marker name: fine to write
+    level->States["x"] = std::make_unique<SaveTests::PrizeState>();
     EXPECT_NO_THROW(parser_->ToJson(ModelOf({level})));
+
+    // A type the member admits but saves do not: writing it would make a file that cannot load.
+    level->States["x"] = std::make_unique<SaveTests::OtherState>();
+    EXPECT_THROW(parser_->ToJson(ModelOf({level})), SaveError);
 
     // A polymorphic value of a type without a marker name cannot be written.
     class Anonymous final : public SaveTests::IPrizeState {
     public:
         void Visit(Engine::FieldVisitor&) override {}
     };
-    level->States["y"] = std::make_unique<Anonymous>();
+    level->States["x"] = std::make_unique<Anonymous>();
     EXPECT_THROW(parser_->ToJson(ModelOf({level})), SaveError);
 }
 

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProcessingError =
     "[SavePipeline] Error while processing save by Thornvale::Saves::LocalSaveWorker: ";
-constexpr const char* kSetAside = "[SavePipeline] The save file could not be read; it is kept as save.dat.failed";
+constexpr const char* kSetAside =
+    "[SavePipeline] The save file could not be read; it is kept as save.dat.failed";
 constexpr const char* kStartingFresh = "[SavePipeline] No stored save loads; starting fresh";
 constexpr const char* kFallback = "[SavePacker] Can not decrypt save. May be, raw data is a text string";
 
@@ -139,21 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"missingLastBlock", [] { return Bytes(GoodFile().begin(), GoodFile().end() - 16); },
                     Outcome::FreshRecovery, "no JSON"},
-        DamagedFile{"flippedIvBit", [] { return WithFlippedBit(GoodFile(), 0); }, Outcome::FreshRecovery, "no JSON"},
-        DamagedFile{"flippedCiphertextBit", [] { return WithFlippedBit(GoodFile(), 16, 0x80); }, Outcome::FreshRecovery,
+        DamagedFile{"flippedIvBit", [] { return WithFlippedBit(GoodFile(), 0); }, Outcome::FreshRecovery,
                     "no JSON"},
+        DamagedFile{"flippedCiphertextBit", [] { return WithFlippedBit(GoodFile(), 16, 0x80); },
+                    Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"flippedPaddingBit", [] { return WithFlippedBit(GoodFile(), GoodFile().size() - 17); },
                     Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"cipherOverNoBson", [] { return Enciphered(Text("these bytes are no BSON document")); },
                     Outcome::FreshRecovery, "no JSON"},
-        DamagedFile{"hugeLengthInsideBson", [] { return Enciphered(HugeLengthBson()); }, Outcome::FreshRecovery,
-                    "no JSON"},
+        DamagedFile{"hugeLengthInsideBson", [] { return Enciphered(HugeLengthBson()); },
+                    Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"utf16Json", [] { return SaveTests::Utf16Le(kStoredWallet); }, Outcome::LoadsAsText},
         DamagedFile{"utf8Json", [] { return Text(kStoredWallet); }, Outcome::FreshRecovery, "no JSON"},
-        DamagedFile{"recordOfTheWrongShape",
-                    [] { return Packed(R"({"header": {"serializationVersion": 2}, "Economy": {"Coins": "lots"}})"); },
-                    Outcome::FreshRecovery, "Economy.Coins: expected int32, found string \"lots\""},
-        DamagedFile{"nullRecord", [] { return Packed(R"({"header": {"serializationVersion": 2}, "Heroes": null})"); },
+        DamagedFile{
+            "recordOfTheWrongShape",
+            [] { return Packed(R"({"header": {"serializationVersion": 2}, "Economy": {"Coins": "lots"}})"); },
+            Outcome::FreshRecovery, "Economy.Coins: expected int32, found string \"lots\""},
+        DamagedFile{"nullRecord",
+                    [] { return Packed(R"({"header": {"serializationVersion": 2}, "Heroes": null})"); },
                     Outcome::FreshRecovery, "Type SaveTests::HeroesData is not ISaveComponent!"},
         DamagedFile{"unknownTypeMarker",
                     [] {
@@ -163,9 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::FreshRecovery, "which saves may not create"},
         DamagedFile{"headerWithoutVersion", [] { return Packed(R"({"header": {}, "Economy": {}})"); },
                     Outcome::FreshRecovery, "has no serializationVersion"},
-        DamagedFile{"olderThanTheMinimum",
-                    [] { return Packed(R"({"header": {"serializationVersion": 1}, "Economy": {"Coins": 41}})"); },
-                    Outcome::DroppedAsOld}),
+        DamagedFile{
+            "olderThanTheMinimum",
+            [] { return Packed(R"({"header": {"serializationVersion": 1}, "Economy": {"Coins": 41}})"); },
+            Outcome::DroppedAsOld}),
     [](const ::testing::TestParamInfo<DamagedFile>& param) { return std::string(param.param.name); });
 
 // --- recovery from the companions a stop part-way through a commit leaves
@@ -173,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
 class SavePipelineRecovery : public ::testing::Test {
 protected:
     Bytes WalletFile(int coins) {
-        return Packed(R"({"header": {"serializationVersion": 1}, "Economy": {"Coins": )" + std::to_string(coins) +
-                      "}}");
+        return Packed(R"({"header": {"serializationVersion": 1}, "Economy": {"Coins": )" +
+                      std::to_string(coins) + "}}");
     }
     SaveTests::TempDir data_;
 };
@@ -202,7 +207,8 @@ TEST_F(SavePipelineRecovery, APartialTemporaryFileFallsBackToTheBackup) {
     SaveTests::SaveWorld world({.dataDir = data_.path()});
     world.RunStartupSaveSteps();
     EXPECT_EQ(world.wallet().coins(), 1);
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "[SavePipeline] The save was restored from save.dat.bak"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
+                                 "[SavePipeline] The save was restored from save.dat.bak"));
     EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Warning, "save.dat.tmp does not load either"));
 }
 

@@ -20,8 +20,8 @@ public:
     std::shared_ptr<SaveData> CreateSave() override {
         if (fail) throw SaveError("Null came from SaveTests::Broken");
         ++created;
-        return std::make_shared<LocalSaveData>(
-            std::make_shared<SaveModel>(SerializationHeader(Engine::DateTime(), 1), SaveModel::Components{}, 1));
+        return std::make_shared<LocalSaveData>(std::make_shared<SaveModel>(
+            SerializationHeader(Engine::DateTime(), 1), SaveModel::Components{}, 1));
     }
 };
 

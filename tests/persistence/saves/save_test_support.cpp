@@ -51,8 +51,10 @@ std::vector<uint8_t> Utf16Le(std::string_view utf8) {
 
 std::span<const Engine::PolymorphicType<IPrizeState>> FieldPolymorphicTypes(IPrizeState*) {
     static const Engine::PolymorphicType<IPrizeState> kTypes[] = {
-        Engine::PolymorphicTypeOf<IPrizeState, PrizeState>("SlingshotGame.Gameplay.Prizes.SlingshotLevelPrizeState, Bowfolk"),
-        Engine::PolymorphicTypeOf<IPrizeState, OtherState>("SlingshotGame.Gameplay.Prizes.OtherState, Bowfolk"),
+        Engine::PolymorphicTypeOf<IPrizeState, PrizeState>(
+            "SlingshotGame.Gameplay.Prizes.SlingshotLevelPrizeState, Bowfolk"),
+        Engine::PolymorphicTypeOf<IPrizeState, OtherState>(
+            "SlingshotGame.Gameplay.Prizes.OtherState, Bowfolk"),
     };
     return kTypes;
 }
@@ -77,7 +79,8 @@ namespace {
 // Runs a function as an installer.
 class LambdaInstaller final : public Engine::Installer {
 public:
-    explicit LambdaInstaller(std::function<void(Engine::DiContainer&)> install) : install_(std::move(install)) {}
+    explicit LambdaInstaller(std::function<void(Engine::DiContainer&)> install)
+        : install_(std::move(install)) {}
     void InstallBindings(Engine::DiContainer& container) override { install_(container); }
 
 private:
@@ -109,7 +112,9 @@ SaveWorld::SaveWorld(Options options) : options_(std::move(options)) {
         auto directory = Engine::DataDirectory::Open({dataDir, Engine::DataDirectorySource::Override});
         c.Bind<Engine::DataDirectory>().FromInstance(std::make_shared<Engine::DataDirectory>(*directory));
         c.Bind<SaveTypeList>().FromInstance(SaveTypeList::Of<WalletData, HeroesData, LevelData>());
-        c.Bind<WalletSave, Engine::IInitializable, ISaveable, ISaveableOf<WalletData>>().To<WalletSave>().AsSingle();
+        c.Bind<WalletSave, Engine::IInitializable, ISaveable, ISaveableOf<WalletData>>()
+            .To<WalletSave>()
+            .AsSingle();
         if (withHeroes)
             c.Bind<HeroesSave, Engine::IInitializable, ISaveable, ISaveableOf<HeroesData>>()
                 .To<HeroesSave>()
@@ -135,7 +140,8 @@ template <typename TCommand>
 void SaveWorld::RunCommand() {
     auto command = container().Instantiate<TCommand>();
     Engine::Task<void> task = command->ExecuteAsync();
-    ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); })) << Engine::TypeName<TCommand>() << " did not finish";
+    ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }))
+        << Engine::TypeName<TCommand>() << " did not finish";
     ASSERT_TRUE(task.IsCompletedSuccessfully()) << Engine::TypeName<TCommand>() << " failed";
 }
 

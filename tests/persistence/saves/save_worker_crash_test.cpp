@@ -68,7 +68,8 @@ void Report(const std::string& line) {
         auto worker = std::dynamic_pointer_cast<SaveWorker>(world.container().Resolve<ISaveWorker>());
         // Every frame makes exactly one snapshot, so snapshot k holds loaded + k coins.
         worker->SetWriteObserver([loaded](uint64_t snapshot, bool finished) {
-            Report(std::string(finished ? "D " : "W ") + std::to_string(loaded + static_cast<int64_t>(snapshot)));
+            Report(std::string(finished ? "D " : "W ") +
+                   std::to_string(loaded + static_cast<int64_t>(snapshot)));
         });
         for (int32_t coins = loaded + 1; coins < loaded + 1'000'000; ++coins) {
             FillFrom(world.wallet().mutableState(), coins);
@@ -230,9 +231,12 @@ TEST(SaveCrash, AKilledWriterLeavesTheLastSaveOrTheOneBeingWritten) {
         // Kill after a random number of started or finished writes.
         const bool afterStart = random() % 2 == 0;
         const int events = 1 + static_cast<int>(random() % 3);
-        ASSERT_TRUE(child.StartWriter(report, [&](const WriterReport& r) {
-            return r.loaded && (afterStart ? r.writesStarted : r.writesFinished) >= events;
-        })) << "the writer stopped reporting at kill " << kill;
+        ASSERT_TRUE(child.StartWriter(report,
+                                      [&](const WriterReport& r) {
+                                          return r.loaded &&
+                                                 (afterStart ? r.writesStarted : r.writesFinished) >= events;
+                                      }))
+            << "the writer stopped reporting at kill " << kill;
         ASSERT_TRUE(child.KillWriter(report)) << "the writer was not reaped at kill " << kill;
 
         if (expectedLoad) {

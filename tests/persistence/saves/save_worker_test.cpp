@@ -39,7 +39,9 @@ public:
             return conversions.back().task();
         };
     }
-    void Finish(size_t snapshot) { conversions.at(snapshot - 1).TrySetResult(Bytes{static_cast<uint8_t>(snapshot)}); }
+    void Finish(size_t snapshot) {
+        conversions.at(snapshot - 1).TrySetResult(Bytes{static_cast<uint8_t>(snapshot)});
+    }
     void Fail(size_t snapshot) {
         conversions.at(snapshot - 1).TrySetException(std::make_exception_ptr(SaveError("no key")));
     }
@@ -104,7 +106,8 @@ TEST_F(SaveWorkerTest, AConversionThatFailsIsLoggedAndWritesNothing) {
     worker_.Write(AnySave());
     packing_.Fail(1);
     EXPECT_TRUE(Written().empty());
-    EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Error, "[SaveWorker] The save could not be converted"));
+    EXPECT_TRUE(
+        capture.ContainsFragment(Engine::LogLevel::Error, "[SaveWorker] The save could not be converted"));
     EXPECT_EQ(worker_.pendingCount(), 0u);
     worker_.Write(std::make_shared<InitialSaveData>());
     EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Error, "without a document"));

@@ -79,8 +79,8 @@ TEST_F(SaverTest, AComponentThatCannotTakeItsRecordStartsFreshWithThoseAfterIt) 
     auto heroesRecord = std::make_shared<HeroesData>();
     heroesRecord->Selected = 4;
     Engine::LogCapture capture;
-    EXPECT_FALSE(saver_.LoadFromSaves(LocalSaveData(
-        Stored({std::make_shared<WalletData>(), heroesRecord}, Engine::DateTime(kNow, Engine::DateTimeKind::Utc)))));
+    EXPECT_FALSE(saver_.LoadFromSaves(LocalSaveData(Stored(
+        {std::make_shared<WalletData>(), heroesRecord}, Engine::DateTime(kNow, Engine::DateTimeKind::Utc)))));
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
               (std::vector<std::string>{
                   "[SaveInjector] Error during deserializing: std::runtime_error: wallet cannot take it",

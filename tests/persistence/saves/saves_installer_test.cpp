@@ -25,7 +25,8 @@ TEST(SavesInstaller, ARunWritesTheSaveFileAndTheNextRunLoadsIt) {
         first.RunStartupSaveSteps();
         EXPECT_EQ(first.wallet().trace.prepared, 1) << "no file yet: a fresh start";
         first.wallet().SetCoins(1234);
-        first.wallet().mutableState().LastClaim = Engine::DateTime(2025, 1, 1, 0, 0, 0, 250, Engine::DateTimeKind::Utc);
+        first.wallet().mutableState().LastClaim =
+            Engine::DateTime(2025, 1, 1, 0, 0, 0, 250, Engine::DateTimeKind::Utc);
         first.FrameAndFlush();
         savedAt = Engine::DateTime(first.clock().UtcNowTicks(), Engine::DateTimeKind::Utc);
     }
@@ -49,7 +50,8 @@ TEST(SavesInstaller, ARunWritesTheSaveFileAndTheNextRunLoadsIt) {
     EXPECT_FALSE(fs::exists(data / "save.dat.tmp"));
 
     SaveTests::SaveWorld second(
-        {.dataDir = data.path(), .startUtcTicks = Engine::kUnixEpochTicks + 1'735'693'200LL * Engine::kTicksPerSecond});
+        {.dataDir = data.path(),
+         .startUtcTicks = Engine::kUnixEpochTicks + 1'735'693'200LL * Engine::kTicksPerSecond});
     second.RunStartupSaveSteps();
     EXPECT_EQ(second.wallet().coins(), 1234);
     EXPECT_EQ(second.wallet().state().LastClaim,
@@ -61,7 +63,8 @@ TEST(SavesInstaller, ARunWritesTheSaveFileAndTheNextRunLoadsIt) {
     EXPECT_LE(second.wallet().trace.lastSaveTime, savedAt);
     EXPECT_GT(second.wallet().trace.lastSaveTime, savedAt - Engine::TimeSpan::FromSeconds(1));
     EXPECT_EQ(second.wallet().trace.lastSaveTime.Ticks() % 10'000, 0) << "whole milliseconds";
-    const Engine::TimeSpan expected = Engine::DateTime(second.clock().UtcNowTicks()) - second.wallet().trace.lastSaveTime;
+    const Engine::TimeSpan expected =
+        Engine::DateTime(second.clock().UtcNowTicks()) - second.wallet().trace.lastSaveTime;
     EXPECT_GT(second.wallet().trace.timeSinceSave, Engine::TimeSpan::FromMinutes(59));
     EXPECT_LE(second.wallet().trace.timeSinceSave, expected);
 }
@@ -70,10 +73,11 @@ TEST(SavesInstaller, RegistersTheSaveTypesWhenTheContainerStarts) {
     SaveTests::TempDir data;
     Engine::LogCapture capture;
     SaveTests::SaveWorld world({.dataDir = data.path()});
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info,
-                                 "[SaveInjector] Register saves:\nSaveTests::WalletData save are successfully registered\n"
-                                 "SaveTests::HeroesData save are successfully registered\nSaveTests::LevelData save are "
-                                 "successfully registered\n"));
+    EXPECT_TRUE(capture.Contains(
+        Engine::LogLevel::Info,
+        "[SaveInjector] Register saves:\nSaveTests::WalletData save are successfully registered\n"
+        "SaveTests::HeroesData save are successfully registered\nSaveTests::LevelData save are "
+        "successfully registered\n"));
 }
 
 TEST(SavesInstaller, NothingIsWrittenUntilSavingIsUnblocked) {
@@ -82,7 +86,8 @@ TEST(SavesInstaller, NothingIsWrittenUntilSavingIsUnblocked) {
     Engine::LogCapture capture;
     world.wallet().SetCoins(5);
     world.FrameAndFlush();
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "[SaveScheduler] Save was not performed - Initial"));
+    EXPECT_TRUE(
+        capture.Contains(Engine::LogLevel::Warning, "[SaveScheduler] Save was not performed - Initial"));
     EXPECT_FALSE(fs::exists(data / "save.dat"));
     world.RunStartupSaveSteps();
     world.FrameAndFlush();
@@ -118,10 +123,12 @@ TEST(SavesInstaller, AComponentThatCannotTakeItsRecordLeavesAFreshStartAndTheFil
     second.wallet().failOnCoins = 50;
     Engine::LogCapture capture;
     second.RunStartupSaveSteps();
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "[Saver] Critical error occured during save applying"));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "[Saver] Could not insert into SaveTests::WalletSave"));
     EXPECT_TRUE(
-        capture.Contains(Engine::LogLevel::Warning, "[WaitAndApplySaveCommand] The stored save is kept as save.dat.failed"));
+        capture.Contains(Engine::LogLevel::Error, "[Saver] Critical error occured during save applying"));
+    EXPECT_TRUE(
+        capture.Contains(Engine::LogLevel::Error, "[Saver] Could not insert into SaveTests::WalletSave"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
+                                 "[WaitAndApplySaveCommand] The stored save is kept as save.dat.failed"));
     EXPECT_EQ(SaveTests::ReadFile(data / "save.dat.failed"), stored);
     EXPECT_EQ(second.wallet().coins(), 7) << "fresh, not half-loaded";
     EXPECT_EQ(second.heroes().state.Selected, -1) << "a later component is fresh too";

@@ -56,7 +56,8 @@ public:
         auto directory = Engine::DataDirectory::Open({data, Engine::DataDirectorySource::Override});
         w_.contexts->SetProjectBindings([this, directory](Engine::DiContainer& container) {
             w_.BindRunServices(container);
-            container.Bind<Engine::DataDirectory>().FromInstance(std::make_shared<Engine::DataDirectory>(*directory));
+            container.Bind<Engine::DataDirectory>().FromInstance(
+                std::make_shared<Engine::DataDirectory>(*directory));
             startup_.Watch(container);
         });
         Engine::Log::SetConsoleEnabled(false);
@@ -114,7 +115,8 @@ TEST(SavesModule, TheGameWritesItsSaveAndTheNextStartLoadsIt) {
         const size_t flow = modules.find("Bowfolk::AppFlowInstaller");
         const size_t saves = modules.find("Thornvale::Saves::SavesInstaller");
         ASSERT_NE(saves, std::string::npos) << modules;
-        EXPECT_LT(flow, saves) << "the save module installs after the start-up flow, as the module table says";
+        EXPECT_LT(flow, saves)
+            << "the save module installs after the start-up flow, as the module table says";
     }
 
     const auto file = SaveTests::ReadFile(data / "save.dat");
