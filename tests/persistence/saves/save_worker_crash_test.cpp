@@ -143,8 +143,11 @@ public:
         ::close(commands[0]);
     }
     ~Child() {
-        if (commandFd_ >= 0) ::close(commandFd_);  // the child's loop ends at the end of its commands
+        // Whatever state a failed check left: no process outlives the test.
+        if (writerPid_ > 0) ::kill(writerPid_, SIGKILL);
+        if (commandFd_ >= 0) ::close(commandFd_);
         if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
             int status = 0;
             ::waitpid(pid_, &status, 0);
         }
@@ -190,6 +193,7 @@ private:
             switch (kind) {
                 case 'P':
                     report.pid = value;
+                    writerPid_ = static_cast<pid_t>(value);
                     break;
                 case 'L':
                     report.loaded = value;
@@ -204,6 +208,7 @@ private:
                     break;
                 case 'X':
                     report.reaped = true;
+                    writerPid_ = -1;
                     break;
                 default:
                     break;
@@ -212,6 +217,7 @@ private:
     }
 
     pid_t pid_ = -1;
+    pid_t writerPid_ = -1;
     int reportFd_ = -1;
     int commandFd_ = -1;
     std::string pending_;
