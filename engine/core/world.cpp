@@ -106,13 +106,7 @@ void World::Frame() {
     // A little slack so float steps that add up to the frame are not lost to rounding.
     while (time_.fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime_) {
         time_.BeginFixedStep();
-        ++iteratingBehaviours_;
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
-        --iteratingBehaviours_;
+        CallStartedBehaviours(&Component::FixedUpdate);
         RunHooks(FramePhase::FixedStep);
         time_.EndFixedStep();
     }
@@ -124,28 +118,12 @@ void World::Frame() {
     // 4. start and update
     phase_ = FramePhase::Update;
     RunPendingStarts();
-    {
-        ++iteratingBehaviours_;
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-        }
-        --iteratingBehaviours_;
-    }
+    CallStartedBehaviours(&Component::Update);
     RunHooks(FramePhase::Update);
 
     // 5. late update
     phase_ = FramePhase::LateUpdate;
-    {
-        ++iteratingBehaviours_;
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-        }
-        --iteratingBehaviours_;
-    }
+    CallStartedBehaviours(&Component::LateUpdate);
     RunHooks(FramePhase::LateUpdate);
 
     // 6. render
@@ -158,6 +136,17 @@ void World::Frame() {
     ProcessDestroyQueue();
     CompactBehaviours();
     phase_ = FramePhase::Update;
+}
+
+void World::CallStartedBehaviours(void (Component::*callback)()) {
+    // Components added during the loop wait for the next frame; destroyed ones leave holes.
+    ++iteratingBehaviours_;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*callback)();
+    }
+    --iteratingBehaviours_;
 }
 
 void World::Step(int frames) {

@@ -205,6 +205,7 @@ private:
     void QueueStart(Component& c);
     void RunPendingStarts();
     void RunHooks(FramePhase phase);
+    void CallStartedBehaviours(void (Component::*callback)());
     void ProcessDestroyQueue();
     void DestroyGameObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);

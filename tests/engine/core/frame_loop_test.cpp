@@ -62,6 +62,9 @@ struct FixedCase {
     int frames;
     int expectedSteps;
 };
+[[maybe_unused]] void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << "step " << c.fixedDelta << " scale " << c.timeScale << " frames " << c.frames;
+}
 
 class FixedStepCount : public ::testing::TestWithParam<FixedCase> {};
 

@@ -15,7 +15,11 @@ TEST(FileTasks, ReadsOnAWorkerAndResumesOnTheMainThread) {
     auto& workers = world.GetOrCreateSystem<Engine::WorkerPool>();
     auto task = Engine::ReadAllBytesTask(workers, path);
     auto missing = Engine::ReadAllBytesTask(workers, dir.path() / "nope.bin");
-    ASSERT_TRUE(world.RunUntil([&] { return task.IsCompleted() && missing.IsCompleted(); }, 600));
+    // Frames do not wait for workers: let the reads finish, then one frame resumes both.
+    EXPECT_FALSE(task.IsCompleted());
+    workers.WaitIdle();
+    world.Frame();
+    ASSERT_TRUE(task.IsCompleted() && missing.IsCompleted());
     EXPECT_EQ(task.Result().value(), (Engine::Bytes{1, 2, 3}));
     EXPECT_TRUE(missing.Result().notFound());
 }

@@ -175,6 +175,8 @@ struct BadScene {
     const char* file;  // contents of Scenes/<load>.json, nullptr for none
     const char* error;
 };
+// Names the case by its expected error in test listings.
+[[maybe_unused]] void PrintTo(const BadScene& c, std::ostream* os) { *os << c.error; }
 
 class SceneManagerErrors : public SceneManagerTest, public testing::WithParamInterface<BadScene> {};
 

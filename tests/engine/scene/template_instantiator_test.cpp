@@ -130,6 +130,8 @@ struct BadTemplate {
     const char* text;  // nullptr: no file at all
     const char* error;
 };
+// Names the case by its expected error in test listings.
+[[maybe_unused]] void PrintTo(const BadTemplate& c, std::ostream* os) { *os << c.error; }
 
 class TemplateInstantiatorErrors : public TemplateInstantiatorTest,
                                    public testing::WithParamInterface<BadTemplate> {};

@@ -48,6 +48,8 @@ struct MismatchCase {
     // Containers are replaced by the document's, so only scalar cases leave everything as it was.
     bool unchanged = true;
 };
+// Names the case by its document in test listings.
+[[maybe_unused]] void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.json; }
 
 class JsonReaderMismatch : public testing::TestWithParam<MismatchCase> {};
 

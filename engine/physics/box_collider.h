@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/physics/collider.h"
+
+namespace Engine {
+
+// A box in the object's local frame, by centre and size.
+class BoxCollider final : public Collider {
+public:
+    const char* TypeName() const override { return "BoxCollider"; }
+    ColliderShape shape() const override { return ColliderShape::Box; }
+
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& value);
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& value);
+
+private:
+    Vector3 center_;
+    Vector3 size_ = Vector3::one();
+};
+
+}  // namespace Engine

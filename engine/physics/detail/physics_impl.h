@@ -1,0 +1,276 @@
+#pragma once
+// The Bullet side of the physics world. Only the physics .cpp files include this header.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace Engine::PhysicsDetail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+
+// Contacts closer than this count as touching (Bullet keeps points a little apart too).
+inline constexpr float kContactOffset = 0.01f;
+
+struct BodyRecord;
+struct ObjectRecord;
+
+// One collider in the world: its shape at world scale and where it lives.
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    int64_t id = 0;
+    BodyRecord* body = nullptr;      // the attached body (triggers too)
+    ObjectRecord* object = nullptr;  // the collision object that carries the shape
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionShape> innerShape;  // an unscaled triangle mesh under a scaled wrapper
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::shared_ptr<const CollisionMesh> meshData;
+    std::unique_ptr<ObjectRecord> ownObject;  // static and trigger colliders
+    Vector3 builtScale;
+    bool shapeDirty = true;
+    bool trigger = false;
+    bool meshWarned = false;
+    int layer = 0;
+    // Pose relative to the body's transform pose (bodies) or the last synced world pose (static).
+    btTransform local = btTransform::getIdentity();
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    float volume = 0.0f;
+};
+
+// One btCollisionObject: a body's compound (or single shape), a static collider or a trigger.
+struct ObjectRecord {
+    std::unique_ptr<btCollisionObject> owned;
+    btCollisionObject* object = nullptr;
+    BodyRecord* body = nullptr;
+    std::vector<ColliderRecord*> colliders;
+    bool trigger = false;
+    bool inWorld = false;
+    uint32_t layers = 0;        // union of the colliders' layer bits
+    uint32_t collidesWith = 0;  // union of their collision masks
+    // The colliders differ in layer, or some pair of this object is ignored: filter per point.
+    bool filterPerChild = false;
+
+    // The collider a contact or hit on child `index` belongs to.
+    ColliderRecord* ColliderAt(int index) const;
+};
+
+// One Rigidbody in the world.
+struct BodyRecord {
+    Rigidbody* component = nullptr;
+    int64_t id = 0;
+    int depth = 0;  // in the hierarchy, for parent-first write-back
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    ObjectRecord object;
+    std::vector<ColliderRecord*> solids;  // in id order
+    std::vector<ColliderRecord*> triggers;
+    btTransform com = btTransform::getIdentity();  // body frame relative to the transform pose
+    Vector3 inertia = Vector3::one();
+    bool dirty = true;
+    int frameVersion = 0;
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    Vector3 preStepVelocity;
+    bool kinematicInWorld = false;
+
+    btTransform PoseTransform() const;  // the transform pose (without the centre-of-mass frame)
+};
+
+// One joint in the world.
+struct JointRecord {
+    Joint* component = nullptr;
+    int64_t id = 0;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyRecord* a = nullptr;
+    BodyRecord* b = nullptr;
+    int versionA = -1;
+    int versionB = -1;
+    bool dirty = true;
+    bool framesSet = false;
+    btTransform frameA;  // in A's transform pose space
+    btTransform frameB;  // in B's transform pose space, or world space without B
+};
+
+// A contact or trigger pair as seen in one step.
+struct PairKey {
+    int64_t low = 0;
+    int64_t high = 0;
+    bool operator<(const PairKey& o) const { return low != o.low ? low < o.low : high < o.high; }
+};
+
+struct RawContact {
+    btVector3 onLow, onHigh, normalTowardsLow;
+    float distance = 0.0f;
+    float impulse = 0.0f;
+};
+
+struct PairState {
+    Ref<Collider> low;
+    Ref<Collider> high;
+    bool trigger = false;
+};
+
+enum class EventKind { Enter, Stay, Exit };
+
+struct ContactEvent {
+    EventKind kind = EventKind::Enter;
+    bool trigger = false;
+    Ref<Collider> low;
+    Ref<Collider> high;
+    std::vector<RawContact> points;
+    Vector3 velocityLow, velocityHigh;
+    bool awake = true;
+};
+
+class PhysicsImpl;
+
+// A dispatcher that knows its world, for the near callback.
+class FilteringDispatcher : public btCollisionDispatcher {
+public:
+    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsImpl* owner)
+        : btCollisionDispatcher(configuration), impl(owner) {}
+    PhysicsImpl* impl;
+};
+
+// Decides which pairs of collision objects reach the narrow phase.
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(PhysicsImpl* owner) : impl(owner) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+    PhysicsImpl* impl;
+};
+
+// The machinery behind PhysicsWorld.
+class PhysicsImpl {
+public:
+    explicit PhysicsImpl(PhysicsWorld& owner);
+    ~PhysicsImpl();
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    FilteringDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics;
+    PairFilter filter;
+    btRigidBody fixedBody;
+
+    std::map<int64_t, std::unique_ptr<ColliderRecord>> colliders;
+    std::map<int64_t, std::unique_ptr<BodyRecord>> bodies;
+    std::map<int64_t, std::unique_ptr<JointRecord>> joints;
+    std::unordered_map<const Transform*, BodyRecord*> bodyByTransform;
+    std::set<PairKey> ignoredPairs;
+    std::set<int64_t> refilterColliders;  // colliders whose pairs are looked at afresh in the next flush
+    std::map<PairKey, PairState> pairs;
+    std::vector<ContactEvent> events;
+    bool dirty = true;
+    bool filterDirty = false;
+
+    // --- registration (components call these from OnEnable/OnDisable)
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+
+    // --- structure
+    void Flush();
+    void EnsureFlushed() {
+        if (dirty) Flush();
+    }
+    void BuildShape(ColliderRecord& rec);
+    void BuildBody(BodyRecord& body);
+    void ApplyBodyMode(BodyRecord& body);
+    void ApplyBodySettings(BodyRecord& body);
+    void Teleport(BodyRecord& body, const Vector3& position, const Quaternion& rotation);
+    std::vector<BodyRecord*> writeOrder;
+    bool writeOrderDirty = true;
+    void RefreshObject(ObjectRecord& object);
+    void AddObjectToWorld(ObjectRecord& object);
+    void RemoveObjectFromWorld(ObjectRecord& object);
+    void DetachCollider(ColliderRecord& rec);
+    void AttachCollider(ColliderRecord& rec, BodyRecord* body);
+    BodyRecord* FindBody(const Collider& c) const;
+    void UpdateObjectLayers(ObjectRecord& object);
+    void RebuildJoint(JointRecord& joint);
+    void ForgetPairsOf(int64_t colliderId);
+    // The broadphase looks at this body's pairs afresh (its layer masks changed).
+    void RefilterBody(BodyRecord& body);
+
+    // --- stepping
+    void SyncFromTransforms();
+    void Step(float dt);
+    void WriteBack();
+    void GatherContacts();
+    void Deliver();
+    void PostProcessPair(btBroadphasePair& pair);
+    bool ChildPairAllowed(const ColliderRecord& a, const ColliderRecord& b) const;
+    bool ObjectPairAllowed(const ObjectRecord& a, const ObjectRecord& b) const;
+
+    // --- queries
+    struct QueryFilter {
+        int mask = 0;
+        bool hitTriggers = true;
+    };
+    QueryFilter MakeFilter(int mask, QueryTriggerInteraction triggers) const;
+    std::vector<RaycastHit> RayAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                   const QueryFilter& query, bool closestOnly);
+    std::vector<RaycastHit> SweepAll(const btConvexShape& shape, const btTransform& start,
+                                     const Vector3& direction, float maxDistance, const QueryFilter& query,
+                                     bool closestOnly);
+    std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose,
+                                   const QueryFilter& query, size_t limit);
+    bool ClipToWorld(const Vector3& origin, const Vector3& direction, float maxDistance, float pad, float& t0,
+                     float& t1) const;
+};
+
+// The record of a Bullet collision object, or none for query helpers.
+inline ObjectRecord* RecordOf(const btCollisionObject* object) {
+    return object ? static_cast<ObjectRecord*>(object->getUserPointer()) : nullptr;
+}
+
+// The centre of a collider's shape in its object's frame, and the shape's pose in the world.
+Vector3 CenterOf(const Collider& c);
+btTransform ColliderWorldPose(const Collider& c);
+
+// Makes the dispatcher filter points per child collider and combine materials.
+void InstallNearCallback(btCollisionDispatcher& dispatcher);
+
+// Sorts hits nearest first, equal distances by collider instance id.
+void SortHits(std::vector<RaycastHit>& hits);
+
+}  // namespace Engine::PhysicsDetail

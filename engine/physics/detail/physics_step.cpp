@@ -1,0 +1,128 @@
+// One physics step: transforms into Bullet, drag and limits, the Bullet step, poses back out.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/detail/physics_impl.h"
+
+namespace Engine::PhysicsDetail {
+namespace {
+
+void ClampAngular(btRigidBody& b, float limit) {
+    const btVector3 w = b.getAngularVelocity();
+    const float len = w.length();
+    if (std::isfinite(limit) && len > limit && len > 0.0f) b.setAngularVelocity(w * (limit / len));
+}
+
+}  // namespace
+
+void PhysicsImpl::SyncFromTransforms() {
+    // Static colliders follow their transforms (moving one is allowed, if not cheap).
+    for (auto& [id, rec] : colliders) {
+        if (rec->body || !rec->ownObject) continue;
+        const Transform& t = rec->collider->transform();
+        const Vector3 p = t.TransformPoint(CenterOf(*rec->collider));
+        const Quaternion q = t.rotation();
+        if (p == rec->syncedPosition && q == rec->syncedRotation) continue;
+        rec->syncedPosition = p;
+        rec->syncedRotation = q;
+        btCollisionObject* co = rec->ownObject->object;
+        co->setWorldTransform(ToBt(p, q));
+        if (rec->ownObject->inWorld) dynamics.updateSingleAabb(co);
+    }
+    for (auto& [id, bodyPtr] : bodies) {
+        BodyRecord& body = *bodyPtr;
+        btRigidBody& b = *body.body;
+        const Transform& t = body.component->transform();
+        const Vector3 p = t.position();
+        const Quaternion q = t.rotation();
+        const bool teleported = !(p == body.syncedPosition && q == body.syncedRotation);
+        const bool moving = body.hasMovePosition || body.hasMoveRotation;
+        const btTransform current = b.getWorldTransform() * body.com.inverse();
+        if (moving) {
+            const Vector3 target =
+                body.hasMovePosition ? body.movePosition : (teleported ? p : FromBt(current.getOrigin()));
+            const Quaternion turn =
+                body.hasMoveRotation ? body.moveRotation : (teleported ? q : FromBt(current.getRotation()));
+            const btTransform world = ToBt(target, turn) * body.com;
+            b.setWorldTransform(world);
+            // A kinematic move keeps the old interpolation pose, so Bullet gives it the matching velocity.
+            if (!body.component->isKinematic()) b.setInterpolationWorldTransform(world);
+            b.activate(true);
+        } else if (teleported) {
+            const btTransform world = ToBt(p, q) * body.com;
+            b.setWorldTransform(world);
+            b.setInterpolationWorldTransform(world);
+            b.activate(true);
+        }
+        if (moving || teleported) {
+            body.syncedPosition = p;
+            body.syncedRotation = q;
+            if (body.object.inWorld) dynamics.updateSingleAabb(&b);
+        }
+        if (!body.triggers.empty()) {
+            const btTransform pose = b.getWorldTransform() * body.com.inverse();
+            for (ColliderRecord* trig : body.triggers) {
+                btCollisionObject* co = trig->object->object;
+                co->setWorldTransform(pose * trig->local);
+                co->setInterpolationWorldTransform(co->getWorldTransform());
+                if (trig->object->inWorld) dynamics.updateSingleAabb(co);
+            }
+        }
+    }
+}
+
+void PhysicsImpl::Step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    Flush();
+    SyncFromTransforms();
+    for (auto& [id, bodyPtr] : bodies) {
+        BodyRecord& body = *bodyPtr;
+        btRigidBody& b = *body.body;
+        Rigidbody& rb = *body.component;
+        if (rb.isKinematic()) {
+            const btTransform current = b.getInterpolationWorldTransform();
+            body.preStepVelocity = FromBt((b.getWorldTransform().getOrigin() - current.getOrigin()) / dt);
+            continue;
+        }
+        if (b.isActive()) {
+            btVector3 v = b.getLinearVelocity();
+            btVector3 w = b.getAngularVelocity();
+            if (rb.drag() > 0.0f) v *= 1.0f / (1.0f + rb.drag() * dt);
+            if (rb.angularDrag() > 0.0f) w *= 1.0f / (1.0f + rb.angularDrag() * dt);
+            b.setLinearVelocity(v);
+            b.setAngularVelocity(w);
+            ClampAngular(b, rb.maxAngularVelocity());
+        }
+        body.preStepVelocity = FromBt(b.getLinearVelocity());
+    }
+    dynamics.stepSimulation(dt, 0, dt);
+    for (auto& [id, body] : bodies)
+        if (!body->component->isKinematic()) ClampAngular(*body->body, body->component->maxAngularVelocity());
+    WriteBack();
+    GatherContacts();
+}
+
+void PhysicsImpl::WriteBack() {
+    for (BodyRecord* body : writeOrder) {
+        btRigidBody& b = *body->body;
+        const bool moved = body->hasMovePosition || body->hasMoveRotation;
+        body->hasMovePosition = body->hasMoveRotation = false;
+        if (!body->object.inWorld) continue;
+        if (body->component->isKinematic() ? !moved : !b.isActive()) continue;
+        const btTransform pose = b.getWorldTransform() * body->com.inverse();
+        Transform& t = body->component->transform();
+        t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        body->syncedPosition = t.position();
+        body->syncedRotation = t.rotation();
+        // Triggers ride along at once, so queries between steps find them where the body is.
+        for (ColliderRecord* trig : body->triggers) {
+            btCollisionObject* co = trig->object->object;
+            co->setWorldTransform(pose * trig->local);
+            if (trig->object->inWorld) dynamics.updateSingleAabb(co);
+        }
+    }
+}
+
+}  // namespace Engine::PhysicsDetail
