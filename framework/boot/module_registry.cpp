@@ -1,0 +1,36 @@
+#include "framework/boot/module_registry.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+
+namespace Thornvale::Core {
+
+bool ModuleCatalog::Add(ModuleEntry entry) {
+    if (entry.name.empty() || !entry.create) {
+        Engine::Log::Error("[ModuleRegistry] A module needs a name and a factory");
+        return false;
+    }
+    for (const ModuleEntry& existing : entries_)
+        if (existing.name == entry.name) return true;
+    entries_.push_back(std::move(entry));
+    return true;
+}
+
+std::vector<const ModuleEntry*> ModuleCatalog::Entries() const {
+    std::vector<const ModuleEntry*> ordered;
+    ordered.reserve(entries_.size());
+    for (const ModuleEntry& entry : entries_) ordered.push_back(&entry);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const ModuleEntry* a, const ModuleEntry* b) {
+        return a->discoveryOrder < b->discoveryOrder;
+    });
+    return ordered;
+}
+
+ModuleCatalog& ModuleRegistry::Mutable() {
+    // Module classes are code, the same for every world: one catalogue per process.
+    static ModuleCatalog catalog;
+    return catalog;
+}
+
+}  // namespace Thornvale::Core
