@@ -39,6 +39,10 @@ void ConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
         types.Find(config->TypeName())->bind(container, config);
 }
 
+std::shared_ptr<Core::IModuleInitializer> ConfigsInstaller::moduleInitializer() {
+    return std::make_shared<Initializer>();
+}
+
 void ConfigsInstaller::Initializer::Inject(Engine::Injector& injector) {
     ConfigsConfigurator = injector.Get<JsonConvertersRegistry>();
     world_ = injector.Get<Engine::World>().get();

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "engine/core/fwd.h"
-#include "engine/di/installer.h"
+#include "framework/boot/i_module_initializer.h"
+#include "framework/boot/module_installer.h"
 #include "engine/routines/task.h"
 #include "persistence/configs/config_type_registry.h"
 #include "persistence/configs/json_config_filler.h"
@@ -13,20 +14,20 @@ namespace Thornvale::Configs {
 // The config module: the signal, the converter registry, the fetch switch, the filler, the
 // cache, the pipeline, and every config asset in "Configs/" bound under its own type and
 // IConfig. The config types are the known ones plus every ConfigTypeRegistry bound before it.
-class ConfigsInstaller : public Engine::Installer {
+class ConfigsInstaller : public Core::ModuleInstaller {
 public:
     static constexpr std::string_view ConfigsPath = "Configs/";
 
     explicit ConfigsInstaller(std::shared_ptr<const ConfigTypeRegistry> extraTypes = {})
         : extraTypes_(std::move(extraTypes)) {}
     void InstallBindings(Engine::DiContainer& container) override;
+    std::shared_ptr<Core::IModuleInitializer> moduleInitializer() override;
 
     // Registers the value converters once the modules initialise, then waits one frame.
-    class Initializer {
+    class Initializer final : public Core::IModuleInitializer {
     public:
-        Initializer() = default;
-        void Inject(Engine::Injector& injector);
-        Engine::Task<void> Prepare();
+        void Inject(Engine::Injector& injector) override;
+        Engine::Task<void> Prepare() override;
 
         std::shared_ptr<JsonConvertersRegistry> ConfigsConfigurator;
 

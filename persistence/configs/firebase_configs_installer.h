@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/di/installer.h"
+#include "framework/boot/module_installer.h"
 
 namespace Thornvale::Configs::Firebase {
 
 // The fetcher module: binds the remote-config fetcher, and the service's client when nothing
 // bound one before. The remote test groups' service comes with it until the analytics
 // module binds its own.
-class FirebaseConfigsInstaller : public Engine::Installer {
+class FirebaseConfigsInstaller final : public Core::ModuleInstaller {
 public:
     void InstallBindings(Engine::DiContainer& container) override;
 };
