@@ -1,13 +1,21 @@
 // The engine's component types, registered by name. Listing them here (and not in static
 // initialisers next to each type) keeps them in the program when the engine is linked as a
 // static library: the registry calls this on first use, which pulls in every type named below.
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_components.h"
 
 namespace Engine {
 
 void RegisterEngineComponents() {
     ComponentRegistry::Register<BootProbe>();
+    RegisterUiComponents();
+    ComponentRegistry::Register<AudioSource>();
+    ComponentRegistry::Register<AudioListener>();
+    ComponentRegistry::Register<Camera>();
 }
 
 }  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/math/rect.h"
+#include "engine/ui/ui_component.h"
+
+namespace Engine {
+
+// Clips its children to its rectangle without needing a graphic (scroll view viewports).
+class RectMask2D : public Component {
+    BOWFOLK_COMPONENT(RectMask2D)
+
+public:
+    // The clip rectangle in world space (screen pixels on screen-space canvases).
+    Rect clipRect() const;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Engine

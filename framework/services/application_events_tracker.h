@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
+#include "framework/services/i_application_events_tracker.h"
+
+namespace Thornvale::Utils {
+
+// The component that turns the engine's application notifications into events plain services
+// can subscribe to; it lives on an object of its own for the whole run.
+class ApplicationEventsTracker : public Engine::Component, public IApplicationEventsTracker {
+    BOWFOLK_COMPONENT(ApplicationEventsTracker)
+
+public:
+    EventSubscription SubscribeApplicationPause(std::function<void(bool)> handler) override;
+    EventSubscription SubscribeApplicationQuitting(std::function<void()> handler) override;
+    EventSubscription SubscribeApplicationFocus(std::function<void(bool)> handler) override;
+
+    void OnApplicationPause(bool paused) override { applicationPause_.Invoke(paused); }
+    void OnApplicationFocus(bool focused) override { applicationFocus_.Invoke(focused); }
+    void OnApplicationQuit() override { applicationQuitting_.Invoke(); }
+
+private:
+    Event<bool> applicationPause_;
+    Event<> applicationQuitting_;
+    Event<bool> applicationFocus_;
+};
+
+}  // namespace Thornvale::Utils

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+#include "framework/services/service_event.h"
+
+namespace Thornvale::Utils {
+
+// Pause, focus and quit notifications of the app for plain services. Each subscription lasts
+// as long as the returned object; resetting it unsubscribes.
+class IApplicationEventsTracker {
+public:
+    virtual ~IApplicationEventsTracker() = default;
+    // True when the app is paused, false when it resumes.
+    [[nodiscard]] virtual EventSubscription SubscribeApplicationPause(std::function<void(bool)> handler) = 0;
+    [[nodiscard]] virtual EventSubscription SubscribeApplicationQuitting(std::function<void()> handler) = 0;
+    // True when the app gains focus.
+    [[nodiscard]] virtual EventSubscription SubscribeApplicationFocus(std::function<void(bool)> handler) = 0;
+};
+
+}  // namespace Thornvale::Utils

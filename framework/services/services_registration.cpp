@@ -1,0 +1,27 @@
+// Listing the services' modules and components in functions the app calls keeps them in the
+// program when the layer is linked as a static library.
+#include "framework/services/services_registration.h"
+
+#include "engine/scene/component_registry.h"
+#include "framework/boot/module_order.h"
+#include "framework/boot/module_registry.h"
+#include "framework/services/application_events_tracker.h"
+#include "framework/services/coroutine_provider.h"
+#include "framework/services/time_installer.h"
+#include "framework/services/utils_installer.h"
+
+namespace Bowfolk {
+
+void RegisterServicesModules() {
+    using Thornvale::Core::ModuleRegistry;
+    namespace Order = Thornvale::Core::ModuleOrder;
+    ModuleRegistry::Register<Thornvale::Time::TimeInstaller>(Order::TimeInstaller);
+    ModuleRegistry::Register<Thornvale::Utils::UtilsInstaller>(Order::UtilsInstaller);
+}
+
+void RegisterServicesComponents() {
+    Engine::ComponentRegistry::Register<Thornvale::Utils::CoroutineProvider>();
+    Engine::ComponentRegistry::Register<Thornvale::Utils::ApplicationEventsTracker>();
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/device/i_reachability.h"
+#include "platform/device/reachability_settings.h"
+#include "platform/device/system_network_probe.h"
+
+namespace Platform {
+
+// The engine's network-reachability service on this machine: it reads the real state on every
+// call (a non-loopback interface up with a route), unless a mode forces it off or on. The last
+// of ApplySettings and SetMode wins, so the app applies the settings asset first and then
+// --offline. With a trace file, every change of mode and every change of the answer appends one
+// JSON line. Main thread only.
+class Reachability final : public IReachability {
+public:
+    // The machine's state through SystemNetworkProbe unless given another probe.
+    explicit Reachability(std::unique_ptr<INetworkStateProbe> probe = nullptr);
+
+    NetworkReachability internetReachability() override;
+    // The machine's state, whatever the mode says.
+    NetworkReachability MeasuredReachability();
+
+    ReachabilityMode mode() const { return mode_; }
+    void SetMode(ReachabilityMode mode);
+    void ForceOffline() { SetMode(ReachabilityMode::ForceOffline); }
+    void ApplySettings(const ReachabilitySettings& settings) { SetMode(settings.Mode); }
+
+    // Usually <data dir>/trace/reachability.jsonl; its folder is made when missing.
+    void SetTraceFile(std::filesystem::path file);
+
+private:
+    void Trace(std::string_view call, std::string_view result);
+
+    std::unique_ptr<INetworkStateProbe> probe_;
+    ReachabilityMode mode_ = ReachabilityMode::Auto;
+    std::optional<NetworkReachability> lastAnswer_;
+    std::optional<std::filesystem::path> traceFile_;
+};
+
+}  // namespace Platform
