@@ -3,10 +3,7 @@
 #include <string_view>
 
 #include "engine/di/fwd.h"
-
-namespace Engine {
-class Prefs;
-}
+#include "framework/services/player_prefs_stored_value.h"
 
 namespace Thornvale::Configs::Availability {
 
@@ -15,21 +12,19 @@ namespace Thornvale::Configs::Availability {
 class FetcherAvailability {
 public:
     static constexpr std::string_view Key = "configs.fetcher";
-    static constexpr std::string_view FullKey = "local:configs.fetcher";
 
     explicit FetcherAvailability(Engine::Injector& injector);
+    // The preferences must outlive the switch.
     explicit FetcherAvailability(std::shared_ptr<Engine::Prefs> prefs);
 
-    bool IsAvailable() const { return isAvailable_; }
+    bool IsAvailable() const { return isAvailable.Value(); }
     // Stores the new value at once; the pipeline sees it the next time it asks.
-    void SetIsAvailable(bool value);
-    void Toggle(bool isAvailable) { SetIsAvailable(isAvailable); }
+    void SetIsAvailable(bool value) { isAvailable.SetValue(value); }
+    void Toggle(bool available) { SetIsAvailable(available); }
 
 private:
-    void Restore();
-
     std::shared_ptr<Engine::Prefs> prefs_;
-    bool isAvailable_ = true;
+    Utils::PlayerPrefsStoredValue<bool> isAvailable;
 };
 
 }  // namespace Thornvale::Configs::Availability
