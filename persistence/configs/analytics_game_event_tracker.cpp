@@ -4,7 +4,8 @@
 
 namespace Bowfolk::Firebase {
 
-void LoggingGameEventTracker::TrackGameEvent(const std::vector<std::string>& tags, const std::string& eventName,
+void LoggingGameEventTracker::TrackGameEvent(const std::vector<std::string>& tags,
+                                             const std::string& eventName,
                                              const GameEventParameters& parameters) {
     std::string tagText;
     for (const std::string& tag : tags) tagText += (tagText.empty() ? "" : ",") + tag;

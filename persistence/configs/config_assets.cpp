@@ -27,7 +27,8 @@ std::shared_ptr<Config> Read(const Engine::JsonAsset& asset, const ConfigTypeReg
 
 }  // namespace
 
-std::vector<std::shared_ptr<Config>> LoadConfigAssets(const Engine::AssetStore& store, std::string_view folder,
+std::vector<std::shared_ptr<Config>> LoadConfigAssets(const Engine::AssetStore& store,
+                                                      std::string_view folder,
                                                       const ConfigTypeRegistry& types) {
     std::vector<std::shared_ptr<Config>> configs;
     for (const Engine::JsonAsset& asset : store.LoadAll(folder)) {
@@ -38,7 +39,8 @@ std::vector<std::shared_ptr<Config>> LoadConfigAssets(const Engine::AssetStore& 
         }
         const ConfigTypeRegistry::Entry* type = types.Find(typeName);
         if (!type) {
-            Engine::Log::Error("[ConfigsInstaller] {} is of no known config type ({}); skipped", asset.file, typeName);
+            Engine::Log::Error("[ConfigsInstaller] {} is of no known config type ({}); skipped", asset.file,
+                               typeName);
             continue;
         }
         configs.push_back(Read(asset, *type));
@@ -50,8 +52,8 @@ std::shared_ptr<Config> LoadConfigAsset(const Engine::AssetStore& store, std::st
                                         const ConfigTypeRegistry::Entry& type) {
     const Engine::JsonAsset asset = store.ReadJson(name);
     if (!asset) {
-        Engine::Log::Error("[Configs] {} could not be loaded: {}", asset.file.empty() ? std::string(name) : asset.file,
-                           asset.error);
+        Engine::Log::Error("[Configs] {} could not be loaded: {}",
+                           asset.file.empty() ? std::string(name) : asset.file, asset.error);
         return nullptr;
     }
     return Read(asset, type);

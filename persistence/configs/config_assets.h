@@ -15,7 +15,8 @@ namespace Thornvale::Configs {
 // Every config asset under a folder, in the store's (file-name) order, with its stored values
 // and its name (the file name without extension). An asset of no known type, or one that does
 // not load, is one error line and is skipped.
-std::vector<std::shared_ptr<Config>> LoadConfigAssets(const Engine::AssetStore& store, std::string_view folder,
+std::vector<std::shared_ptr<Config>> LoadConfigAssets(const Engine::AssetStore& store,
+                                                      std::string_view folder,
                                                       const ConfigTypeRegistry& types);
 
 // One config asset by name ("Configs/SettingsConfig"), read into a new T; empty (after one

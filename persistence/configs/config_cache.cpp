@@ -20,7 +20,8 @@ void ConfigCache::Initialize() {
     Engine::Json document;
     std::string error;
     if (!Engine::ParseJson(prefs_->GetString(Key), document, error)) {
-        Engine::Log::Warning("[ConfigCache] The stored config cache does not parse ({}); starting empty", error);
+        Engine::Log::Warning("[ConfigCache] The stored config cache does not parse ({}); starting empty",
+                             error);
         return;
     }
     const auto cache = document.is_object() ? document.find("Cache") : document.end();

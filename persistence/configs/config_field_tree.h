@@ -19,10 +19,10 @@ namespace Thornvale::Configs::Detail {
 struct FieldNode {
     enum class Kind { Value, Null, Reference, Record, List, Array, Map };
     Kind kind = Kind::Null;
-    Engine::Json value;                       // Value: the primitive
-    const Engine::Object* target = nullptr;   // Reference: what it pointed at (may be null)
-    std::string typeName;                     // Record: the value type's name ("Vector2"), if any
-    std::string typeMarker;                   // Record: a polymorphic member's "$type"
+    Engine::Json value;                      // Value: the primitive
+    const Engine::Object* target = nullptr;  // Reference: what it pointed at (may be null)
+    std::string typeName;                    // Record: the value type's name ("Vector2"), if any
+    std::string typeMarker;                  // Record: a polymorphic member's "$type"
     std::vector<std::pair<std::string, FieldNode>> members;  // Record and Map, in visit order
     std::vector<FieldNode> items;                            // List and Array
 

@@ -95,7 +95,8 @@ int64_t ToInteger(const Engine::Json& value, std::string_view path, std::string_
     double d = 0.0;
     if (!NumberOf(value, d)) Fail(value, path, typeName);
     const double rounded = std::nearbyint(d);  // the default rounding: halves to even
-    if (rounded < static_cast<double>(lowest) || rounded > static_cast<double>(highest)) Fail(value, path, typeName);
+    if (rounded < static_cast<double>(lowest) || rounded > static_cast<double>(highest))
+        Fail(value, path, typeName);
     return static_cast<int64_t>(rounded);
 }
 

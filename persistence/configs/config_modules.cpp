@@ -15,7 +15,8 @@ void RegisterConfigModules() {
     namespace Order = Thornvale::Core::ModuleOrder;
     ModuleRegistry::Register<Thornvale::Configs::ConfigsInstaller>(Order::ConfigsInstaller);
     ModuleRegistry::Register<Thornvale::Settings::SettingsInstaller>(Order::SettingsInstaller);
-    ModuleRegistry::Register<Thornvale::Configs::Firebase::FirebaseConfigsInstaller>(Order::FirebaseConfigsInstaller);
+    ModuleRegistry::Register<Thornvale::Configs::Firebase::FirebaseConfigsInstaller>(
+        Order::FirebaseConfigsInstaller);
 }
 
 }  // namespace Bowfolk

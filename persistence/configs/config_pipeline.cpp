@@ -51,8 +51,8 @@ Engine::Task<void> ConfigPipeline::StopFetchingAndApply() {
         try {
             config->MarkApplied();
         } catch (const std::exception& e) {
-            Engine::Log::Error("[ConfigPipeline] {}: a handler of its applied event failed: {}", config->Name(),
-                               e.what());
+            Engine::Log::Error("[ConfigPipeline] {}: a handler of its applied event failed: {}",
+                               config->Name(), e.what());
         }
         if (!summary.empty()) summary += ", ";
         summary += config->Name() + " (" + source + ")";
@@ -84,8 +84,9 @@ const char* ConfigPipeline::ApplyOne(IConfig& config) {
             Cache->Add(name, remote->second);
             return "remote";
         } catch (const std::exception& e) {
-            Engine::Log::Error("[ConfigPipeline] {}: the remote value could not be applied ({}); using the cached value",
-                               name, e.what());
+            Engine::Log::Error(
+                "[ConfigPipeline] {}: the remote value could not be applied ({}); using the cached value",
+                name, e.what());
         }
     }
     std::string cached;
@@ -94,8 +95,9 @@ const char* ConfigPipeline::ApplyOne(IConfig& config) {
             Filler->Fill(cached, config);
             return "cache";
         } catch (const std::exception& e) {
-            Engine::Log::Error("[ConfigPipeline] {}: the cached value could not be applied ({}); keeping the asset's values",
-                               name, e.what());
+            Engine::Log::Error(
+                "[ConfigPipeline] {}: the cached value could not be applied ({}); keeping the asset's values",
+                name, e.what());
         }
     }
     return "asset";
@@ -107,8 +109,8 @@ void ConfigPipeline::MarkAllApplied() {
         try {
             config->MarkApplied();
         } catch (const std::exception& e) {
-            Engine::Log::Error("[ConfigPipeline] {}: a handler of its applied event failed: {}", config->Name(),
-                               e.what());
+            Engine::Log::Error("[ConfigPipeline] {}: a handler of its applied event failed: {}",
+                               config->Name(), e.what());
         }
     }
 }

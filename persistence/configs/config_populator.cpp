@@ -56,7 +56,8 @@ ConfigPopulator::Source ConfigPopulator::Locate(std::string_view name, bool cons
                 s.node = f.defaults ? f.defaults->Find(name) : nullptr;
             } else if (!filter_.IgnoresName(name)) {
                 s.json = FindMember(*f.remote, name);
-                s.node = f.defaults && f.defaults->kind == FieldNode::Kind::Record ? f.defaults->Find(name) : nullptr;
+                s.node = f.defaults && f.defaults->kind == FieldNode::Kind::Record ? f.defaults->Find(name)
+                                                                                   : nullptr;
             }
             break;
         case Shape::List: {
@@ -162,7 +163,8 @@ Engine::FieldPresence ConfigPopulator::Peek(std::string_view name) {
     const Source s = Locate(name, false);
     if (s.restore) {
         if (!s.node) return Engine::FieldPresence::Missing;
-        return s.node->kind == FieldNode::Kind::Null ? Engine::FieldPresence::Null : Engine::FieldPresence::Present;
+        return s.node->kind == FieldNode::Kind::Null ? Engine::FieldPresence::Null
+                                                     : Engine::FieldPresence::Present;
     }
     if (!s.json) return Engine::FieldPresence::Missing;
     return s.json->is_null() ? Engine::FieldPresence::Null : Engine::FieldPresence::Present;

@@ -65,7 +65,7 @@ private:
         size_t next = 0;                       // lists: the next element
         size_t defaultCount = 0;               // lists: elements that come from `defaults` first
         std::string path;
-        std::unique_ptr<Engine::Json> owned;   // a converter's output
+        std::unique_ptr<Engine::Json> owned;  // a converter's output
     };
     // Where one value comes from: the remote JSON, or the old value to put back.
     struct Source {

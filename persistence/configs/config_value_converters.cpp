@@ -93,8 +93,9 @@ Vector2Converter::Vector2Converter()
 Vector2IntConverter::Vector2IntConverter()
     : ComponentsConverter("Vector2Int", {{"x", ComponentKind::Int32}, {"y", ComponentKind::Int32}}) {}
 Vector3IntConverter::Vector3IntConverter()
-    : ComponentsConverter("Vector3Int",
-                          {{"x", ComponentKind::Int32}, {"y", ComponentKind::Int32}, {"z", ComponentKind::Int32}}) {}
+    : ComponentsConverter(
+          "Vector3Int",
+          {{"x", ComponentKind::Int32}, {"y", ComponentKind::Int32}, {"z", ComponentKind::Int32}}) {}
 Vector4Converter::Vector4Converter()
     : ComponentsConverter("Vector4", {{"x", ComponentKind::Float},
                                       {"y", ComponentKind::Float},
@@ -172,7 +173,8 @@ Engine::Json GradientConverter::Read(const Engine::Json& json, std::string_view 
     Engine::Json out = Engine::Json::object();
     const std::string alphaPath = Detail::JoinPath(path, "alphaKeys");
     const Engine::Json& alphaKeys = Require(json, "alphaKeys", "Gradient", path);
-    if (!alphaKeys.is_array()) Fail("Gradient", alphaPath, "expects an array, found " + Detail::Describe(alphaKeys));
+    if (!alphaKeys.is_array())
+        Fail("Gradient", alphaPath, "expects an array, found " + Detail::Describe(alphaKeys));
     Engine::Json alphas = Engine::Json::array();
     for (size_t i = 0; i < alphaKeys.size(); ++i) {
         const std::string at = Detail::IndexPath(alphaPath, i);
@@ -184,13 +186,15 @@ Engine::Json GradientConverter::Read(const Engine::Json& json, std::string_view 
     }
     const std::string colorPath = Detail::JoinPath(path, "colorKeys");
     const Engine::Json& colorKeys = Require(json, "colorKeys", "Gradient", path);
-    if (!colorKeys.is_array()) Fail("Gradient", colorPath, "expects an array, found " + Detail::Describe(colorKeys));
+    if (!colorKeys.is_array())
+        Fail("Gradient", colorPath, "expects an array, found " + Detail::Describe(colorKeys));
     Engine::Json colors = Engine::Json::array();
     for (size_t i = 0; i < colorKeys.size(); ++i) {
         const std::string at = Detail::IndexPath(colorPath, i);
         RequireObject(colorKeys[i], "GradientColorKey", at);
         Engine::Json key = Engine::Json::object();
-        key["color"] = color_.Read(Require(colorKeys[i], "color", "GradientColorKey", at), Detail::JoinPath(at, "color"));
+        key["color"] = color_.Read(Require(colorKeys[i], "color", "GradientColorKey", at),
+                                   Detail::JoinPath(at, "color"));
         key["time"] = Detail::ToFloat(Require(colorKeys[i], "time", "GradientColorKey", at), at);
         colors.push_back(std::move(key));
     }

@@ -21,7 +21,9 @@ class ConfigsConfigurator final : public IConfigsConfigurator<T> {
 public:
     const std::vector<std::shared_ptr<T>>& Converters() const override { return converters_; }
     // Appends; registering a converter twice keeps both.
-    void RegisterConverter(std::shared_ptr<T> converter) override { converters_.push_back(std::move(converter)); }
+    void RegisterConverter(std::shared_ptr<T> converter) override {
+        converters_.push_back(std::move(converter));
+    }
 
 private:
     std::vector<std::shared_ptr<T>> converters_;

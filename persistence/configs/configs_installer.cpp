@@ -19,7 +19,9 @@ namespace Thornvale::Configs {
 
 void ConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<ConfigsApplied>();
-    container.Bind<JsonConvertersRegistry>().To<Configurator::ConfigsConfigurator<JsonConverter>>().AsSingle();
+    container.Bind<JsonConvertersRegistry>()
+        .To<Configurator::ConfigsConfigurator<JsonConverter>>()
+        .AsSingle();
     container.Bind<Availability::FetcherAvailability>().AsSingle();
     container.Bind<IConfigFiller>().To<JsonConfigFiller>().AsSingle();
     container.Bind<Cache::ConfigDataFactory>().AsSingle();
@@ -28,7 +30,8 @@ void ConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
 
     Engine::World* world = container.world();
     if (!world) {
-        Engine::Log::Error("[ConfigsInstaller] The container has no world, so no asset store; no configs are bound");
+        Engine::Log::Error(
+            "[ConfigsInstaller] The container has no world, so no asset store; no configs are bound");
         return;
     }
     ConfigTypeRegistry types = KnownConfigTypes();

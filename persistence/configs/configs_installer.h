@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/core/fwd.h"
+#include "engine/routines/task.h"
 #include "framework/boot/i_module_initializer.h"
 #include "framework/boot/module_installer.h"
-#include "engine/routines/task.h"
 #include "persistence/configs/config_type_registry.h"
 #include "persistence/configs/json_config_filler.h"
 

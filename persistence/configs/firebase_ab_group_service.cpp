@@ -24,7 +24,8 @@ std::string Trim(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -47,7 +48,8 @@ bool TextOf(const Engine::Json& value, std::string& text) {
 FirebaseAbGroupService::FirebaseAbGroupService(Engine::Injector& injector)
     : FirebaseAbGroupService(injector.Get<Engine::Prefs>()) {}
 
-FirebaseAbGroupService::FirebaseAbGroupService(std::shared_ptr<Engine::Prefs> prefs) : prefs_(std::move(prefs)) {
+FirebaseAbGroupService::FirebaseAbGroupService(std::shared_ptr<Engine::Prefs> prefs)
+    : prefs_(std::move(prefs)) {
     currentGroups_ = ParseGroups(prefs_ ? prefs_->GetString(PrefsKey) : std::string());
 }
 
@@ -95,7 +97,8 @@ std::vector<std::string> FirebaseAbGroupService::ParseGroups(const std::string& 
     return NormalizeGroups(candidates);
 }
 
-bool FirebaseAbGroupService::TryParseJsonGroups(const std::string& rawValue, std::vector<std::string>& groups) {
+bool FirebaseAbGroupService::TryParseJsonGroups(const std::string& rawValue,
+                                                std::vector<std::string>& groups) {
     groups.clear();
     if (rawValue.empty() || (rawValue.front() != '{' && rawValue.front() != '[')) return false;
     Engine::Json document;
@@ -113,8 +116,8 @@ std::vector<std::string> FirebaseAbGroupService::ExtractGroups(const Engine::Jso
         for (auto it = token.begin(); it != token.end(); ++it) {
             std::string text;
             if (!TextOf(it.value(), text)) {
-                Engine::Log::Warning("[FirebaseAbGroupService] The test group '{}' holds a nested value; dropped",
-                                     it.key());
+                Engine::Log::Warning(
+                    "[FirebaseAbGroupService] The test group '{}' holds a nested value; dropped", it.key());
                 continue;
             }
             groups.push_back(it.key() + ":" + text);
@@ -123,7 +126,8 @@ std::vector<std::string> FirebaseAbGroupService::ExtractGroups(const Engine::Jso
         for (size_t i = 0; i < token.size(); ++i) {
             std::string text;
             if (!TextOf(token[i], text)) {
-                Engine::Log::Warning("[FirebaseAbGroupService] Test group entry {} holds a nested value; dropped", i);
+                Engine::Log::Warning(
+                    "[FirebaseAbGroupService] Test group entry {} holds a nested value; dropped", i);
                 continue;
             }
             groups.push_back(text);

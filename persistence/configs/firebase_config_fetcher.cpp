@@ -24,15 +24,18 @@ Engine::Task<void> Settled(Engine::Task<void> fetch) {
 FirebaseConfigFetcher::FirebaseConfigFetcher(Engine::Injector& injector)
     : remoteConfig(injector.TryGet<Platform::RemoteConfig>()), world_(injector.Get<Engine::World>().get()) {
     if (!remoteConfig)
-        Engine::Log::Error("[FirebaseConfigFetcher] No remote-config client could be obtained; "
-                           "the start goes on without remote values");
+        Engine::Log::Error(
+            "[FirebaseConfigFetcher] No remote-config client could be obtained; "
+            "the start goes on without remote values");
 }
 
-FirebaseConfigFetcher::FirebaseConfigFetcher(std::shared_ptr<Platform::RemoteConfig> client, Engine::World& world)
+FirebaseConfigFetcher::FirebaseConfigFetcher(std::shared_ptr<Platform::RemoteConfig> client,
+                                             Engine::World& world)
     : remoteConfig(std::move(client)), world_(&world) {
     if (!remoteConfig)
-        Engine::Log::Error("[FirebaseConfigFetcher] No remote-config client could be obtained; "
-                           "the start goes on without remote values");
+        Engine::Log::Error(
+            "[FirebaseConfigFetcher] No remote-config client could be obtained; "
+            "the start goes on without remote values");
 }
 
 void FirebaseConfigFetcher::StartFetching(Engine::TimeSpan fetchLimitTime) {

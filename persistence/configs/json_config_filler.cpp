@@ -79,7 +79,8 @@ void JsonConfigFiller::Inject(Engine::Injector& injector) {
 void JsonConfigFiller::Fill(const std::string& value, IConfig& configToBeFilled) {
     Config& live = AsConfig(configToBeFilled);
     const Engine::Json remote = Detail::ParseFirstValue(value);
-    if (!remote.is_object()) throw ConfigFillError("expects a JSON object, found " + Detail::Describe(remote));
+    if (!remote.is_object())
+        throw ConfigFillError("expects a JSON object, found " + Detail::Describe(remote));
 
     // The converter list as it is now: the start-up fill runs before any is registered.
     const auto& converters = configurator_ ? configurator_->Converters() : noConverters_;

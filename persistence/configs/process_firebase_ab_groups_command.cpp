@@ -27,7 +27,8 @@ void ProcessFirebaseAbGroupsCommand::Execute() {
         if (key == RemoteKeys.end()) return;
         value = RemoteConfig->GetStringValue(*key);
     } catch (const std::exception& e) {
-        Engine::Log::Error("[ProcessFirebaseAbGroupsCommand] The remote test groups could not be read: {}", e.what());
+        Engine::Log::Error("[ProcessFirebaseAbGroupsCommand] The remote test groups could not be read: {}",
+                           e.what());
         return;
     }
     for (const AbGroupChange& change : AbGroupService->ApplyRemoteConfigValue(value)) {

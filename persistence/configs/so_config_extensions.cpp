@@ -21,7 +21,8 @@ bool HoldsReferenceValues(const FieldNode& map) {
 
 FieldNode Merge(const FieldNode& target, const FieldNode& from, const std::string& path,
                 const std::vector<std::string>& untouched) {
-    if (!path.empty() && std::find(untouched.begin(), untouched.end(), path) != untouched.end()) return target;
+    if (!path.empty() && std::find(untouched.begin(), untouched.end(), path) != untouched.end())
+        return target;
     switch (target.kind) {
         case Kind::Reference:
         case Kind::Null:
@@ -57,7 +58,8 @@ FieldNode Merge(const FieldNode& target, const FieldNode& from, const std::strin
             merged.members.clear();
             for (const auto& [key, value] : target.members) {
                 if (const FieldNode* fromValue = from.Find(key))
-                    merged.members.emplace_back(key, Merge(value, *fromValue, Detail::JoinPath(path, key), untouched));
+                    merged.members.emplace_back(
+                        key, Merge(value, *fromValue, Detail::JoinPath(path, key), untouched));
                 else if (keepMissing)
                     merged.members.emplace_back(key, value);
             }

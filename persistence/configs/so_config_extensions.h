@@ -16,7 +16,8 @@ public:
     // nested records merge member by member. Left alone: references to engine objects (and
     // lists or maps of them), members the target holds as null, members `from` holds as null,
     // and the paths in `untouched`. Nothing happens when either config is null.
-    static void ResetFieldsRecursively(Config* target, Config* from, const std::vector<std::string>& untouched = {});
+    static void ResetFieldsRecursively(Config* target, Config* from,
+                                       const std::vector<std::string>& untouched = {});
 };
 
 }  // namespace Thornvale::Configs::Extensions

@@ -15,9 +15,9 @@ Engine::Task<void> Completion(const Engine::AssetHandle& handle) {
     return done.task();
 }
 
-Engine::Task<std::vector<std::shared_ptr<Settings>>> LoadAll(Engine::AssetStore* store,
-                                                             std::shared_ptr<const SettingsTypeRegistry> types,
-                                                             std::vector<std::string> paths) {
+Engine::Task<std::vector<std::shared_ptr<Settings>>> LoadAll(
+    Engine::AssetStore* store, std::shared_ptr<const SettingsTypeRegistry> types,
+    std::vector<std::string> paths) {
     std::vector<std::shared_ptr<Settings>> loaded;
     for (const std::string& path : paths) {
         std::vector<Engine::AssetHandle> handles;
@@ -41,7 +41,8 @@ Engine::Task<std::vector<std::shared_ptr<Settings>>> LoadAll(Engine::AssetStore*
 
 }  // namespace
 
-Engine::Task<std::vector<std::shared_ptr<Settings>>> AddressablesLoader::Load(std::vector<std::string> paths) {
+Engine::Task<std::vector<std::shared_ptr<Settings>>> AddressablesLoader::Load(
+    std::vector<std::string> paths) {
     return LoadAll(store_, types_, std::move(paths));
 }
 

@@ -27,9 +27,10 @@ Engine::Task<void> InitializeSettingsCommand::Load(std::shared_ptr<InitializeSet
         failure = std::current_exception();
     }
     if (failure) {
-        Engine::Log::Error("[InitializeSettingsCommand] The settings could not be loaded: {}; the game goes on "
-                           "without them",
-                           Engine::DescribeException(failure));
+        Engine::Log::Error(
+            "[InitializeSettingsCommand] The settings could not be loaded: {}; the game goes on "
+            "without them",
+            Engine::DescribeException(failure));
     } else {
         for (const auto& registry : self->Registries)
             if (registry) registry->Registry();

@@ -14,7 +14,8 @@ namespace Thornvale::Settings {
 void SettingsInstaller::InstallBindings(Engine::DiContainer& container) {
     Engine::World* world = container.world();
     if (!world) {
-        Engine::Log::Error("[SettingsInstaller] The container has no world, so no asset store; no settings are bound");
+        Engine::Log::Error(
+            "[SettingsInstaller] The container has no world, so no asset store; no settings are bound");
         return;
     }
     Engine::AssetStore& store = world->GetOrCreateSystem<Engine::AssetStore>();
@@ -26,18 +27,21 @@ void SettingsInstaller::InstallBindings(Engine::DiContainer& container) {
     switch (location) {
         case SettingsLocation::Addressables:
             container.Bind<ISettingsLoader>()
-                .FromMethod([&store, types] { return std::make_shared<Loader::AddressablesLoader>(store, types); })
+                .FromMethod(
+                    [&store, types] { return std::make_shared<Loader::AddressablesLoader>(store, types); })
                 .AsSingle();
             break;
         case SettingsLocation::Resources:
             container.Bind<ISettingsLoader>()
-                .FromMethod([&store, types] { return std::make_shared<Loader::ResourcesLoader>(store, types); })
+                .FromMethod(
+                    [&store, types] { return std::make_shared<Loader::ResourcesLoader>(store, types); })
                 .AsSingle();
             break;
         default:
-            Engine::Log::Error("[SettingsInstaller] SettingsConfig names the unknown location {}; no settings loader "
-                               "is bound and no settings will load",
-                               static_cast<int>(location));
+            Engine::Log::Error(
+                "[SettingsInstaller] SettingsConfig names the unknown location {}; no settings loader "
+                "is bound and no settings will load",
+                static_cast<int>(location));
             break;
     }
     container.Bind<ISettingsProvider>().To<SettingsProvider>().AsSingle();

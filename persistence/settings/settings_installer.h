@@ -10,7 +10,8 @@ namespace Thornvale::Settings {
 // The settings types are its own list plus every SettingsTypeRegistry bound before it.
 class SettingsInstaller : public Core::ModuleInstaller {
 public:
-    explicit SettingsInstaller(std::shared_ptr<const SettingsTypeRegistry> types = {}) : types_(std::move(types)) {}
+    explicit SettingsInstaller(std::shared_ptr<const SettingsTypeRegistry> types = {})
+        : types_(std::move(types)) {}
     void InstallBindings(Engine::DiContainer& container) override;
 
 private:

@@ -31,7 +31,8 @@ class SettingsInstance final : public ISettingsInstance<T>,
                                public Engine::IInitializable {
 public:
     SettingsInstance() = default;
-    explicit SettingsInstance(std::shared_ptr<ISettingsProvider> provider) : SettingsProvider(std::move(provider)) {}
+    explicit SettingsInstance(std::shared_ptr<ISettingsProvider> provider)
+        : SettingsProvider(std::move(provider)) {}
     void Inject(Engine::Injector& injector) { SettingsProvider = injector.Get<ISettingsProvider>(); }
 
     std::shared_ptr<T> S() const override { return s_; }

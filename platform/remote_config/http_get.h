@@ -6,9 +6,9 @@ namespace Platform {
 // The outcome of one HTTP(S) GET.
 struct HttpGetResult {
     bool ok = false;
-    long status = 0;     // the HTTP status, 0 when no response came
-    std::string body;    // the response body when ok
-    std::string error;   // why it failed, for a log line
+    long status = 0;    // the HTTP status, 0 when no response came
+    std::string body;   // the response body when ok
+    std::string error;  // why it failed, for a log line
 };
 
 // A blocking GET with certificate checks on, following redirects; only http and https.

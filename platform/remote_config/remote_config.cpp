@@ -51,7 +51,8 @@ SourceRead ParseValues(const std::string& text, const std::string& origin) {
     }
     read.kind = SourceRead::Kind::Values;
     for (auto it = document.begin(); it != document.end(); ++it)
-        read.values.emplace_back(it.key(), it->is_string() ? it->get<std::string>() : Engine::DumpJson(*it, -1));
+        read.values.emplace_back(it.key(),
+                                 it->is_string() ? it->get<std::string>() : Engine::DumpJson(*it, -1));
     return read;
 }
 
@@ -91,7 +92,8 @@ Engine::Task<void> Fetch(std::shared_ptr<RemoteConfig::State> state, Engine::Tim
 
     const RemoteConfigSettings settings = state->settings;
     if (settings.latencySeconds > 0.0f) {
-        Engine::Task<void> latency = Engine::Tasks::Delay(world, settings.latencySeconds, Engine::DelayType::Realtime);
+        Engine::Task<void> latency =
+            Engine::Tasks::Delay(world, settings.latencySeconds, Engine::DelayType::Realtime);
         co_await latency;
     }
     if (settings.failFetch) {
@@ -100,15 +102,18 @@ Engine::Task<void> Fetch(std::shared_ptr<RemoteConfig::State> state, Engine::Tim
         throw RemoteConfigError("simulated fetch failure");
     }
     // Made apart from the await: GCC 12 mishandles a lambda's captures inside a co_await.
-    auto job = [settings, dataDirectory = state->dataDirectory] { return ReadSource(settings, dataDirectory); };
+    auto job = [settings, dataDirectory = state->dataDirectory] {
+        return ReadSource(settings, dataDirectory);
+    };
     Engine::Task<SourceRead> reading = world.GetOrCreateSystem<Engine::WorkerPool>().Run(std::move(job));
     SourceRead read = co_await reading;
     switch (read.kind) {
         case SourceRead::Kind::NoSource:
             if (!state->saidNoSource) {
                 state->saidNoSource = true;
-                Engine::Log::Info("[RemoteConfig] No {} in the data directory and no URL in the settings: no remote values",
-                                  settings.fileName);
+                Engine::Log::Info(
+                    "[RemoteConfig] No {} in the data directory and no URL in the settings: no remote values",
+                    settings.fileName);
             }
             break;
         case SourceRead::Kind::Failed:

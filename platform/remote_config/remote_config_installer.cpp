@@ -42,9 +42,9 @@ void RemoteConfigInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<RemoteConfig>()
         .FromMethod([dataDirectory = dataDirectory_, settings = settings_](Engine::Injector& injector) {
             auto world = injector.Get<Engine::World>();
-            return std::make_shared<RemoteConfig>(*world,
-                                                  dataDirectory.empty() ? DataDirectoryOf(injector) : dataDirectory,
-                                                  settings ? *settings : LoadSettings(*world));
+            return std::make_shared<RemoteConfig>(
+                *world, dataDirectory.empty() ? DataDirectoryOf(injector) : dataDirectory,
+                settings ? *settings : LoadSettings(*world));
         })
         .AsSingle();
 }

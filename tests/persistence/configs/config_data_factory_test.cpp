@@ -34,7 +34,8 @@ TEST(ConfigDataFactory, AConfigObjectFollowedByMetaIsCachedAsTheObjectAlone) {
 
 TEST(ConfigDataFactory, MetaWithoutACompleteObjectAfterItCanNotBeExtracted) {
     const ConfigDataFactory factory;
-    for (const char* raw : {R"({"Count": 2}_meta:)", R"({"Count": 2}_meta:{"Type": "x")", R"({"Count": 2}_meta:5)"}) {
+    for (const char* raw :
+         {R"({"Count": 2}_meta:)", R"({"Count": 2}_meta:{"Type": "x")", R"({"Count": 2}_meta:5)"}) {
         SCOPED_TRACE(raw);
         try {
             factory.Create(raw);

@@ -102,8 +102,9 @@ TEST_F(ConfigPipelineTest, ARemoteValueIsAppliedAndCachedAndTheOthersFallBackToT
     EXPECT_EQ(stored["Cache"]["FeaturesConfig"]["Value"], R"({"ShopUnlockAtLevel": 3})");
     EXPECT_EQ(stored["Cache"]["SampleConfig"]["Value"], R"({"Count": 7})");
     EXPECT_FALSE(stored["Cache"].contains("Unused"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info,
-                             "[ConfigPipeline] Configs applied: FeaturesConfig (remote), SampleConfig (cache)"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Info,
+                     "[ConfigPipeline] Configs applied: FeaturesConfig (remote), SampleConfig (cache)"));
 }
 
 TEST_F(ConfigPipelineTest, AnEmptyRemoteValueCountsAsNoneAndKeysMatchExactly) {
@@ -149,23 +150,26 @@ TEST_F(ConfigPipelineTest, EachBadValueFallsBackOnItsOwnAndTheApplyStillComplete
     cache->Add("FeaturesConfig", R"({"ShopUnlockAtLevel": 8})");
     fetcher->values = {
         {"FeaturesConfig", R"({"ShopUnlockAtLevel": "many"})"},  // wrong kind: the cached value
-        {"SampleConfig", R"({"Count": 5}_meta:)"},                // bad meta, nothing cached: the asset's
-        {"OtherConfig", R"({"Count": 6})"},                       // fine
+        {"SampleConfig", R"({"Count": 5}_meta:)"},               // bad meta, nothing cached: the asset's
+        {"OtherConfig", R"({"Count": 6})"},                      // fine
     };
     Apply();
 
     EXPECT_EQ(features->ShopUnlockAtLevel, 8);
     EXPECT_EQ(sample->Count, 30);
     EXPECT_EQ(other->Count, 6);
-    for (const auto& config : {std::static_pointer_cast<IConfig>(features), std::static_pointer_cast<IConfig>(sample),
-                               std::static_pointer_cast<IConfig>(other)})
+    for (const auto& config :
+         {std::static_pointer_cast<IConfig>(features), std::static_pointer_cast<IConfig>(sample),
+          std::static_pointer_cast<IConfig>(other)})
         EXPECT_TRUE(dynamic_cast<Config&>(*config).Applied()) << config->Name();
     EXPECT_EQ(Cached("FeaturesConfig"), R"({"ShopUnlockAtLevel": 8})");
     EXPECT_EQ(Cached("SampleConfig"), "");
     EXPECT_EQ(Cached("OtherConfig"), R"({"Count": 6})");
     EXPECT_TRUE(prefs->HasKey("configs.cache"));
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[ConfigPipeline] FeaturesConfig: the remote value"));
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[ConfigPipeline] SampleConfig: the remote value"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error, "[ConfigPipeline] FeaturesConfig: the remote value"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error, "[ConfigPipeline] SampleConfig: the remote value"));
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "Could not extract meta."));
 }
 
@@ -174,7 +178,8 @@ TEST_F(ConfigPipelineTest, ABrokenCachedValueKeepsTheAssetValues) {
     Apply();
     EXPECT_EQ(features->ShopUnlockAtLevel, 20);
     EXPECT_TRUE(features->Applied());
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[ConfigPipeline] FeaturesConfig: the cached value"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error, "[ConfigPipeline] FeaturesConfig: the cached value"));
 }
 
 TEST_F(ConfigPipelineTest, AFailedActivationIsLoggedAndTheValuesTheFetcherHoldsAreStillApplied) {

@@ -20,7 +20,9 @@ protected:
     ConvertersTest() {
         for (auto& converter : CreateValueConverters()) registry->RegisterConverter(converter);
     }
-    nlohmann::ordered_json Written(ValuesConfig& config) { return nlohmann::ordered_json::parse(filler.Serialize(config)); }
+    nlohmann::ordered_json Written(ValuesConfig& config) {
+        return nlohmann::ordered_json::parse(filler.Serialize(config));
+    }
 
     std::shared_ptr<Configurator::ConfigsConfigurator<JsonConverter>> registry =
         std::make_shared<Configurator::ConfigsConfigurator<JsonConverter>>();

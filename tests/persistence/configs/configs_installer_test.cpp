@@ -121,7 +121,8 @@ public:
 // One run of the game's start-up up to the apply step, on its own world.
 class StartUp {
 public:
-    StartUp(const std::filesystem::path& assets, const std::filesystem::path& data, Platform::RemoteConfigSettings remote)
+    StartUp(const std::filesystem::path& assets, const std::filesystem::path& data,
+            Platform::RemoteConfigSettings remote)
         : prefs(std::make_shared<Engine::Prefs>(data / "prefs.json")), context(world) {
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
         context.AddInstaller<Surroundings>(prefs, journal);
@@ -130,7 +131,8 @@ public:
         context.AddInstaller<Firebase::FirebaseConfigsInstaller>();
         context.AddInstaller<Sequence>();
         context.Run();
-        subscription = context.container().signalBus().Subscribe<ConfigsApplied>([this] { ++journal->configsApplied; });
+        subscription =
+            context.container().signalBus().Subscribe<ConfigsApplied>([this] { ++journal->configsApplied; });
     }
     ~StartUp() { context.Dispose(); }
 
@@ -164,7 +166,9 @@ protected:
     }
     ~ConfigsInstallerFixture() override { Engine::Log::SetConsoleEnabled(true); }
 
-    void WriteRemote(const std::string& json) const { Engine::Testing::WriteFile(data / "remote-config.json", json); }
+    void WriteRemote(const std::string& json) const {
+        Engine::Testing::WriteFile(data / "remote-config.json", json);
+    }
 
     TestSupport::TempAssetDir assets;
     Engine::Testing::TempDirectory data;
@@ -198,7 +202,8 @@ TEST_F(ConfigsInstallerFixture, ARemoteOverrideIsAppliedAndCachedAndALaterRunWit
         const auto cache = nlohmann::json::parse(run.prefs->GetString("configs.cache"));
         EXPECT_EQ(cache["Cache"]["FeaturesConfig"]["Value"], R"({"ShopUnlockAtLevel":3})");
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "FBRC FetchAsync called"));
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "<color=yellow>Keys from FBRC</color>: FeaturesConfig"));
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Info, "<color=yellow>Keys from FBRC</color>: FeaturesConfig"));
         ASSERT_TRUE(run.prefs->Save());
     }
     std::filesystem::remove(data / "remote-config.json");
@@ -275,9 +280,9 @@ TEST_F(ConfigsInstallerFixture, TheInitializerRegistersTheConvertersInOrderAfter
     ASSERT_EQ(registry->Converters().size(), 13u);
     std::vector<std::string> types;
     for (const auto& converter : registry->Converters()) types.emplace_back(converter->TypeName());
-    EXPECT_EQ(types, (std::vector<std::string>{"Vector2", "Vector2Int", "Vector3Int", "Vector4", "Color", "Color32",
-                                               "Quaternion", "Rect", "RectInt", "Bounds", "BoundsInt", "LayerMask",
-                                               "Gradient"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"Vector2", "Vector2Int", "Vector3Int", "Vector4", "Color",
+                                               "Color32", "Quaternion", "Rect", "RectInt", "Bounds",
+                                               "BoundsInt", "LayerMask", "Gradient"}));
     EXPECT_FALSE(prepare.IsCompleted());
     run.world.Frame();
     EXPECT_TRUE(prepare.IsCompletedSuccessfully());

@@ -32,7 +32,8 @@ protected:
 TEST_F(AbGroupsTest, RemovalsComeFirstThenAdditionsEachSavedAtOnce) {
     auto service = ServiceWith("E1:a/E2:b");
     const auto changes = service.ApplyRemoteConfigValue("E2:b, E3:c");
-    EXPECT_EQ(changes, (std::vector<AbGroupChange>{{"remove", "E1:a", "E2:b"}, {"add", "E3:c", "E2:b/E3:c"}}));
+    EXPECT_EQ(changes,
+              (std::vector<AbGroupChange>{{"remove", "E1:a", "E2:b"}, {"add", "E3:c", "E2:b/E3:c"}}));
     EXPECT_EQ(service.CurrentAbGroup(), "E2:b/E3:c");
     EXPECT_EQ(OnDisk(), "E2:b/E3:c");
 }
@@ -78,7 +79,8 @@ TEST_F(AbGroupsTest, ParseGroupsReadsTextAndJsonAndNormalises) {
 
 TEST_F(AbGroupsTest, NestedJsonValuesAreDroppedWithAWarning) {
     Engine::LogCapture log;
-    EXPECT_EQ(FirebaseAbGroupService::ParseGroups(R"({"E1": "a", "E2": {"x": 1}, "E3": [1]})"), (Groups{"E1:a"}));
+    EXPECT_EQ(FirebaseAbGroupService::ParseGroups(R"({"E1": "a", "E2": {"x": 1}, "E3": [1]})"),
+              (Groups{"E1:a"}));
     EXPECT_EQ(FirebaseAbGroupService::ParseGroups(R"(["E1:a", ["E2:b"], {"E3": "c"}])"), (Groups{"E1:a"}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 4u);
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Warning,

@@ -79,7 +79,8 @@ TEST_F(FirebaseConfigFetcherTest, AFetchLongerThanTheLimitIsActivatedOnALaterApp
 
 TEST_F(FirebaseConfigFetcherTest, WithoutAClientTheStartGoesOnWithoutRemoteValues) {
     FirebaseConfigFetcher fetcher(nullptr, world);
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[FirebaseConfigFetcher] No remote-config client"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error, "[FirebaseConfigFetcher] No remote-config client"));
     fetcher.StartFetching(Engine::TimeSpan::FromSeconds(5));
     Engine::Task<void> apply = fetcher.StopFetchingAndApply();
     EXPECT_TRUE(apply.IsCompletedSuccessfully());

@@ -108,7 +108,8 @@ TEST(JsonConfigFiller, NamesMatchExactlyFirstThenIgnoringCase) {
 TEST(JsonConfigFiller, NameAndHideFlagsAreOutOfReachInAnyCase) {
     JsonConfigFiller filler;
     auto config = AssetValues();
-    filler.Fill(R"({"HIDEFLAGS": "remote", "Name": "Other", "Main": {"NAME": "remote", "id": "m"}})", *config);
+    filler.Fill(R"({"HIDEFLAGS": "remote", "Name": "Other", "Main": {"NAME": "remote", "id": "m"}})",
+                *config);
     EXPECT_EQ(config->HideFlags, "asset");  // the construction default, not the JSON's
     EXPECT_EQ(config->Name(), "SampleConfig");
     EXPECT_EQ(config->Main.name, "unnamed");
@@ -149,8 +150,9 @@ TEST(JsonConfigFiller, TextAfterTheFirstJsonValueIsIgnored) {
 TEST(JsonConfigFiller, ValuesConvertAsTheSerializerConvertsThem) {
     JsonConfigFiller filler;
     auto config = AssetValues();
-    filler.Fill(R"({"Count": "41", "Speed": "2.5", "Enabled": "TRUE", "Title": 7, "Mode": 1, "Steps": [2.0]})",
-                *config);
+    filler.Fill(
+        R"({"Count": "41", "Speed": "2.5", "Enabled": "TRUE", "Title": 7, "Mode": 1, "Steps": [2.0]})",
+        *config);
     EXPECT_EQ(config->Count, 41);
     EXPECT_EQ(config->Speed, 2.5f);
     EXPECT_TRUE(config->Enabled);
@@ -161,10 +163,18 @@ TEST(JsonConfigFiller, ValuesConvertAsTheSerializerConvertsThem) {
 
 TEST(JsonConfigFiller, ABadValueThrowsAndLeavesTheConfigAsItWas) {
     const char* bad[] = {
-        R"({"Count": "many"})",     R"({"Count": null})",          R"({"Count": 3000000000})",
-        R"({"Enabled": 1})",        R"({"Multipliers": "1,2"})",   R"({"Main": 4})",
-        R"({"Tint": {"r": 256}})",  R"({"Mode": "Medium"})",       R"({"Offset": null})",
-        R"([1, 2])",                R"({"Count": 1)",              "",
+        R"({"Count": "many"})",
+        R"({"Count": null})",
+        R"({"Count": 3000000000})",
+        R"({"Enabled": 1})",
+        R"({"Multipliers": "1,2"})",
+        R"({"Main": 4})",
+        R"({"Tint": {"r": 256}})",
+        R"({"Mode": "Medium"})",
+        R"({"Offset": null})",
+        R"([1, 2])",
+        R"({"Count": 1)",
+        "",
         R"({"Extra": [{"amount": {}}]})",
     };
     JsonConfigFiller filler;

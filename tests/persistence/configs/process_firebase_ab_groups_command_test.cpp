@@ -53,7 +53,8 @@ protected:
     // The client with the remote file's values active, as after the apply step.
     void ActivateRemote(const std::string& json) {
         WriteFile(dir / "remote-config.json", json);
-        auto client = std::make_shared<Platform::RemoteConfig>(world, dir.path(), Platform::RemoteConfigSettings{});
+        auto client =
+            std::make_shared<Platform::RemoteConfig>(world, dir.path(), Platform::RemoteConfigSettings{});
         auto fetch = client->FetchAsync(Engine::TimeSpan::Zero);
         for (int i = 0; i < 100 && !fetch.IsCompleted(); ++i) {
             world.GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
@@ -79,7 +80,8 @@ TEST_F(ProcessAbGroupsFixture, EachChangeBecomesAnAbGroupEventTaggedAm) {
     ASSERT_EQ(tracker->events.size(), 2u);
     EXPECT_EQ(tracker->events[0].tags, (std::vector<std::string>{"am"}));
     EXPECT_EQ(tracker->events[0].name, "ab_group");
-    EXPECT_EQ(tracker->events[0].parameters, (GameEventParameters{{"action", "remove"}, {"ab_group_name", "E1:a"}}));
+    EXPECT_EQ(tracker->events[0].parameters,
+              (GameEventParameters{{"action", "remove"}, {"ab_group_name", "E1:a"}}));
     EXPECT_EQ(tracker->events[1].parameters,
               (GameEventParameters{{"action", "add"}, {"ab_group_name", "E3:c"}, {"ab_group", "E3:c"}}));
     EXPECT_EQ(prefs->GetString("FirebaseAbGroups"), "E3:c");

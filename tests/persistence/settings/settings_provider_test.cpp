@@ -114,7 +114,8 @@ TEST_F(SettingsFixture, TheProviderKeysAssetsByExactType) {
 }
 
 TEST_F(SettingsFixture, TwoAssetsOfOneTypeFailTheLoadAndNoPartialMapIsKept) {
-    SettingsProvider provider(std::make_shared<Loader::ResourcesLoader>(store, Types()), ConfigWith({"Settings"}));
+    SettingsProvider provider(std::make_shared<Loader::ResourcesLoader>(store, Types()),
+                              ConfigWith({"Settings"}));
     ASSERT_TRUE(provider.Load().IsCompletedSuccessfully());
     assets.Write("More/Peek2.json", R"({"$type": "PeekSettings", "Duration": 9})");
     provider.Config = ConfigWith({"More", "Settings"});
@@ -141,7 +142,8 @@ protected:
         container.signalBus().DeclareSignal<Go>();
         Thornvale::Core::BindSignalToCommand<Go>(container).To<InitializeSettingsCommand>();
         container.CreateEagerInstances();
-        for (auto& initializable : container.ResolveAll<Engine::IInitializable>()) initializable->Initialize();
+        for (auto& initializable : container.ResolveAll<Engine::IInitializable>())
+            initializable->Initialize();
     }
     std::shared_ptr<PeekSettings> Peek() { return container.Resolve<ISettingsInstance<PeekSettings>>()->S(); }
 
@@ -168,14 +170,16 @@ TEST_F(SettingsStepFixture, AFailedLoadIsLoggedAndTheSequenceGoesOn) {
     container.signalBus().Fire<Go>();
     for (int i = 0; i < 10; ++i) world.Frame();
     EXPECT_EQ(Peek(), nullptr);
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error,
-                                     "[InitializeSettingsCommand] The settings could not be loaded: two settings "
-                                     "assets of type PeekSettings"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error,
+                             "[InitializeSettingsCommand] The settings could not be loaded: two settings "
+                             "assets of type PeekSettings"));
 }
 
 TEST_F(SettingsStepFixture, AnUnknownLocationBindsNoLoaderAndTheStepStillEnds) {
     Install(R"({"Location": 7})");
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[SettingsInstaller] SettingsConfig names the unknown"));
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error,
+                                     "[SettingsInstaller] SettingsConfig names the unknown"));
     container.signalBus().Fire<Go>();
     EXPECT_EQ(Peek(), nullptr);
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[InitializeSettingsCommand]"));

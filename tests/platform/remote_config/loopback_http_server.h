@@ -58,12 +58,14 @@ private:
                 request.append(buffer, static_cast<size_t>(n));
             }
             ++requests_;
-            const std::string response = "HTTP/1.1 " + std::to_string(status_) + " Status\r\n" +
-                                         "Content-Type: application/json\r\nContent-Length: " +
-                                         std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+            const std::string response =
+                "HTTP/1.1 " + std::to_string(status_) + " Status\r\n" +
+                "Content-Type: application/json\r\nContent-Length: " + std::to_string(body_.size()) +
+                "\r\nConnection: close\r\n\r\n" + body_;
             size_t sent = 0;
             while (sent < response.size()) {
-                const ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+                const ssize_t n =
+                    ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<size_t>(n);
             }

@@ -121,9 +121,13 @@ TEST_F(RemoteConfigTest, FailuresFaultTheFetchAndKeepTheActiveValues) {
     RemoteConfigSettings failing;
     failing.failFetch = true;
     const Case cases[] = {
-        {"simulated", failing, R"({"k": "new"})", "[RemoteConfig] Fetch failed: the settings ask for a failure"},
+        {"simulated", failing, R"({"k": "new"})",
+         "[RemoteConfig] Fetch failed: the settings ask for a failure"},
         {"malformed", {}, R"({"k": )", "[RemoteConfig] Fetch failed: remote-config.json is malformed JSON"},
-        {"not an object", {}, R"(["k"])", "[RemoteConfig] Fetch failed: remote-config.json is not a JSON object"},
+        {"not an object",
+         {},
+         R"(["k"])",
+         "[RemoteConfig] Fetch failed: remote-config.json is not a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
