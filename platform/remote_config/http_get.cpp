@@ -13,9 +13,19 @@ size_t AppendBody(char* data, size_t size, size_t count, void* out) {
     return size * count;
 }
 
+// libcurl's global set-up, held for one request: this libcurl's set-up is thread-safe and
+// counted, so a request on a worker needs nothing from the main thread and outlives no one.
+struct CurlLibrary {
+    CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlLibrary() { curl_global_cleanup(); }
+    CurlLibrary(const CurlLibrary&) = delete;
+    CurlLibrary& operator=(const CurlLibrary&) = delete;
+};
+
 }  // namespace
 
 HttpGetResult HttpGet(const std::string& url, double timeoutSeconds) {
+    const CurlLibrary library;
     HttpGetResult result;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {

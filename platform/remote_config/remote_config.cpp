@@ -1,6 +1,5 @@
 #include "platform/remote_config/remote_config.h"
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
@@ -134,17 +133,13 @@ Engine::Task<void> Fetch(std::shared_ptr<RemoteConfig::State> state, Engine::Tim
 RemoteConfig::RemoteConfig(Engine::World& world, std::filesystem::path dataDirectory,
                            RemoteConfigSettings settings)
     : state_(std::make_shared<State>()) {
-    // libcurl's set-up is done here on the main thread, before any worker makes a request.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     state_->world = &world;
     state_->dataDirectory = std::move(dataDirectory);
     state_->settings = std::move(settings);
     state_->trace = RemoteConfigTrace(state_->dataDirectory);
 }
 
-RemoteConfig::~RemoteConfig() {
-    curl_global_cleanup();
-}
+RemoteConfig::~RemoteConfig() = default;
 
 Engine::Task<void> RemoteConfig::FetchAsync(Engine::TimeSpan cacheExpiration) {
     state_->trace.Write({{"call", "FetchAsync"},
