@@ -6,6 +6,10 @@
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
 #include "engine/routines/tasks.h"
+#include "framework/boot/startup_steps/apply_fetched_configs_command.h"
+#include "framework/boot/startup_steps/init_configs_fetching_command.h"
+#include "framework/commands/command_type.h"
+#include "persistence/configs/apply_fetched_configs_command.h"
 #include "persistence/configs/config_assets.h"
 #include "persistence/configs/config_cache.h"
 #include "persistence/configs/config_data_factory.h"
@@ -13,6 +17,7 @@
 #include "persistence/configs/config_value_converters.h"
 #include "persistence/configs/configs_configurator.h"
 #include "persistence/configs/fetcher_availability.h"
+#include "persistence/configs/init_configs_fetching_command.h"
 #include "persistence/configs/known_config_types.h"
 
 namespace Thornvale::Configs {
@@ -27,6 +32,11 @@ void ConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Cache::ConfigDataFactory>().AsSingle();
     container.Bind<Cache::IConfigCache, Engine::IInitializable>().To<Cache::ConfigCache>().AsSingle();
     container.Bind<IConfigPipeline>().To<ConfigPipeline>().AsSingle();
+    // Start-up steps 3 and 7 of the sequence are these commands.
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitConfigsFetchingCommand,
+                                 InitConfigsFetchingCommand>(container);
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::ApplyFetchedConfigsCommand,
+                                 ApplyFetchedConfigsCommand>(container);
 
     Engine::World* world = container.world();
     if (!world) {

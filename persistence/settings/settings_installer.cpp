@@ -3,7 +3,10 @@
 #include "engine/assets/asset_store.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "framework/boot/startup_steps/initialize_settings_command.h"
+#include "framework/commands/command_type.h"
 #include "persistence/settings/addressables_loader.h"
+#include "persistence/settings/initialize_settings_command.h"
 #include "persistence/settings/isettings_provider.h"
 #include "persistence/settings/resources_loader.h"
 #include "persistence/settings/settings_config.h"
@@ -45,6 +48,9 @@ void SettingsInstaller::InstallBindings(Engine::DiContainer& container) {
             break;
     }
     container.Bind<ISettingsProvider>().To<SettingsProvider>().AsSingle();
+    // Start-up step 10 of the sequence is this command.
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitializeSettingsCommand,
+                                 InitializeSettingsCommand>(container);
 }
 
 }  // namespace Thornvale::Settings
