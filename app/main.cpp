@@ -23,6 +23,7 @@ constexpr int kStartupFrameLimit = 3600;
 struct CommandLine {
     bool headless = false;
     bool offline = false;
+    bool online = false;
     int frames = -1;
     std::string dataDir;
     std::string assets = BOWFOLK_ASSET_DIR;
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Bowfolk: a castle-archery game"};
     cli.add_flag("--headless", cmd.headless, "Run without a window");
     cli.add_flag("--offline", cmd.offline, "Run as if the device had no network");
+    cli.add_flag("--online", cmd.online, "Let a headless run use the network (time servers, remote config)");
     cli.add_option("--frames", cmd.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", cmd.dataDir, "Directory for saves, preferences and logs");
     cli.add_option("--assets", cmd.assets, "Directory of the game's assets");
@@ -66,7 +68,9 @@ int main(int argc, char** argv) {
     if (auto settings = Engine::LoadResource<Platform::ReachabilitySettings>(
             assets, Platform::ReachabilitySettings::kAssetName))
         reachability->ApplySettings(*settings);
-    if (cmd.offline) reachability->ForceOffline();
+    // A headless run is a reproducible run on this machine: it stays off the network unless asked.
+    const bool headless = options.headless;
+    if (cmd.offline || (headless && !cmd.online)) reachability->ForceOffline();
     reachability->SetTraceFile(runtime->dataDirectory().PathOf("trace/reachability.jsonl"));
 
     // The application-wide container gets the run's own services, and the start-up markers
