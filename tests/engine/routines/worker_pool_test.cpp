@@ -10,19 +10,14 @@
 
 #include "engine/core/world.h"
 #include "engine/routines/tasks.h"
+#include "tests/engine/routines/routine_test_support.h"
 
 namespace {
 
 using namespace Engine;
-using Log = std::vector<std::string>;
+using Log = Engine::Testing::Journal;
 
-class Recorder : public Component {
-public:
-    Log* log = nullptr;
-
-protected:
-    void Update() override { log->push_back("update " + std::to_string(world().time().frameCount())); }
-};
+using Recorder = Engine::Testing::UpdateRecorder;
 
 Task<void> Continue(Task<int> work, World* world, Log* log, std::thread::id mainThread) {
     try {
