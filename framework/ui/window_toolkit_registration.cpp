@@ -5,6 +5,8 @@
 #include "engine/scene/component_registry.h"
 #include "framework/boot/module_order.h"
 #include "framework/boot/module_registry.h"
+#include "framework/ui/bottom_up_fader.h"
+#include "framework/ui/bump_fader.h"
 #include "framework/ui/default_fader.h"
 #include "framework/ui/ui_background.h"
 #include "framework/ui/ui_installer.h"
@@ -22,6 +24,8 @@ void RegisterWindowToolkitComponents() {
     ComponentRegistry::Register<Thornvale::UI::UIRoot>();
     ComponentRegistry::Register<Thornvale::UI::Components::UIBackground>();
     ComponentRegistry::Register<Thornvale::UI::Fader::DefaultFader>();
+    ComponentRegistry::Register<Thornvale::UI::Fader::BottomUpFader>();
+    ComponentRegistry::Register<Thornvale::UI::Fader::BumpFader>();
 }
 
 }  // namespace Bowfolk
