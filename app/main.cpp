@@ -12,6 +12,7 @@
 #include "framework/boot/context_host.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/startup_observer.h"
+#include "persistence/configs/config_modules.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     // Types and modules are code: registered once, before any scene or context is made.
     Bowfolk::RegisterFrameworkComponents();
     Bowfolk::RegisterFrameworkModules();
+    Bowfolk::RegisterConfigModules();
 
     Engine::RuntimeOptions options;
     options.headless = true;  // the window backend comes with the renderer

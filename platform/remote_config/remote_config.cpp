@@ -100,12 +100,21 @@ Engine::Task<void> Fetch(std::shared_ptr<RemoteConfig::State> state, Engine::Tim
         state->trace.Write({{"call", "FetchCompleted"}, {"ok", false}, {"error", "simulated failure"}});
         throw RemoteConfigError("simulated fetch failure");
     }
-    // Made apart from the await: GCC 12 mishandles a lambda's captures inside a co_await.
-    auto job = [settings, dataDirectory = state->dataDirectory] {
-        return ReadSource(settings, dataDirectory);
-    };
-    Engine::Task<SourceRead> reading = world.GetOrCreateSystem<Engine::WorkerPool>().Run(std::move(job));
-    SourceRead read = co_await reading;
+    SourceRead read;
+    if (settings.url.empty()) {
+        // The local file is small and read on the main thread a frame later, so a headless run
+        // (whose clock does not wait for workers) gets the same answer every time.
+        Engine::Task<void> nextFrame = Engine::Tasks::NextFrame(world);
+        co_await nextFrame;
+        read = ReadSource(settings, state->dataDirectory);
+    } else {
+        // Made apart from the await: GCC 12 mishandles a lambda's captures inside a co_await.
+        auto job = [settings, dataDirectory = state->dataDirectory] {
+            return ReadSource(settings, dataDirectory);
+        };
+        Engine::Task<SourceRead> reading = world.GetOrCreateSystem<Engine::WorkerPool>().Run(std::move(job));
+        read = co_await reading;
+    }
     switch (read.kind) {
         case SourceRead::Kind::NoSource:
             if (!state->saidNoSource) {
