@@ -54,7 +54,10 @@ public:
 
         Iterator() = default;
         Iterator(Inner at, InnerEnd end, KeySelector* selector)
-            : at_(std::move(at)), end_(std::move(end)), selector_(selector), seen_(std::make_shared<SeenKeys>()) {
+            : at_(std::move(at)),
+              end_(std::move(end)),
+              selector_(selector),
+              seen_(std::make_shared<SeenKeys>()) {
             SkipSeen();
         }
         decltype(auto) operator*() const { return *at_; }
@@ -77,7 +80,9 @@ public:
     };
 
     DistinctByView(Source& source, KeySelector selector) : source_(&source), selector_(std::move(selector)) {}
-    Iterator begin() { return Iterator(std::ranges::begin(*source_), std::ranges::end(*source_), &selector_); }
+    Iterator begin() {
+        return Iterator(std::ranges::begin(*source_), std::ranges::end(*source_), &selector_);
+    }
     std::default_sentinel_t end() const { return {}; }
 
 private:
@@ -102,7 +107,8 @@ struct EnumerableExtensions {
     template <std::ranges::input_range Collection>
     static auto RandomElement(const Collection& collection, Engine::Random& random) {
         using T = std::ranges::range_value_t<Collection>;
-        return RandomElement(std::vector<T>(std::ranges::begin(collection), std::ranges::end(collection)), random);
+        return RandomElement(std::vector<T>(std::ranges::begin(collection), std::ranges::end(collection)),
+                             random);
     }
 
     // A new list of the elements in random order (a forward Fisher-Yates pass over a copy);
@@ -158,8 +164,10 @@ struct EnumerableExtensions {
     // A lazy sequence of the elements whose key is met for the first time, in source order. The
     // source must outlive the sequence.
     template <std::ranges::input_range Source, typename KeySelector>
-    static DistinctByView<Source, std::decay_t<KeySelector>> DistinctBy(Source& source, KeySelector&& keySelector) {
-        return DistinctByView<Source, std::decay_t<KeySelector>>(source, std::forward<KeySelector>(keySelector));
+    static DistinctByView<Source, std::decay_t<KeySelector>> DistinctBy(Source& source,
+                                                                        KeySelector&& keySelector) {
+        return DistinctByView<Source, std::decay_t<KeySelector>>(source,
+                                                                 std::forward<KeySelector>(keySelector));
     }
 };
 

@@ -11,8 +11,9 @@ namespace Thornvale::Tools {
 void GameObjectExtensions::SetSceneDirty(const Engine::GameObject& gameObject, bool log) {
     if (!log) return;
     const std::string scene = gameObject.scene() ? gameObject.scene()->name() : std::string();
-    Engine::Log::Info(StringLogExtensions::ToYellow(fmt::format(
-        "Cannot mark scene {} with gameobject {} as dirty in non-editor environment!", scene, gameObject.name())));
+    Engine::Log::Info(StringLogExtensions::ToYellow(
+        fmt::format("Cannot mark scene {} with gameobject {} as dirty in non-editor environment!", scene,
+                    gameObject.name())));
 }
 
 void GameObjectExtensions::SePrefabDirty(const Engine::GameObject& gameObject, bool log) {

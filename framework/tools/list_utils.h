@@ -40,8 +40,8 @@ struct ListUtils {
     // The first element equal to `item` (a list of ints takes the index form above, as the
     // game's original did).
     template <typename T>
-    requires(!std::is_same_v<T, int>)
-    static bool RemoveBySwap(std::vector<T>& list, const std::type_identity_t<T>& item) {
+    requires(!std::is_same_v<T, int>) static bool RemoveBySwap(std::vector<T>& list,
+                                                               const std::type_identity_t<T>& item) {
         return RemoveBySwap(list, IndexOf(list, [&](const T& element) { return element == item; }));
     }
     // The first element that satisfies the predicate.

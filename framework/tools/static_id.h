@@ -15,7 +15,7 @@ namespace Thornvale::Tools {
 template <typename T>
 concept StaticIdClass = requires {
     { T::kStaticIds.size() } -> std::convertible_to<size_t>;
-    { std::string_view(T::kStaticIds[0]) };
+    {std::string_view(T::kStaticIds[0])};
 };
 
 // The identifier lists of the skin identifier classes (and the editor's pick lists).

@@ -10,8 +10,8 @@ int Channel(float value) {
 }  // namespace
 
 std::string StringLogExtensions::ToColor(std::string_view value, const Engine::Color& color) {
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", Channel(color.r), Channel(color.g), Channel(color.b),
-                       value);
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", Channel(color.r), Channel(color.g),
+                       Channel(color.b), value);
 }
 
 std::string StringLogExtensions::ToYellow(std::string_view value) {

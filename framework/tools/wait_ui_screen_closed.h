@@ -6,7 +6,9 @@ namespace Thornvale::Bowfolk::Utilities {
 
 // A screen with a closed event to listen to (UIScreen's OnClosed).
 template <typename TScreen>
-concept ClosableScreen = requires(TScreen& screen) { screen.OnClosed().Subscribe([](auto&&...) {}); };
+concept ClosableScreen = requires(TScreen& screen) {
+    screen.OnClosed().Subscribe([](auto&&...) {});
+};
 
 // Holds a timed routine until a screen has closed: `co_await WaitUIScreenClosed(screen);` goes on
 // in the first frame after the screen's closed event. Without a screen it does not wait.

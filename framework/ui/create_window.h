@@ -19,7 +19,8 @@ public:
 protected:
     void Execute() override {
         T* open = nullptr;
-        if (!UIFactory->TryGetOpenedWindow(open)) UIFactory->template CreateWindow<T>(UIRootType::Local, false);
+        if (!UIFactory->TryGetOpenedWindow(open))
+            UIFactory->template CreateWindow<T>(UIRootType::Local, false);
     }
 };
 

@@ -101,8 +101,8 @@ void HealthBar::PunchAnimation() {
     if (!punchEnabled) return;
     if (!punchTransform) punchTransform = &transform();
     punchTween_.Complete();
-    punchTween_ = Engine::Tweens::PunchScale(*punchTransform, Engine::Vector3(punchForce, punchForce, punchForce),
-                                             punchDuration, 1, 1.0f);
+    punchTween_ = Engine::Tweens::PunchScale(
+        *punchTransform, Engine::Vector3(punchForce, punchForce, punchForce), punchDuration, 1, 1.0f);
 }
 
 void HealthBar::Hide() {

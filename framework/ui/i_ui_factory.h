@@ -18,7 +18,8 @@ struct WindowType {
     template <typename T>
     static WindowType Of() {
         static_assert(std::is_base_of_v<Window, T>, "windows derive from Window");
-        return {Engine::ShortTypeName<T>(), [](const Window& w) { return dynamic_cast<const T*>(&w) != nullptr; }};
+        return {Engine::ShortTypeName<T>(),
+                [](const Window& w) { return dynamic_cast<const T*>(&w) != nullptr; }};
     }
 };
 

@@ -180,8 +180,8 @@ UIRoot* UIFactory::GetUIRoot(UIRootType rootType) {
         KeepRoot(*made);
         return made;
     }
-    Engine::Log::Error("[UIFactory] There is no UIRoot of type {} in the scenes or in {}", RootTypeName(rootType),
-                       UIAssetPath::UIDefault);
+    Engine::Log::Error("[UIFactory] There is no UIRoot of type {} in the scenes or in {}",
+                       RootTypeName(rootType), UIAssetPath::UIDefault);
     return nullptr;
 }
 
@@ -197,13 +197,15 @@ UIRoot* UIFactory::CreateDefaultRoot(Engine::World& world, UIRootType rootType) 
         if (!asset || DeclaredRootType(*asset.document) != rootType) continue;
         const auto rootTemplate = LoadTemplate(world, name);
         if (!rootTemplate) continue;
-        Engine::GameObject* made = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*rootTemplate);
+        Engine::GameObject* made =
+            world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*rootTemplate);
         if (UIRoot* root = made ? made->GetComponent<UIRoot>() : nullptr) return root;
     }
     return nullptr;
 }
 
-std::shared_ptr<const Engine::ObjectTemplate> UIFactory::LoadTemplate(Engine::World& world, std::string_view name) {
+std::shared_ptr<const Engine::ObjectTemplate> UIFactory::LoadTemplate(Engine::World& world,
+                                                                      std::string_view name) {
     const Engine::JsonAsset asset = world.GetOrCreateSystem<Engine::AssetStore>().ReadJson(name);
     if (!asset) return nullptr;  // a missing template is the caller's to report
     std::string error;
@@ -229,7 +231,8 @@ Components::UIBackground* UIFactory::CreateBackground(Engine::World& world, Engi
             }
             container_.InjectGameObject(made);
         };
-        if (!world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*backgroundTemplate, options))
+        if (!world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*backgroundTemplate,
+                                                                                 options))
             background = nullptr;
     }
     if (!background)

@@ -34,7 +34,8 @@ TEST(EnumerableExtensions, RandomElementOfNothingIsAnErrorAndADefault) {
     Engine::Random random(1);
     Engine::LogCapture log;
     EXPECT_EQ(EnumerableExtensions::RandomElement(std::vector<int>{}, random), 0);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[EnumerableExtensions] The source sequence is empty."));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[EnumerableExtensions] The source sequence is empty."));
 }
 
 TEST(EnumerableExtensions, ShuffleIsAForwardFisherYatesOnACopy) {
@@ -43,7 +44,8 @@ TEST(EnumerableExtensions, ShuffleIsAForwardFisherYatesOnACopy) {
     const std::vector<int> source = {1, 2, 3, 4, 5, 6};
     const std::vector<int> shuffled = EnumerableExtensions::Shuffle(source, random);
     std::vector<int> expected = source;
-    for (int i = 0; i < 6; ++i) std::swap(expected[static_cast<size_t>(i)], expected[static_cast<size_t>(mirror.Range(i, 6))]);
+    for (int i = 0; i < 6; ++i)
+        std::swap(expected[static_cast<size_t>(i)], expected[static_cast<size_t>(mirror.Range(i, 6))]);
     EXPECT_EQ(shuffled, expected);
     EXPECT_EQ(source, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(random.state(), mirror.state());
@@ -112,7 +114,8 @@ TEST(EnumerableExtensions, DistinctByIsLazyAndStartsAfreshOnEveryPass) {
     };
     const std::vector<int> numbers = {1, 2, 3, 4, 5};
     std::vector<int> byParity;
-    for (int n : EnumerableExtensions::DistinctBy(numbers, [](int n) { return Point{n % 2, 0}; })) byParity.push_back(n);
+    for (int n : EnumerableExtensions::DistinctBy(numbers, [](int n) { return Point{n % 2, 0}; }))
+        byParity.push_back(n);
     EXPECT_EQ(byParity, (std::vector<int>{1, 2}));
 }
 

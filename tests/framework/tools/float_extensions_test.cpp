@@ -10,7 +10,8 @@ using Thornvale::Bowfolk::Utilities::FloatExtensions;
 
 TEST(FloatExtensions, GivesTheSameTextsAsTheDoubleVariant) {
     for (const auto& c : ShortNumberTest::Cases())
-        EXPECT_EQ(FloatExtensions::ToStringFormatted(static_cast<float>(c.value), c.decimals, c.round), c.text)
+        EXPECT_EQ(FloatExtensions::ToStringFormatted(static_cast<float>(c.value), c.decimals, c.round),
+                  c.text)
             << c.value << " with " << c.decimals << " decimals, round " << c.round;
 }
 

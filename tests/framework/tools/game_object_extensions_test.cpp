@@ -46,8 +46,8 @@ TEST(GameObjectExtensions, DirtyMarksOnlySayTheyCannotBeMade) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info,
                              "<color=#FFEB04>Cannot mark scene Untitled with gameobject Gate as dirty in "
                              "non-editor environment!</color>"));
-    EXPECT_TRUE(
-        log.Contains(Engine::LogLevel::Info, "<color=#FFEB04>Cannot mark prefab Gate non-editor environment!</color>"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info,
+                             "<color=#FFEB04>Cannot mark prefab Gate non-editor environment!</color>"));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(ListUtils, ShuffleIsABackwardFisherYatesInPlace) {
     Engine::Random mirror(3);
     std::vector<int> list = {1, 2, 3, 4, 5};
     std::vector<int> expected = list;
-    for (int n = 5; n > 1; --n) std::swap(expected[static_cast<size_t>(mirror.Range(0, n))], expected[static_cast<size_t>(n - 1)]);
+    for (int n = 5; n > 1; --n)
+        std::swap(expected[static_cast<size_t>(mirror.Range(0, n))], expected[static_cast<size_t>(n - 1)]);
     ListUtils::Shuffle(list, rng);
     EXPECT_EQ(list, expected);
     EXPECT_EQ(rng.state(), mirror.state());
@@ -51,7 +52,8 @@ TEST(ListUtils, RemoveBySwapOutsideTheListChangesNothing) {
     std::vector<std::string> empty;
     EXPECT_FALSE(ListUtils::RemoveBySwap(empty, "x"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[ListUtils] Index 2 is out of range for a list of 2"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[ListUtils] Index -1 is out of range for a list of 0"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "[ListUtils] Index -1 is out of range for a list of 0"));
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST(HealthBar, SettingsAndCurveRoundTripThroughTemplates) {
     w.bar->healthDisplayCurve = Engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
     const std::string first = Engine::WriteTemplate(*w.barObject);
     std::string error;
-    auto again = Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "bar", error);
+    auto again =
+        Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "bar", error);
     ASSERT_TRUE(again) << error;
     auto roots = again->Build(w.world, {}, error);
     ASSERT_EQ(roots.size(), 1u) << error;
@@ -161,7 +162,8 @@ TEST(HealthBar, SettingsAndCurveRoundTripThroughTemplates) {
     EXPECT_TRUE(copy->punchEnabled);
     EXPECT_FLOAT_EQ(copy->hideDelay, 3.5f);
     EXPECT_EQ(copy->healthDisplayCurve, w.bar->healthDisplayCurve);
-    EXPECT_EQ(copy->healthBarTransform.Get(), &roots.front()->transform().Find("Fill")->gameObject().transform());
+    EXPECT_EQ(copy->healthBarTransform.Get(),
+              &roots.front()->transform().Find("Fill")->gameObject().transform());
     EXPECT_EQ(Engine::WriteTemplate(*roots.front()), first);
 }
 

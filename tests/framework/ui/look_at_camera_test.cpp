@@ -19,12 +19,14 @@ TEST(LookAtCamera, TakesTheMainCamerasOrientationEveryFrame) {
     auto* billboard = bar->AddComponent<Thornvale::Coreward::Camera::LookAtCamera>();
     world.Step(1);
     EXPECT_EQ(billboard->mainCamera(), cameraObject->GetComponent<Engine::Camera>());
-    EXPECT_LT(Engine::Quaternion::Angle(bar->transform().rotation(), cameraObject->transform().rotation()), 0.01f);
+    EXPECT_LT(Engine::Quaternion::Angle(bar->transform().rotation(), cameraObject->transform().rotation()),
+              0.01f);
     EXPECT_EQ(bar->transform().position(), Engine::Vector3(5, 2, -3)) << "it turns, it does not move";
 
     cameraObject->transform().SetEulerAngles({-10, 200, 5});
     world.Step(1);
-    EXPECT_LT(Engine::Quaternion::Angle(bar->transform().rotation(), cameraObject->transform().rotation()), 0.01f);
+    EXPECT_LT(Engine::Quaternion::Angle(bar->transform().rotation(), cameraObject->transform().rotation()),
+              0.01f);
 }
 
 TEST(LookAtCamera, WithoutACameraItLeavesItsObjectAlone) {
@@ -33,7 +35,8 @@ TEST(LookAtCamera, WithoutACameraItLeavesItsObjectAlone) {
     bar->transform().SetEulerAngles({0, 90, 0});
     bar->AddComponent<Thornvale::Coreward::Camera::LookAtCamera>();
     world.Step(2);
-    EXPECT_LT(Engine::Quaternion::Angle(bar->transform().rotation(), Engine::Quaternion::Euler({0, 90, 0})), 0.01f);
+    EXPECT_LT(Engine::Quaternion::Angle(bar->transform().rotation(), Engine::Quaternion::Euler({0, 90, 0})),
+              0.01f);
 }
 
 }  // namespace

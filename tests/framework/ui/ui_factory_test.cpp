@@ -220,8 +220,7 @@ TEST(UIFactory, AGlobalRootOutlivesItsSceneAndDeadRootsAreReplaced) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->gameObject().transform().root().gameObject().scene(), &w.world.activeScene());
     EXPECT_EQ(w.uiFactory().GetUIRoot(UIRootType::Global), globalRoot);
-    EXPECT_EQ(w.uiFactory().uiRoots().size(), 2u)
-        << "the dead local root was dropped when the new one came";
+    EXPECT_EQ(w.uiFactory().uiRoots().size(), 2u) << "the dead local root was dropped when the new one came";
 }
 
 TEST(UIFactory, ACameraRootDrawsInFrontOfTheMainCamera) {
@@ -243,8 +242,8 @@ TEST(UIFactory, WithoutARootOfTheTypeNothingIsMade) {
     std::filesystem::remove(w.dir / "UIDefault/UIRootCamera.json");
     Engine::LogCapture log;
     EXPECT_EQ(w.factory().CreateWindow<TestWindow>(UIRootType::Camera), nullptr);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Error, "[UIFactory] There is no UIRoot of type Camera in the scenes or in UIDefault"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "[UIFactory] There is no UIRoot of type Camera in the scenes or in UIDefault"));
     EXPECT_TRUE(w.world.FindObjectsOfType<Window>(true).empty());
 }
 
@@ -253,7 +252,8 @@ TEST(UIFactory, WithoutABackgroundTemplateTheWindowIsNotMade) {
     std::filesystem::remove(w.dir / "UIDefault/UIBackground.json");
     Engine::LogCapture log;
     EXPECT_EQ(w.factory().CreateWindow<BackdropWindow>(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[UIFactory] There is no UIBackground template in UI or UIDefault"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "[UIFactory] There is no UIBackground template in UI or UIDefault"));
     EXPECT_TRUE(w.world.FindObjectsOfType<Window>(true).empty());
     EXPECT_TRUE(w.factory().openedWindows().empty());
 

@@ -50,7 +50,8 @@ TEST(Window, OpensWhenItsFadeInEndsAndIgnoresAShowWhileOpening) {
     f.fader->FinishIn();
     EXPECT_FALSE(f.window->isOpening());
     EXPECT_EQ(f.window->openedHooks, 1);
-    EXPECT_EQ(f.events, (std::vector<std::string>{"opened"})) << "opening was raised before the test listened";
+    EXPECT_EQ(f.events, (std::vector<std::string>{"opened"}))
+        << "opening was raised before the test listened";
 }
 
 TEST(Window, LeavesTheOpenListAtOnceAndItsObjectWhenTheFadeOutEnds) {

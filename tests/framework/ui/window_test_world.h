@@ -97,12 +97,14 @@ struct ToolkitWorld {
         const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
         const std::filesystem::path data = source ? source : "data";
         std::filesystem::create_directories(dir / "UI");
-        std::filesystem::copy(data / "UIDefault", dir / "UIDefault", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(data / "UIDefault", dir / "UIDefault",
+                              std::filesystem::copy_options::recursive);
         Write("UI/TestWindow", WindowTemplate("TestWindow"));
         Write("UI/SpecialTestWindow", WindowTemplate("SpecialTestWindow"));
         Write("UI/TestPopup", WindowTemplate("TestPopup", R"({ "isPopUp": true })"));
         Write("UI/BackdropWindow",
-              WindowTemplate("BackdropWindow", R"({ "showBackground": true, "closeOnBackgroundClick": true })"));
+              WindowTemplate("BackdropWindow",
+                             R"({ "showBackground": true, "closeOnBackgroundClick": true })"));
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
 
         context.AddInstaller(installer);
