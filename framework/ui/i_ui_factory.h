@@ -32,9 +32,10 @@ public:
     // The open windows, in opening order; a window leaves the list when it starts closing.
     virtual std::vector<Window*> openedWindows() const = 0;
 
-    // A new window of type T from the template "UI/<T's class name>", under a root of the given
-    // type, shown; with a background behind it when asked or when the window wants one. Null,
-    // after an error line, when there is no such template or no such root.
+    // A new window of type T from the template "UI/<T's class name>" (whose root object carries
+    // the T), under a root of the given type, shown; with a background behind it when asked or
+    // when the window wants one. Null, after an error line, when there is no such template, root
+    // or background.
     template <typename T>
     T* CreateWindow(UIRootType rootType = UIRootType::Local, bool showBackground = false) {
         return dynamic_cast<T*>(CreateWindowOfType(WindowType::Of<T>(), rootType, showBackground));
