@@ -13,6 +13,7 @@
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/startup_observer.h"
 #include "persistence/configs/config_modules.h"
+#include "persistence/saves/saves_registration.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     Bowfolk::RegisterFrameworkComponents();
     Bowfolk::RegisterFrameworkModules();
     Bowfolk::RegisterConfigModules();
+    Bowfolk::RegisterSavesModules();
+    Bowfolk::RegisterSaveComponents();
 
     Engine::RuntimeOptions options;
     options.headless = true;  // the window backend comes with the renderer
