@@ -124,6 +124,14 @@ TEST(GameSignals, PayloadsArriveAsFiredAndSurviveTheCopyAChainKeeps) {
     const auto copy = std::static_pointer_cast<LevelRestarted>(bind.copy(&original));
     EXPECT_EQ(copy->levelInfo(), info);
     EXPECT_EQ(copy->restartMethod(), "button");
+
+    // The entry-popup chain keeps its signal: the proposal screen is a weak handle in the copy too.
+    const StartEntryPopupsChain chain(true, {}, false);
+    const auto kept = std::static_pointer_cast<StartEntryPopupsChain>(
+        Thornvale::Core::SignalBindInfoOf<StartEntryPopupsChain>().copy(&chain));
+    EXPECT_TRUE(kept->HasProposalScreen());
+    EXPECT_FALSE(kept->ProposalScreen());
+    EXPECT_FALSE(kept->HasSlingshotProposal());
 }
 
 TEST(StartBuffsActivated, CollectsEveryBuffAndTakesTheLastActiveHero) {
