@@ -12,6 +12,9 @@
 #include "framework/boot/context_host.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/startup_observer.h"
+#include "persistence/configs/config_modules.h"
+#include "persistence/saves/saves_registration.h"
+#include "platform/device/haptics_device.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
 
@@ -50,6 +53,9 @@ int main(int argc, char** argv) {
     // Types and modules are code: registered once, before any scene or context is made.
     Bowfolk::RegisterFrameworkComponents();
     Bowfolk::RegisterFrameworkModules();
+    Bowfolk::RegisterConfigModules();
+    Bowfolk::RegisterSavesModules();
+    Bowfolk::RegisterSaveComponents();
 
     Engine::RuntimeOptions options;
     options.headless = true;  // the window backend comes with the renderer
@@ -72,16 +78,20 @@ int main(int argc, char** argv) {
     const bool headless = options.headless;
     if (cmd.offline || (headless && !cmd.online)) reachability->ForceOffline();
     reachability->SetTraceFile(runtime->dataDirectory().PathOf("trace/reachability.jsonl"));
+    // The phone's vibration motor: every vibration lands in the trace.
+    auto haptics = std::make_shared<Platform::HapticsDevice>();
+    haptics->SetTraceFile(runtime->dataDirectory().PathOf("trace/haptics.jsonl"));
 
     // The application-wide container gets the run's own services, and the start-up markers
     // are watched from the moment it starts.
     Bowfolk::StartupObserver startup(world);
     auto& contexts = world.GetOrCreateSystem<Bowfolk::ContextHost>();
-    contexts.SetProjectBindings([&runtime, &startup, reachability](Engine::DiContainer& container) {
+    contexts.SetProjectBindings([&runtime, &startup, reachability, haptics](Engine::DiContainer& container) {
         container.Bind<Engine::Prefs>().FromInstance(runtime->prefs());
         container.Bind<Engine::DataDirectory>().FromInstance(
             std::make_shared<Engine::DataDirectory>(runtime->dataDirectory()));
         container.Bind<Platform::IReachability>().FromInstance(reachability);
+        container.Bind<Platform::IHapticsDevice>().FromInstance(haptics);
         startup.Watch(container);
     });
 

@@ -8,6 +8,8 @@
 #include "framework/boot/preloader.h"
 #include "framework/boot/scene_context_component.h"
 #include "framework/services/services_registration.h"
+#include "framework/ui/window_toolkit_registration.h"
+#include "framework/ui/world_ui_registration.h"
 
 namespace Bowfolk {
 
@@ -15,6 +17,8 @@ void RegisterFrameworkComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Thornvale::Core::AppInstaller>();
     ComponentRegistry::Register<SceneContextComponent>();
+    RegisterWindowToolkitComponents();
+    RegisterWorldUiComponents();
     ComponentRegistry::Register<Preloader>();
     ComponentRegistry::Register<AppStarter>();
     ComponentRegistry::Register<AppRoot>();

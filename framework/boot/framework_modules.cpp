@@ -9,6 +9,7 @@
 #include "framework/boot/stand_ins/bowfolk_installer.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/services/services_registration.h"
+#include "framework/ui/window_toolkit_registration.h"
 
 namespace Bowfolk {
 
@@ -23,6 +24,7 @@ void RegisterFrameworkModules() {
     ModuleRegistry::Register<StandIns::BowfolkInstaller>(Order::BowfolkInstaller);
     ModuleRegistry::Register<StandIns::GDPRInstaller>(Order::GDPRInstaller);
     RegisterServicesModules();
+    RegisterWindowToolkitModules();
 }
 
 }  // namespace Bowfolk

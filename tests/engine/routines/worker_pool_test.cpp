@@ -76,3 +76,22 @@ TEST(WorkerPool, ManyJobsGatherAndAWorldCanGoWithJobsInFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headless frames do not follow the wall clock: a job must not take a load-dependent number
+// of frames, so the frame waits for the pool before continuations run.
+TEST(WorkerPoolHeadless, AJobQueuedBeforeTheUpdateResumesInThatFrame) {
+    Engine::World world;  // fixed frame delta
+    auto& pool = world.GetOrCreateSystem<Engine::WorkerPool>();
+    auto task = pool.Run([] {
+        uint64_t x = 1;
+        for (int i = 0; i < 2'000'000; ++i) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        return x;
+    });
+    EXPECT_FALSE(task.IsCompleted());
+    world.Frame();
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+}  // namespace
