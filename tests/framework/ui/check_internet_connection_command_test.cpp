@@ -30,11 +30,11 @@ private:
     std::shared_ptr<Journal> journal_;
 };
 
-struct InternetFixture : testing::Test {
+struct InternetCommandFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
 
-    InternetFixture() {
+    InternetCommandFixture() {
         w.container.signalBus().DeclareSignal<Fired>();
         w.container.Bind<Journal>().FromInstance(journal);
         BindSignalToCommand<Fired>(w.container).To<CheckInternetConnectionCommand>().To<Next>();
@@ -43,7 +43,7 @@ struct InternetFixture : testing::Test {
     void Fire() { w.container.signalBus().Fire(Fired{}); }
 };
 
-TEST_F(InternetFixture, OnlineOrWithoutAControllerTheSequenceGoesOnAtOnce) {
+TEST_F(InternetCommandFixture, OnlineOrWithoutAControllerTheSequenceGoesOnAtOnce) {
     w.internet->online = false;
     Fire();  // no screen controller registered yet
     EXPECT_EQ(journal->ran, 1);
@@ -53,7 +53,7 @@ TEST_F(InternetFixture, OnlineOrWithoutAControllerTheSequenceGoesOnAtOnce) {
     EXPECT_EQ(journal->ran, 2);
 }
 
-TEST_F(InternetFixture, OfflineTheSequenceWaitsBehindTheBlockingPopupUntilItHides) {
+TEST_F(InternetCommandFixture, OfflineTheSequenceWaitsBehindTheBlockingPopupUntilItHides) {
     Thornvale::UI::UIController& c = w.Open();
     w.internet->online = false;
     Fire();
@@ -69,7 +69,7 @@ TEST_F(InternetFixture, OfflineTheSequenceWaitsBehindTheBlockingPopupUntilItHide
     EXPECT_EQ(journal->ran, 1);
 }
 
-TEST_F(InternetFixture, APopupThatCannotOpenIsLoggedAndReleasesTheSequence) {
+TEST_F(InternetCommandFixture, APopupThatCannotOpenIsLoggedAndReleasesTheSequence) {
     std::filesystem::remove(w.assets.path() / "UI/Screens/Popup_NoInternet.json");
     w.Open();
     w.internet->online = false;

@@ -17,8 +17,8 @@ namespace ContentLoaderTest {
 using Bowfolk::Loader::ContentLoader;
 
 // Stands for the game's content components (a castle's level content, a land's theme).
-class Theme : public Engine::Component {
-    BOWFOLK_COMPONENT(Theme)
+class ThemeContent : public Engine::Component {
+    BOWFOLK_COMPONENT(ThemeContent)
 
 public:
     std::string ground;
@@ -29,45 +29,46 @@ protected:
     void Awake() override { awoken = true; }
 };
 
-struct LoaderFixture : testing::Test {
+struct ContentLoaderFixture : testing::Test {
     TestSupport::TempAssetDir assets;
     Engine::World world;
     Engine::AssetStore& store = world.GetOrCreateSystem<Engine::AssetStore>();
     ContentLoader loader{world};
     std::vector<std::string> calls;
 
-    LoaderFixture() {
+    ContentLoaderFixture() {
         Engine::Log::SetConsoleEnabled(false);
-        Engine::ComponentRegistry::Register<Theme>();
+        Engine::ComponentRegistry::Register<ThemeContent>();
         assets.Write(
             "Themes/Desert.json",
-            R"({ "name": "Desert", "components": [ { "type": "Theme", "fields": { "ground": "sand" } } ] })");
+            R"({ "name": "Desert", "components": [ { "type": "ThemeContent", "fields": { "ground": "sand" } } ] })");
         assets.Write("Plain.json", R"({ "not": "a template", "components": 3 })");
         store.SetRoot(assets.path());
     }
-    ~LoaderFixture() override { Engine::Log::SetConsoleEnabled(true); }
+    ~ContentLoaderFixture() override { Engine::Log::SetConsoleEnabled(true); }
 
-    std::function<void(Theme*)> Note(std::string who) {
-        return
-            [this, who](Theme* theme) { calls.push_back(who + (theme ? " " + theme->ground : " nothing")); };
+    std::function<void(ThemeContent*)> Note(std::string who) {
+        return [this, who](ThemeContent* theme) {
+            calls.push_back(who + (theme ? " " + theme->ground : " nothing"));
+        };
     }
 };
 
-TEST_F(LoaderFixture, CallersOfOneKeyShareOneLoadAndALoadedKeyIsServedAtOnce) {
-    loader.GetByComponent<Theme>("Themes/Desert", Note("first"));
-    loader.GetByComponent<Theme>("Themes/Desert", Note("second"));
+TEST_F(ContentLoaderFixture, CallersOfOneKeyShareOneLoadAndALoadedKeyIsServedAtOnce) {
+    loader.GetByComponent<ThemeContent>("Themes/Desert", Note("first"));
+    loader.GetByComponent<ThemeContent>("Themes/Desert", Note("second"));
     EXPECT_EQ(store.ReferenceCount("Themes/Desert"), 1);
     EXPECT_TRUE(calls.empty());
     world.Step(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first sand", "second sand"}));
-    loader.GetByComponent<Theme>("Themes/Desert", Note("third"));
+    loader.GetByComponent<ThemeContent>("Themes/Desert", Note("third"));
     EXPECT_EQ(calls.back(), "third sand") << "inside the call";
     EXPECT_EQ(store.ReferenceCount("Themes/Desert"), 1);
 }
 
-TEST_F(LoaderFixture, TheHandedObjectIsDormantLikeATemplate) {
-    Theme* theme = nullptr;
-    loader.GetByComponent<Theme>("Themes/Desert", [&](Theme* t) { theme = t; });
+TEST_F(ContentLoaderFixture, TheHandedObjectIsDormantLikeATemplate) {
+    ThemeContent* theme = nullptr;
+    loader.GetByComponent<ThemeContent>("Themes/Desert", [&](ThemeContent* t) { theme = t; });
     world.Step(1);
     ASSERT_NE(theme, nullptr);
     EXPECT_FALSE(theme->gameObject().activeSelf());
@@ -79,7 +80,7 @@ TEST_F(LoaderFixture, TheHandedObjectIsDormantLikeATemplate) {
     EXPECT_FALSE(object) << "unloading takes the dormant object away";
 }
 
-TEST_F(LoaderFixture, ASecondLoadOfAKnownKeyIsIgnoredWithItsCallback) {
+TEST_F(ContentLoaderFixture, ASecondLoadOfAKnownKeyIsIgnoredWithItsCallback) {
     int first = 0, second = 0;
     loader.Load("Themes/Desert", [&](const Engine::Json* document) { first += document ? 1 : 100; });
     loader.Load("Themes/Desert", [&](const Engine::Json*) { ++second; });
@@ -90,40 +91,41 @@ TEST_F(LoaderFixture, ASecondLoadOfAKnownKeyIsIgnoredWithItsCallback) {
     EXPECT_EQ(second, 0) << "loaded keys are ignored too";
 }
 
-TEST_F(LoaderFixture, TheSyncLookupAnswersOnlyOnceTheObjectHasLoaded) {
+TEST_F(ContentLoaderFixture, TheSyncLookupAnswersOnlyOnceTheObjectHasLoaded) {
     loader.Load("Themes/Desert");
-    EXPECT_EQ(loader.GetByComponentSync<Theme>("Themes/Desert"), nullptr);
+    EXPECT_EQ(loader.GetByComponentSync<ThemeContent>("Themes/Desert"), nullptr);
     world.Step(1);
-    ASSERT_NE(loader.GetByComponentSync<Theme>("Themes/Desert"), nullptr);
-    EXPECT_EQ(loader.GetByComponentSync<Theme>("Themes/Desert")->ground, "sand");
-    EXPECT_EQ(loader.GetByComponentSync<Theme>("Unknown"), nullptr);
+    ASSERT_NE(loader.GetByComponentSync<ThemeContent>("Themes/Desert"), nullptr);
+    EXPECT_EQ(loader.GetByComponentSync<ThemeContent>("Themes/Desert")->ground, "sand");
+    EXPECT_EQ(loader.GetByComponentSync<ThemeContent>("Unknown"), nullptr);
 }
 
-TEST_F(LoaderFixture, AfterAnUnloadTheKeyLoadsAgainAndCallbacksOfTheOldLoadStayQuiet) {
-    loader.GetByComponent<Theme>("Themes/Desert", Note("before"));
+TEST_F(ContentLoaderFixture, AfterAnUnloadTheKeyLoadsAgainAndCallbacksOfTheOldLoadStayQuiet) {
+    loader.GetByComponent<ThemeContent>("Themes/Desert", Note("before"));
     loader.Unload("Themes/Desert");
     EXPECT_EQ(store.ReferenceCount("Themes/Desert"), 0);
     loader.Unload("Never loaded");
     world.Step(1);
     EXPECT_TRUE(calls.empty());
-    loader.GetByComponent<Theme>("Themes/Desert", Note("after"));
-    EXPECT_FALSE(loader.GetByComponentSync<Theme>("Themes/Desert"));
+    loader.GetByComponent<ThemeContent>("Themes/Desert", Note("after"));
+    EXPECT_FALSE(loader.GetByComponentSync<ThemeContent>("Themes/Desert"));
     world.Step(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"after sand"}));
 }
 
-TEST_F(LoaderFixture, AFailedLoadIsKeptAndHandsNothingUntilUnloaded) {
+TEST_F(ContentLoaderFixture, AFailedLoadIsKeptAndHandsNothingUntilUnloaded) {
     Engine::LogCapture log;
     const Engine::Json* handed = reinterpret_cast<const Engine::Json*>(1);
     loader.Get<const Engine::Json>("Missing", [&](const Engine::Json* d) { handed = d; });
-    loader.GetByComponent<Theme>("Missing", Note("component"));
+    loader.GetByComponent<ThemeContent>("Missing", Note("component"));
     world.Step(1);
     EXPECT_EQ(handed, nullptr);
     EXPECT_TRUE(calls.empty()) << "a component callback is not called for a failed load";
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "[ContentLoader] 'Missing' did not load; there is no Theme to hand over"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "[ContentLoader] 'Missing' did not load; there is no ThemeContent to hand over"));
     // Not retried: a new asking hands nothing at once.
-    assets.Write("Missing.json", R"({ "name": "Missing", "components": [ { "type": "Theme" } ] })");
+    assets.Write("Missing.json", R"({ "name": "Missing", "components": [ { "type": "ThemeContent" } ] })");
     handed = reinterpret_cast<const Engine::Json*>(1);
     loader.Get<const Engine::Json>("Missing", [&](const Engine::Json* d) { handed = d; });
     EXPECT_EQ(handed, nullptr);
@@ -133,7 +135,7 @@ TEST_F(LoaderFixture, AFailedLoadIsKeptAndHandsNothingUntilUnloaded) {
     EXPECT_NE(handed, nullptr);
 }
 
-TEST_F(LoaderFixture, AnAssetOfAnotherKindReachesTheCallbackAsNothing) {
+TEST_F(ContentLoaderFixture, AnAssetOfAnotherKindReachesTheCallbackAsNothing) {
     Engine::LogCapture log;
     const Engine::ObjectTemplate* asTemplate = reinterpret_cast<const Engine::ObjectTemplate*>(1);
     const Engine::Json* asDocument = nullptr;

@@ -12,10 +12,10 @@
 
 namespace CreateScreenTest {
 
+using ScreenTest::ClosablePopup;
 using ScreenTest::OtherScreen;
 using ScreenTest::PlainScreen;
 using ScreenTest::SlowScreen;
-using ScreenTest::TestPopup;
 using Thornvale::Core::BindSignalToCommand;
 using Thornvale::UI::CloseScreen;
 using Thornvale::UI::CreateScreen;
@@ -61,12 +61,12 @@ private:
 // A screen class whose template is missing from the asset store.
 class Unloadable : public Thornvale::UI::UIScreen {};
 
-struct CommandFixture : testing::Test {
+struct ScreenCommandFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     Thornvale::UI::UIController* c = nullptr;
 
-    CommandFixture() {
+    ScreenCommandFixture() {
         w.container.signalBus().DeclareSignal<Fired>();
         w.container.Bind<Journal>().FromInstance(journal);
     }
@@ -83,7 +83,7 @@ struct CommandFixture : testing::Test {
     }
 };
 
-TEST_F(CommandFixture, ClosesWhatIsOpenThenHoldsTheSequenceUntilTheNewScreenExists) {
+TEST_F(ScreenCommandFixture, ClosesWhatIsOpenThenHoldsTheSequenceUntilTheNewScreenExists) {
     BindSignalToCommand<Fired>(w.container)
         .To<CloseScreen<PlainScreen>>()
         .To<CloseScreen<SlowScreen>>()
@@ -102,26 +102,26 @@ TEST_F(CommandFixture, ClosesWhatIsOpenThenHoldsTheSequenceUntilTheNewScreenExis
     EXPECT_FALSE(c->HasActiveScreen<SlowScreen>()) << "its close animation ran on meanwhile";
 }
 
-TEST_F(CommandFixture, CreatingAnOpenClassMakesASecondInstanceAndClosingTakesTheOldest) {
-    BindSignalToCommand<Fired>(w.container).To<CreateScreen<TestPopup>>();
+TEST_F(ScreenCommandFixture, CreatingAnOpenClassMakesASecondInstanceAndClosingTakesTheOldest) {
+    BindSignalToCommand<Fired>(w.container).To<CreateScreen<ClosablePopup>>();
     Start();
-    TestPopup* first = Add<TestPopup>();
+    ClosablePopup* first = Add<ClosablePopup>();
     Fire();
     w.world.Step(1);
     ASSERT_EQ(c->ActiveScreensCount(), 2);
-    TestPopup* second = static_cast<TestPopup*>(c->ActiveScreens().back());
+    ClosablePopup* second = static_cast<ClosablePopup*>(c->ActiveScreens().back());
     EXPECT_NE(first, second);
 
     Engine::DiContainer closing(&w.container);
     closing.signalBus().DeclareSignal<Fired>();
-    BindSignalToCommand<Fired>(closing).To<CloseScreen<TestPopup>>();
+    BindSignalToCommand<Fired>(closing).To<CloseScreen<ClosablePopup>>();
     closing.CreateEagerInstances();
     closing.signalBus().Fire(Fired{});
     EXPECT_TRUE(first->IsClosing());
     EXPECT_FALSE(second->IsClosing());
 }
 
-TEST_F(CommandFixture, AScreenThatCannotOpenIsLoggedAndTheSequenceGoesOn) {
+TEST_F(ScreenCommandFixture, AScreenThatCannotOpenIsLoggedAndTheSequenceGoesOn) {
     BindSignalToCommand<Fired>(w.container).To<CreateScreen<Unloadable>>().To<NoteScreens>();
     Start();
     Engine::LogCapture log;
@@ -132,7 +132,7 @@ TEST_F(CommandFixture, AScreenThatCannotOpenIsLoggedAndTheSequenceGoesOn) {
         log.ContainsFragment(Engine::LogLevel::Error, "[CreateScreen] Unloadable could not be opened:"));
 }
 
-TEST_F(CommandFixture, WithoutAScreenControllerTheStepsReportAndLetTheSequenceGo) {
+TEST_F(ScreenCommandFixture, WithoutAScreenControllerTheStepsReportAndLetTheSequenceGo) {
     BindSignalToCommand<Fired>(w.container)
         .To<CloseScreen<PlainScreen>>()
         .To<CreateScreen<PlainScreen>>()

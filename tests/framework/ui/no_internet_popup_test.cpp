@@ -11,7 +11,7 @@ namespace NoInternetPopupTest {
 using Thornvale::UI::NetworkProblemPopup;
 using Thornvale::UI::NoInternetPopup;
 
-struct PopupFixture : testing::Test {
+struct ConnectionPopupFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     Thornvale::UI::UIController* c = &w.Open();
 
@@ -28,7 +28,7 @@ struct PopupFixture : testing::Test {
     }
 };
 
-TEST_F(PopupFixture, ARequiredPopupStaysWhileOfflineAndClosesOnTheNextPressOnceOnline) {
+TEST_F(ConnectionPopupFixture, ARequiredPopupStaysWhileOfflineAndClosesOnTheNextPressOnceOnline) {
     w.internet->online = false;
     Engine::Ref<NoInternetPopup> popup = Shown<NoInternetPopup>(true);
     ASSERT_TRUE(popup);
@@ -46,7 +46,7 @@ TEST_F(PopupFixture, ARequiredPopupStaysWhileOfflineAndClosesOnTheNextPressOnceO
     EXPECT_FALSE(popup);
 }
 
-TEST_F(PopupFixture, AnOrdinaryPopupClosesOnTheFirstPressOnlineOrNot) {
+TEST_F(ConnectionPopupFixture, AnOrdinaryPopupClosesOnTheFirstPressOnlineOrNot) {
     for (bool online : {false, true}) {
         w.internet->online = online;
         Engine::Ref<NoInternetPopup> popup = Shown<NoInternetPopup>();
@@ -58,7 +58,7 @@ TEST_F(PopupFixture, AnOrdinaryPopupClosesOnTheFirstPressOnlineOrNot) {
     }
 }
 
-TEST_F(PopupFixture, ShowingDimsTheBackgroundToItsTemplateColourAndClosingClearsIt) {
+TEST_F(ConnectionPopupFixture, ShowingDimsTheBackgroundToItsTemplateColourAndClosingClearsIt) {
     Engine::Ref<NetworkProblemPopup> popup = Shown<NetworkProblemPopup>();
     ASSERT_TRUE(popup);
     auto* background = w.driver.Find("Popup_NetworkProblem/Background")->GetComponent<Engine::Image>();

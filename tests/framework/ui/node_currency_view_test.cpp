@@ -10,12 +10,12 @@ namespace NodeCurrencyViewTest {
 using Thornvale::UI::NodeCurrencyView;
 using Thornvale::UI::UINodeId;
 
-struct CurrencyFixture : testing::Test {
+struct CurrencyNodeFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     Thornvale::UI::UIController* c = &w.Open();
     NodeCurrencyView* gold = nullptr;
 
-    CurrencyFixture() {
+    CurrencyNodeFixture() {
         w.wallet->amounts["Gold"] = 100;
         Engine::Task<Thornvale::UI::UIMenuScreen*> menu =
             c->SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
@@ -25,13 +25,13 @@ struct CurrencyFixture : testing::Test {
     std::string Label() const { return w.driver.ReadText("Screens/Gold/Value"); }
 };
 
-TEST_F(CurrencyFixture, ShowsTheBalanceWhenFirstHandedToAScreen) {
+TEST_F(CurrencyNodeFixture, ShowsTheBalanceWhenFirstHandedToAScreen) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->currentValue(), 100);
     EXPECT_EQ(Label(), "100");
 }
 
-TEST_F(CurrencyFixture, AnUnchangedBalanceIsRewrittenWithoutAnimation) {
+TEST_F(CurrencyNodeFixture, AnUnchangedBalanceIsRewrittenWithoutAnimation) {
     ASSERT_NE(gold, nullptr);
     w.driver.Find("Screens/Gold/Value")->GetComponent<Engine::Text>()->SetText("stale");
     c->UpdateNodes();
@@ -39,7 +39,7 @@ TEST_F(CurrencyFixture, AnUnchangedBalanceIsRewrittenWithoutAnimation) {
     EXPECT_FALSE(gold->IsAnimating());
 }
 
-TEST_F(CurrencyFixture, AChangedBalanceCountsToTheNewAmountWithAPunch) {
+TEST_F(CurrencyNodeFixture, AChangedBalanceCountsToTheNewAmountWithAPunch) {
     ASSERT_NE(gold, nullptr);
     w.wallet->amounts["Gold"] = 160;
     c->UpdateNode(gold);
@@ -57,7 +57,7 @@ TEST_F(CurrencyFixture, AChangedBalanceCountsToTheNewAmountWithAPunch) {
     EXPECT_NEAR(gold->transform().localScale().x, 1.0f, 1e-4f) << "the punch ends where it started";
 }
 
-TEST_F(CurrencyFixture, WithoutAnimationTheLabelJumps) {
+TEST_F(CurrencyNodeFixture, WithoutAnimationTheLabelJumps) {
     ASSERT_NE(gold, nullptr);
     gold->SetAnimateOnUpdate(false);
     w.wallet->amounts["Gold"] = 42;

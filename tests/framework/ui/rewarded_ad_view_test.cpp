@@ -23,14 +23,14 @@ private:
     std::shared_ptr<ScreenTest::FakeWallet> wallet_;
 };
 
-struct ViewFixture : testing::Test {
+struct RewardedAdViewFixture : testing::Test {
     Engine::World world;
     std::shared_ptr<ScreenTest::FakeWallet> wallet = std::make_shared<ScreenTest::FakeWallet>();
     std::shared_ptr<Rewards> rewards = std::make_shared<Rewards>(wallet);
     Engine::Image* icon = nullptr;
     Thornvale::UI::RewardedAdView* view = nullptr;
 
-    ViewFixture() {
+    RewardedAdViewFixture() {
         Engine::GameObjectOptions options;
         options.deferLifecycle = true;
         Engine::GameObject* go = world.CreateGameObject("Rewarded", std::move(options));
@@ -43,7 +43,7 @@ struct ViewFixture : testing::Test {
     }
 };
 
-TEST_F(ViewFixture, ShowsTheDavizerWhileOneIsHeldAndSwitchesOnTheNextUpdate) {
+TEST_F(RewardedAdViewFixture, ShowsTheDavizerWhileOneIsHeldAndSwitchesOnTheNextUpdate) {
     EXPECT_EQ(icon->spriteName(), "icon_ad");
     wallet->amounts["Davizer"] = 1;
     EXPECT_EQ(icon->spriteName(), "icon_ad") << "nothing changes before the service says so";
@@ -51,7 +51,7 @@ TEST_F(ViewFixture, ShowsTheDavizerWhileOneIsHeldAndSwitchesOnTheNextUpdate) {
     EXPECT_EQ(icon->spriteName(), "icon_Davizer");
 }
 
-TEST_F(ViewFixture, WithUpdatingOffTheIconStaysAndTurningItOnRefreshesAtOnce) {
+TEST_F(RewardedAdViewFixture, WithUpdatingOffTheIconStaysAndTurningItOnRefreshesAtOnce) {
     view->SetUpdateView(false);
     wallet->amounts["Davizer"] = 3;
     rewards->updated.Invoke();
@@ -60,7 +60,7 @@ TEST_F(ViewFixture, WithUpdatingOffTheIconStaysAndTurningItOnRefreshesAtOnce) {
     EXPECT_EQ(icon->spriteName(), "icon_Davizer");
 }
 
-TEST_F(ViewFixture, ADisabledViewNoLongerListens) {
+TEST_F(RewardedAdViewFixture, ADisabledViewNoLongerListens) {
     view->SetEnabled(false);
     wallet->amounts["Davizer"] = 1;
     rewards->updated.Invoke();

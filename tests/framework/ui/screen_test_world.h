@@ -20,9 +20,9 @@
 #include "engine/ui/ui_driver.h"
 #include "framework/boot/i_internet_connection_checker.h"
 #include "framework/ui/i_currency_balances.h"
+#include "framework/ui/screen_registration.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_popup_screen.h"
-#include "framework/ui/ui_registration.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace ScreenTest {
@@ -55,8 +55,8 @@ class PlainScreen : public UI::UIScreen {
 class OtherScreen : public UI::UIScreen {
     BOWFOLK_COMPONENT(OtherScreen)
 };
-class TestPopup : public UI::UIPopupScreen {
-    BOWFOLK_COMPONENT(TestPopup)
+class ClosablePopup : public UI::UIPopupScreen {
+    BOWFOLK_COMPONENT(ClosablePopup)
 };
 // A popup that never gives in to the back button.
 class RefusingPopup : public UI::UIPopupScreen {
@@ -84,7 +84,7 @@ protected:
 inline void RegisterTestScreens() {
     Engine::ComponentRegistry::Register<PlainScreen>();
     Engine::ComponentRegistry::Register<OtherScreen>();
-    Engine::ComponentRegistry::Register<TestPopup>();
+    Engine::ComponentRegistry::Register<ClosablePopup>();
     Engine::ComponentRegistry::Register<RefusingPopup>();
     Engine::ComponentRegistry::Register<SlowScreen>();
 }
@@ -108,12 +108,13 @@ inline std::string ScreenTemplate(const std::string& name, const std::string& ty
 struct ScreenWorld {
     ScreenWorld() {
         Engine::Log::SetConsoleEnabled(false);
-        Bowfolk::RegisterUiComponents();
+        Bowfolk::RegisterScreenComponents();
         RegisterTestScreens();
         const std::filesystem::path source = TestSupport::DataSource();
         std::filesystem::copy(source / "UI", assets.path() / "UI", std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(source / "Addressables.json", assets.path() / "Addressables.json");
-        for (const char* type : {"PlainScreen", "OtherScreen", "TestPopup", "RefusingPopup", "SlowScreen"})
+        for (const char* type :
+             {"PlainScreen", "OtherScreen", "ClosablePopup", "RefusingPopup", "SlowScreen"})
             Write(type, ScreenTemplate(type, type));
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
         container.SetWorld(world);

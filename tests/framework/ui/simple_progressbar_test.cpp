@@ -6,20 +6,20 @@
 
 namespace SimpleProgressbarTest {
 
-struct BarFixture : testing::Test {
+struct ProgressbarFixture : testing::Test {
     Engine::World world;
     Engine::GameObject* go = world.CreateGameObject("Bar");
     Engine::Slider* slider = go->AddComponent<Engine::Slider>();
     Engine::Text* label = world.CreateGameObject("Label", &go->transform())->AddComponent<Engine::Text>();
     Thornvale::UI::SimpleProgressbar* bar = go->AddComponent<Thornvale::UI::SimpleProgressbar>();
-    BarFixture() {
+    ProgressbarFixture() {
         bar->SetSlider(slider);
         bar->SetValueText(label);
         label->SetText("untouched");
     }
 };
 
-TEST_F(BarFixture, FillsTheSliderToTheShareAndWritesValueOverMaximum) {
+TEST_F(ProgressbarFixture, FillsTheSliderToTheShareAndWritesValueOverMaximum) {
     struct Case {
         int32_t value, max;
         float fill;
@@ -35,7 +35,7 @@ TEST_F(BarFixture, FillsTheSliderToTheShareAndWritesValueOverMaximum) {
     EXPECT_EQ(label->text(), "4/5");
 }
 
-TEST_F(BarFixture, WithoutAMaximumNothingChanges) {
+TEST_F(ProgressbarFixture, WithoutAMaximumNothingChanges) {
     slider->SetValue(0.25f);
     bar->SetProgress(3);
     bar->Setup(3, 0);

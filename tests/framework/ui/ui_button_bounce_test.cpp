@@ -10,14 +10,14 @@ namespace UIButtonBounceTest {
 
 using Thornvale::UI::UIButtonBounce;
 
-struct BounceFixture : testing::Test {
+struct ButtonBounceFixture : testing::Test {
     Engine::World world;
     Engine::GameObject* go = nullptr;
     Engine::RectTransform* rect = nullptr;
     Engine::Button* button = nullptr;
     UIButtonBounce* bounce = nullptr;
 
-    BounceFixture() {
+    ButtonBounceFixture() {
         Engine::GameObjectOptions options;
         options.transform = std::make_unique<Engine::RectTransform>();
         options.deferLifecycle = true;
@@ -30,7 +30,7 @@ struct BounceFixture : testing::Test {
     }
 };
 
-TEST_F(BounceFixture, AClickShrinksTheButtonAndSpringsItBack) {
+TEST_F(ButtonBounceFixture, AClickShrinksTheButtonAndSpringsItBack) {
     button->Press();
     EXPECT_TRUE(bounce->tween().IsActive());
     world.Step(5);  // 0.083 s: the shrink (0.08 s) is over
@@ -40,7 +40,7 @@ TEST_F(BounceFixture, AClickShrinksTheButtonAndSpringsItBack) {
     EXPECT_FALSE(bounce->tween().IsActive());
 }
 
-TEST_F(BounceFixture, ASecondPressKillsTheFirstBounceAndStartsFromTheCurrentScale) {
+TEST_F(ButtonBounceFixture, ASecondPressKillsTheFirstBounceAndStartsFromTheCurrentScale) {
     button->Press();
     world.Step(3);
     const float midway = rect->localScale().x;
@@ -55,7 +55,7 @@ TEST_F(BounceFixture, ASecondPressKillsTheFirstBounceAndStartsFromTheCurrentScal
     EXPECT_NEAR(rect->localScale().x, 1.0f, 1e-4f);
 }
 
-TEST_F(BounceFixture, FollowsTheTimeScaleUnlessToldNotTo) {
+TEST_F(ButtonBounceFixture, FollowsTheTimeScaleUnlessToldNotTo) {
     world.time().SetTimeScale(0.0f);
     for (bool respect : {true, false}) {
         rect->SetLocalScale(Engine::Vector3::one());
@@ -67,7 +67,7 @@ TEST_F(BounceFixture, FollowsTheTimeScaleUnlessToldNotTo) {
     }
 }
 
-TEST_F(BounceFixture, WithoutARectangleNothingHappensAndDisablingStopsTheBounce) {
+TEST_F(ButtonBounceFixture, WithoutARectangleNothingHappensAndDisablingStopsTheBounce) {
     bounce->SetRectTransform(nullptr);
     bounce->PlayBounce();
     EXPECT_FALSE(bounce->tween().IsActive());
@@ -77,7 +77,7 @@ TEST_F(BounceFixture, WithoutARectangleNothingHappensAndDisablingStopsTheBounce)
     EXPECT_FALSE(bounce->tween().IsActive());
 }
 
-TEST_F(BounceFixture, ValidationFillsTheButtonAndRectangleAndRepairsThePressedScale) {
+TEST_F(ButtonBounceFixture, ValidationFillsTheButtonAndRectangleAndRepairsThePressedScale) {
     bounce->SetButton(nullptr);
     bounce->SetRectTransform(nullptr);
     bounce->SetPressedScale(0.0f);

@@ -14,14 +14,14 @@
 
 namespace UIControllerInputTest {
 
+using ScreenTest::ClosablePopup;
 using ScreenTest::PlainScreen;
 using ScreenTest::RefusingPopup;
-using ScreenTest::TestPopup;
 using Thornvale::UI::UIExitScreen;
 using Thornvale::UI::UIMenuScreen;
 using Thornvale::UI::UIScreen;
 
-struct BackFixture : testing::Test {
+struct BackButtonFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     Thornvale::UI::UIController* c = nullptr;
 
@@ -50,7 +50,7 @@ struct BackFixture : testing::Test {
     }
 };
 
-TEST_F(BackFixture, OnTheLoneMainMenuBackOpensOneExitDialogAndBackAgainClosesIt) {
+TEST_F(BackButtonFixture, OnTheLoneMainMenuBackOpensOneExitDialogAndBackAgainClosesIt) {
     Open();
     ASSERT_NE(Menu(), nullptr);
     BackDown();
@@ -73,10 +73,10 @@ TEST_F(BackFixture, OnTheLoneMainMenuBackOpensOneExitDialogAndBackAgainClosesIt)
     EXPECT_TRUE(c->HasActiveScreen<UIExitScreen>()) << "it opens again once closed";
 }
 
-TEST_F(BackFixture, WithMoreThanTheMenuOpenBackTriesOnlyTheTopScreen) {
+TEST_F(BackButtonFixture, WithMoreThanTheMenuOpenBackTriesOnlyTheTopScreen) {
     Open();
     ASSERT_NE(Menu(), nullptr);
-    Engine::Ref<TestPopup> popup(Add<TestPopup>());
+    Engine::Ref<ClosablePopup> popup(Add<ClosablePopup>());
     w.driver.Back();
     w.world.Step(2);
     EXPECT_FALSE(popup) << "the popup closed";
@@ -90,12 +90,12 @@ TEST_F(BackFixture, WithMoreThanTheMenuOpenBackTriesOnlyTheTopScreen) {
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"UIMenuScreen", "PlainScreen"}));
 }
 
-TEST_F(BackFixture, AnUpperScreenThatRefusesOrIsHiddenPassesBackToTheTopScreen) {
+TEST_F(BackButtonFixture, AnUpperScreenThatRefusesOrIsHiddenPassesBackToTheTopScreen) {
     Open();
     Engine::Task<RefusingPopup*> upper = c->AddUpperScreenAsync<RefusingPopup>();
     ASSERT_TRUE(w.Await(upper));
-    Engine::Ref<TestPopup> first(Add<TestPopup>());
-    Engine::Ref<TestPopup> second(Add<TestPopup>());
+    Engine::Ref<ClosablePopup> first(Add<ClosablePopup>());
+    Engine::Ref<ClosablePopup> second(Add<ClosablePopup>());
     w.driver.Back();
     EXPECT_EQ(upper.Result()->backPresses, 1);
     EXPECT_TRUE(!second || second->IsClosing());
@@ -104,9 +104,9 @@ TEST_F(BackFixture, AnUpperScreenThatRefusesOrIsHiddenPassesBackToTheTopScreen) 
 
     // An upper screen that gives in takes the press itself.
     w.world.Step(2);
-    Engine::Task<TestPopup*> yielding = c->AddUpperScreenAsync<TestPopup>();
+    Engine::Task<ClosablePopup*> yielding = c->AddUpperScreenAsync<ClosablePopup>();
     ASSERT_TRUE(w.Await(yielding));
-    Engine::Ref<TestPopup> hidden(yielding.Result());
+    Engine::Ref<ClosablePopup> hidden(yielding.Result());
     hidden->gameObject().SetActive(false);
     w.driver.Back();
     ASSERT_TRUE(hidden);
@@ -120,7 +120,7 @@ TEST_F(BackFixture, AnUpperScreenThatRefusesOrIsHiddenPassesBackToTheTopScreen) 
     EXPECT_EQ(c->upperScreen(), nullptr) << "the upper screen it replaced is not remembered";
 }
 
-TEST_F(BackFixture, AnExitDialogThatCannotLoadIsReportedAndBackWorksAgain) {
+TEST_F(BackButtonFixture, AnExitDialogThatCannotLoadIsReportedAndBackWorksAgain) {
     const auto dialogFile = w.assets.path() / "UI/Screens/UIExitScreen.json";
     const auto kept = w.assets.path() / "kept.json";
     std::filesystem::rename(dialogFile, kept);

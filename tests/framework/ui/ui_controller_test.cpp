@@ -13,10 +13,10 @@
 
 namespace UIControllerTest {
 
+using ScreenTest::ClosablePopup;
 using ScreenTest::OtherScreen;
 using ScreenTest::PlainScreen;
 using ScreenTest::SlowScreen;
-using ScreenTest::TestPopup;
 using Thornvale::UI::NoInternetPopup;
 using Thornvale::UI::UIMenuScreen;
 using Thornvale::UI::UINode;
@@ -37,12 +37,12 @@ public:
     }
 };
 
-struct ControllerFixture : testing::Test {
+struct UIControllerFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     Thornvale::UI::UIController* c = nullptr;
     std::vector<std::string> events;
 
-    ControllerFixture() {
+    UIControllerFixture() {
         Engine::ComponentRegistry::Register<HookNode>();
         Engine::ComponentRegistry::Register<HookedScreen>();
         w.Write("SlingshotCoins", R"({ "name": "SlingshotCoins", "components": [
@@ -52,7 +52,7 @@ struct ControllerFixture : testing::Test {
         w.Write("NeedsMissingNode",
                 ScreenTest::ScreenTemplate("NeedsMissingNode", "PlainScreen", {"MainPanel"}));
     }
-    ~ControllerFixture() override { HookNode::onInitialize = nullptr; }
+    ~UIControllerFixture() override { HookNode::onInitialize = nullptr; }
 
     void Open() {
         c = &w.Open();
@@ -68,7 +68,7 @@ struct ControllerFixture : testing::Test {
     }
 };
 
-TEST_F(ControllerFixture, ALaterSwitchMakesAnEarlierOneReturnNothingAndCreateNothing) {
+TEST_F(UIControllerFixture, ALaterSwitchMakesAnEarlierOneReturnNothingAndCreateNothing) {
     Open();
     Engine::Task<PlainScreen*> first = c->SwitchScreenToAsync<PlainScreen>();
     Engine::Task<OtherScreen*> second = c->SwitchScreenToAsync<OtherScreen>();
@@ -82,7 +82,7 @@ TEST_F(ControllerFixture, ALaterSwitchMakesAnEarlierOneReturnNothingAndCreateNot
     EXPECT_EQ(w.ScreenStack(), (std::vector<std::string>{"OtherScreen"}));
 }
 
-TEST_F(ControllerFixture, AStaleSwitchClosesTheScreenItHadAlreadyMade) {
+TEST_F(UIControllerFixture, AStaleSwitchClosesTheScreenItHadAlreadyMade) {
     Open();
     Engine::Task<OtherScreen*> second;
     // The second switch starts while the first one places its screen's node.
@@ -99,9 +99,9 @@ TEST_F(ControllerFixture, AStaleSwitchClosesTheScreenItHadAlreadyMade) {
     EXPECT_EQ(events, (std::vector<std::string>{"closing HookedScreen", "creating OtherScreen"}));
 }
 
-TEST_F(ControllerFixture, AnAddDuringASwitchIsNotAffectedByTheSwitchVersion) {
+TEST_F(UIControllerFixture, AnAddDuringASwitchIsNotAffectedByTheSwitchVersion) {
     Open();
-    Engine::Task<TestPopup*> before = c->AddScreenAsync<TestPopup>();
+    Engine::Task<ClosablePopup*> before = c->AddScreenAsync<ClosablePopup>();
     ASSERT_TRUE(w.Await(before));
     Engine::Task<PlainScreen*> switched = c->SwitchScreenToAsync<PlainScreen>();
     Engine::Task<OtherScreen*> added = c->AddScreenAsync<OtherScreen>();
@@ -111,18 +111,18 @@ TEST_F(ControllerFixture, AnAddDuringASwitchIsNotAffectedByTheSwitchVersion) {
     EXPECT_NE(added.Result(), nullptr);
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"PlainScreen", "OtherScreen"}))
         << "the switch closed only what was open when it began";
-    EXPECT_EQ(events, (std::vector<std::string>{"creating TestPopup", "closing TestPopup",
+    EXPECT_EQ(events, (std::vector<std::string>{"creating ClosablePopup", "closing ClosablePopup",
                                                 "creating PlainScreen", "creating OtherScreen"}));
 }
 
-TEST_F(ControllerFixture, ASwitchLeavesTheUpperScreenOpen) {
+TEST_F(UIControllerFixture, ASwitchLeavesTheUpperScreenOpen) {
     Open();
-    Engine::Task<TestPopup*> upper = c->AddUpperScreenAsync<TestPopup>();
+    Engine::Task<ClosablePopup*> upper = c->AddUpperScreenAsync<ClosablePopup>();
     ASSERT_TRUE(w.Await(upper));
     ASSERT_NE(upper.Result(), nullptr);
     EXPECT_EQ(c->upperScreen(), upper.Result());
     EXPECT_EQ(c->ActiveScreensCount(), 0) << "the upper screen is not in the open list";
-    EXPECT_TRUE(w.driver.Exists("ScreenCanvas/Upper/TestPopup"));
+    EXPECT_TRUE(w.driver.Exists("ScreenCanvas/Upper/ClosablePopup"));
     Engine::Task<PlainScreen*> switched = c->SwitchScreenToAsync<PlainScreen>();
     ASSERT_TRUE(w.Await(switched));
     EXPECT_EQ(c->upperScreen(), upper.Result());
@@ -132,7 +132,7 @@ TEST_F(ControllerFixture, ASwitchLeavesTheUpperScreenOpen) {
     EXPECT_EQ(c->upperScreen(), nullptr);
 }
 
-TEST_F(ControllerFixture, ClosingByTypeRaisesTheClosingEventAtOnceAndAgainWhenTheCloseEnds) {
+TEST_F(UIControllerFixture, ClosingByTypeRaisesTheClosingEventAtOnceAndAgainWhenTheCloseEnds) {
     Open();
     EXPECT_FALSE(c->TryCloseScreenByType<SlowScreen>());
     Engine::Task<SlowScreen*> slow = c->AddScreenAsync<SlowScreen>();
@@ -148,7 +148,7 @@ TEST_F(ControllerFixture, ClosingByTypeRaisesTheClosingEventAtOnceAndAgainWhenTh
     EXPECT_EQ(c->ActiveScreensCount(), 1);
 }
 
-TEST_F(ControllerFixture, NodesAreMadeOnceDrawnDirectlyAboveTheirScreenAndHiddenWhenNoScreenWantsThem) {
+TEST_F(UIControllerFixture, NodesAreMadeOnceDrawnDirectlyAboveTheirScreenAndHiddenWhenNoScreenWantsThem) {
     w.wallet->amounts["Gold"] = 120;
     w.wallet->amounts["Gem"] = 7;
     Open();
@@ -174,7 +174,7 @@ TEST_F(ControllerFixture, NodesAreMadeOnceDrawnDirectlyAboveTheirScreenAndHidden
     EXPECT_EQ(c->nodes().size(), 2u);
 }
 
-TEST_F(ControllerFixture, ASecondNodeWithATakenIdIsHiddenAndReported) {
+TEST_F(UIControllerFixture, ASecondNodeWithATakenIdIsHiddenAndReported) {
     w.Write("UI/ScreenCanvas", R"({ "name": "ScreenCanvas", "components": [
         { "type": "Canvas" },
         { "type": "UIController", "fields": { "screenParent": "Screens", "nodesParent": "Screens" } } ],
@@ -193,7 +193,7 @@ TEST_F(ControllerFixture, ASecondNodeWithATakenIdIsHiddenAndReported) {
     EXPECT_FALSE(w.driver.IsActive("Screens/GoldA")) << "registered nodes start hidden";
 }
 
-TEST_F(ControllerFixture, ALaterBlockRestartsTheWaitWithItsOwnTime) {
+TEST_F(UIControllerFixture, ALaterBlockRestartsTheWaitWithItsOwnTime) {
     Open();
     Engine::GameObject* panel = c->blockScreenPanel();
     ASSERT_NE(panel, nullptr);
@@ -210,7 +210,7 @@ TEST_F(ControllerFixture, ALaterBlockRestartsTheWaitWithItsOwnTime) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
-TEST_F(ControllerFixture, AScreenThatDoesNotLoadFailsTheOpeningAndLeavesNothingBehind) {
+TEST_F(UIControllerFixture, AScreenThatDoesNotLoadFailsTheOpeningAndLeavesNothingBehind) {
     Open();
     Engine::LogCapture log;
     Engine::Task<PlainScreen*> missing = c->AddScreenAsync<PlainScreen>("NoSuchScreen");
@@ -239,7 +239,7 @@ TEST_F(ControllerFixture, AScreenThatDoesNotLoadFailsTheOpeningAndLeavesNothingB
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(ControllerFixture, TheBlockingInternetCheckWaitsForOnePopupToHide) {
+TEST_F(UIControllerFixture, TheBlockingInternetCheckWaitsForOnePopupToHide) {
     Open();
     EXPECT_TRUE(c->CheckInternetConnectionWithBlockerPopUp().IsCompletedSuccessfully()) << "online: at once";
     w.internet->online = false;
@@ -265,7 +265,7 @@ TEST_F(ControllerFixture, TheBlockingInternetCheckWaitsForOnePopupToHide) {
     EXPECT_EQ(c->upperScreen(), nullptr);
 }
 
-TEST_F(ControllerFixture, TheInternetCheckOpensTheOrdinaryPopupOnlyWhenAskedAndOffline) {
+TEST_F(UIControllerFixture, TheInternetCheckOpensTheOrdinaryPopupOnlyWhenAskedAndOffline) {
     Open();
     EXPECT_TRUE(c->CheckInternetConnection(true));
     w.internet->online = false;
@@ -282,14 +282,14 @@ TEST_F(ControllerFixture, TheInternetCheckOpensTheOrdinaryPopupOnlyWhenAskedAndO
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Popup_NoInternet", "Popup_NetworkProblem"}));
 }
 
-TEST_F(ControllerFixture, ScreensMadeFromAHeldTemplateJoinTheListWithoutTheCache) {
+TEST_F(UIControllerFixture, ScreensMadeFromAHeldTemplateJoinTheListWithoutTheCache) {
     Open();
     std::string error;
-    auto held = Engine::ObjectTemplate::ParseText(ScreenTest::ScreenTemplate("Held", "TestPopup"),
+    auto held = Engine::ObjectTemplate::ParseText(ScreenTest::ScreenTemplate("Held", "ClosablePopup"),
                                                   Engine::ObjectTemplate::Kind::Template, "Held", error);
     ASSERT_TRUE(held) << error;
-    EXPECT_EQ(c->AddScreen<TestPopup>(nullptr), nullptr);
-    TestPopup* popup = c->AddScreen<TestPopup>(held.get());
+    EXPECT_EQ(c->AddScreen<ClosablePopup>(nullptr), nullptr);
+    ClosablePopup* popup = c->AddScreen<ClosablePopup>(held.get());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(c->ActiveScreensCount(), 1);
     EXPECT_EQ(w.cache()->Entry("Held"), nullptr);
@@ -298,7 +298,7 @@ TEST_F(ControllerFixture, ScreensMadeFromAHeldTemplateJoinTheListWithoutTheCache
     EXPECT_EQ(events, (std::vector<std::string>{"creating Held", "closing Held"}));
 }
 
-TEST_F(ControllerFixture, WaitingForAScreenEndsWhenOneOpens) {
+TEST_F(UIControllerFixture, WaitingForAScreenEndsWhenOneOpens) {
     Open();
     Engine::Task<OtherScreen*> waiting = c->WaitForScreenAsync<OtherScreen>();
     w.world.Step(5);
@@ -309,7 +309,7 @@ TEST_F(ControllerFixture, WaitingForAScreenEndsWhenOneOpens) {
     EXPECT_TRUE(c->HasActiveScreen<UIScreen>()) << "a base class finds it too";
 }
 
-TEST_F(ControllerFixture, TheCacheCountsTheInstancesTheControllerMakesAndServesAReopenAtOnce) {
+TEST_F(UIControllerFixture, TheCacheCountsTheInstancesTheControllerMakesAndServesAReopenAtOnce) {
     Open();
     Engine::Task<PlainScreen*> first = c->AddScreenAsync<PlainScreen>();
     ASSERT_TRUE(w.Await(first));

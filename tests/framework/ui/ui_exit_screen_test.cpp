@@ -9,7 +9,7 @@ namespace UIExitScreenTest {
 
 using Thornvale::UI::UIExitScreen;
 
-struct ExitFixture : testing::Test {
+struct ExitDialogFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     Thornvale::UI::UIController* c = &w.Open();
 
@@ -24,7 +24,7 @@ struct ExitFixture : testing::Test {
     }
 };
 
-TEST_F(ExitFixture, TheDialogAsksAndNoClosesItWithItsAnimation) {
+TEST_F(ExitDialogFixture, TheDialogAsksAndNoClosesItWithItsAnimation) {
     OpenDialog();
     EXPECT_EQ(w.driver.ReadText("UIExitScreen/Panel/Title"), "Leave the game?");
     EXPECT_EQ(w.driver.ReadText("UIExitScreen/Panel/YesButton"), "Yes");
@@ -40,7 +40,7 @@ TEST_F(ExitFixture, TheDialogAsksAndNoClosesItWithItsAnimation) {
     EXPECT_FALSE(c->isExitDialogLoading());
 }
 
-TEST_F(ExitFixture, YesQuitsTheApplication) {
+TEST_F(ExitDialogFixture, YesQuitsTheApplication) {
     OpenDialog();
     ASSERT_TRUE(w.driver.Click("UIExitScreen/Panel/YesButton"));
     EXPECT_TRUE(w.world.time().quitRequested());

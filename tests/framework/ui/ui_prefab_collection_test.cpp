@@ -5,7 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/scene/object_template.h"
 #include "engine/serialization/json_reader.h"
-#include "framework/ui/ui_registration.h"
+#include "framework/ui/screen_registration.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace UIPrefabCollectionTest {
@@ -22,7 +22,7 @@ TEST(UIPrefabCollection, TellsWhetherATemplateIsListedTwice) {
 
 // The game's list names every screen and node template once, and each of them parses.
 TEST(UIPrefabCollection, TheShippedListIsDistinctAndEveryTemplateParses) {
-    Bowfolk::RegisterUiComponents();
+    Bowfolk::RegisterScreenComponents();
     Engine::AssetStore store(TestSupport::DataSource());
     auto document = store.LoadJson("Settings/UIPrefabCollection");
     ASSERT_TRUE(document);

@@ -62,10 +62,10 @@ protected:
     Engine::Sequence PlayCloseAnimation() override { return animation->OnHide(); }
 };
 
-struct ScreenFixture : testing::Test {
+struct UIScreenFixture : testing::Test {
     Engine::World world;
     Engine::GameObject* canvas = world.CreateGameObject("Canvas");
-    ScreenFixture() { canvas->AddComponent<Engine::Canvas>(); }
+    UIScreenFixture() { canvas->AddComponent<Engine::Canvas>(); }
 
     template <typename T>
     T* Make(const std::string& name = "Screen") {
@@ -77,7 +77,7 @@ struct ScreenFixture : testing::Test {
     bool Alive(const Engine::Ref<UIScreen>& ref) const { return static_cast<bool>(ref); }
 };
 
-TEST_F(ScreenFixture, AnEmptyShowAnimationRaisesShownOnTheNextTweenUpdate) {
+TEST_F(UIScreenFixture, AnEmptyShowAnimationRaisesShownOnTheNextTweenUpdate) {
     Screen* screen = Make<Screen>();
     screen->Show();
     EXPECT_EQ(screen->journal, (std::vector<std::string>{"OnShow", "OnStartShow"}));
@@ -86,7 +86,7 @@ TEST_F(ScreenFixture, AnEmptyShowAnimationRaisesShownOnTheNextTweenUpdate) {
               (std::vector<std::string>{"OnShow", "OnStartShow", "OnShown", "OnScreenShown"}));
 }
 
-TEST_F(ScreenFixture, ShowingAgainRestartsTheShowAnimationWithoutTheOldCallback) {
+TEST_F(UIScreenFixture, ShowingAgainRestartsTheShowAnimationWithoutTheOldCallback) {
     Screen* screen = Make<Screen>();
     screen->showAnimation = Engine::Tweens::CreateSequence(world).AppendInterval(0.5f);
     screen->Show();
@@ -98,7 +98,7 @@ TEST_F(ScreenFixture, ShowingAgainRestartsTheShowAnimationWithoutTheOldCallback)
         << "the first sequence was killed before it ended";
 }
 
-TEST_F(ScreenFixture, AnInstantCloseRaisesBothEventsInsideTheCallAndTheObjectGoesAtTheEndOfTheFrame) {
+TEST_F(UIScreenFixture, AnInstantCloseRaisesBothEventsInsideTheCallAndTheObjectGoesAtTheEndOfTheFrame) {
     Screen* screen = Make<Screen>();
     Engine::Ref<UIScreen> ref(screen);
     screen->Close(true);
@@ -110,7 +110,7 @@ TEST_F(ScreenFixture, AnInstantCloseRaisesBothEventsInsideTheCallAndTheObjectGoe
     EXPECT_FALSE(Alive(ref));
 }
 
-TEST_F(ScreenFixture, AnAnimatedCloseEndsOnTheNextUpdateAndASecondCloseIsIgnored) {
+TEST_F(UIScreenFixture, AnAnimatedCloseEndsOnTheNextUpdateAndASecondCloseIsIgnored) {
     Screen* screen = Make<Screen>();
     Engine::Ref<UIScreen> ref(screen);
     screen->Close(false);
@@ -121,7 +121,7 @@ TEST_F(ScreenFixture, AnAnimatedCloseEndsOnTheNextUpdateAndASecondCloseIsIgnored
     EXPECT_FALSE(Alive(ref));
 }
 
-TEST_F(ScreenFixture, TheBackButtonClosesOnlyPopupsAndOnlyOnce) {
+TEST_F(UIScreenFixture, TheBackButtonClosesOnlyPopupsAndOnlyOnce) {
     struct Case {
         bool popup;
         bool firstPress;
@@ -136,7 +136,7 @@ TEST_F(ScreenFixture, TheBackButtonClosesOnlyPopupsAndOnlyOnce) {
     }
 }
 
-TEST_F(ScreenFixture, EveryWaiterForTheCloseIsReleasedAndRemovesOnlyItsOwnHandler) {
+TEST_F(UIScreenFixture, EveryWaiterForTheCloseIsReleasedAndRemovesOnlyItsOwnHandler) {
     Screen* screen = Make<Screen>();
     const size_t before = screen->OnClosed().listenerCount();
     Engine::Task<void> first = screen->WaitUntilClosed();
@@ -150,7 +150,7 @@ TEST_F(ScreenFixture, EveryWaiterForTheCloseIsReleasedAndRemovesOnlyItsOwnHandle
         << "a closed screen does not keep anyone waiting";
 }
 
-TEST_F(ScreenFixture, AScreenTakenAwayDuringItsCloseStillReportsItClosedExactlyOnce) {
+TEST_F(UIScreenFixture, AScreenTakenAwayDuringItsCloseStillReportsItClosedExactlyOnce) {
     enum class Away { Destroyed, Deactivated, ParentDeactivated };
     for (Away away : {Away::Destroyed, Away::Deactivated, Away::ParentDeactivated}) {
         Engine::GameObject* holder = world.CreateGameObject("Holder", &canvas->transform());
@@ -181,7 +181,7 @@ TEST_F(ScreenFixture, AScreenTakenAwayDuringItsCloseStillReportsItClosedExactlyO
     }
 }
 
-TEST_F(ScreenFixture, AMoveUpScreenIsShownWhenTheMoveEndsAndGoesOnlyAfterTheMoveOut) {
+TEST_F(UIScreenFixture, AMoveUpScreenIsShownWhenTheMoveEndsAndGoesOnlyAfterTheMoveOut) {
     MovingScreen* screen = Make<MovingScreen>();
     Engine::GameObjectOptions options;
     options.parent = &screen->transform();
@@ -213,7 +213,7 @@ TEST_F(ScreenFixture, AMoveUpScreenIsShownWhenTheMoveEndsAndGoesOnlyAfterTheMove
     EXPECT_FALSE(Alive(ref));
 }
 
-TEST_F(ScreenFixture, AScaleSequenceLetsItsFadeTargetTakeInputOnlyOnceTheWholeShowHasPlayed) {
+TEST_F(UIScreenFixture, AScaleSequenceLetsItsFadeTargetTakeInputOnlyOnceTheWholeShowHasPlayed) {
     Screen* screen = Make<Screen>();
     auto* animation = screen->gameObject().AddComponent<Thornvale::UI::ScaleSequenceAnimation>();
     std::vector<Engine::Transform*> parts;

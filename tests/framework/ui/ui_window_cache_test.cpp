@@ -16,14 +16,14 @@ using Thornvale::UI::UITemplate;
 using Thornvale::UI::UIWindowCache;
 using TemplateTask = Engine::Task<std::shared_ptr<const UITemplate>>;
 
-struct CacheFixture : testing::Test {
+struct WindowCacheFixture : testing::Test {
     TestSupport::TempAssetDir assets;
     Engine::World world;
     Engine::AssetStore& store = world.GetOrCreateSystem<Engine::AssetStore>();
     UIWindowCache cache{world};
     Engine::LogCapture log;
 
-    CacheFixture() {
+    WindowCacheFixture() {
         Engine::Log::SetConsoleEnabled(false);
         ScreenTest::RegisterTestScreens();
         for (const char* key : {"A", "B"})
@@ -32,7 +32,7 @@ struct CacheFixture : testing::Test {
                      R"({ "name": "Broken", "components": [ { "type": "NoSuchComponent" } ] })");
         store.SetRoot(assets.path());
     }
-    ~CacheFixture() override { Engine::Log::SetConsoleEnabled(true); }
+    ~WindowCacheFixture() override { Engine::Log::SetConsoleEnabled(true); }
 
     // Loads a key to the end.
     std::shared_ptr<const UITemplate> Loaded(const std::string& key) {
@@ -49,7 +49,7 @@ struct CacheFixture : testing::Test {
     void Seconds(float seconds) { world.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
-TEST_F(CacheFixture, OverlappingLoadsOfOneKeyShareOneLoadAndOneHandle) {
+TEST_F(WindowCacheFixture, OverlappingLoadsOfOneKeyShareOneLoadAndOneHandle) {
     TemplateTask first = cache.LoadAsync("A");
     TemplateTask second = cache.LoadAsync("A");
     EXPECT_TRUE(cache.IsLoading("A"));
@@ -66,7 +66,7 @@ TEST_F(CacheFixture, OverlappingLoadsOfOneKeyShareOneLoadAndOneHandle) {
     EXPECT_EQ(store.ReferenceCount("A"), 1);
 }
 
-TEST_F(CacheFixture, AClosedTemplateStaysTenSecondsAfterItsLastClose) {
+TEST_F(WindowCacheFixture, AClosedTemplateStaysTenSecondsAfterItsLastClose) {
     ASSERT_TRUE(Loaded("A"));
     ASSERT_TRUE(Loaded("B"));
     OpenAndClose("A");  // closed at t0
@@ -85,7 +85,7 @@ TEST_F(CacheFixture, AClosedTemplateStaysTenSecondsAfterItsLastClose) {
     EXPECT_FALSE(cache.LoadAsync("A").IsCompleted()) << "a reopen now loads again";
 }
 
-TEST_F(CacheFixture, OnlyTheLastInstanceToCloseStampsTheCloseTime) {
+TEST_F(WindowCacheFixture, OnlyTheLastInstanceToCloseStampsTheCloseTime) {
     ASSERT_TRUE(Loaded("A"));
     cache.MarkOpened("A");
     cache.MarkOpened("A");
@@ -109,7 +109,7 @@ TEST_F(CacheFixture, OnlyTheLastInstanceToCloseStampsTheCloseTime) {
     EXPECT_EQ(cache.Entry("Unknown"), nullptr);
 }
 
-TEST_F(CacheFixture, APreloadIsReleasedByTheNextCloseButNothingGoesWithoutOne) {
+TEST_F(WindowCacheFixture, APreloadIsReleasedByTheNextCloseButNothingGoesWithoutOne) {
     ASSERT_TRUE(Loaded("A"));  // a preload, never opened
     Seconds(60.0f);
     EXPECT_NE(cache.Entry("A"), nullptr) << "nothing closed, nothing evicted";
@@ -119,7 +119,7 @@ TEST_F(CacheFixture, APreloadIsReleasedByTheNextCloseButNothingGoesWithoutOne) {
     EXPECT_NE(cache.Entry("B"), nullptr) << "B closed just now";
 }
 
-TEST_F(CacheFixture, NodeTemplatesAreNeverEvicted) {
+TEST_F(WindowCacheFixture, NodeTemplatesAreNeverEvicted) {
     TemplateTask node = cache.LoadPermanentAsync("B");
     world.Step(1);
     ASSERT_TRUE(node.IsCompletedSuccessfully());
@@ -134,7 +134,7 @@ TEST_F(CacheFixture, NodeTemplatesAreNeverEvicted) {
     EXPECT_TRUE(cache.LoadPermanentAsync("B").IsCompletedSuccessfully());
 }
 
-TEST_F(CacheFixture, AKeyThatDoesNotLoadFailsItsWaitersAndLeavesNoEntry) {
+TEST_F(WindowCacheFixture, AKeyThatDoesNotLoadFailsItsWaitersAndLeavesNoEntry) {
     for (const char* key : {"Missing", "Broken"}) {
         TemplateTask first = cache.LoadAsync(key);
         TemplateTask second = cache.LoadAsync(key);
@@ -153,7 +153,7 @@ TEST_F(CacheFixture, AKeyThatDoesNotLoadFailsItsWaitersAndLeavesNoEntry) {
     EXPECT_TRUE(Loaded("Missing"));
 }
 
-TEST_F(CacheFixture, DisposingReleasesEveryHandleAndCancelsTheLoadsInFlight) {
+TEST_F(WindowCacheFixture, DisposingReleasesEveryHandleAndCancelsTheLoadsInFlight) {
     ASSERT_TRUE(Loaded("A"));
     TemplateTask node = cache.LoadPermanentAsync("B");
     world.Step(1);

@@ -1,4 +1,4 @@
-#include "framework/ui/ui_registration.h"
+#include "framework/ui/screen_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "tests/framework/ui/screen_test_world.h"
 
-namespace UIRegistrationTest {
+namespace ScreenRegistrationTest {
 
 using Thornvale::UI::UIScreen;
 
@@ -43,4 +43,4 @@ TEST(ShippedScreens, EveryButtonIsOnScreenAndTakesTheTapsAimedAtIt) {
     }
 }
 
-}  // namespace UIRegistrationTest
+}  // namespace ScreenRegistrationTest

@@ -9,7 +9,7 @@ class DiContainer;
 namespace Bowfolk {
 
 // The screen framework's component types, by the names screen and node templates use.
-void RegisterUiComponents();
+void RegisterScreenComponents();
 
 // The application-wide services of the screen framework: the providers of the screen controller
 // and the fade overlay (each also as the provider class), the window cache and the content

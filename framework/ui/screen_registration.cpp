@@ -1,6 +1,6 @@
 // Listing the screen framework's types in functions the app calls keeps them in the program
 // when the layer is linked as a static library.
-#include "framework/ui/ui_registration.h"
+#include "framework/ui/screen_registration.h"
 
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -27,7 +27,7 @@
 
 namespace Bowfolk {
 
-void RegisterUiComponents() {
+void RegisterScreenComponents() {
     using Engine::ComponentRegistry;
     namespace UI = Thornvale::UI;
     Engine::RegisterUiComponents();
