@@ -2,6 +2,7 @@
 
 #include "engine/di/di_container.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "persistence/game_saves/gods_save.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "persistence/game_saves/player_profiler.h"
 #include "persistence/saves/save_type_catalogue.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/game_saves/god_info.h"
 #include "persistence/game_saves/hero_info.h"
 #include "persistence/saves/date_time_field.h"
 #include "persistence/saves/save_component.h"

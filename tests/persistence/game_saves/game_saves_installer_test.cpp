@@ -8,6 +8,7 @@
 #include "engine/io/data_directory.h"
 #include "engine/routines/worker_pool.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "persistence/game_saves/gods_save.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "persistence/saves/bson_codec.h"
 #include "persistence/saves/save_worker.h"
