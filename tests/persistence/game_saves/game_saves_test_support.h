@@ -14,6 +14,7 @@
 #include "engine/di/project_context.h"
 #include "engine/di/signal_bus.h"
 #include "framework/boot/initialization_completed.h"
+#include "framework/services/i_application_events_tracker.h"
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/game_saves/hero_roster.h"
 #include "persistence/game_saves/player_profiler.h"
@@ -43,6 +44,23 @@ public:
     std::vector<Thornvale::Bowfolk::Save::GodAsset> GodAssets() const override { return gods; }
 };
 
+// The app's pause, focus and quit notifications, raised by the test.
+class FakeApplicationEvents final : public Thornvale::Utils::IApplicationEventsTracker {
+public:
+    Thornvale::Utils::EventSubscription SubscribeApplicationPause(std::function<void(bool)> h) override {
+        return pause.Subscribe(std::move(h));
+    }
+    Thornvale::Utils::EventSubscription SubscribeApplicationQuitting(std::function<void()> h) override {
+        return quitting.Subscribe(std::move(h));
+    }
+    Thornvale::Utils::EventSubscription SubscribeApplicationFocus(std::function<void(bool)> h) override {
+        return focus.Subscribe(std::move(h));
+    }
+    Thornvale::Utils::Event<bool> pause;
+    Thornvale::Utils::Event<> quitting;
+    Thornvale::Utils::Event<bool> focus;
+};
+
 // Runs a function as an installer.
 class LambdaInstaller final : public Engine::Installer {
 public:
@@ -65,7 +83,9 @@ public:
         auto s = scheduler;
         auto h = heroes;
         auto g = gods;
-        context->AddInstaller<LambdaInstaller>([s, h, g](Engine::DiContainer& c) {
+        auto e = applicationEvents;
+        context->AddInstaller<LambdaInstaller>([s, h, g, e](Engine::DiContainer& c) {
+            c.Bind<Thornvale::Utils::IApplicationEventsTracker>().FromInstance(e);
             c.signalBus().DeclareSignal<Bowfolk::InitializationCompleted>();
             c.signalBus().DeclareSignal<Bowfolk::PlayerProfiler::PurchaseSucceeded>();
             c.Bind<Thornvale::Saves::ISaveScheduler>().FromInstance(s);
@@ -90,6 +110,7 @@ public:
     std::shared_ptr<CountingScheduler> scheduler = std::make_shared<CountingScheduler>();
     std::shared_ptr<FakeHeroes> heroes = std::make_shared<FakeHeroes>();
     std::shared_ptr<FakeGods> gods = std::make_shared<FakeGods>();
+    std::shared_ptr<FakeApplicationEvents> applicationEvents = std::make_shared<FakeApplicationEvents>();
     std::unique_ptr<Engine::World> world;
     std::unique_ptr<Engine::ProjectContext> context;
 };

@@ -45,10 +45,10 @@ TEST(PlayerProfiler, LosingTheFocusStopsTheCountAndRegainingItResumes) {
     rig.signalBus().Fire<Bowfolk::InitializationCompleted>();
     rig.world->Step(4);
     EXPECT_EQ(profiler->Playtime(), 2.0f);
-    profiler->OnApplicationFocus(false);
+    rig.applicationEvents->focus.Invoke(false);
     rig.world->Step(100);
     EXPECT_EQ(profiler->Playtime(), 2.0f);
-    profiler->OnApplicationFocus(true);
+    rig.applicationEvents->focus.Invoke(true);
     rig.world->Step(2);
     EXPECT_EQ(profiler->Playtime(), 3.0f);
 }
