@@ -1,0 +1,185 @@
+#pragma once
+// The game's flat save components, one per topic. Each owns one record of the save document and
+// starts from the fresh values below; those that read the old key-value progress once take it
+// through the legacy base when it lands.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/services/i_sound_settings.h"
+#include "framework/services/i_vibration_settings.h"
+#include "persistence/game_saves/flat_save_component.h"
+#include "persistence/game_saves/game_save_data.h"
+
+namespace Thornvale::Bowfolk::Save {
+
+// Daily free-reward progress.
+class AdDailyRewardSave final : public FlatSaveComponent<AdDailyRewardSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(int32_t, DailyRewardChainIndex)
+    BOWFOLK_SAVE_PROPERTY(int32_t, DailyRewardClaimedCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, DailyRewardIndex)
+    BOWFOLK_SAVE_PROPERTY(DateTime, NextDailyProposalTime)
+};
+
+// No-ads purchase and advertisement counters.
+class AdsSave final : public FlatSaveComponent<AdsSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(bool, NoAdsBought)
+    BOWFOLK_SAVE_PROPERTY(int32_t, ShopDayOpened)
+    BOWFOLK_SAVE_PROPERTY(int32_t, CountAdAbility)
+};
+
+// Enemy difficulty progression.
+class BalanceSave final : public FlatSaveComponent<BalanceSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(int32_t, WinsUntilDifficultyUps)
+    BOWFOLK_SAVE_PROPERTY(float, CachedPlayerPower)
+    BOWFOLK_SAVE_PROPERTY(float, DifficultyPower)
+    BOWFOLK_SAVE_PROPERTY(int32_t, PlayerLevelUps)
+    BOWFOLK_SAVE_PROPERTY(int32_t, LevelAttempt)
+};
+
+// Upgrade levels and ability charges; a fresh start has 3 bombs and one of every other charge.
+class EconomySave final : public FlatSaveComponent<EconomySaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(int32_t, GearLevel)
+    BOWFOLK_SAVE_PROPERTY(int32_t, ArmyLevel)
+    BOWFOLK_SAVE_PROPERTY(int32_t, CastleLevel)
+    BOWFOLK_SAVE_PROPERTY(int32_t, KillRewardLevel)
+    BOWFOLK_SAVE_PROPERTY(int32_t, BombCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, ArmyAbilityCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, DoublingArrowsCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, PigCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, MeteorCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, CastleBuffCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, HeroBuffCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, DoubleGoldBuffCount)
+    BOWFOLK_SAVE_PROPERTY(int32_t, GearBarLevel)
+    BOWFOLK_SAVE_PROPERTY(int32_t, GearBarProgress)
+
+protected:
+    std::shared_ptr<EconomySaveData> PrepareInitialSave() override;
+};
+
+// The features whose unlock presentation was shown.
+enum class FeatureKey : int32_t {
+    Shop = 0,
+    Heroes = 100,
+    Gods = 200,
+    Skins = 300,
+    DailyReward = 400,
+    GoldOffers = 500,
+    SlingshotGame = 600,
+};
+
+// Which feature-unlock presentations were already shown.
+class FeatureUnlockSave final : public Thornvale::Saves::SaveableComponent<FeatureUnlockSaveData> {
+public:
+    bool WasShown(FeatureKey key) const { return shown_.contains(static_cast<int32_t>(key)); }
+    // Asks for a save only when the key is new.
+    void MarkShown(FeatureKey key);
+
+    std::shared_ptr<FeatureUnlockSaveData> Serialize() override;
+    void Deserialize(std::shared_ptr<FeatureUnlockSaveData> save, Engine::DateTime lastSaveTime) override;
+
+private:
+    std::set<int32_t> shown_;
+};
+
+// Castle building, chest abilities handed out and free roulette attempts.
+class GameProgressSave final : public FlatSaveComponent<GameProgressSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(bool, NeedBuildCastle)
+    BOWFOLK_SAVE_PROPERTY(bool, LastGameWin)
+    BOWFOLK_SAVE_PROPERTY(int32_t, FreeRouletteAttemptsUsed)
+    // The live list: the enemy side appends to it and empties it without asking for a save.
+    std::vector<std::string>& UsedAbilities() { return data_.UsedAbilities; }
+    void SetUsedAbilities(std::vector<std::string> abilities) { Store(data_.UsedAbilities, std::move(abilities)); }
+
+    bool HasFreeRouletteAttempt(int32_t freeAttempts) const;
+    // Uses one free attempt when one is left.
+    bool TryConsumeFreeRouletteAttempt(int32_t freeAttempts);
+
+protected:
+    void AfterDeserialize() override;
+};
+
+// One-time stage marks.
+class GameStagesSave final : public FlatSaveComponent<GameStagesSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(bool, FirstLevelCastleBuildingShowed)
+    BOWFOLK_SAVE_PROPERTY(bool, ChestDestroyed)
+    BOWFOLK_SAVE_PROPERTY(int32_t, TrollAdWatched)
+    BOWFOLK_SAVE_PROPERTY(int32_t, HeroScreenTutor)
+    BOWFOLK_SAVE_PROPERTY(bool, NewLandUnlocked)
+    BOWFOLK_SAVE_PROPERTY(bool, FastRestart)
+    BOWFOLK_SAVE_PROPERTY(bool, PendingLevelFiveNoAdsChoice)
+};
+
+// Proposal popup timing, slingshot marks and offer state.
+class ProposalsSave final : public FlatSaveComponent<ProposalsSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(DateTime, LastProposalPopupShowedTime)
+    BOWFOLK_SAVE_PROPERTY(int32_t, ProposalUps)
+    BOWFOLK_SAVE_PROPERTY(int32_t, NextProposalPopup)
+    BOWFOLK_SAVE_PROPERTY(int32_t, DebugProposal)
+    BOWFOLK_SAVE_PROPERTY(int32_t, LastProposalForcedOnLevel)
+    BOWFOLK_SAVE_PROPERTY(DateTime, GoldOfferRewardTargetTime)
+    BOWFOLK_SAVE_PROPERTY(int32_t, DavizerOfferIndex)
+    BOWFOLK_SAVE_PROPERTY(DateTime, TargetHeroOfferTime)
+    BOWFOLK_SAVE_PROPERTY(int32_t, LastSaleHeroIndex)
+    BOWFOLK_SAVE_PROPERTY(int32_t, GodCardsOfferClaimIndex)
+    bool HasEnteredSlingshot() const { return data_.HasEnteredSlingshot; }
+    int32_t LastSlingshotEntryLevel() const { return data_.LastSlingshotEntryLevel; }
+    bool HasShownSlingshotProposal() const { return data_.HasShownSlingshotProposal; }
+    int32_t LastSlingshotProposalLevel() const { return data_.LastSlingshotProposalLevel; }
+    std::string LastHeroOfferId() const { return data_.LastHeroOfferId.value_or(std::string()); }
+    void SetLastHeroOfferId(std::string id);
+
+    void RegisterSlingshotEntry(int32_t level);
+    void RegisterSlingshotProposal(int32_t level);
+
+    // Held for this run only; never saved.
+    bool TryShowPopupOnStart() const { return tryShowPopupOnStart_; }
+    void SetTryShowPopupOnStart(bool value) { tryShowPopupOnStart_ = value; }
+
+private:
+    bool tryShowPopupOnStart_ = false;
+};
+
+// Rate-us popup state.
+class RateUsSave final : public FlatSaveComponent<RateUsSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(bool, RateUsUsed)
+    BOWFOLK_SAVE_PROPERTY(int32_t, RateUsShowCount)
+    BOWFOLK_SAVE_PROPERTY(DateTime, NextRateUsShowTime)
+};
+
+// Volumes and the vibration switch, as sound and haptics read them; fresh: volumes 1, vibration on.
+class SettingsSave final : public FlatSaveComponent<SettingsSaveData>,
+                           public Thornvale::Sound::ISoundSettings,
+                           public Thornvale::Taptic::IVibrationSettings {
+public:
+    float SFXVol() const override { return data_.SFXVol; }
+    float MusicVol() const override { return data_.MusicVol; }
+    float AmbientVol() const override { return data_.AmbientVol; }
+    int32_t Taptic() const override { return data_.Taptic; }
+    void SetSFXVol(float value) { Store(data_.SFXVol, value); }
+    void SetMusicVol(float value) { Store(data_.MusicVol, value); }
+    void SetAmbientVol(float value) { Store(data_.AmbientVol, value); }
+    void SetTaptic(int32_t value) { Store(data_.Taptic, value); }
+
+protected:
+    std::shared_ptr<SettingsSaveData> PrepareInitialSave() override;
+};
+
+// Which starter packs were bought.
+class StarterPackSave final : public FlatSaveComponent<StarterPackSaveData> {
+public:
+    BOWFOLK_SAVE_PROPERTY(bool, RegularBought)
+    BOWFOLK_SAVE_PROPERTY(bool, PremiumBought)
+};
+
+}  // namespace Thornvale::Bowfolk::Save

@@ -1,0 +1,52 @@
+#include "persistence/game_saves/game_saves_installer.h"
+
+#include "engine/di/di_container.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "persistence/game_saves/gods_save.h"
+#include "persistence/game_saves/heroes_save.h"
+#include "persistence/game_saves/player_profiler.h"
+#include "persistence/saves/save_type_catalogue.h"
+
+namespace Thornvale::Bowfolk::Save {
+namespace {
+
+using Thornvale::Saves::ISaveable;
+using Thornvale::Saves::ISaveableOf;
+
+template <typename TComponent, typename TData, typename... Extra>
+void BindSave(Engine::DiContainer& container) {
+    container.Bind<TComponent, Engine::IInitializable, ISaveable, ISaveableOf<TData>, Extra...>()
+        .template To<TComponent>()
+        .AsSingle();
+}
+
+}  // namespace
+
+void GameSavesInstaller::InstallBindings(Engine::DiContainer& container) {
+    using Profiler = ::Bowfolk::PlayerProfiler::PlayerProfiler;
+    using ProfilerData = ::Bowfolk::PlayerProfiler::PlayerProfilerSaveData;
+    container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
+        Thornvale::Saves::SaveTypeList::Of<AdDailyRewardSaveData, AdsSaveData, BalanceSaveData, EconomySaveData,
+                                           FeatureUnlockSaveData, GameProgressSaveData, GameStagesSaveData,
+                                           GodsSaveData, HeroesSaveData, ProposalsSaveData, RateUsSaveData,
+                                           SettingsSaveData, StarterPackSaveData, ProfilerData, LevelSaveData,
+                                           GameTimersSaveData>());
+
+    BindSave<AdDailyRewardSave, AdDailyRewardSaveData>(container);
+    BindSave<AdsSave, AdsSaveData>(container);
+    BindSave<BalanceSave, BalanceSaveData>(container);
+    BindSave<EconomySave, EconomySaveData>(container);
+    BindSave<FeatureUnlockSave, FeatureUnlockSaveData>(container);
+    BindSave<GameProgressSave, GameProgressSaveData>(container);
+    BindSave<GameStagesSave, GameStagesSaveData>(container);
+    BindSave<GodsSave, GodsSaveData>(container);
+    BindSave<HeroesSave, HeroesSaveData>(container);
+    BindSave<ProposalsSave, ProposalsSaveData>(container);
+    BindSave<RateUsSave, RateUsSaveData>(container);
+    BindSave<SettingsSave, SettingsSaveData, Thornvale::Sound::ISoundSettings,
+             Thornvale::Taptic::IVibrationSettings>(container);
+    BindSave<StarterPackSave, StarterPackSaveData>(container);
+    BindSave<Profiler, ProfilerData, Engine::ITickable, ::Bowfolk::PlayerProfiler::IPlayerProfiler>(container);
+}
+
+}  // namespace Thornvale::Bowfolk::Save

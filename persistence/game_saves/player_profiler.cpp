@@ -1,0 +1,58 @@
+#include "persistence/game_saves/player_profiler.h"
+
+#include "engine/di/di_container.h"
+#include "engine/di/signal_bus.h"
+#include "framework/boot/initialization_completed.h"
+
+namespace Bowfolk::PlayerProfiler {
+
+void PlayerProfiler::Inject(Engine::Injector& injector) {
+    SaveableComponent::Inject(injector);
+    world_ = injector.Get<Engine::World>().get();
+    signalBus_ = &injector.container().signalBus();
+    applicationEvents_ = injector.TryGet<Thornvale::Utils::IApplicationEventsTracker>();
+}
+
+void PlayerProfiler::Initialize() {
+    SaveableComponent::Initialize();
+    if (signalBus_) {
+        // Either signal may be missing from a build without a shop or the game's installer.
+        if (signalBus_->IsDeclared<PurchaseSucceeded>())
+            purchaseSubscription_ = signalBus_->Subscribe<PurchaseSucceeded>([this] { OnPurchaseSucceeded(); });
+        if (signalBus_->IsDeclared<Bowfolk::InitializationCompleted>())
+            initializationSubscription_ =
+                signalBus_->Subscribe<Bowfolk::InitializationCompleted>([this] { OnInitializationCompleted(); });
+    }
+    if (applicationEvents_)
+        focusSubscription_ = applicationEvents_->SubscribeApplicationFocus([this](bool f) { OnApplicationFocus(f); });
+}
+
+void PlayerProfiler::OnPurchaseSucceeded() {
+    ++purchasesCount_;
+    ScheduleSave();
+}
+
+void PlayerProfiler::Tick() {
+    if (!initializationCompleted_ || !isFocused_ || !world_) return;
+    const float dt = world_->time().unscaledDeltaTime();
+    playtime_ += dt;
+    saveTimer_ += dt;
+    if (saveTimer_ >= kSaveTimer) {
+        ScheduleSave();
+        saveTimer_ = 0;
+    }
+}
+
+std::shared_ptr<PlayerProfilerSaveData> PlayerProfiler::Serialize() {
+    auto save = std::make_shared<PlayerProfilerSaveData>();
+    save->PurchasesCount = purchasesCount_;
+    save->Playtime = playtime_;
+    return save;
+}
+
+void PlayerProfiler::Deserialize(std::shared_ptr<PlayerProfilerSaveData> save, Engine::DateTime) {
+    purchasesCount_ = save ? save->PurchasesCount : 0;
+    playtime_ = save ? save->Playtime : 0.0f;
+}
+
+}  // namespace Bowfolk::PlayerProfiler
