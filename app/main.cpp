@@ -13,6 +13,7 @@
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/startup_observer.h"
 #include "persistence/configs/config_modules.h"
+#include "persistence/game_saves/game_saves_registration.h"
 #include "persistence/saves/saves_registration.h"
 #include "platform/device/haptics_device.h"
 #include "platform/device/reachability.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     Bowfolk::RegisterConfigModules();
     Bowfolk::RegisterSavesModules();
     Bowfolk::RegisterSaveComponents();
+    Bowfolk::RegisterGameSavesModules();
 
     Engine::RuntimeOptions options;
     options.headless = true;  // the window backend comes with the renderer
