@@ -1,0 +1,153 @@
+#include "persistence/game_configs/balance_config.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "persistence/game_configs/ihero_levels.h"
+#include "persistence/game_configs/ilevel_progress.h"
+#include "persistence/game_configs/iupgrade_levels.h"
+
+namespace Thornvale::Bowfolk {
+namespace {
+
+struct FakeProgress final : ILevelProgress {
+    int32_t pack = 0;
+    int32_t CurrentPack() const override { return pack; }
+};
+
+struct FakeUpgrades final : IUpgradeLevels {
+    int32_t castle = 0, gear = 0, killReward = 0, army = 0;
+    int32_t CastleLevel() const override { return castle; }
+    int32_t GearLevel() const override { return gear; }
+    int32_t KillRewardLevel() const override { return killReward; }
+    int32_t ArmyLevel() const override { return army; }
+};
+
+struct FakeHeroes final : IHeroLevels {
+    std::map<std::string, int32_t> levels;
+    std::optional<int32_t> lowestBought;
+    std::optional<int32_t> LevelOf(const std::string& key) const override {
+        auto it = levels.find(key);
+        return it == levels.end() ? std::nullopt : std::optional<int32_t>(it->second);
+    }
+    std::optional<int32_t> LowestBoughtHeroLevel() const override { return lowestBought; }
+};
+
+class BalanceConfigTest : public ::testing::Test {
+protected:
+    BalanceConfigTest() {
+        config.LevelService = progress;
+        config.EconomySave = upgrades;
+        config.HeroesSave = heroes;
+    }
+    std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();
+    std::shared_ptr<FakeUpgrades> upgrades = std::make_shared<FakeUpgrades>();
+    std::shared_ptr<FakeHeroes> heroes = std::make_shared<FakeHeroes>();
+    BalanceConfig config;
+};
+
+TEST_F(BalanceConfigTest, CastlePriceGrowsWithLevelAndPack) {
+    struct Case {
+        int32_t pack, level, price;
+    };
+    for (const Case c : {Case{0, 0, 140}, Case{1, 0, 350}, Case{0, 3, 225}, Case{0, 200, 50000}}) {
+        progress->pack = c.pack;
+        upgrades->castle = c.level;
+        EXPECT_EQ(config.CastlePrice(), c.price) << "pack " << c.pack << ", level " << c.level;
+    }
+}
+
+TEST_F(BalanceConfigTest, ArmyPriceStepsEveryFifthLevel) {
+    for (int32_t level = 0; level <= 10; ++level) {
+        upgrades->army = level;
+        EXPECT_EQ(config.ArmyPrice(), level < 5 ? 30 : level < 10 ? 35 : 40) << "level " << level;
+    }
+    progress->pack = 1;
+    upgrades->army = 5;
+    EXPECT_EQ(config.ArmyPrice(), (50 + 5) * 2);
+    upgrades->army = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(config.ArmyPrice(), 50000);
+}
+
+TEST_F(BalanceConfigTest, GearPriceIsCappedButKillRewardPriceIsNot) {
+    upgrades->gear = 60;
+    upgrades->killReward = 40;
+    EXPECT_EQ(config.GearPrice(), 50000);
+    EXPECT_GT(config.KillRewardPrice(), 50000);
+    upgrades->gear = 0;
+    upgrades->killReward = 0;
+    EXPECT_EQ(config.GearPrice(), 110);
+    EXPECT_EQ(config.KillRewardPrice(), 75);
+}
+
+TEST_F(BalanceConfigTest, PricesBeyondTheIntegerRangeSaturate) {
+    // 1.3^70 × 75 is about 7e9; far beyond, the float power becomes infinite.
+    for (int32_t level : {70, 100, 5000, std::numeric_limits<int32_t>::max()}) {
+        upgrades->killReward = level;
+        EXPECT_EQ(config.KillRewardPrice(), BalanceConfig::Rounding(std::numeric_limits<int32_t>::max()))
+            << "level " << level;
+    }
+    EXPECT_EQ(BalanceConfig::Rounding(std::numeric_limits<int32_t>::max()), 2147483645);
+    EXPECT_EQ(BalanceConfig::Truncate(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(BalanceConfig::Truncate(-std::numeric_limits<float>::infinity()),
+              std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(BalanceConfig::Truncate(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(BalanceConfig::Truncate(224.9f), 224);
+}
+
+TEST_F(BalanceConfigTest, RoundingGoesToTheNearestMultipleOfFive) {
+    struct Case {
+        int32_t n, rounded;
+    };
+    for (const Case c : {Case{2, 0}, Case{3, 5}, Case{12, 10}, Case{13, 15}, Case{225, 225}})
+        EXPECT_EQ(BalanceConfig::Rounding(c.n), c.rounded) << c.n;
+}
+
+TEST_F(BalanceConfigTest, HeroPriceGrowsFromLevelOne) {
+    struct Case {
+        int32_t level, price;
+    };
+    for (const Case c : {Case{1, 85}, Case{0, 85}, Case{-4, 85}, Case{3, 145}, Case{40, 50000}})
+        EXPECT_EQ(config.GetHeroUpgradePrice(c.level), c.price) << "level " << c.level;
+
+    ::Bowfolk::Settings::HeroArchetype merlin{"Merlin"};
+    EXPECT_EQ(config.MultipliedHero(merlin), 85);
+    heroes->levels["merlin"] = 3;
+    EXPECT_EQ(config.MultipliedHero(merlin), 145);
+}
+
+TEST_F(BalanceConfigTest, CoinsAndIslandRewardsScaleWithThePack) {
+    progress->pack = 2;
+    EXPECT_EQ(config.GetCoinsForLose(), 300);
+
+    const RewardCurrencyKind gold = RewardCurrencyKind::Gold;
+    const RewardCurrencyKind gem = RewardCurrencyKind::Gem;
+    const RewardCurrencyKind other = RewardCurrencyKind::Other;
+    progress->pack = 0;
+    EXPECT_EQ(config.ModifyIslandReward(&gold, 40), 40.0f);
+    progress->pack = 1;
+    EXPECT_EQ(config.ModifyIslandReward(&gold, 40), 80.0f);
+    EXPECT_EQ(config.ModifyIslandReward(nullptr, 40), 40.0f);
+    EXPECT_EQ(config.ModifyIslandReward(&other, 40), 40.0f);
+    EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 40.0f);
+    heroes->lowestBought = 3;
+    EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 145.0f);
+}
+
+TEST(BalanceConfigWithoutServices, ReadsTheFirstPackAndLevelZero) {
+    BalanceConfig config;
+    EXPECT_EQ(config.CastlePrice(), 140);
+    EXPECT_EQ(config.ArmyPrice(), 30);
+    EXPECT_EQ(config.GetCoinsForLose(), 100);
+    EXPECT_EQ(config.MultipliedHero({"Merlin"}), 85);
+}
+
+}  // namespace
+}  // namespace Thornvale::Bowfolk
