@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/di/injector.h"
+#include "persistence/game_configs/god_assets_collection.h"
+#include "persistence/game_configs/igod_levels.h"
 #include "persistence/game_configs/ihero_levels.h"
 #include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_configs/iupgrade_levels.h"
@@ -24,6 +26,8 @@ void BalanceConfig::Inject(Engine::Injector& injector) {
     LevelService = injector.TryGet<ILevelProgress>();
     EconomySave = injector.TryGet<IUpgradeLevels>();
     HeroesSave = injector.TryGet<IHeroLevels>();
+    GodsSave = injector.TryGet<IGodLevels>();
+    GodsCollection = injector.TryGet<Settings::ISettingsInstance<GodAssetsCollection>>();
 }
 
 int32_t BalanceConfig::Pack() const {
@@ -96,24 +100,77 @@ int32_t BalanceConfig::MultipliedHero(const ::Bowfolk::Settings::HeroArchetype& 
     return GetHeroUpgradePrice(level.value_or(1));
 }
 
-float BalanceConfig::ModifyIslandReward(const RewardCurrencyKind* currency, int32_t defaultCount) const {
+float BalanceConfig::ModifyIslandReward(const RewardCurrency* currency, int32_t defaultCount) const {
     if (!currency) return static_cast<float>(defaultCount);
-    switch (*currency) {
+    switch (currency->kind) {
         case RewardCurrencyKind::Gold:
             return static_cast<float>(defaultCount) * static_cast<float>(static_cast<int64_t>(Pack()) + 1);
         case RewardCurrencyKind::Gem: {
             float result = static_cast<float>(defaultCount);
+            float heroPart = 0.0f;
             const std::optional<int32_t> weakest =
                 HeroesSave ? HeroesSave->LowestBoughtHeroLevel() : std::nullopt;
-            if (weakest) result = static_cast<float>(GetHeroUpgradePrice(*weakest));
-            // The weakest god's price joins in once the gods' records exist.
+            if (weakest) {
+                heroPart = static_cast<float>(GetHeroUpgradePrice(*weakest));
+                result = heroPart;
+            }
+            if (const auto price = GetGodUpgradePrice(GetWeakestGod(), 0))
+                result = heroPart + static_cast<float>(price->Currency);
             return result;
         }
-        case RewardCurrencyKind::GodToken:
+        case RewardCurrencyKind::GodToken: {
+            const GodAsset* god = GetGodByTokenType(currency->name);
+            const auto p0 = GetGodUpgradePrice(god, 0);
+            const auto p1 = GetGodUpgradePrice(god, 1);
+            if (p0 && p1) return static_cast<float>(static_cast<int64_t>(p0->Token) + p1->Token);
+            return static_cast<float>(defaultCount);
+        }
         case RewardCurrencyKind::Other:
             return static_cast<float>(defaultCount);
     }
     return static_cast<float>(defaultCount);
+}
+
+std::span<const GodAsset> BalanceConfig::GetGodAssets() const {
+    if (!GodsCollection) return {};
+    const std::shared_ptr<GodAssetsCollection> collection = GodsCollection->S();
+    if (!collection) return {};
+    return collection->GodAssets;
+}
+
+int32_t BalanceConfig::GetGodLevel(const GodAsset* god) const {
+    if (!god || !GodsSave) return 0;
+    return GodsSave->LevelOf(god->Name).value_or(0);
+}
+
+const GodAsset* BalanceConfig::GetWeakestGod() const {
+    const GodAsset* weakest = nullptr;
+    int32_t weakestLevel = 0;
+    for (const GodAsset& god : GetGodAssets()) {
+        if (!god.PerkLevelingTable) continue;
+        const int32_t level = GetGodLevel(&god);
+        if (!weakest || level < weakestLevel || (level == weakestLevel && god.Name < weakest->Name)) {
+            weakest = &god;
+            weakestLevel = level;
+        }
+    }
+    return weakest;
+}
+
+std::optional<GodPerkPriceSetup> BalanceConfig::GetGodUpgradePrice(const GodAsset* god,
+                                                                   int32_t levelOffset) const {
+    if (!god || !god->PerkLevelingTable) return std::nullopt;
+    const int64_t saved = static_cast<int64_t>(levelOffset) + GetGodLevel(god);
+    const int32_t tier = GetTierForSavedLevel(SaturateToInt32(saved));
+    return god->PerkLevelingTable->GetPriceForLevel(tier);
+}
+
+const GodAsset* BalanceConfig::GetGodByTokenType(std::string_view tokenType) const {
+    for (const GodAsset& god : GetGodAssets())
+        if (god.PerkLevelingTable && god.PerkLevelingTable->Prices &&
+            god.PerkLevelingTable->Prices->TokenType == tokenType)
+            return &god;
+    return nullptr;
 }
 
 void BalanceConfig::Visit(Engine::FieldVisitor& v) {

@@ -1,21 +1,34 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/di/fwd.h"
 #include "persistence/configs/config.h"
+#include "persistence/game_configs/god_asset.h"
 #include "persistence/game_configs/hero_archetype.h"
+#include "persistence/settings/settings_instance.h"
 
 namespace Thornvale::Bowfolk {
 
 class ILevelProgress;
 class IUpgradeLevels;
 class IHeroLevels;
+class IGodLevels;
+class GodAssetsCollection;
 
 // What an island chest hands out, as far as its reward rule cares.
 enum class RewardCurrencyKind { Gold, Gem, GodToken, Other };
+
+// A chest's currency: its kind and, for god tokens, the token type's name.
+struct RewardCurrency {
+    RewardCurrencyKind kind = RewardCurrencyKind::Other;
+    std::string name;
+};
 
 // The economy and enemy-difficulty tuning and the formulas that turn it, the current pack and
 // the saved upgrade levels into prices and rewards. Prices are computed in single precision;
@@ -57,11 +70,13 @@ public:
     float ShootExtraPower() const { return shootExtraPower_; }
     void SetShootExtraPower(float value) { shootExtraPower_ = value; }
 
-    // The services the formulas read; each may be missing (pack 0, level 0, no heroes).
+    // The services the formulas read; each may be missing (pack 0, level 0, no heroes or gods).
     void Inject(Engine::Injector& injector);
     std::shared_ptr<ILevelProgress> LevelService;
     std::shared_ptr<IUpgradeLevels> EconomySave;
     std::shared_ptr<IHeroLevels> HeroesSave;
+    std::shared_ptr<IGodLevels> GodsSave;
+    std::shared_ptr<Settings::ISettingsInstance<GodAssetsCollection>> GodsCollection;
 
     int32_t CastlePrice() const;
     int32_t ArmyPrice() const;
@@ -75,7 +90,18 @@ public:
     int32_t MultipliedHero(const ::Bowfolk::Settings::HeroArchetype& hero) const;
     int32_t GetHeroUpgradePrice(int32_t heroLevel) const;
     // An island chest's amount of a currency; no currency keeps defaultCount.
-    float ModifyIslandReward(const RewardCurrencyKind* currency, int32_t defaultCount) const;
+    float ModifyIslandReward(const RewardCurrency* currency, int32_t defaultCount) const;
+
+    // The god with a perk table at the lowest saved level (then the first name), or null.
+    const GodAsset* GetWeakestGod() const;
+    // The price of the tier levelOffset above the god's saved level; none without god or table.
+    std::optional<GodPerkPriceSetup> GetGodUpgradePrice(const GodAsset* god, int32_t levelOffset) const;
+    // The first god whose table is paid in this token type, or null.
+    const GodAsset* GetGodByTokenType(std::string_view tokenType) const;
+    // The collection's gods; empty without a collection.
+    std::span<const GodAsset> GetGodAssets() const;
+    // The god's saved level; 0 without a god, save or record.
+    int32_t GetGodLevel(const GodAsset* god) const;
 
     // A float price converted toward zero, saturated at the integer range (NaN gives 0).
     static int32_t Truncate(float x);

@@ -6,6 +6,7 @@
 #include "persistence/game_configs/debug_config.h"
 #include "persistence/game_configs/free_reward_config.h"
 #include "persistence/game_configs/gear_upgrade_bar_config.h"
+#include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_configs/levels_config.h"
 #include "persistence/game_configs/offers_config.h"
@@ -37,7 +38,8 @@ Configs::ConfigTypeRegistry GameConfigTypes() {
 Settings::SettingsTypeRegistry GameSettingsTypes() {
     Settings::SettingsTypeRegistry types;
     types.Register<::Bowfolk::Settings::HeroesSettings>()
-        .Register<::Bowfolk::Settings::ProjectilePoolSettings>();
+        .Register<::Bowfolk::Settings::ProjectilePoolSettings>()
+        .Register<GodAssetsCollection>();
     return types;
 }
 

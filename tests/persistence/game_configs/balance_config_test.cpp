@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "persistence/game_configs/god_assets_collection.h"
+#include "persistence/game_configs/igod_levels.h"
 #include "persistence/game_configs/ihero_levels.h"
 #include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_configs/iupgrade_levels.h"
@@ -39,16 +41,43 @@ struct FakeHeroes final : IHeroLevels {
     std::optional<int32_t> LowestBoughtHeroLevel() const override { return lowestBought; }
 };
 
+struct FakeGods final : IGodLevels {
+    std::map<std::string, int32_t> levels;
+    std::optional<int32_t> LevelOf(const std::string& name) const override {
+        auto it = levels.find(name);
+        return it == levels.end() ? std::nullopt : std::optional<int32_t>(it->second);
+    }
+};
+
+struct FixedCollection final : Settings::ISettingsInstance<GodAssetsCollection> {
+    std::shared_ptr<GodAssetsCollection> collection = std::make_shared<GodAssetsCollection>();
+    std::shared_ptr<GodAssetsCollection> S() const override { return collection; }
+};
+
+// A god paid in its own tokens: tier i costs (10 × i) currency and i tokens.
+GodAsset God(std::string name, std::string token, int tiers) {
+    GodPerkLevelingTable table;
+    table.Prices.emplace();
+    table.Prices->TokenType = std::move(token);
+    table.Prices->Prices.emplace();
+    for (int i = 1; i <= tiers; ++i) table.Prices->Prices->push_back({10 * i, i});
+    return {std::move(name), table};
+}
+
 class BalanceConfigTest : public ::testing::Test {
 protected:
     BalanceConfigTest() {
         config.LevelService = progress;
         config.EconomySave = upgrades;
         config.HeroesSave = heroes;
+        config.GodsSave = gods;
+        config.GodsCollection = collection;
     }
     std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();
     std::shared_ptr<FakeUpgrades> upgrades = std::make_shared<FakeUpgrades>();
     std::shared_ptr<FakeHeroes> heroes = std::make_shared<FakeHeroes>();
+    std::shared_ptr<FakeGods> gods = std::make_shared<FakeGods>();
+    std::shared_ptr<FixedCollection> collection = std::make_shared<FixedCollection>();
     BalanceConfig config;
 };
 
@@ -127,9 +156,9 @@ TEST_F(BalanceConfigTest, CoinsAndIslandRewardsScaleWithThePack) {
     progress->pack = 2;
     EXPECT_EQ(config.GetCoinsForLose(), 300);
 
-    const RewardCurrencyKind gold = RewardCurrencyKind::Gold;
-    const RewardCurrencyKind gem = RewardCurrencyKind::Gem;
-    const RewardCurrencyKind other = RewardCurrencyKind::Other;
+    const RewardCurrency gold{RewardCurrencyKind::Gold, "Gold"};
+    const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
+    const RewardCurrency other{RewardCurrencyKind::Other, "Ticket"};
     progress->pack = 0;
     EXPECT_EQ(config.ModifyIslandReward(&gold, 40), 40.0f);
     progress->pack = 1;
@@ -141,12 +170,55 @@ TEST_F(BalanceConfigTest, CoinsAndIslandRewardsScaleWithThePack) {
     EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 145.0f);
 }
 
+TEST_F(BalanceConfigTest, GodRewardsFollowTheWeakestGodAndTheTokensGod) {
+    collection->collection->GodAssets = {
+        God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), {"Hera", std::nullopt}};
+    gods->levels = {{"Zeus", 1}, {"Ares", 1}, {"Hera", 0}};
+    // Hera has no table; Ares and Zeus tie on level and Ares comes first by name.
+    ASSERT_NE(config.GetWeakestGod(), nullptr);
+    EXPECT_EQ(config.GetWeakestGod()->Name, "Ares");
+    gods->levels["Zeus"] = 0;
+    EXPECT_EQ(config.GetWeakestGod()->Name, "Zeus");
+    EXPECT_EQ(config.GetGodLevel(nullptr), 0);
+    EXPECT_EQ(config.GetGodLevel(&collection->collection->GodAssets[2]), 0);
+
+    const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
+    // Zeus at level 0 is on tier 1: 10 currency, added to the weakest hero's price.
+    EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 10.0f);
+    heroes->lowestBought = 3;
+    EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 155.0f);
+
+    // Ares at level 1: tiers 2 and 3 cost 2 + 3 tokens.
+    const RewardCurrency spear{RewardCurrencyKind::GodToken, "Spear"};
+    EXPECT_EQ(config.GetGodByTokenType("Spear")->Name, "Ares");
+    EXPECT_EQ(config.ModifyIslandReward(&spear, 7), 5.0f);
+    // Past the table's end the last tier's price holds.
+    gods->levels["Ares"] = 40;
+    EXPECT_EQ(config.ModifyIslandReward(&spear, 7), 10.0f);
+    const RewardCurrency unknown{RewardCurrencyKind::GodToken, "Feather"};
+    EXPECT_EQ(config.ModifyIslandReward(&unknown, 7), 7.0f);
+}
+
+TEST(GodPerkLevelingTable, HasNoPriceForTiersBelowOneOrWithoutEntries) {
+    const GodAsset god = God("Zeus", "Bolt", 3);
+    EXPECT_FALSE(god.PerkLevelingTable->GetPriceForLevel(0));
+    EXPECT_EQ(god.PerkLevelingTable->GetPriceForLevel(1)->Currency, 10);
+    EXPECT_EQ(god.PerkLevelingTable->GetPriceForLevel(9)->Token, 3);
+    EXPECT_FALSE(GodPerkLevelingTable{}.GetPriceForLevel(1));
+    EXPECT_EQ(GetTierForSavedLevel(-3), 1);
+    EXPECT_EQ(GetTierForSavedLevel(2), 3);
+}
+
 TEST(BalanceConfigWithoutServices, ReadsTheFirstPackAndLevelZero) {
     BalanceConfig config;
     EXPECT_EQ(config.CastlePrice(), 140);
     EXPECT_EQ(config.ArmyPrice(), 30);
     EXPECT_EQ(config.GetCoinsForLose(), 100);
     EXPECT_EQ(config.MultipliedHero({"Merlin"}), 85);
+    EXPECT_EQ(config.GetWeakestGod(), nullptr);
+    EXPECT_TRUE(config.GetGodAssets().empty());
+    const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
+    EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 40.0f);
 }
 
 }  // namespace
