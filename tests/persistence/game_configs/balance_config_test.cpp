@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "persistence/configs/json_config_filler.h"
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/game_configs/igod_levels.h"
 #include "persistence/game_configs/ihero_levels.h"
@@ -207,6 +208,15 @@ TEST(GodPerkLevelingTable, HasNoPriceForTiersBelowOneOrWithoutEntries) {
     EXPECT_FALSE(GodPerkLevelingTable{}.GetPriceForLevel(1));
     EXPECT_EQ(GetTierForSavedLevel(-3), 1);
     EXPECT_EQ(GetTierForSavedLevel(2), 3);
+}
+
+TEST(BalanceConfigRemoteValues, ListsAppendToTheirDefaultItems) {
+    BalanceConfig config;
+    Configs::JsonConfigFiller filler;
+    filler.Fill(R"({"GodsOfferValues": [1.5, 2], "castlePrice": 200})", config);
+    EXPECT_EQ(config.GodsOfferValues, (std::vector<float>{1.0f, 1.5f, 2.0f}));
+    EXPECT_EQ(config.castlePrice, 200);
+    EXPECT_EQ(config.firstCastlePrice, 140);
 }
 
 TEST(BalanceConfigWithoutServices, ReadsTheFirstPackAndLevelZero) {
