@@ -1,6 +1,7 @@
 #include "persistence/configs/known_config_types.h"
 
 #include "persistence/configs/features_config.h"
+#include "persistence/game_configs/game_config_types.h"
 #include "persistence/settings/settings_config.h"
 
 namespace Thornvale::Configs {
@@ -9,6 +10,7 @@ ConfigTypeRegistry KnownConfigTypes() {
     ConfigTypeRegistry types;
     types.Register<Bowfolk::FeaturesConfig>();
     types.Register<Settings::SettingsConfig>();
+    types.AddAll(Bowfolk::GameConfigTypes());
     return types;
 }
 

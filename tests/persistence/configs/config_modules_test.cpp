@@ -84,9 +84,9 @@ TEST(ConfigModulesInTheStartUp, ARunWithoutTheRemoteFileAppliesTheCachedValue) {
     Engine::LogCapture capture;
     ASSERT_TRUE(Boot(w));
     EXPECT_EQ(Features(w)->ShopUnlockAtLevel, 3);
-    EXPECT_TRUE(
-        capture.Contains(Engine::LogLevel::Info,
-                         "[ConfigPipeline] Configs applied: FeaturesConfig (cache), SettingsConfig (asset)"));
+    // The shipped folder holds the game's other configs too, all from their assets.
+    EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Info, "FeaturesConfig (cache)"));
+    EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Info, "SettingsConfig (asset)"));
 }
 
 }  // namespace

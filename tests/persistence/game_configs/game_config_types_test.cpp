@@ -1,0 +1,107 @@
+#include "persistence/game_configs/game_config_types.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/asset_store.h"
+#include "engine/log/log.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_writer.h"
+#include "persistence/configs/config_assets.h"
+#include "persistence/configs/known_config_types.h"
+#include "persistence/game_configs/game_timers_settings.h"
+#include "persistence/game_configs/islands_collection.h"
+#include "persistence/game_configs/levels_config.h"
+
+namespace Thornvale::Bowfolk {
+namespace {
+
+std::filesystem::path DataDirectory() {
+    const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
+    return source ? std::filesystem::path(source) : std::filesystem::path("data");
+}
+
+// Every shipped record holds the values of a new instance, except the authored level packs.
+TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
+    Engine::AssetStore store(DataDirectory());
+    const Configs::ConfigTypeRegistry types = GameConfigTypes();
+    for (const Configs::ConfigTypeRegistry::Entry& type : types.entries()) {
+        SCOPED_TRACE(type.typeName);
+        Engine::LogCapture log;
+        const auto loaded = Configs::LoadConfigAsset(store, "Configs/" + type.typeName, type);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Name(), type.typeName);
+        EXPECT_EQ(log.Entries().size(), 0u);
+        if (auto* levels = dynamic_cast<::Bowfolk::Levels::Configs::LevelsConfig*>(loaded.get())) {
+            EXPECT_GE(levels->LevelTemplates.size(), 10u);
+            for (const auto& level : levels->LevelTemplates) EXPECT_FALSE(level.LevelName().empty());
+            continue;
+        }
+        auto defaults = type.create();
+        EXPECT_EQ(Engine::WriteJsonText(*loaded), Engine::WriteJsonText(*defaults));
+    }
+}
+
+TEST(GameConfigAssets, EveryAssetInTheConfigsFolderIsOfAKnownType) {
+    Engine::AssetStore store(DataDirectory());
+    Configs::ConfigTypeRegistry types = Configs::KnownConfigTypes();
+    types.AddAll(GameConfigTypes());
+    Engine::LogCapture log;
+    const auto configs = Configs::LoadConfigAssets(store, "Configs/", types);
+    EXPECT_EQ(configs.size(), store.ListNames("Configs/").size());
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST(GameConfigAssets, EveryShippedSettingsAssetLoads) {
+    Engine::AssetStore store(DataDirectory());
+    const Settings::SettingsTypeRegistry types = GameSettingsTypes();
+    for (const std::string name : {"HeroesSettings", "ProjectilePoolSettings"}) {
+        SCOPED_TRACE(name);
+        Engine::LogCapture log;
+        const auto document = store.LoadJson("Settings/" + name);
+        ASSERT_TRUE(document);
+        const auto settings = types.Read(*document, name, name);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->TypeName(), name);
+        EXPECT_EQ(log.Entries().size(), 0u);
+    }
+
+    Engine::LogCapture log;
+    ::Bowfolk::Settings::GameTimersSettings timers;
+    const auto timersDocument = store.LoadJson(::Bowfolk::Settings::GameTimersSettings::kAssetName);
+    ASSERT_TRUE(timersDocument);
+    Engine::JsonReader timersReader(*timersDocument);
+    timers.Visit(timersReader);
+    EXPECT_EQ(timersReader.warningCount(), 0);
+    ASSERT_EQ(timers.Setups().size(), 1u);
+    EXPECT_EQ(timers.Setups()[0].Id, ::Bowfolk::Settings::GameTimersId::TrollSale);
+
+    ::Bowfolk::Islands::IslandsCollection islands;
+    const auto islandsDocument = store.LoadJson(::Bowfolk::Islands::IslandsCollection::kAssetName);
+    ASSERT_TRUE(islandsDocument);
+    Engine::JsonReader islandsReader(*islandsDocument);
+    islands.Visit(islandsReader);
+    EXPECT_EQ(islandsReader.warningCount(), 0);
+    EXPECT_FALSE(islands.Islands().empty());
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST(LevelTemplate, MissingMembersKeepTheDefaults) {
+    ::Bowfolk::Levels::Configs::LevelTemplate level;
+    ASSERT_TRUE(Engine::ReadJsonText(
+        R"({"levelName": "A", "abilityType": "Meteor", "enemyBarrageRange": {"x": 4}})", level));
+    EXPECT_EQ(level.LevelName(), "A");
+    EXPECT_EQ(level.AbilityType(), AbilityType::Meteor);
+    EXPECT_EQ(level.EnemyBarrageRange().x, 4.0f);
+    EXPECT_EQ(level.EnemyBarrageRange().y, 10.0f);
+    EXPECT_EQ(level.MaxHeight(), 4);
+    EXPECT_EQ(level.EnemyCastleEndX(), 115.0f);
+    EXPECT_TRUE(level.WithGems());
+    EXPECT_FALSE(level.WithChest());
+}
+
+}  // namespace
+}  // namespace Thornvale::Bowfolk
