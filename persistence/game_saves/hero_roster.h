@@ -6,20 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "persistence/game_configs/hero_archetype.h"
+
 namespace Thornvale::Bowfolk::Save {
 
-// A hero archetype as its save record sees it.
-struct HeroArchetype {
-    // As written in the asset; builds the hero's old key-value keys.
-    std::string storedSaveName;
-    // The hero's save key: the stored save name lower-cased.
-    std::string SaveName() const {
-        std::string key = storedSaveName;
-        std::transform(key.begin(), key.end(), key.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return key;
-    }
-};
+// A hero archetype as its save record sees it: the settings' own record.
+using HeroArchetype = ::Bowfolk::Settings::HeroArchetype;
 
 // Every hero of the game, in the settings' order.
 class IHeroArchetypes {

@@ -18,7 +18,7 @@ TEST(HeroArchetype, TheSaveKeyIsTheStoredSaveNameLowerCased) {
         const char* key;
     };
     for (const Case& c : {Case{"Archer", "archer"}, Case{"IceMAGE_2", "icemage_2"}, Case{"troll", "troll"}})
-        EXPECT_EQ((HeroArchetype{c.stored}.SaveName()), c.key);
+        EXPECT_EQ((HeroArchetype{c.stored}.SaveName()), c.key) << c.stored;
 }
 
 TEST(HeroesSave, AFreshStartCreatesOneRecordPerArchetypeAfterTheLoadAndAsksForOneSave) {
