@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/serialization/field_visitor.h"
 
@@ -99,12 +100,25 @@ void Camera::SetRect(const Rect& viewport) {
 
 void Camera::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
+    ownScreenSize_ = true;
     screenWidth_ = width;
     screenHeight_ = height;
 }
 
+int Camera::screenWidth() const {
+    if (ownScreenSize_) return screenWidth_;
+    const Input* input = world().TryGetSystem<Input>();
+    return input ? input->screenWidth() : kDefaultScreenWidth;
+}
+
+int Camera::screenHeight() const {
+    if (ownScreenSize_) return screenHeight_;
+    const Input* input = world().TryGetSystem<Input>();
+    return input ? input->screenHeight() : kDefaultScreenHeight;
+}
+
 Rect Camera::pixelRect() const {
-    const auto w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    const auto w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_camera.h"
 
 namespace Engine {
 
@@ -30,11 +31,11 @@ constexpr bool HasFlag(DepthTextureMode mode, DepthTextureMode flag) {
 // projection and the conversions between world, viewport (0..1 from the bottom left) and screen
 // (pixels from the bottom left) that game logic uses; drawing belongs to the render backend.
 // A point's z in viewport and screen space is its distance in front of the camera along the view.
-class Camera : public Component {
+class Camera : public Component, public IUiCamera {
     BOWFOLK_COMPONENT(Camera)
 
 public:
-    // Until the input system owns the screen, each camera is told its size (portrait phone default).
+    // The screen a camera assumes in a world without the Input system (the phone's portrait size).
     static constexpr int kDefaultScreenWidth = 1080;
     static constexpr int kDefaultScreenHeight = 1920;
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -77,10 +78,13 @@ public:
     // The part of the screen the camera covers, in 0..1 from the bottom left.
     const Rect& rect() const { return rect_; }
     void SetRect(const Rect& viewport);
-    // The whole screen's size in pixels; refused unless both are positive.
+    // The whole screen's size in pixels: the world's Input screen (the default size without one),
+    // unless this camera was given its own (a render target); refused unless both are positive.
     void SetScreenSize(int width, int height);
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
+    // Follows the world's screen again.
+    void ResetScreenSize() { ownScreenSize_ = false; }
+    int screenWidth() const;
+    int screenHeight() const;
     // The camera's area on the screen in pixels.
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -94,7 +98,7 @@ public:
 
     // --- conversions
     Vector3 WorldToViewportPoint(const Vector3& world) const;
-    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const override;
     // z is the distance in front of the camera at which the point lies.
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
@@ -103,7 +107,7 @@ public:
     // From the near plane through the point (z is ignored): away from the camera's position for a
     // perspective camera, along its forward for an orthographic one.
     Ray ViewportPointToRay(const Vector3& viewport) const;
-    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ScreenPointToRay(const Vector3& screen) const override;
 
     // --- the world's cameras
     // The first enabled camera tagged "MainCamera" (in the order they were enabled); null if none.
@@ -132,6 +136,7 @@ private:
     int cullingMask_ = -1;
     DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+    bool ownScreenSize_ = false;
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
 };

@@ -14,6 +14,11 @@ WorkerPool::WorkerPool(World& world)
     const unsigned count = DefaultThreadCount();
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+    // A headless world's frames do not follow the wall clock, so how many frames a job takes
+    // would depend on the machine's load. There the frame waits for the pool just before
+    // main-thread continuations run: a job queued before that point resumes in this frame.
+    if (world.options().fixedFrameDelta)
+        settleHook_ = world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue - 1, [this] { WaitIdle(); });
 }
 
 WorkerPool::~WorkerPool() {

@@ -1,6 +1,7 @@
 // The engine's component types, registered by name. Listing them here (and not in static
 // initialisers next to each type) keeps them in the program when the engine is linked as a
 // static library: the registry calls this on first use, which pulls in every type named below.
+#include "engine/animation/animation_components.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<AudioListener>();
     ComponentRegistry::Register<Camera>();
     RegisterRenderComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace Engine

@@ -8,12 +8,15 @@
 namespace Engine {
 
 Ray RectTransformUtility::ScreenPointToRay(const IUiCamera* camera, const Vector2& screenPoint) {
-    if (camera) return camera->ScreenPointToRay(screenPoint);
+    if (camera) return camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
     return Ray(Vector3(screenPoint.x, screenPoint.y, -1000.0f), Vector3::forward());
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const IUiCamera* camera, const Vector3& worldPoint) {
-    if (camera) return camera->WorldToScreenPoint(worldPoint);
+    if (camera) {
+        const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
+        return Vector2(screen.x, screen.y);
+    }
     return Vector2(worldPoint.x, worldPoint.y);
 }
 

@@ -10,8 +10,10 @@ namespace Engine {
 class IUiCamera {
 public:
     virtual ~IUiCamera() = default;
-    virtual Ray ScreenPointToRay(const Vector2& screenPoint) const = 0;
-    virtual Vector2 WorldToScreenPoint(const Vector3& worldPoint) const = 0;
+    // Screen points are pixels from the bottom-left; z of a projected point is its distance
+    // along the view (negative behind the camera).
+    virtual Ray ScreenPointToRay(const Vector3& screenPoint) const = 0;
+    virtual Vector3 WorldToScreenPoint(const Vector3& worldPoint) const = 0;
 };
 
 }  // namespace Engine

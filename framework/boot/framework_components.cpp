@@ -1,13 +1,29 @@
 // The framework layer's component types, registered by name for scenes and templates.
 #include "engine/scene/component_registry.h"
 #include "framework/boot/app_installer.h"
+#include "framework/boot/app_root.h"
+#include "framework/boot/app_starter.h"
+#include "framework/boot/destroy_if_not_debug.h"
 #include "framework/boot/framework_registration.h"
+#include "framework/boot/preloader.h"
+#include "framework/boot/scene_context_component.h"
+#include "framework/services/services_registration.h"
+#include "framework/ui/window_toolkit_registration.h"
+#include "framework/ui/world_ui_registration.h"
 
 namespace Bowfolk {
 
 void RegisterFrameworkComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Thornvale::Core::AppInstaller>();
+    ComponentRegistry::Register<SceneContextComponent>();
+    RegisterWindowToolkitComponents();
+    RegisterWorldUiComponents();
+    ComponentRegistry::Register<Preloader>();
+    ComponentRegistry::Register<AppStarter>();
+    ComponentRegistry::Register<AppRoot>();
+    ComponentRegistry::Register<DestroyIfNotDebug>();
+    RegisterServicesComponents();
 }
 
 }  // namespace Bowfolk

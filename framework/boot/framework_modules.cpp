@@ -1,18 +1,30 @@
 // The framework layer's modules. Listing them here, in a function the app calls, keeps them
 // in the program when the layer is linked as a static library.
+#include "framework/boot/app_flow_installer.h"
 #include "framework/boot/core_installer.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/module_order.h"
 #include "framework/boot/module_registry.h"
+#include "framework/boot/stand_ins/bowfolk_installer.h"
+#include "framework/boot/stand_ins/gdpr_installer.h"
+#include "framework/services/services_registration.h"
+#include "framework/ui/window_toolkit_registration.h"
 
 namespace Bowfolk {
 
 void RegisterFrameworkModules() {
     using Thornvale::Core::ModuleRegistry;
     namespace Order = Thornvale::Core::ModuleOrder;
+    ModuleRegistry::Register<AppFlowInstaller>(Order::AppFlowInstaller);
     ModuleRegistry::Register<Thornvale::Core::CoreInstaller>(Order::CoreInstaller);
     ModuleRegistry::Register<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
+    // Until the game's main module and the consent module exist, these stand in for the part
+    // of them that start-up needs; each goes when its real module registers.
+    ModuleRegistry::Register<StandIns::BowfolkInstaller>(Order::BowfolkInstaller);
+    ModuleRegistry::Register<StandIns::GDPRInstaller>(Order::GDPRInstaller);
+    RegisterServicesModules();
+    RegisterWindowToolkitModules();
 }
 
 }  // namespace Bowfolk

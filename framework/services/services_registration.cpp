@@ -7,6 +7,7 @@
 #include "framework/boot/module_registry.h"
 #include "framework/services/application_events_tracker.h"
 #include "framework/services/coroutine_provider.h"
+#include "framework/services/sound_and_haptics_components.h"
 #include "framework/services/time_installer.h"
 #include "framework/services/utils_installer.h"
 
@@ -22,6 +23,7 @@ void RegisterServicesModules() {
 void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<Thornvale::Utils::CoroutineProvider>();
     Engine::ComponentRegistry::Register<Thornvale::Utils::ApplicationEventsTracker>();
+    RegisterSoundAndHapticsComponents();
 }
 
 }  // namespace Bowfolk

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
 
-std::filesystem::path RepositoryData() {
-    const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
-    return source ? std::filesystem::path(source) : std::filesystem::path("data");
+// A boot scene made of engine components only (the game's own boot scene needs the game's types).
+std::filesystem::path WriteBootAssets(const Engine::Testing::TempDirectory& dir) {
+    const auto assets = dir.path() / "assets";
+    std::filesystem::create_directories(assets / "Scenes");
+    std::ofstream(assets / "Scenes" / "BuildSettings.json") << R"({"scenes": ["Boot"]})";
+    std::ofstream(assets / "Scenes" / "Boot.json")
+        << R"({"objects": [{"name": "Boot", "components": [{"type": "BootProbe"}]}]})";
+    return assets;
 }
 
 Engine::RuntimeOptions TestOptions(const Engine::Testing::TempDirectory& dir, std::filesystem::path assets) {
@@ -28,7 +32,7 @@ TEST(Runtime, BootsTheBootSceneFromDataAndKeepsPreferences) {
     Engine::Testing::TempDirectory dir;
     Engine::LogCapture log;
     {
-        auto runtime = Engine::Runtime::Start(TestOptions(dir, RepositoryData()));
+        auto runtime = Engine::Runtime::Start(TestOptions(dir, WriteBootAssets(dir)));
         ASSERT_NE(runtime, nullptr);
         runtime->LoadBootScene();
         ASSERT_TRUE(runtime->world().RunUntil([&] { return !runtime->loadedScenes().empty(); }, 60));
@@ -38,7 +42,7 @@ TEST(Runtime, BootsTheBootSceneFromDataAndKeepsPreferences) {
         EXPECT_EQ(runtime->world().random().state(), Engine::Random(7).state());
         runtime->prefs().SetInt("runs", 1);
     }
-    auto again = Engine::Runtime::Start(TestOptions(dir, RepositoryData()));
+    auto again = Engine::Runtime::Start(TestOptions(dir, WriteBootAssets(dir)));
     EXPECT_EQ(again->prefs().GetInt("runs"), 1) << "preferences are saved on shutdown";
 }
 

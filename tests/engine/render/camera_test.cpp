@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_writer.h"
 #include "tests/engine/math/math_test_helpers.h"
@@ -151,6 +152,23 @@ TEST(CameraScreen, ViewportRectScreenSizeAndAspect) {
     EXPECT_EQ(cam->fieldOfView(), 179.0f);
 }
 
+TEST(CameraScreen, FollowsTheInputScreenUnlessGivenItsOwn) {
+    World world;
+    Camera* cam = MakeCamera(world);
+    EXPECT_EQ(cam->pixelHeight(), Camera::kDefaultScreenHeight);  // no Input system yet
+    auto& input = world.GetOrCreateSystem<Engine::Input>();
+    input.SetScreenSize(720, 1280);
+    EXPECT_EQ(cam->pixelWidth(), 720);
+    EXPECT_TRUE(Near(cam->WorldToScreenPoint({0.0f, 0.0f, 5.0f}), {360.0f, 640.0f, 5.0f}, 1e-3f));
+    cam->SetScreenSize(256, 256);
+    input.SetScreenSize(1920, 1080);
+    EXPECT_EQ(cam->pixelWidth(), 256);
+    EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+    cam->ResetScreenSize();
+    EXPECT_EQ(cam->pixelWidth(), 1920);
+    EXPECT_FLOAT_EQ(cam->aspect(), 1920.0f / 1080.0f);
+}
+
 TEST(CameraList, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     World world;
     EXPECT_EQ(Camera::main(world), nullptr);
@@ -205,6 +223,24 @@ TEST(CameraData, FieldsWriteReadAndWriteBackTheSameWithClampsOnTheWayIn) {
     Engine::JsonWriter second;
     copy->Visit(second);
     EXPECT_EQ(first.Dump(), second.Dump());
+}
+
+}  // namespace
+
+namespace {
+
+// A camera-space canvas maps screen points through the render camera.
+TEST(CameraForUi, ServesAsTheCanvasCamera) {
+    Engine::World world;
+    auto* go = world.CreateGameObject("Main Camera");
+    auto* camera = go->AddComponent<Engine::Camera>();
+    const Engine::IUiCamera& ui = *camera;
+    const Engine::Vector3 world3{0.0f, 0.0f, 10.0f};
+    const Engine::Vector3 screen = ui.WorldToScreenPoint(world3);
+    EXPECT_NEAR(screen.x, camera->pixelWidth() * 0.5f, 1e-3f);
+    EXPECT_NEAR(screen.z, 10.0f, 1e-3f);
+    const Engine::Ray ray = ui.ScreenPointToRay(screen);
+    EXPECT_NEAR(ray.direction().z, 1.0f, 1e-4f);
 }
 
 }  // namespace

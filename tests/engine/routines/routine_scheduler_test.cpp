@@ -9,22 +9,15 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine_host.h"
+#include "tests/engine/routines/routine_test_support.h"
 
 namespace {
 
 using namespace Engine;
-using Log = std::vector<std::string>;
+using Log = Engine::Testing::Journal;
 
 // Records its Update calls, so tests can see where in the frame a routine resumed.
-class Recorder : public Component {
-public:
-    Log* log = nullptr;
-
-protected:
-    void Update() override {
-        if (log) log->push_back("update " + std::to_string(world().time().frameCount()));
-    }
-};
+using Recorder = Engine::Testing::UpdateRecorder;
 
 // Marks when the frame that owns it is freed.
 struct FrameGuard {

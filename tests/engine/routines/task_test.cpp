@@ -12,19 +12,14 @@
 #include "engine/routines/coroutine_host.h"
 #include "engine/routines/main_thread_queue.h"
 #include "engine/routines/task_completion_source.h"
+#include "tests/engine/routines/routine_test_support.h"
 
 namespace {
 
 using namespace Engine;
-using Log = std::vector<std::string>;
+using Log = Engine::Testing::Journal;
 
-class Recorder : public Component {
-public:
-    Log* log = nullptr;
-
-protected:
-    void Update() override { log->push_back("update " + std::to_string(world().time().frameCount())); }
-};
+using Recorder = Engine::Testing::UpdateRecorder;
 
 struct FrameGuard {
     bool* freed;

@@ -9,19 +9,14 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/routines/main_thread_queue.h"
+#include "tests/engine/routines/routine_test_support.h"
 
 namespace {
 
 using namespace Engine;
-using Log = std::vector<std::string>;
+using Log = Engine::Testing::Journal;
 
-class Recorder : public Component {
-public:
-    Log* log = nullptr;
-
-protected:
-    void Update() override { log->push_back("update " + std::to_string(world().time().frameCount())); }
-};
+using Recorder = Engine::Testing::UpdateRecorder;
 
 TEST(Tasks, WhenAllGathersResultsInOrderOnceTheLastCompletes) {
     std::vector<TaskCompletionSource<int>> sources(3);

@@ -10,19 +10,14 @@
 
 #include "engine/core/world.h"
 #include "engine/routines/tasks.h"
+#include "tests/engine/routines/routine_test_support.h"
 
 namespace {
 
 using namespace Engine;
-using Log = std::vector<std::string>;
+using Log = Engine::Testing::Journal;
 
-class Recorder : public Component {
-public:
-    Log* log = nullptr;
-
-protected:
-    void Update() override { log->push_back("update " + std::to_string(world().time().frameCount())); }
-};
+using Recorder = Engine::Testing::UpdateRecorder;
 
 Task<void> Continue(Task<int> work, World* world, Log* log, std::thread::id mainThread) {
     try {
@@ -78,6 +73,25 @@ TEST(WorkerPool, ManyJobsGatherAndAWorldCanGoWithJobsInFlight) {
     Task<std::vector<int>> never = Tasks::WhenAll(pending);
     world2.reset();
     EXPECT_FALSE(never.IsCompleted());
+}
+
+}  // namespace
+
+namespace {
+
+// Headless frames do not follow the wall clock: a job must not take a load-dependent number
+// of frames, so the frame waits for the pool before continuations run.
+TEST(WorkerPoolHeadless, AJobQueuedBeforeTheUpdateResumesInThatFrame) {
+    Engine::World world;  // fixed frame delta
+    auto& pool = world.GetOrCreateSystem<Engine::WorkerPool>();
+    auto task = pool.Run([] {
+        uint64_t x = 1;
+        for (int i = 0; i < 2'000'000; ++i) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        return x;
+    });
+    EXPECT_FALSE(task.IsCompleted());
+    world.Frame();
+    EXPECT_TRUE(task.IsCompleted());
 }
 
 }  // namespace

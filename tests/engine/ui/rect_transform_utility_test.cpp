@@ -15,10 +15,10 @@ using UiTest::UiWorld;
 // A camera looking down +z from z = -10 with one world unit per pixel, centred on the origin.
 class FlatCamera : public Engine::Component, public Engine::IUiCamera {
 public:
-    Engine::Ray ScreenPointToRay(const Vector2& p) const override {
+    Engine::Ray ScreenPointToRay(const Vector3& p) const override {
         return Engine::Ray(Vector3(p.x - 540.0f, p.y - 960.0f, -10.0f), Vector3::forward());
     }
-    Vector2 WorldToScreenPoint(const Vector3& w) const override { return {w.x + 540.0f, w.y + 960.0f}; }
+    Vector3 WorldToScreenPoint(const Vector3& w) const override { return {w.x + 540.0f, w.y + 960.0f, w.z + 10.0f}; }
 };
 
 TEST(RectTransformUtility, ScreenPointsMapToLocalPointsAndBack) {

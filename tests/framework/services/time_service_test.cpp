@@ -176,8 +176,10 @@ TEST_F(TimeServiceTest, TheFirstGoodAnswerWinsAndIsKeptForTheRun) {
               DateTime(2020, 1, 1, DateTimeKind::Utc).AddTicks(clock->StopwatchTicks() - syncedAt));
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(fast.requestCount(), 1u);
-    EXPECT_EQ(held.requestCount(), 1u);
-    EXPECT_EQ(silent.requestCount(), 1u);
+    // The other servers may not have counted their one request yet when the fast answer won:
+    // what matters is that none was asked twice.
+    EXPECT_LE(held.requestCount(), 1u);
+    EXPECT_LE(silent.requestCount(), 1u);
 }
 
 TEST_F(TimeServiceTest, FailingServersAreLoggedAndTheAttemptRetried) {

@@ -1,0 +1,16 @@
+#include "engine/animation/animation_components.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/trail_renderer.h"
+#include "engine/scene/component_registry.h"
+
+namespace Engine {
+
+void RegisterAnimationComponents() {
+    ComponentRegistry::Register<Animator>();
+    ComponentRegistry::Register<ParticleSystem>();
+    ComponentRegistry::Register<TrailRenderer>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+// Registers the animation folder's components (Animator, ParticleSystem, TrailRenderer) with
+// the component registry, so templates can name them; safe to call more than once.
+void RegisterAnimationComponents();
+
+}  // namespace Engine

@@ -1,0 +1,120 @@
+#include "framework/ui/health_bar.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/math/mathf.h"
+#include "engine/serialization/field_visitor.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+
+namespace Thornvale::Coreward::UI::Health {
+namespace {
+
+// A curve in data is the list of its keys, each with its time, value and tangents.
+void VisitCurve(Engine::FieldVisitor& v, std::string_view name, Engine::AnimationCurve& curve) {
+    std::vector<Engine::Keyframe> keys = curve.keys();
+    size_t count = keys.size();
+    if (!v.BeginList(name, count)) return;
+    if (v.IsReading()) keys.assign(count, Engine::Keyframe());
+    for (Engine::Keyframe& key : keys) {
+        if (!v.BeginObject({}, {"Keyframe"})) continue;
+        v.Float("time", key.time, nullptr);
+        v.Float("value", key.value, nullptr);
+        v.Float("inTangent", key.inTangent, nullptr);
+        v.Float("outTangent", key.outTangent, nullptr);
+        v.EndObject();
+    }
+    v.EndList();
+    if (v.IsReading()) curve.SetKeys(std::move(keys));
+}
+
+}  // namespace
+
+Engine::AnimationCurve HealthBar::DefaultDisplayCurve() {
+    return Engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f},
+                                   {0.1f, 0.2f, 0.0f, 0.0f},
+                                   {0.9f, 0.8f, 0.0f, 0.0f},
+                                   {1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+HealthBar::HealthBar() : healthDisplayCurve(DefaultDisplayCurve()) {}
+
+void HealthBar::Visit(Engine::FieldVisitor& v) {
+    v.Field("punchEnabled", punchEnabled);
+    v.Field("punchTransform", punchTransform);
+    v.Field("punchForce", punchForce);
+    v.Field("punchDuration", punchDuration);
+    v.Field("healthBarTransform", healthBarTransform);
+    v.Field("healthPercentage", healthPercentage);
+    VisitCurve(v, "healthDisplayCurve", healthDisplayCurve);
+    v.Field("healthChangeDuration", healthChangeDuration);
+    v.Field("hideDelay", hideDelay);
+}
+
+float HealthBar::GetVisualPercentage(float value) const {
+    if (healthDisplayCurve.length() > 0) value = healthDisplayCurve.Evaluate(value);
+    return Engine::Mathf::Clamp01(value);
+}
+
+void HealthBar::SetHealthScale(float value) {
+    Engine::Transform* fill = healthBarTransform.Get();
+    if (!fill) return;
+    Engine::Vector3 scale = fill->localScale();
+    scale.x = GetVisualPercentage(value);
+    fill->SetLocalScale(scale);
+}
+
+void HealthBar::ResetView() {
+    healthPercentage = 1.0f;
+    SetHealthScale(1.0f);
+    Hide();
+}
+
+void HealthBar::ShowDamage(float currentHealth, float maxHealth) {
+    if (maxHealth <= 0.0f) return;
+    gameObject().SetActive(true);
+    RestartHideTimer();
+    Engine::Transform* fill = healthBarTransform.Get();
+    if (!fill) return;
+    healthPercentage = Engine::Mathf::Clamp01(currentHealth / maxHealth);
+    // A second hit carries on from wherever the first one's animation had got to.
+    healthTween_.Kill();
+    healthTween_ = Engine::Tweens::ScaleX(*fill, GetVisualPercentage(healthPercentage), healthChangeDuration)
+                       .SetEase(Engine::Ease::OutQuad);
+    PunchAnimation();
+}
+
+void HealthBar::RestartHideTimer() {
+    hideTween_.Kill();
+    // Real time: the bar still hides while the battle runs slowed down or paused.
+    hideTween_ = Engine::Tweens::DelayedCall(
+        world(), hideDelay,
+        [self = Engine::Ref<HealthBar>(this)] {
+            if (HealthBar* bar = self.Get()) bar->Hide();
+        },
+        true);
+}
+
+void HealthBar::PunchAnimation() {
+    if (!punchEnabled) return;
+    if (!punchTransform) punchTransform = &transform();
+    punchTween_.Complete();
+    punchTween_ = Engine::Tweens::PunchScale(
+        *punchTransform, Engine::Vector3(punchForce, punchForce, punchForce), punchDuration, 1, 1.0f);
+}
+
+void HealthBar::Hide() {
+    healthTween_.Kill();
+    hideTween_.Kill();
+    gameObject().SetActive(false);
+}
+
+void HealthBar::OnDestroy() {
+    healthTween_.Kill();
+    hideTween_.Kill();
+    punchTween_.Kill();
+}
+
+}  // namespace Thornvale::Coreward::UI::Health

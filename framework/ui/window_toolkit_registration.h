@@ -1,0 +1,13 @@
+#pragma once
+
+// What the window toolkit registers while the program starts; call once before the
+// application-wide context runs (RegisterFrameworkModules and RegisterFrameworkComponents are the
+// natural places). Safe to call more than once.
+namespace Bowfolk {
+
+// UIInstaller at its place in discovery order.
+void RegisterWindowToolkitModules();
+// UIRoot, UIBackground and the faders, by the names templates use.
+void RegisterWindowToolkitComponents();
+
+}  // namespace Bowfolk

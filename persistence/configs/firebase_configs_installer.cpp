@@ -1,0 +1,29 @@
+#include "persistence/configs/firebase_configs_installer.h"
+
+#include "engine/di/di_container.h"
+#include "framework/boot/startup_steps/process_firebase_ab_groups_command.h"
+#include "framework/commands/command_type.h"
+#include "persistence/configs/firebase_ab_group_service.h"
+#include "persistence/configs/firebase_config_fetcher.h"
+#include "persistence/configs/process_firebase_ab_groups_command.h"
+#include "platform/remote_config/remote_config.h"
+#include "platform/remote_config/remote_config_installer.h"
+
+namespace Thornvale::Configs::Firebase {
+
+void FirebaseConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
+    if (!container.HasBinding<Platform::RemoteConfig>()) {
+        Platform::RemoteConfigInstaller client;
+        container.Install(client);
+    }
+    container.Bind<IConfigFetcher>().To<FirebaseConfigFetcher>().AsSingle();
+    // Until the analytics services' module takes them over: the test groups and their step 16.
+    if (!container.HasBinding<::Bowfolk::Firebase::FirebaseAbGroupService>())
+        container.Bind<::Bowfolk::Firebase::FirebaseAbGroupService>().AsSingle();
+    if (!container
+             .HasBinding<Core::CommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsCommand>>())
+        Core::BindCommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsCommand,
+                                     ::Bowfolk::Firebase::ProcessFirebaseAbGroupsCommand>(container);
+}
+
+}  // namespace Thornvale::Configs::Firebase

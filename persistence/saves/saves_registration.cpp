@@ -1,0 +1,22 @@
+// Listing the save framework's module and components in functions the app calls keeps them in the
+// program when the layer is linked as a static library.
+#include "persistence/saves/saves_registration.h"
+
+#include "engine/scene/component_registry.h"
+#include "framework/boot/module_order.h"
+#include "framework/boot/module_registry.h"
+#include "persistence/saves/reset_saves_debug_component.h"
+#include "persistence/saves/saves_installer.h"
+
+namespace Bowfolk {
+
+void RegisterSavesModules() {
+    Thornvale::Core::ModuleRegistry::Register<Thornvale::Saves::SavesInstaller>(
+        Thornvale::Core::ModuleOrder::SavesInstaller);
+}
+
+void RegisterSaveComponents() {
+    Engine::ComponentRegistry::Register<Thornvale::Saves::ResetSavesDebugComponent>();
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,170 @@
+#include "framework/ui/health_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/template_writer.h"
+#include "framework/ui/world_ui_registration.h"
+
+namespace {
+
+using Thornvale::Coreward::UI::Health::HealthBar;
+
+// A unit's bar: the bar object (hidden until hurt) with a fill child.
+struct BarWorld {
+    Engine::World world;
+    Engine::GameObject* unit = world.CreateGameObject("Archer");
+    Engine::GameObject* barObject = world.CreateGameObject("HealthBar", &unit->transform());
+    Engine::GameObject* fill = world.CreateGameObject("Fill", &barObject->transform());
+    HealthBar* bar = barObject->AddComponent<HealthBar>();
+
+    BarWorld() {
+        bar->healthBarTransform = &fill->transform();
+        bar->ResetView();
+    }
+    float fillScale() const { return fill->transform().localScale().x; }
+    bool shown() const { return barObject->activeSelf(); }
+    // Frames of 1/60 s for a number of seconds.
+    void Seconds(double seconds) { world.Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+};
+
+TEST(HealthBar, TheDisplayCurveOpensUpTheEnds) {
+    BarWorld w;
+    struct Case {
+        float health;
+        float shown;
+    };
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.05f, 0.1f}, Case{0.1f, 0.2f}, Case{0.5f, 0.5f},
+                          Case{0.9f, 0.8f}, Case{1.0f, 1.0f}, Case{1.5f, 1.0f}, Case{-0.5f, 0.0f}})
+        EXPECT_NEAR(w.bar->GetVisualPercentage(c.health), c.shown, 1e-5f) << c.health;
+    // Flat at the keys: just past 10 % the bar still shows about a fifth.
+    EXPECT_NEAR(w.bar->GetVisualPercentage(0.11f), 0.2f, 0.001f);
+
+    w.bar->healthDisplayCurve = Engine::AnimationCurve();
+    EXPECT_FLOAT_EQ(w.bar->GetVisualPercentage(0.3f), 0.3f) << "without keys the fraction is shown as it is";
+    EXPECT_FLOAT_EQ(w.bar->GetVisualPercentage(2.0f), 1.0f);
+}
+
+TEST(HealthBar, DamageShowsTheBarAndEasesTheFillToTheShownFraction) {
+    BarWorld w;
+    EXPECT_FALSE(w.shown());
+    EXPECT_FLOAT_EQ(w.fillScale(), 1.0f);
+
+    w.bar->ShowDamage(10, 100);
+    EXPECT_TRUE(w.shown());
+    EXPECT_FLOAT_EQ(w.bar->healthPercentage, 0.1f);
+    w.world.Step(7);  // about half of the 0.25 s: OutQuad is well past half of the way
+    EXPECT_LT(w.fillScale(), 1.0f - 0.8f * 0.6f);
+    EXPECT_GT(w.fillScale(), 0.2f);
+    w.world.Step(9);
+    EXPECT_FLOAT_EQ(w.fillScale(), 0.2f);
+
+    w.bar->ShowDamage(50, 100);
+    w.world.Step(16);
+    EXPECT_FLOAT_EQ(w.fillScale(), 0.5f);
+    w.bar->ShowDamage(-5, 100);
+    w.world.Step(16);
+    EXPECT_FLOAT_EQ(w.fillScale(), 0.0f);
+}
+
+TEST(HealthBar, ASecondHitCarriesOnFromTheFillAndRestartsTheHideTimer) {
+    BarWorld w;
+    w.bar->ShowDamage(50, 100);
+    w.Seconds(0.1);
+    const float between = w.fillScale();
+    EXPECT_LT(between, 1.0f);
+    EXPECT_GT(between, 0.5f);
+    w.bar->ShowDamage(20, 100);
+    w.world.Step(1);
+    EXPECT_LT(w.fillScale(), between) << "from where the first animation had got to, towards the new value";
+    EXPECT_GT(w.fillScale(), 0.3f);
+
+    w.Seconds(1.95);  // 2.05 s after the first hit, 1.95 s after the second
+    EXPECT_TRUE(w.shown());
+    w.Seconds(0.1);
+    EXPECT_FALSE(w.shown());
+    EXPECT_FLOAT_EQ(w.fillScale(), w.bar->GetVisualPercentage(0.2f));
+}
+
+TEST(HealthBar, HidesOnRealTimeEvenWhenTheGameIsPaused) {
+    BarWorld w;
+    w.world.time().SetTimeScale(0.0f);
+    w.bar->ShowDamage(70, 100);
+    w.Seconds(2.1);
+    EXPECT_FALSE(w.shown());
+}
+
+TEST(HealthBar, ALethalHitHidesAtOnceAndStopsTheFill) {
+    BarWorld w;
+    w.bar->ShowDamage(40, 100);
+    w.world.Step(3);
+    const float stopped = w.fillScale();
+    w.bar->Hide();
+    EXPECT_FALSE(w.shown());
+    EXPECT_FALSE(w.bar->healthTween().IsActive());
+    EXPECT_FALSE(w.bar->hideTween().IsActive());
+    w.world.Step(30);
+    EXPECT_FLOAT_EQ(w.fillScale(), stopped);
+
+    w.bar->ResetView();
+    EXPECT_FLOAT_EQ(w.fillScale(), 1.0f);
+    EXPECT_FLOAT_EQ(w.bar->healthPercentage, 1.0f);
+    EXPECT_FALSE(w.shown());
+}
+
+TEST(HealthBar, PunchesItsOwnObjectWhenNoTargetIsSetAndEndsAtTheStartScale) {
+    BarWorld w;
+    w.barObject->transform().SetLocalScale({2, 2, 2});
+    w.bar->punchEnabled = true;
+    w.bar->ShowDamage(60, 100);
+    EXPECT_EQ(w.bar->punchTransform.Get(), &w.barObject->transform());
+    w.world.Step(5);
+    EXPECT_NE(w.barObject->transform().localScale(), Engine::Vector3(2, 2, 2));
+    // A new hit first brings the running punch to its end.
+    w.bar->ShowDamage(50, 100);
+    w.world.Step(30);
+    EXPECT_EQ(w.barObject->transform().localScale(), Engine::Vector3(2, 2, 2));
+}
+
+TEST(HealthBar, IgnoresANonPositiveMaximumAndWithoutAFillOnlyShows) {
+    BarWorld w;
+    w.bar->ShowDamage(0, 0);
+    EXPECT_FALSE(w.shown());
+    w.bar->healthBarTransform = nullptr;
+    w.bar->SetHealthScale(0.5f);
+    w.bar->ShowDamage(10, 100);
+    EXPECT_TRUE(w.shown());
+    EXPECT_FLOAT_EQ(w.bar->healthPercentage, 1.0f);
+    EXPECT_TRUE(w.bar->hideTween().IsActive());
+    w.Seconds(2.1);
+    EXPECT_FALSE(w.shown());
+}
+
+TEST(HealthBar, SettingsAndCurveRoundTripThroughTemplates) {
+    Bowfolk::RegisterWorldUiComponents();
+    BarWorld w;
+    w.bar->punchEnabled = true;
+    w.bar->hideDelay = 3.5f;
+    w.bar->healthDisplayCurve = Engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+    const std::string first = Engine::WriteTemplate(*w.barObject);
+    std::string error;
+    auto again =
+        Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "bar", error);
+    ASSERT_TRUE(again) << error;
+    auto roots = again->Build(w.world, {}, error);
+    ASSERT_EQ(roots.size(), 1u) << error;
+    w.world.ReleaseLifecycle(*roots.front());
+    auto* copy = roots.front()->GetComponent<HealthBar>();
+    EXPECT_TRUE(copy->punchEnabled);
+    EXPECT_FLOAT_EQ(copy->hideDelay, 3.5f);
+    EXPECT_EQ(copy->healthDisplayCurve, w.bar->healthDisplayCurve);
+    EXPECT_EQ(copy->healthBarTransform.Get(),
+              &roots.front()->transform().Find("Fill")->gameObject().transform());
+    EXPECT_EQ(Engine::WriteTemplate(*roots.front()), first);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "persistence/saves/bson_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "persistence/saves/save_error.h"
+
+namespace {
+
+using Thornvale::Saves::BsonCodec;
+using Thornvale::Saves::SaveError;
+using Thornvale::Saves::SaveValue;
+using Bytes = std::vector<uint8_t>;
+
+constexpr int64_t kTicksPerMs = 10'000;
+const Engine::TimeZone kUtc = Engine::TimeZone::Utc();
+
+void PutInt32(Bytes& out, int32_t v) {
+    uint8_t raw[4];
+    std::memcpy(raw, &v, 4);
+    out.insert(out.end(), raw, raw + 4);
+}
+void PutInt64(Bytes& out, int64_t v) {
+    uint8_t raw[8];
+    std::memcpy(raw, &v, 8);
+    out.insert(out.end(), raw, raw + 8);
+}
+void PutName(Bytes& out, uint8_t type, std::string_view name) {
+    out.push_back(type);
+    out.insert(out.end(), name.begin(), name.end());
+    out.push_back(0);
+}
+// A document from its element bytes.
+Bytes Doc(const Bytes& elements) {
+    Bytes out;
+    PutInt32(out, static_cast<int32_t>(elements.size() + 5));
+    out.insert(out.end(), elements.begin(), elements.end());
+    out.push_back(0);
+    return out;
+}
+
+TEST(BsonCodec, WritesTheExactBytesOfEachElementKind) {
+    SaveValue doc = SaveValue::Object();
+    doc.Set("i", SaveValue::Int32(7));
+    doc.Set("l", SaveValue::Int64(7));  // small, still an int64 element
+    doc.Set("b", SaveValue::Bool(true));
+    doc.Set("n", SaveValue::Null());
+    doc.Set("s", SaveValue::String("hi"));
+    doc.Set("d", SaveValue::Date(Engine::DateTime(Engine::kUnixEpochTicks + 1234 * kTicksPerMs,
+                                                  Engine::DateTimeKind::Utc)));
+
+    Bytes expected;
+    PutName(expected, 0x10, "i");
+    PutInt32(expected, 7);
+    PutName(expected, 0x12, "l");
+    PutInt64(expected, 7);
+    PutName(expected, 0x08, "b");
+    expected.push_back(1);
+    PutName(expected, 0x0A, "n");
+    PutName(expected, 0x02, "s");
+    PutInt32(expected, 3);
+    expected.insert(expected.end(), {'h', 'i', 0});
+    PutName(expected, 0x09, "d");
+    PutInt64(expected, 1234);
+    EXPECT_EQ(BsonCodec::Write(doc, kUtc), Doc(expected));
+}
+
+TEST(BsonCodec, ArraysNumberTheirElementsAndNestedDocumentsRoundTrip) {
+    SaveValue doc = SaveValue::Object();
+    SaveValue list = SaveValue::Array();
+    list.Append(SaveValue::Double(0.5));
+    list.Append(SaveValue::Null());
+    SaveValue inner = SaveValue::Object();
+    inner.Set("x", SaveValue::Int64(-5'000'000'000));
+    list.Append(inner);
+    doc.Set("list", list);
+    doc.Set("text", SaveValue::String(std::string("a\0b", 3)));
+
+    const Bytes bytes = BsonCodec::Write(doc, kUtc);
+    // The array's element names are "0", "1", "2".
+    const std::string raw(bytes.begin(), bytes.end());
+    EXPECT_NE(raw.find(std::string("\x01"
+                                   "0\0",
+                                   3)),
+              std::string::npos);
+    EXPECT_NE(raw.find(std::string("\x0A"
+                                   "1\0",
+                                   3)),
+              std::string::npos);
+    EXPECT_NE(raw.find(std::string("\x03"
+                                   "2\0",
+                                   3)),
+              std::string::npos);
+    EXPECT_EQ(BsonCodec::Read(bytes), doc);
+}
+
+TEST(BsonCodec, DatesAreMadeUtcAndCutToTheMillisecond) {
+    const int64_t base = Engine::kUnixEpochTicks + 86'400'000 * kTicksPerMs;
+    struct Case {
+        const char* name;
+        Engine::DateTime written;
+        Engine::DateTime readBack;
+    };
+    const Engine::TimeZone plusTwo = Engine::TimeZone::Fixed(2 * 3600);
+    const Case cases[] = {
+        {"utc sub-millisecond", Engine::DateTime(base + 9'999, Engine::DateTimeKind::Utc),
+         Engine::DateTime(base, Engine::DateTimeKind::Utc)},
+        {"local is converted",
+         Engine::DateTime(base + 2 * 3600 * Engine::kTicksPerSecond, Engine::DateTimeKind::Local),
+         Engine::DateTime(base, Engine::DateTimeKind::Utc)},
+        {"unmarked counts as local", Engine::DateTime(base + 2 * 3600 * Engine::kTicksPerSecond),
+         Engine::DateTime(base, Engine::DateTimeKind::Utc)},
+        {"earliest date survives", Engine::DateTime(0, Engine::DateTimeKind::Utc),
+         Engine::DateTime(0, Engine::DateTimeKind::Utc)},
+        {"local before year 1 clamps",
+         Engine::DateTime(3600 * Engine::kTicksPerSecond, Engine::DateTimeKind::Local),
+         Engine::DateTime(0, Engine::DateTimeKind::Utc)},
+        {"before 1970 cuts toward zero",
+         Engine::DateTime(Engine::kUnixEpochTicks - 15'000, Engine::DateTimeKind::Utc),
+         Engine::DateTime(Engine::kUnixEpochTicks - 10'000, Engine::DateTimeKind::Utc)},
+    };
+    for (const Case& c : cases) {
+        SaveValue doc = SaveValue::Object();
+        doc.Set("d", SaveValue::Date(c.written));
+        const SaveValue back = BsonCodec::Read(BsonCodec::Write(doc, plusTwo));
+        ASSERT_EQ(back.Find("d")->kind(), SaveValue::Kind::Date) << c.name;
+        EXPECT_EQ(back.Find("d")->AsDate().Ticks(), c.readBack.Ticks()) << c.name;
+        EXPECT_EQ(back.Find("d")->AsDate().Kind(), Engine::DateTimeKind::Utc) << c.name;
+    }
+}
+
+TEST(BsonCodec, ARepeatedNameKeepsItsFirstPlaceWithTheLastValue) {
+    Bytes elements;
+    PutName(elements, 0x10, "a");
+    PutInt32(elements, 1);
+    PutName(elements, 0x10, "b");
+    PutInt32(elements, 2);
+    PutName(elements, 0x10, "a");
+    PutInt32(elements, 3);
+    const SaveValue doc = BsonCodec::Read(Doc(elements));
+    ASSERT_EQ(doc.members().size(), 2u);
+    EXPECT_EQ(doc.members()[0].first, "a");
+    EXPECT_EQ(doc.members()[0].second.AsInt32(), 3);
+    EXPECT_EQ(doc.members()[1].first, "b");
+}
+
+TEST(BsonCodec, RefusesDamagedDocumentsWithoutAllocatingForTheirLengths) {
+    Bytes good;
+    PutName(good, 0x02, "s");
+    PutInt32(good, 3);
+    good.insert(good.end(), {'h', 'i', 0});
+    const Bytes valid = Doc(good);
+
+    auto with = [&](auto change) {
+        Bytes b = valid;
+        change(b);
+        return b;
+    };
+    // Well-formed documents nested `levels` deep.
+    auto nested = [](int levels) {
+        Bytes doc = Doc({});
+        for (int i = 0; i < levels; ++i) {
+            Bytes elements;
+            PutName(elements, 0x03, "x");
+            elements.insert(elements.end(), doc.begin(), doc.end());
+            doc = Doc(elements);
+        }
+        return doc;
+    };
+    EXPECT_NO_THROW(BsonCodec::Read(nested(BsonCodec::kMaxDepth)));
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"shorter than a length", {5, 0, 0}},
+        {"document length beyond the bytes", with([](Bytes& b) {
+             b[0] = 0xFF;
+             b[1] = 0xFF;
+             b[2] = 0xFF;
+             b[3] = 0x7F;
+         })},
+        {"negative document length", with([](Bytes& b) { b[3] = 0x80; })},
+        {"text length beyond the bytes", with([](Bytes& b) {
+             b[7] = 0xFF;
+             b[8] = 0xFF;
+             b[9] = 0xFF;
+             b[10] = 0x7F;
+         })},
+        {"text length of zero", with([](Bytes& b) { b[7] = 0; })},
+        {"text without its zero", with([](Bytes& b) { b[13] = 'x'; })},
+        {"no closing zero", with([](Bytes& b) { b.back() = 1; })},
+        {"unknown element type", with([](Bytes& b) { b[4] = 0x07; })},
+        {"bytes after the document", with([](Bytes& b) { b.push_back(0); })},
+        {"cut short", Bytes(valid.begin(), valid.end() - 3)},
+        {"nested too deeply", nested(BsonCodec::kMaxDepth + 1)},
+    };
+    for (const Case& c : cases) EXPECT_THROW(BsonCodec::Read(c.bytes), SaveError) << c.name;
+}
+
+TEST(BsonCodec, RefusesDatesOutsideTheCalendarAndNamesWithNul) {
+    Bytes elements;
+    PutName(elements, 0x09, "d");
+    PutInt64(elements, INT64_MAX);
+    EXPECT_THROW(BsonCodec::Read(Doc(elements)), SaveError);
+
+    SaveValue doc = SaveValue::Object();
+    doc.Set(std::string("a\0b", 3), SaveValue::Int32(1));
+    EXPECT_THROW(BsonCodec::Write(doc, kUtc), SaveError);
+    EXPECT_THROW(BsonCodec::Write(SaveValue::Array(), kUtc), SaveError);
+}
+
+}  // namespace
