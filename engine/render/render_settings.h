@@ -12,6 +12,8 @@ struct RenderSettings {
     Vector3 defaultLightDirection{0.3f, -0.8f, 0.52f};
     Color defaultLightColor{1.0f, 0.96f, 0.9f, 1.0f};
     float defaultLightIntensity = 0.8f;
+    // Particle systems and trails of the animation layer, drawn as flat stand-ins.
+    bool drawAnimationStandIns = true;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/animation_stand_ins.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -106,6 +107,7 @@ void WorldDrawList::Build(World& world, const Camera& camera, const RenderSettin
             for (auto& b : batches) sink.AddFlat(std::move(b));
         }
     }
+    if (settings.drawAnimationStandIns) AnimationStandIns::Collect(world, camera, sink);
 
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
