@@ -15,10 +15,14 @@
 namespace Engine {
 namespace {
 
-bool StartVideo() {
+bool StartVideo(bool visible) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     const std::string first = SDL_GetError();
-    // No display: the offscreen driver draws through EGL without one.
+    if (visible) {
+        Log::Error("[Window] SDL2 video does not start: {}", first);
+        return false;
+    }
+    // No display: a hidden window needs none, the offscreen driver draws through EGL.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     Log::Error("[Window] SDL2 video does not start: {}; offscreen: {}", first, SDL_GetError());
@@ -44,7 +48,7 @@ void KeepGlDriverLoaded() {
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options) {
     std::unique_ptr<GlWindow> w(new GlWindow());
-    if (!StartVideo()) return nullptr;
+    if (!StartVideo(options.visible)) return nullptr;
     w->videoStarted_ = true;
     w->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -9,8 +9,9 @@ struct SDL_Window;
 namespace Engine {
 
 // An SDL2 window with an OpenGL 3.3 core context (through libepoxy), made current on opening.
-// Without a display (no X server, no Wayland) it opens on SDL's offscreen driver, which gives a
-// real context through EGL, so screenshots and tests draw anywhere.
+// A hidden window opens on SDL's offscreen driver when there is no display (no X server, no
+// Wayland): it gives a real context through EGL, so screenshots and tests draw anywhere. A visible
+// one needs a display (or SDL_VIDEODRIVER=offscreen).
 class GlWindow {
 public:
     // Null after one error line when no window or context can be made.

@@ -49,7 +49,7 @@ TEST_F(WindowedRunTest, PlaysTheFramesAndWritesTheLastOneAsPng) {
     auto options = Hidden();
     options.frames = 5;
     options.screenshot = dir / "shot.png";
-    EXPECT_EQ(Engine::RunWindowed(world, options), 0);
+    EXPECT_EQ(Engine::RunWindowed(world, options), Engine::WindowedRunResult::kRanToEnd);
     EXPECT_EQ(world.time().frameCount(), 5);
     const auto shot = Engine::PixelImage::ReadFile(options.screenshot);
     ASSERT_TRUE(shot.has_value());
@@ -66,7 +66,7 @@ TEST_F(WindowedRunTest, AQuitEndsTheRunAndAnUnwritableScreenshotFailsIt) {
     options.screenshot = dir / "missing" / "shot.png";
     world.time().Quit();
     Engine::LogCapture capture;
-    EXPECT_EQ(Engine::RunWindowed(world, options), 1);
+    EXPECT_EQ(Engine::RunWindowed(world, options), Engine::WindowedRunResult::kScreenshotFailed);
     EXPECT_EQ(world.time().frameCount(), 1);
     EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Error, "[Screenshot] Cannot write"));
 }
