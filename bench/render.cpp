@@ -95,7 +95,8 @@ static void BM_GlFrame_1000Objects_200UiElements(benchmark::State& state) {
     state.counters["drawCalls"] = last.drawCalls;
     state.counters["pixels"] = backend->renderer().width() * backend->renderer().height();
 }
-BENCHMARK(BM_GlFrame_1000Objects_200UiElements)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A fixed count: a frame takes tens of milliseconds, more than a short minimum time holds.
+BENCHMARK(BM_GlFrame_1000Objects_200UiElements)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 static void BM_HeadlessFrame_1000Objects_200UiElements(benchmark::State& state) {
     Scene scene;

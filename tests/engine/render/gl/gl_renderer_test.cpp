@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_renderer.h"
 
+#include "engine/animation/particle_system.h"
 #include "engine/log/log.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -91,6 +92,22 @@ TEST_F(GlRendererTest, LinesAndSpritesDrawAsFlatGeometry) {
     EXPECT_TRUE(
         Near(At(frame, static_cast<int>(onSprite.x), static_cast<int>(onSprite.y)), Bytes(Color::magenta())));
     EXPECT_EQ(backend->renderer().lastFrame().flatBatches, 2);
+}
+
+TEST_F(GlRendererTest, ParticlesShowAsSmallSquares) {
+    AddCamera();
+    auto* system = world.CreateGameObject("Sparks")->AddComponent<Engine::ParticleSystem>();
+    system->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    Engine::ParticleEmitParams params;
+    params.position = Engine::Vector3(0, 0, 0);
+    params.velocity = Engine::Vector3::zero();
+    params.startSize = 0.5f;
+    params.startColor = Color::green();
+    system->Emit(params, 1);
+    const auto frame = Draw();
+    EXPECT_TRUE(Near(At(frame, kWidth / 2, kHeight / 2), Bytes(Color::green())));
+    // Half a unit at five units' distance is about 28 pixels across on this screen.
+    EXPECT_TRUE(Near(At(frame, kWidth / 2 + 20, kHeight / 2), Bytes(kBackground)));
 }
 
 TEST_F(GlRendererTest, TexturesComeFromPngFilesTheRightWayUp) {
