@@ -7,6 +7,9 @@ namespace Engine {
 
 RenderSystem::RenderSystem(World& world) : world_(world), input_(world.GetOrCreateSystem<Input>()) {
     hook_ = world_.AddHook(FramePhase::Render, kHookOrder, [this] { Render(); });
+    // Before Update too, so cameras made last frame convert points with this screen's size.
+    inputHook_ =
+        world_.AddHook(FramePhase::Input, InputHookOrder::Input + 1, [this] { SyncCameraScreens(); });
     resized_ = input_.onScreenResized().Subscribe([this](int, int) { SyncCameraScreens(); });
 }
 

@@ -18,7 +18,8 @@ public:
 };
 
 // The world's drawing step: in the render phase, after the UI's layout has caught up, it gives
-// every camera the screen's size and lets the installed backend draw. Without a backend (headless
+// every camera the screen's size (as it does in the input phase and on every resize) and lets the
+// installed backend draw. Without a backend (headless
 // runs) the phase costs nothing, and the game cannot tell the difference.
 class RenderSystem : public WorldSystem {
 public:
@@ -47,6 +48,7 @@ private:
     IRenderBackend* backend_ = nullptr;
     RenderSettings settings_;
     HookHandle hook_;
+    HookHandle inputHook_;
     ScopedListener resized_;
     int64_t renderedFrames_ = 0;
 };

@@ -29,7 +29,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(World& world, const WindowOptions& 
     world.GetOrCreateSystem<Input>().SetScreenSize(b->window_->drawableWidth(), b->window_->drawableHeight());
     if (b->fonts_->available())
         world.GetOrCreateSystem<UiSystem>().SetTextMeasurer(std::make_shared<TtfTextMeasurer>(b->fonts_));
-    world.GetOrCreateSystem<RenderSystem>().SetBackend(b->renderer_.get());
+    auto& render = world.GetOrCreateSystem<RenderSystem>();
+    render.SetBackend(b->renderer_.get());
+    render.SyncCameraScreens();
     Log::Info("[Window] {} x {} on the {} driver, OpenGL {}", b->window_->drawableWidth(),
               b->window_->drawableHeight(), b->window_->videoDriver(), b->window_->glVersion());
     return b;

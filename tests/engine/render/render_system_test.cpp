@@ -54,10 +54,17 @@ TEST(RenderSystemTest, CamerasFollowTheScreenSize) {
     world.GetOrCreateSystem<Engine::Input>().SetScreenSize(800, 600);
     EXPECT_EQ(camera->pixelWidth(), 800);
     EXPECT_EQ(camera->pixelHeight(), 600);
-    // A camera enabled later gets the size at the next frame's drawing step.
+    // A camera enabled later has the size by the next frame's Update.
     auto* late = world.CreateGameObject("Late")->AddComponent<Engine::Camera>();
+    struct Probe : Engine::Component {
+        Engine::Camera* camera = nullptr;
+        int seenWidth = 0;
+        void Update() override { seenWidth = camera->pixelWidth(); }
+    };
+    auto* probe = world.CreateGameObject("Probe")->AddComponent<Probe>();
+    probe->camera = late;
     world.Step(1);
-    EXPECT_EQ(late->pixelWidth(), 800);
+    EXPECT_EQ(probe->seenWidth, 800);
     EXPECT_FLOAT_EQ(late->aspect(), 800.0f / 600.0f);
 }
 
