@@ -8,6 +8,7 @@
 #include "framework/boot/preloader.h"
 #include "framework/boot/scene_context_component.h"
 #include "framework/services/services_registration.h"
+#include "framework/ui/screen_registration.h"
 #include "framework/ui/window_toolkit_registration.h"
 #include "framework/ui/world_ui_registration.h"
 
@@ -17,6 +18,7 @@ void RegisterFrameworkComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Thornvale::Core::AppInstaller>();
     ComponentRegistry::Register<SceneContextComponent>();
+    RegisterScreenComponents();
     RegisterWindowToolkitComponents();
     RegisterWorldUiComponents();
     ComponentRegistry::Register<Preloader>();

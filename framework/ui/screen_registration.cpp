@@ -1,0 +1,59 @@
+// Listing the screen framework's types in functions the app calls keeps them in the program
+// when the layer is linked as a static library.
+#include "framework/ui/screen_registration.h"
+
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/ui_components.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/content_loader.h"
+#include "framework/ui/fade_overlay.h"
+#include "framework/ui/move_up_ui_animation.h"
+#include "framework/ui/network_problem_popup.h"
+#include "framework/ui/no_internet_popup.h"
+#include "framework/ui/node_currency_view.h"
+#include "framework/ui/rewarded_ad_view.h"
+#include "framework/ui/scale_sequence_animation.h"
+#include "framework/ui/simple_progressbar.h"
+#include "framework/ui/timer_ui.h"
+#include "framework/ui/ui_blink.h"
+#include "framework/ui/ui_button_bounce.h"
+#include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_exit_screen.h"
+#include "framework/ui/ui_menu_screen.h"
+#include "framework/ui/ui_node.h"
+#include "framework/ui/ui_window_cache.h"
+
+namespace Bowfolk {
+
+void RegisterScreenComponents() {
+    using Engine::ComponentRegistry;
+    namespace UI = Thornvale::UI;
+    Engine::RegisterUiComponents();
+    ComponentRegistry::Register<UI::UIController>();
+    ComponentRegistry::Register<UI::UINode>();
+    ComponentRegistry::Register<UI::NodeCurrencyView>();
+    ComponentRegistry::Register<UI::UIMenuScreen>();
+    ComponentRegistry::Register<UI::UIExitScreen>();
+    ComponentRegistry::Register<UI::NoInternetPopup>();
+    ComponentRegistry::Register<UI::NetworkProblemPopup>();
+    ComponentRegistry::Register<UI::MoveUpUIAnimation>();
+    ComponentRegistry::Register<UI::ScaleSequenceAnimation>();
+    ComponentRegistry::Register<UI::UIButtonBounce>();
+    ComponentRegistry::Register<UI::SimpleProgressbar>();
+    ComponentRegistry::Register<UI::TimerUI>();
+    ComponentRegistry::Register<UI::RewardedAdView>();
+    ComponentRegistry::Register<UI::UIBlink>();
+    ComponentRegistry::Register<UI::FadeOverlay>();
+}
+
+void BindScreenServices(Engine::DiContainer& container) {
+    namespace UI = Thornvale::UI;
+    Thornvale::Core::BindProviderAndSelf<UI::FadeOverlay>(container);
+    Thornvale::Core::BindProviderAndSelf<UI::UIController>(container);
+    container.Bind<UI::UIWindowCache>().AsSingle();
+    container.Bind<Loader::ContentLoader>().AsSingle();
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+class DiContainer;
+}
+
+// What the screen framework registers while the program starts, and the services it needs
+// bound. Safe to call more than once.
+namespace Bowfolk {
+
+// The screen framework's component types, by the names screen and node templates use.
+void RegisterScreenComponents();
+
+// The application-wide services of the screen framework: the providers of the screen controller
+// and the fade overlay (each also as the provider class), the window cache and the content
+// loader, each a single instance.
+void BindScreenServices(Engine::DiContainer& container);
+
+}  // namespace Bowfolk

@@ -1,0 +1,232 @@
+#include "framework/ui/ui_controller.h"
+
+#include "engine/serialization/field_visitor.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+#include "engine/scene/template_instantiator.h"
+
+namespace Thornvale::UI {
+
+void UIController::Inject(Engine::Injector& injector) {
+    if (auto registry = injector.TryGet<Core::IRegistry<UIController>>()) Construct(*registry);
+    Instantiator = &injector.container();
+    InternetConnection = injector.TryGet<Bowfolk::IInternetConnectionChecker>();
+    WindowCache = injector.TryGet<UIWindowCache>();
+}
+
+void UIController::Awake() {
+    if (Engine::Transform* parent = nodesParent_.Get())
+        for (UINode* node : parent->gameObject().GetComponentsInChildren<UINode>(true)) RegisterNode(node);
+}
+
+std::shared_ptr<UIWindowCache> UIController::Cache() {
+    if (!WindowCache) {
+        Engine::Log::Warning("[UIController] No window cache is bound; '{}' keeps one of its own",
+                             gameObject().name());
+        WindowCache = std::make_shared<UIWindowCache>(world());
+    }
+    return WindowCache;
+}
+
+void UIController::ShowScreen(UIScreen* screen) {
+    if (screen) screen->Show();
+}
+
+std::vector<UIScreen*> UIController::ActiveScreens() const {
+    std::vector<UIScreen*> screens;
+    for (const auto& ref : activeScreens_)
+        if (UIScreen* screen = ref.Get()) screens.push_back(screen);
+    return screens;
+}
+
+bool UIController::IsActive(const UIScreen* screen) const {
+    return screen && std::any_of(activeScreens_.begin(), activeScreens_.end(),
+                                 [screen](const Engine::Ref<UIScreen>& ref) { return ref.Get() == screen; });
+}
+
+bool UIController::IsStaleSwitchRequest(std::optional<int32_t> requestVersion) const {
+    return requestVersion.has_value() && *requestVersion != switchRequestVersion_;
+}
+
+Engine::GameObject* UIController::Instantiate(const Engine::ObjectTemplate& objectTemplate,
+                                              Engine::Transform* parent) {
+    Engine::InstantiateOptions options;
+    options.parent = parent;
+    options.scene = parent ? nullptr : gameObject().scene();
+    if (Engine::DiContainer* container = Instantiator) {
+        std::string source = objectTemplate.source();
+        options.inject = [container, source](Engine::GameObject& root) {
+            try {
+                container->InjectGameObject(root);
+            } catch (const std::exception& e) {
+                Engine::Log::Error("[UIController] Injecting '{}' failed: {}", source, e.what());
+            }
+        };
+    }
+    return world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(objectTemplate, options);
+}
+
+UIScreen* UIController::CreateScreenInstance(const UITemplate& loaded, Engine::Transform* parent,
+                                             ScreenPicker pick, const std::string& typeName) {
+    Engine::GameObject* root = Instantiate(*loaded.objectTemplate, parent);
+    if (!root) throw ScreenLoadError("'" + loaded.key + "' could not be made");
+    UIScreen* screen = pick(*root);
+    if (!screen) {
+        Engine::Destroy(root);
+        throw ScreenLoadError("'" + loaded.key + "' has no " + typeName + " on its root");
+    }
+    return screen;
+}
+
+// ---------------------------------------------------------------- opening
+
+Engine::Task<UIScreen*> UIController::LoadAndCreateScreen(std::string key, ScreenPicker pick,
+                                                          std::string typeName,
+                                                          std::optional<int32_t> requestVersion) {
+    Engine::Ref<UIController> self(this);
+    const std::shared_ptr<UIWindowCache> cache = Cache();  // kept alive while this opening waits
+    std::shared_ptr<const UITemplate> loaded = co_await cache->LoadAsync(key);
+    if (!self || self->IsStaleSwitchRequest(requestVersion)) co_return nullptr;
+
+    if (loaded->hasScreen) {
+        std::vector<Engine::Task<std::shared_ptr<const UITemplate>>> nodeLoads;
+        for (UINodeId id : loaded->screenNodes)
+            if (!self->GetNodeByID(id)) nodeLoads.push_back(cache->LoadPermanentAsync(NameOf(id)));
+        if (!nodeLoads.empty()) {
+            co_await Engine::Tasks::WhenAll(std::move(nodeLoads));
+            if (!self || self->IsStaleSwitchRequest(requestVersion)) co_return nullptr;
+        }
+    }
+
+    cache->MarkOpened(key);
+    UIScreen* instance = nullptr;
+    try {
+        instance = self->CreateScreenInstance(*loaded, self->screenParent_.Get(), pick, typeName);
+    } catch (...) {
+        cache->MarkClosed(key);
+        throw;
+    }
+    Engine::Ref<UIScreen> screen(instance);
+    instance->OnClosed().AddListener([self, screen, key] {
+        UIController* controller = self.Get();
+        UIScreen* closed = screen.Get();
+        if (controller && closed) controller->OnScreenInstanceClosed(closed, key);
+    });
+    self->activeScreens_.emplace_back(instance);
+
+    co_await self->SwitchNodesAsync(instance);
+    if (!self || !screen) co_return nullptr;
+    if (self->IsStaleSwitchRequest(requestVersion)) {
+        screen->Close(true);
+        co_return nullptr;
+    }
+    self->creatingEvent_.Invoke(screen.Get());
+    co_return screen.Get();
+}
+
+Engine::Task<UIScreen*> UIController::LoadAndCreateUpperScreen(std::string key, ScreenPicker pick,
+                                                               std::string typeName) {
+    Engine::Ref<UIController> self(this);
+    const std::shared_ptr<UIWindowCache> cache = Cache();
+    std::shared_ptr<const UITemplate> loaded = co_await cache->LoadAsync(key);
+    if (!self) co_return nullptr;
+
+    cache->MarkOpened(key);
+    UIScreen* instance = nullptr;
+    try {
+        instance = self->CreateScreenInstance(*loaded, self->upperScreenContainer_.Get(), pick, typeName);
+    } catch (...) {
+        cache->MarkClosed(key);
+        throw;
+    }
+    Engine::Ref<UIScreen> screen(instance);
+    instance->OnClosed().AddListener([self, screen, key] {
+        UIController* controller = self.Get();
+        UIScreen* closed = screen.Get();
+        if (controller && closed) controller->OnScreenInstanceClosed(closed, key);
+    });
+    // A previous upper screen is neither closed nor remembered.
+    self->upperScreen_ = instance;
+
+    co_await self->SwitchNodesAsync(instance);
+    co_return screen.Get();
+}
+
+Engine::Task<void> UIController::AddAndShow(std::string key, ScreenPicker pick, std::string typeName) {
+    Engine::Ref<UIController> self(this);
+    UIScreen* screen = co_await LoadAndCreateScreen(std::move(key), pick, std::move(typeName), {});
+    if (self) self->ShowScreen(screen);
+}
+
+Engine::Task<void> UIController::PreloadScreenAsync(std::string addressableKey) {
+    const std::shared_ptr<UIWindowCache> cache = Cache();
+    co_await cache->LoadAsync(addressableKey);
+}
+
+UIScreen* UIController::AddScreenFromTemplate(const Engine::ObjectTemplate* screenPrefab, ScreenPicker pick,
+                                              const std::string& typeName) {
+    if (!screenPrefab) return nullptr;
+    Engine::GameObject* root = Instantiate(*screenPrefab, screenParent_.Get());
+    UIScreen* instance = root ? pick(*root) : nullptr;
+    if (!instance) {
+        Engine::Log::Error("[UIController] '{}' makes no {}; nothing was opened", screenPrefab->source(),
+                           typeName);
+        if (root) Engine::Destroy(root);
+        return nullptr;
+    }
+    Engine::Ref<UIController> self(this);
+    Engine::Ref<UIScreen> screen(instance);
+    instance->OnClosed().AddListener([self, screen] {
+        UIController* controller = self.Get();
+        UIScreen* closed = screen.Get();
+        if (!controller || !closed) return;
+        auto& list = controller->activeScreens_;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [closed](const Engine::Ref<UIScreen>& ref) { return ref.Get() == closed; }),
+                   list.end());
+        controller->closingEvent_.Invoke(closed);
+        if (!list.empty()) controller->SwitchNodesAsync(list.back().Get()).Forget();
+    });
+    activeScreens_.emplace_back(instance);
+    SwitchNodesAsync(instance).Forget();
+    creatingEvent_.Invoke(instance);
+    return instance;
+}
+
+// ---------------------------------------------------------------- closing
+
+void UIController::OnScreenInstanceClosed(UIScreen* instance, const std::string& cacheKey) {
+    if (upperScreen_.Get() == instance) upperScreen_ = nullptr;
+    activeScreens_.erase(
+        std::remove_if(activeScreens_.begin(), activeScreens_.end(),
+                       [instance](const Engine::Ref<UIScreen>& ref) { return ref.Get() == instance; }),
+        activeScreens_.end());
+    Engine::Ref<UIController> self(this);
+    closingEvent_.Invoke(instance);
+    if (!self) return;
+    const std::shared_ptr<UIWindowCache> cache = Cache();
+    cache->MarkClosed(cacheKey);
+    cache->EvictExpired();
+    if (!activeScreens_.empty()) SwitchNodesAsync(activeScreens_.back().Get()).Forget();
+}
+
+void UIController::ClearScreens() {
+    const std::vector<Engine::Ref<UIScreen>> open = activeScreens_;
+    for (size_t i = open.size(); i-- > 0;)
+        if (UIScreen* screen = open[i].Get()) screen->Close(true);
+    activeScreens_.clear();
+}
+
+void UIController::Visit(Engine::FieldVisitor& v) {
+    v.Field("screenParent", screenParent_);
+    v.Field("nodesParent", nodesParent_);
+    v.Field("blockScreenPanel", blockScreenPanel_);
+    v.Field("upperScreenContainer", upperScreenContainer_);
+}
+
+}  // namespace Thornvale::UI

@@ -1,0 +1,171 @@
+#include "framework/ui/ui_window_cache.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+
+namespace Thornvale::UI {
+
+// Shared with the completion callbacks, which may outlive the cache itself.
+struct UIWindowCache::State {
+    // A load in flight, answered to every caller that asks for its key meanwhile.
+    struct Pending {
+        Engine::AssetHandle handle;
+        Engine::TaskCompletionSource<std::shared_ptr<const UITemplate>> done;
+    };
+
+    Engine::World* world = nullptr;
+    std::map<std::string, CacheEntry> cache;
+    std::map<std::string, CacheEntry> permanentCache;
+    std::map<std::string, Pending> pending;
+    std::map<std::string, Pending> permanentPending;
+    bool disposed = false;
+
+    Engine::AssetStore& store() const { return world->GetOrCreateSystem<Engine::AssetStore>(); }
+    float now() const { return world ? world->time().realtimeSinceStartup() : 0.0f; }
+    std::map<std::string, CacheEntry>& entries(bool permanent) { return permanent ? permanentCache : cache; }
+    std::map<std::string, Pending>& loads(bool permanent) { return permanent ? permanentPending : pending; }
+};
+
+UIWindowCache::UIWindowCache(Engine::World& world) : state_(std::make_shared<State>()) {
+    state_->world = &world;
+}
+
+UIWindowCache::UIWindowCache(Engine::Injector& injector) : state_(std::make_shared<State>()) {
+    state_->world = injector.container().world();
+    if (!state_->world) Engine::Log::Error("[UIWindowCache] The container has no world; no template can be loaded");
+}
+
+UIWindowCache::~UIWindowCache() {
+    Dispose();
+}
+
+UIWindowCache::TemplateTask UIWindowCache::LoadAsync(const std::string& key) {
+    return Load(key, false);
+}
+
+UIWindowCache::TemplateTask UIWindowCache::LoadPermanentAsync(const std::string& key) {
+    return Load(key, true);
+}
+
+UIWindowCache::TemplateTask UIWindowCache::Load(const std::string& key, bool permanent) {
+    State& s = *state_;
+    if (s.disposed || !s.world)
+        return TemplateTask::FromException(std::make_exception_ptr(
+            ScreenLoadError("the window cache is closed; '" + key + "' was not loaded")));
+    auto& entries = s.entries(permanent);
+    if (auto it = entries.find(key); it != entries.end() && it->second.Handle.IsValid())
+        return TemplateTask::FromResult(it->second.Template);
+    auto& loads = s.loads(permanent);
+    if (auto it = loads.find(key); it != loads.end()) return it->second.done.task();
+
+    State::Pending& load = loads[key];
+    load.handle = s.store().LoadAsync(key);
+    TemplateTask task = load.done.task();
+    std::weak_ptr<State> weak = state_;
+    const Engine::AssetHandle handle = load.handle;
+    handle.OnCompleted([weak, key, permanent](const Engine::AssetHandle& done) {
+        if (auto state = weak.lock()) Complete(state, key, permanent, done);
+    });
+    return task;
+}
+
+void UIWindowCache::Complete(const std::shared_ptr<State>& state, const std::string& key, bool permanent,
+                             const Engine::AssetHandle& handle) {
+    auto& loads = state->loads(permanent);
+    auto it = loads.find(key);
+    if (it == loads.end() || !(it->second.handle == handle)) return;  // disposed meanwhile
+    State::Pending load = std::move(it->second);
+    loads.erase(it);
+
+    std::string error;
+    std::shared_ptr<const UITemplate> loaded;
+    if (handle.status() == Engine::AsyncStatus::Succeeded && handle.document()) {
+        loaded = UITemplate::FromDocument(key, *handle.document(), error);
+        if (!loaded) error = "it is not an object template: " + error;
+    } else {
+        error = handle.error().empty() ? "the load failed" : handle.error();
+    }
+    if (!loaded) {
+        state->store().Release(load.handle);
+        load.done.TrySetException(
+            std::make_exception_ptr(ScreenLoadError("'" + key + "' could not be loaded: " + error)));
+        return;
+    }
+    CacheEntry entry;
+    entry.Handle = load.handle;
+    entry.Template = loaded;
+    // Counts as closed long ago, so an unopened preload goes at the next eviction pass.
+    entry.ClosedAtRealtime = std::numeric_limits<float>::lowest();
+    state->entries(permanent)[key] = std::move(entry);
+    load.done.TrySetResult(loaded);
+}
+
+void UIWindowCache::MarkOpened(const std::string& key) {
+    auto it = state_->cache.find(key);
+    if (it == state_->cache.end()) return;
+    ++it->second.OpenCount;
+}
+
+void UIWindowCache::MarkClosed(const std::string& key) {
+    auto it = state_->cache.find(key);
+    if (it == state_->cache.end()) return;
+    CacheEntry& entry = it->second;
+    const int32_t before = entry.OpenCount;
+    entry.OpenCount = before > 0 ? before - 1 : 0;
+    if (before <= 1) entry.ClosedAtRealtime = state_->now();
+}
+
+void UIWindowCache::EvictExpired() {
+    State& s = *state_;
+    if (s.disposed || !s.world) return;
+    const float now = s.now();
+    std::vector<std::string> expired;
+    for (const auto& [key, entry] : s.cache)
+        if (entry.OpenCount == 0 && now - entry.ClosedAtRealtime >= CacheLifetime) expired.push_back(key);
+    for (const std::string& key : expired) {
+        auto it = s.cache.find(key);
+        s.store().Release(it->second.Handle);
+        s.cache.erase(it);
+    }
+}
+
+void UIWindowCache::Dispose() {
+    State& s = *state_;
+    if (s.disposed) return;
+    s.disposed = true;
+    if (!s.world) return;
+    Engine::AssetStore& store = s.store();
+    for (bool permanent : {false, true}) {
+        for (auto& [key, entry] : s.entries(permanent))
+            if (entry.Handle.IsValid()) store.Release(entry.Handle);
+        s.entries(permanent).clear();
+        // Taken out first: a canceled awaiter may come straight back to the cache.
+        auto loads = std::move(s.loads(permanent));
+        s.loads(permanent).clear();
+        for (auto& [key, load] : loads) {
+            store.Release(load.handle);
+            load.done.TrySetCanceled();
+        }
+    }
+}
+
+const UIWindowCache::CacheEntry* UIWindowCache::Entry(const std::string& key) const {
+    auto it = state_->cache.find(key);
+    return it == state_->cache.end() ? nullptr : &it->second;
+}
+
+bool UIWindowCache::HasPermanent(const std::string& key) const {
+    return state_->permanentCache.contains(key);
+}
+
+bool UIWindowCache::IsLoading(const std::string& key) const {
+    return state_->pending.contains(key) || state_->permanentPending.contains(key);
+}
+
+}  // namespace Thornvale::UI

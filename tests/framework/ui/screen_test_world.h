@@ -1,0 +1,169 @@
+#pragma once
+// A world with the screen framework in place: the real UI templates of data/ copied into a fresh
+// asset directory (so a test can add templates of its own), the framework's services bound in a
+// container, fakes for the internet and the wallet, and the screen canvas opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/template_instantiator.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/boot/i_internet_connection_checker.h"
+#include "framework/ui/i_currency_balances.h"
+#include "framework/ui/screen_registration.h"
+#include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_popup_screen.h"
+#include "tests/engine/assets/temp_asset_dir.h"
+
+namespace ScreenTest {
+
+namespace UI = Thornvale::UI;
+
+// The network as a test sets it.
+class FakeInternet final : public Bowfolk::IInternetConnectionChecker {
+public:
+    bool online = true;
+    bool available() const override { return online; }
+};
+
+// Balances by currency name.
+class FakeWallet final : public UI::ICurrencyBalances {
+public:
+    std::map<std::string, int32_t, std::less<>> amounts;
+    int32_t GetAmountOf(std::string_view currency) const override {
+        auto it = amounts.find(currency);
+        return it == amounts.end() ? 0 : it->second;
+    }
+    std::string LogoOf(std::string_view currency) const override { return "icon_" + std::string(currency); }
+};
+
+// --- screens of the tests' own, under their class names as keys
+
+class PlainScreen : public UI::UIScreen {
+    BOWFOLK_COMPONENT(PlainScreen)
+};
+class OtherScreen : public UI::UIScreen {
+    BOWFOLK_COMPONENT(OtherScreen)
+};
+class ClosablePopup : public UI::UIPopupScreen {
+    BOWFOLK_COMPONENT(ClosablePopup)
+};
+// A popup that never gives in to the back button.
+class RefusingPopup : public UI::UIPopupScreen {
+    BOWFOLK_COMPONENT(RefusingPopup)
+
+public:
+    int backPresses = 0;
+    bool TryCloseFromBackButton() override {
+        ++backPresses;
+        return false;
+    }
+};
+// A screen whose close animation takes a second.
+class SlowScreen : public UI::UIScreen {
+    BOWFOLK_COMPONENT(SlowScreen)
+
+protected:
+    Engine::Sequence PlayCloseAnimation() override {
+        Engine::Sequence sequence = UI::UIScreen::PlayCloseAnimation();
+        sequence.AppendInterval(1.0f);
+        return sequence;
+    }
+};
+
+inline void RegisterTestScreens() {
+    Engine::ComponentRegistry::Register<PlainScreen>();
+    Engine::ComponentRegistry::Register<OtherScreen>();
+    Engine::ComponentRegistry::Register<ClosablePopup>();
+    Engine::ComponentRegistry::Register<RefusingPopup>();
+    Engine::ComponentRegistry::Register<SlowScreen>();
+}
+
+// A screen template: a full-screen rectangle with the screen component and a close button.
+inline std::string ScreenTemplate(const std::string& name, const std::string& type,
+                                  const std::vector<std::string>& nodes = {}) {
+    std::string list;
+    for (const std::string& node : nodes) list += (list.empty() ? "\"" : ", \"") + node + "\"";
+    return R"({ "name": ")" + name + R"(", "components": [
+        { "type": "RectTransform", "fields": { "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                               "sizeDelta": {"x": 0, "y": 0} } },
+        { "type": ")" +
+           type + R"(", "fields": { "nodes": [)" + list + R"(] } } ],
+      "children": [ { "name": "Label", "components": [
+        { "type": "RectTransform", "fields": { "sizeDelta": {"x": 600, "y": 100} } },
+        { "type": "Text", "fields": { "text": ")" +
+           name + R"(", "raycastTarget": false } } ] } ] })";
+}
+
+struct ScreenWorld {
+    ScreenWorld() {
+        Engine::Log::SetConsoleEnabled(false);
+        Bowfolk::RegisterScreenComponents();
+        RegisterTestScreens();
+        const std::filesystem::path source = TestSupport::DataSource();
+        std::filesystem::copy(source / "UI", assets.path() / "UI", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(source / "Addressables.json", assets.path() / "Addressables.json");
+        for (const char* type :
+             {"PlainScreen", "OtherScreen", "ClosablePopup", "RefusingPopup", "SlowScreen"})
+            Write(type, ScreenTemplate(type, type));
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
+        container.SetWorld(world);
+        Bowfolk::BindScreenServices(container);
+        container.Bind<Bowfolk::IInternetConnectionChecker>().FromInstance(internet);
+        container.Bind<UI::ICurrencyBalances>().FromInstance(wallet);
+    }
+    ~ScreenWorld() { Engine::Log::SetConsoleEnabled(true); }
+
+    // Writes an asset (a template under its key) into the test's asset directory.
+    void Write(const std::string& name, const std::string& text) const { assets.Write(name + ".json", text); }
+
+    // Makes the screen canvas with its controller, injected as a scene would be.
+    UI::UIController& Open() {
+        Engine::InstantiateOptions options;
+        options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
+        canvas =
+            world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("UI/ScreenCanvas", options);
+        EXPECT_NE(canvas, nullptr);
+        controller = canvas ? canvas->GetComponent<UI::UIController>() : nullptr;
+        EXPECT_NE(controller, nullptr);
+        world.Step(1);
+        return *controller;
+    }
+
+    std::shared_ptr<UI::UIWindowCache> cache() { return container.Resolve<UI::UIWindowCache>(); }
+    // Steps until the task has completed; false after maxFrames.
+    template <typename TaskT>
+    bool Await(const TaskT& task, int maxFrames = 10) {
+        return world.RunUntil([&] { return task.IsCompleted(); }, maxFrames);
+    }
+    // The names of the children of the screens' parent, bottom first.
+    std::vector<std::string> ScreenStack() const {
+        std::vector<std::string> names;
+        if (Engine::GameObject* screens = driver.Find("ScreenCanvas/Screens"))
+            for (Engine::Transform* child : screens->transform().children())
+                names.push_back(child->gameObject().name() +
+                                (child->gameObject().activeSelf() ? "" : " (hidden)"));
+        return names;
+    }
+
+    TestSupport::TempAssetDir assets;
+    Engine::World world;
+    Engine::DiContainer container;
+    std::shared_ptr<FakeInternet> internet = std::make_shared<FakeInternet>();
+    std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
+    Engine::UiDriver driver{world};
+    Engine::GameObject* canvas = nullptr;
+    UI::UIController* controller = nullptr;
+};
+
+}  // namespace ScreenTest
