@@ -9,9 +9,9 @@ struct SDL_Window;
 namespace Engine {
 
 // An SDL2 window with an OpenGL 3.3 core context (through libepoxy), made current on opening.
-// A hidden window opens on SDL's offscreen driver when there is no display (no X server, no
-// Wayland): it gives a real context through EGL, so screenshots and tests draw anywhere. A visible
-// one needs a display (or SDL_VIDEODRIVER=offscreen).
+// Without a display (no X server, no Wayland) SDL opens it on its offscreen driver, which gives a
+// real context through EGL, so screenshots and tests draw anywhere; for a hidden window that
+// driver is asked for by name when SDL does not fall back to it by itself.
 class GlWindow {
 public:
     // Null after one error line when no window or context can be made.

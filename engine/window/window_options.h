@@ -10,8 +10,8 @@ struct WindowOptions {
     // Half the phone's 1080 x 1920 portrait screen fits a desktop.
     int width = 540;
     int height = 960;
-    // A hidden window still draws (screenshots, tests), and without a display it opens on the
-    // offscreen driver; a visible one without a display fails to open.
+    // A hidden window still draws (screenshots, tests). Without a display SDL opens windows on
+    // its offscreen driver.
     bool visible = true;
     bool resizable = true;
     bool vsync = true;
