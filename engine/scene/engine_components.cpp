@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<AudioSource>();
     ComponentRegistry::Register<AudioListener>();
     ComponentRegistry::Register<Camera>();
+    RegisterRenderComponents();
     RegisterAnimationComponents();
 }
 

@@ -1,0 +1,20 @@
+#include "engine/render/render_components.h"
+
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_registry.h"
+
+namespace Engine {
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<MeshFilter>();
+    ComponentRegistry::Register<MeshRenderer>();
+    ComponentRegistry::Register<SpriteRenderer>();
+    ComponentRegistry::Register<LineRenderer>();
+    ComponentRegistry::Register<Light>();
+}
+
+}  // namespace Engine

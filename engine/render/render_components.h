@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+// Registers the renderers, mesh filters and lights by name; RegisterEngineComponents calls it.
+void RegisterRenderComponents();
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/world.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/event.h"
+
+namespace Engine {
+
+class Input;
+
+// A way of drawing the world: the GL backend draws into its window; headless worlds have none.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+    // Draws every camera's view, then the UI over it.
+    virtual void RenderFrame(World& world, const RenderSettings& settings) = 0;
+};
+
+// The world's drawing step: in the render phase, after the UI's layout has caught up, it gives
+// every camera the screen's size (as it does in the input phase and on every resize) and lets the
+// installed backend draw. Without a backend (headless
+// runs) the phase costs nothing, and the game cannot tell the difference.
+class RenderSystem : public WorldSystem {
+public:
+    // After the UI system's layout catch-up (order 0) in the render phase.
+    static constexpr int kHookOrder = 100;
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    // Not owned; null stops drawing. The backend must be removed before it dies.
+    void SetBackend(IRenderBackend* backend) { backend_ = backend; }
+    IRenderBackend* backend() const { return backend_; }
+    RenderSettings& settings() { return settings_; }
+    const RenderSettings& settings() const { return settings_; }
+    // Frames a backend drew.
+    int64_t renderedFrames() const { return renderedFrames_; }
+
+    // Tells every enabled camera the screen size Input has.
+    void SyncCameraScreens();
+
+private:
+    void Render();
+
+    World& world_;
+    Input& input_;
+    IRenderBackend* backend_ = nullptr;
+    RenderSettings settings_;
+    HookHandle hook_;
+    HookHandle inputHook_;
+    ScopedListener resized_;
+    int64_t renderedFrames_ = 0;
+};
+
+}  // namespace Engine
