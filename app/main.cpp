@@ -8,6 +8,7 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "engine/window/windowed_run.h"
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/boot/context_host.h"
 #include "framework/boot/framework_registration.h"
@@ -33,6 +34,7 @@ struct CommandLine {
     std::string assets = BOWFOLK_ASSET_DIR;
     std::string logLevel = "info";
     long long seed = -1;
+    std::string screenshot;
 };
 
 }  // namespace
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", cmd.dataDir, "Directory for saves, preferences and logs");
     cli.add_option("--assets", cmd.assets, "Directory of the game's assets");
     cli.add_option("--seed", cmd.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", cmd.screenshot,
+                   "Draw --frames frames (120 by default), write the last one to this PNG file and quit");
     cli.add_option("--log-level", cmd.logLevel, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
@@ -60,7 +64,9 @@ int main(int argc, char** argv) {
     Bowfolk::RegisterGameSavesModules();
 
     Engine::RuntimeOptions options;
-    options.headless = true;  // the window backend comes with the renderer
+    // A window plays on the real clock; a screenshot run keeps the headless clock, so its picture
+    // is the same every time, and draws offscreen when there is no display.
+    options.headless = cmd.headless || !cmd.screenshot.empty();
     options.dataDirOverride = cmd.dataDir;
     options.assetsDir = cmd.assets;
     if (cmd.seed >= 0) options.seed = static_cast<int32_t>(cmd.seed & 0x7fffffff);
@@ -99,7 +105,22 @@ int main(int argc, char** argv) {
 
     runtime->LoadBootScene();
     int exitCode = 0;
-    if (cmd.frames >= 0) {
+    bool played = false;
+    if (!cmd.headless || !cmd.screenshot.empty()) {
+        Engine::WindowOptions window;
+        window.screenshot = cmd.screenshot;
+        window.visible = cmd.screenshot.empty();
+        window.frames = cmd.screenshot.empty() || cmd.frames >= 0 ? cmd.frames : 120;
+        exitCode = Engine::RunWindowed(world, window);
+        played = exitCode != Engine::WindowedRunResult::kNoWindow;
+        if (!played) {
+            Engine::Log::Warning("[App] No window could be opened; the run goes on headless");
+            exitCode = 0;
+        }
+    }
+    if (played) {
+        // The window ran the frames.
+    } else if (cmd.frames >= 0) {
         for (int i = 0; i < cmd.frames && !world.time().quitRequested(); ++i) world.Frame();
     } else {
         // Until the game plays by itself, a headless run ends once the start-up sequence has
@@ -112,7 +133,7 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
     }
-    std::printf("Bowfolk headless run: %s; %s\n", runtime->Summary().c_str(), startup.Summary().c_str());
+    std::printf("Bowfolk %s run: %s; %s\n", played ? "windowed" : "headless", runtime->Summary().c_str(), startup.Summary().c_str());
     contexts.Shutdown();
     runtime->Shutdown();
     return exitCode;
