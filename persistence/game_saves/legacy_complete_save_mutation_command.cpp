@@ -8,7 +8,8 @@
 namespace Thornvale::Bowfolk::Save {
 
 void CompleteSaveMutationFromPlayerPrefsCommand::Execute() {
-    if (playerPrefsMutator_ && playerPrefsMutator_->HaveOldSave() && !playerPrefsMutator_->MutationCompleted())
+    if (playerPrefsMutator_ && playerPrefsMutator_->HaveOldSave() &&
+        !playerPrefsMutator_->MutationCompleted())
         playerPrefsMutator_->CompleteMutation();
 }
 

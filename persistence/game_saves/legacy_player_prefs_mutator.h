@@ -49,7 +49,8 @@ public:
     void CompleteMutation();
 
     std::shared_ptr<PlayerPrefsAdapterSaveData> Serialize() override;
-    void Deserialize(std::shared_ptr<PlayerPrefsAdapterSaveData> save, Engine::DateTime lastSaveTime) override;
+    void Deserialize(std::shared_ptr<PlayerPrefsAdapterSaveData> save,
+                     Engine::DateTime lastSaveTime) override;
 
 private:
     std::shared_ptr<Engine::Prefs> prefs_;

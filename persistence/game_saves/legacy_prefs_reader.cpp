@@ -39,14 +39,16 @@ Engine::DateTime LegacyPrefsReader::GetTimeBinary(std::string_view key, Engine::
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, packed);
     if (ec != std::errc() || ptr != end) {
-        Engine::Log::Warning("[LegacySaveableComponent] The date under \"{}\" is not a packed number (\"{}\"); "
-                             "using the minimum date",
-                             key, text);
+        Engine::Log::Warning(
+            "[LegacySaveableComponent] The date under \"{}\" is not a packed number (\"{}\"); "
+            "using the minimum date",
+            key, text);
         return defaultValue;
     }
     if (auto value = Engine::DateTime::FromBinary(packed, Zone())) return *value;
-    Engine::Log::Warning("[LegacySaveableComponent] The date under \"{}\" is out of range ({}); using the minimum date",
-                         key, packed);
+    Engine::Log::Warning(
+        "[LegacySaveableComponent] The date under \"{}\" is out of range ({}); using the minimum date", key,
+        packed);
     return defaultValue;
 }
 

@@ -34,8 +34,12 @@ protected:
     // Old progress exists and has not been carried over yet.
     bool MutationRequired() const { return playerPrefsMutator_ && playerPrefsMutator_->MutationRequired(); }
 
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const { return reader_.GetInt(key, defaultValue); }
-    float GetFloat(std::string_view key, float defaultValue) const { return reader_.GetFloat(key, defaultValue); }
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const {
+        return reader_.GetInt(key, defaultValue);
+    }
+    float GetFloat(std::string_view key, float defaultValue) const {
+        return reader_.GetFloat(key, defaultValue);
+    }
     bool GetBool(std::string_view key, bool defaultValue) const { return reader_.GetBool(key, defaultValue); }
     Engine::DateTime GetTimePrefs(std::string_view key,
                                   Engine::DateTime defaultValue = Engine::DateTime::MinValue) const {

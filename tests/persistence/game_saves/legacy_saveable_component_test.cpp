@@ -75,7 +75,8 @@ protected:
 // One start of the game over a preferences file: the mutator, one legacy component, step 14.
 struct Start {
     explicit Start(const std::shared_ptr<Engine::Prefs>& prefs, int32_t version = 4)
-        : mutator(std::make_shared<PlayerPrefsMutator>(prefs, version)), progress(std::make_shared<ProgressSave>()) {
+        : mutator(std::make_shared<PlayerPrefsMutator>(prefs, version)),
+          progress(std::make_shared<ProgressSave>()) {
         progress->UseLegacySources(mutator, LegacyPrefsReader(prefs, nullptr));
         mutator->Initialize();
         progress->Initialize();
@@ -83,10 +84,14 @@ struct Start {
     // The load: stored records where there are some, fresh starts elsewhere; then step 14.
     void Load(const std::shared_ptr<PlayerPrefsAdapterSaveData>& adapter,
               const std::shared_ptr<ProgressData>& record) {
-        if (adapter) mutator->Deserialize(adapter, DateTime::MinValue);
-        else mutator->PrepareInitial();
-        if (record) progress->Deserialize(record, DateTime::MinValue);
-        else progress->PrepareInitial();
+        if (adapter)
+            mutator->Deserialize(adapter, DateTime::MinValue);
+        else
+            mutator->PrepareInitial();
+        if (record)
+            progress->Deserialize(record, DateTime::MinValue);
+        else
+            progress->PrepareInitial();
         CompleteSaveMutationFromPlayerPrefsCommand step(mutator);
         Thornvale::Core::ICommand& command = step;
         (void)command.ExecuteAsync();
@@ -145,8 +150,8 @@ TEST_F(LegacyMigration, AStartThatEndsBeforeStepFourteenMigratesAgain) {
 }
 
 TEST_F(LegacyMigration, NoPositiveLevelsPlayedMeansNothingToMigrate) {
-    for (const std::optional<int32_t> levelsPlayed : {std::optional<int32_t>(), std::optional<int32_t>(0),
-                                                      std::optional<int32_t>(-3)}) {
+    for (const std::optional<int32_t> levelsPlayed :
+         {std::optional<int32_t>(), std::optional<int32_t>(0), std::optional<int32_t>(-3)}) {
         prefs->DeleteAll();
         if (levelsPlayed) prefs->SetInt("G_LevelsPlayed", *levelsPlayed);
         prefs->SetInt("G_BombsAbility", 9);
@@ -196,7 +201,8 @@ TEST_F(LegacyMigration, DatesReadInTheirThreeForms) {
     };
     for (const auto& c : exact) {
         prefs->SetString("G_NextRateUsShowTime", c.text);
-        EXPECT_EQ(reader.GetTimeExact("G_NextRateUsShowTime", LegacyPrefsReader::kExactDateFormat), c.expected)
+        EXPECT_EQ(reader.GetTimeExact("G_NextRateUsShowTime", LegacyPrefsReader::kExactDateFormat),
+                  c.expected)
             << c.text;
     }
     prefs->SetString("G_NextRateUsShowTime", "soon");
