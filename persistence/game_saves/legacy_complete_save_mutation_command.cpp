@@ -1,0 +1,27 @@
+#include "persistence/game_saves/legacy_complete_save_mutation_command.h"
+
+#include "engine/di/lifecycle_interfaces.h"
+#include "framework/boot/startup_steps/complete_save_mutation_from_player_prefs_command.h"
+#include "framework/commands/command_type.h"
+#include "persistence/saves/save_type_catalogue.h"
+
+namespace Thornvale::Bowfolk::Save {
+
+void CompleteSaveMutationFromPlayerPrefsCommand::Execute() {
+    if (playerPrefsMutator_ && playerPrefsMutator_->HaveOldSave() &&
+        !playerPrefsMutator_->MutationCompleted())
+        playerPrefsMutator_->CompleteMutation();
+}
+
+void BindLegacyMigration(Engine::DiContainer& container) {
+    container.Bind<Saves::SaveTypeList>().FromInstance(Saves::SaveTypeList::Of<PlayerPrefsAdapterSaveData>());
+    container
+        .Bind<PlayerPrefsMutator, Engine::IInitializable, Saves::ISaveable,
+              Saves::ISaveableOf<PlayerPrefsAdapterSaveData>>()
+        .To<PlayerPrefsMutator>()
+        .AsSingle();
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsCommand,
+                                 CompleteSaveMutationFromPlayerPrefsCommand>(container);
+}
+
+}  // namespace Thornvale::Bowfolk::Save
