@@ -235,7 +235,8 @@ public:
     static constexpr std::string_view kSaveKey = "Level";
     int32_t CurrentLevel = 0;
     int32_t LevelsPlayed = 0;
-    int32_t LastPack = 0;
+    // No land reached yet: a first level of any pack counts as a new land.
+    int32_t LastPack = -1;
     int32_t LastLevel = 0;
     bool RestartLevel = false;
     float SavedProgress = 0;

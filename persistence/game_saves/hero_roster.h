@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/game_configs/god_asset.h"
 #include "persistence/game_configs/hero_archetype.h"
 
 namespace Thornvale::Bowfolk::Save {
@@ -20,11 +21,8 @@ public:
     virtual std::vector<HeroArchetype> AllHeroesArchetypes() const = 0;
 };
 
-// A god as its save record sees it.
-struct GodAsset {
-    // The key of the god's save record and of its old key-value keys.
-    std::string Name;
-};
+// A god as its save record sees it: the collection's own record (its name keys the save record).
+using GodAsset = ::Thornvale::Bowfolk::GodAsset;
 
 // Every god of the game, in the collection's order.
 class IGodAssets {
