@@ -14,7 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
 #include "persistence/saves/bson_codec.h"
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/encryption_helper.h"
 #include "persistence/saves/save_context.h"
 #include "persistence/saves/save_converter.h"

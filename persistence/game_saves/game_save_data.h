@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/datetime/date_time.h"
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/save_component.h"
 
 namespace Thornvale::Bowfolk::Save {

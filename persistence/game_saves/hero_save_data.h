@@ -5,7 +5,7 @@
 
 #include "persistence/game_saves/god_info.h"
 #include "persistence/game_saves/hero_info.h"
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/save_component.h"
 
 namespace Thornvale::Bowfolk::Save {

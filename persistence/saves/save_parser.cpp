@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/save_error.h"
 #include "persistence/saves/save_keys.h"
 #include "persistence/saves/save_value_reader.h"

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/text/number_parse.h"
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 
 namespace Thornvale::Saves {
 namespace {

@@ -6,7 +6,7 @@
 #include <cassert>
 #include <limits>
 
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/save_error.h"
 
 namespace Thornvale::Saves {

@@ -20,7 +20,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/io/data_directory.h"
 #include "engine/routines/worker_pool.h"
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/save_component.h"
 #include "persistence/saves/save_encryption_settings.h"
 #include "persistence/saves/save_type_catalogue.h"

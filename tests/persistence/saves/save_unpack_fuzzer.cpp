@@ -25,7 +25,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/log/log.h"
-#include "persistence/saves/date_time_field.h"
+#include "engine/serialization/date_time_field.h"
 #include "persistence/saves/encryption_helper.h"
 #include "persistence/saves/save_converter.h"
 #include "persistence/saves/save_error.h"

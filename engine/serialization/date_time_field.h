@@ -1,5 +1,5 @@
 #pragma once
-// Date-time members of saved records: ticks as an int64 with a tag that says the value's kind,
+// Date-time members of records (saves, configs, templates): ticks as an int64 with a tag that says the value's kind,
 // so the save codec can make the value UTC and store it as a BSON date. Other visitors see the
 // plain ticks. Values read back are marked UTC, as the save file holds them.
 #include <string_view>
