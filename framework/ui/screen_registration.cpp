@@ -48,12 +48,20 @@ void RegisterScreenComponents() {
     ComponentRegistry::Register<UI::FadeOverlay>();
 }
 
+void BindFadeOverlayProvider(Engine::DiContainer& container) {
+    Thornvale::Core::BindProviderAndSelf<Thornvale::UI::FadeOverlay>(container);
+}
+void BindUIControllerProvider(Engine::DiContainer& container) {
+    Thornvale::Core::BindProviderAndSelf<Thornvale::UI::UIController>(container);
+}
+void BindUIWindowCache(Engine::DiContainer& container) { container.Bind<Thornvale::UI::UIWindowCache>().AsSingle(); }
+void BindContentLoader(Engine::DiContainer& container) { container.Bind<Loader::ContentLoader>().AsSingle(); }
+
 void BindScreenServices(Engine::DiContainer& container) {
-    namespace UI = Thornvale::UI;
-    Thornvale::Core::BindProviderAndSelf<UI::FadeOverlay>(container);
-    Thornvale::Core::BindProviderAndSelf<UI::UIController>(container);
-    container.Bind<UI::UIWindowCache>().AsSingle();
-    container.Bind<Loader::ContentLoader>().AsSingle();
+    BindFadeOverlayProvider(container);
+    BindUIControllerProvider(container);
+    BindUIWindowCache(container);
+    BindContentLoader(container);
 }
 
 }  // namespace Bowfolk

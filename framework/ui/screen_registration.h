@@ -15,5 +15,10 @@ void RegisterScreenComponents();
 // and the fade overlay (each also as the provider class), the window cache and the content
 // loader, each a single instance.
 void BindScreenServices(Engine::DiContainer& container);
+// The same, one binding each (the game's composition root places them apart).
+void BindFadeOverlayProvider(Engine::DiContainer& container);
+void BindUIControllerProvider(Engine::DiContainer& container);
+void BindUIWindowCache(Engine::DiContainer& container);
+void BindContentLoader(Engine::DiContainer& container);
 
 }  // namespace Bowfolk

@@ -17,7 +17,8 @@
 #include "framework/boot/initialize_modules_command.h"
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/late_initialization_command.h"
-#include "framework/boot/stand_ins/bowfolk_installer.h"
+#include "framework/game/bowfolk_installer.h"
+#include "framework/game/bowfolk_registration.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/boot/startup_signals.h"
 #include "framework/boot/startup_steps/apply_fetched_configs_command.h"
@@ -77,7 +78,8 @@ protected:
 
     // The modules start-up needs, installed as the application installer installs them.
     void InstallModules() {
-        Bowfolk::StandIns::BowfolkInstaller game;
+        Bowfolk::RegisterFrameworkBowfolkBindings();
+        Bowfolk::BowfolkInstaller game;
         AppFlowInstaller flow;
         Thornvale::Core::CoreInstaller core;
         Bowfolk::StandIns::GDPRInstaller consent;
@@ -139,8 +141,8 @@ TEST_F(AppFlowFixture, TheSequenceCompletesWithItsMarkersInOrder) {
                                         "ConsentFlowCompleted", "step user_consent_finish",
                                         "InitializationCompleted", "TechnicalInitializationFinish"}));
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info,
-                                 "<color=green>Initialized modules ordered by priority:  </color>"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "<color=green>Initialized modules ordered by priority: "
+                                                         "Bowfolk::BowfolkInstaller::Initializer </color>"));
 }
 
 }  // namespace AppFlowInstallerTest

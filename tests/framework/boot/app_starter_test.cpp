@@ -96,6 +96,8 @@ TEST_F(AppStarterFixture, RunsTheContextsAfterThirtyFramesThenEnablesTheRootAndT
     EXPECT_EQ(startup.startAppCount(), 0) << "the root starts on the next frame";
     w.world.Step(1);
     EXPECT_EQ(startup.startAppCount(), 1);
+    // The game module's initializer waits one frame before the sequence goes on.
+    w.world.Step(1);
     EXPECT_TRUE(startup.completed());
     w.world.Step(5);
     EXPECT_EQ(startup.startAppCount(), 1);
@@ -179,7 +181,7 @@ TEST(GameStartup, BootsThroughBothScenesAndCompletesTheStartUpSequence) {
     ASSERT_FALSE(line.empty());
     EXPECT_TRUE(line.ends_with(" </color>"));
     size_t at = 0;
-    for (const char* module : {"Bowfolk::StandIns::BowfolkInstaller", "Bowfolk::AppFlowInstaller",
+    for (const char* module : {"Bowfolk::BowfolkInstaller", "Bowfolk::AppFlowInstaller",
                                "Thornvale::Core::CoreInstaller", "Bowfolk::StandIns::GDPRInstaller",
                                "Thornvale::Core::LateInitializableInstaller"}) {
         const size_t found = line.find(module, at);
