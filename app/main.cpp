@@ -11,14 +11,11 @@
 #include "engine/window/windowed_run.h"
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/boot/context_host.h"
-#include "framework/boot/framework_registration.h"
 #include "framework/boot/startup_observer.h"
-#include "persistence/configs/config_modules.h"
-#include "persistence/game_saves/game_saves_registration.h"
-#include "persistence/saves/saves_registration.h"
 #include "platform/device/haptics_device.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
+#include "services/program_registration.h"
 
 namespace {
 
@@ -56,12 +53,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     // Types and modules are code: registered once, before any scene or context is made.
-    Bowfolk::RegisterFrameworkComponents();
-    Bowfolk::RegisterFrameworkModules();
-    Bowfolk::RegisterConfigModules();
-    Bowfolk::RegisterSavesModules();
-    Bowfolk::RegisterSaveComponents();
-    Bowfolk::RegisterGameSavesModules();
+    Bowfolk::RegisterProgram();
 
     Engine::RuntimeOptions options;
     // A window plays on the real clock; a screenshot run keeps the headless clock, so its picture

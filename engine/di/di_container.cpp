@@ -295,3 +295,15 @@ void DiContainer::Dispose() {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+std::vector<std::type_index> DiContainer::LocalContracts() const {
+    std::vector<std::type_index> out;
+    for (const auto& binding : bindings_)
+        for (const std::type_index& contract : binding->contracts)
+            if (std::find(out.begin(), out.end(), contract) == out.end()) out.push_back(contract);
+    return out;
+}
+
+}  // namespace Engine

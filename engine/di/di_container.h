@@ -188,6 +188,10 @@ public:
     // first and destroys the objects it made in the world. Idempotent; the destructor calls it.
     void Dispose();
 
+    // Every contract bound in this container itself (not its parents), each once, in the order
+    // first bound; lets a check resolve everything a composition root binds.
+    std::vector<std::type_index> LocalContracts() const;
+
     // For the binders: the stored record of a new binding.
     Detail::Binding& AddBinding(std::vector<std::type_index> contracts);
     void CheckUsable(std::type_index type) const;

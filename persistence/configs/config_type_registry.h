@@ -11,7 +11,8 @@
 namespace Thornvale::Configs {
 
 // The config classes the asset folder may hold, by type name: how to make one and how to bind
-// it under its own type and IConfig. An asset names its class in "$type", else by its file name.
+// it under its own type, IConfig and any further interfaces the class offers (Extra). An asset
+// names its class in "$type", else by its file name.
 class ConfigTypeRegistry {
 public:
     struct Entry {
@@ -20,7 +21,7 @@ public:
         std::function<void(Engine::DiContainer&, const std::shared_ptr<Config>&)> bind;
     };
 
-    template <typename T>
+    template <typename T, typename... Extra>
     ConfigTypeRegistry& Register() {
         static_assert(std::is_base_of_v<Config, T>);
         Entry entry;
@@ -29,7 +30,7 @@ public:
         entry.bind = [](Engine::DiContainer& container, const std::shared_ptr<Config>& config) {
             auto typed = std::static_pointer_cast<T>(config);
             // The config's own services are injected when the container first hands it out.
-            container.Bind<T, IConfig>()
+            container.Bind<T, IConfig, Extra...>()
                 .FromMethod([typed](Engine::Injector& injector) {
                     if constexpr (Engine::HasInjectMethod<T>) typed->Inject(injector);
                     return typed;

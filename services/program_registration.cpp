@@ -1,0 +1,23 @@
+// The top layer sees every other one, so the program's registrations are listed here once, for
+// the executable and for the tests that boot the whole game.
+#include "services/program_registration.h"
+
+#include "framework/boot/framework_registration.h"
+#include "persistence/configs/config_modules.h"
+#include "persistence/game_configs/game_config_bindings.h"
+#include "persistence/game_saves/game_saves_registration.h"
+#include "persistence/saves/saves_registration.h"
+
+namespace Bowfolk {
+
+void RegisterProgram() {
+    RegisterFrameworkComponents();
+    RegisterFrameworkModules();
+    RegisterConfigModules();
+    RegisterSavesModules();
+    RegisterSaveComponents();
+    RegisterGameSavesModules();
+    Thornvale::Bowfolk::RegisterGameConfigBindings();
+}
+
+}  // namespace Bowfolk
