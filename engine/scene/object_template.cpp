@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/scene_template_expansion.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_text.h"
@@ -34,6 +37,7 @@ struct ObjectTemplate::ComponentData {
     Json fields;
     std::string context;  // "Templates/Archer.json Archer/Bow Health", for the reader's warnings
     std::string owner;    // "Archer/Bow Health", for reference errors
+    std::string base;     // a placed template's root path when its references start there
 };
 
 struct ObjectTemplate::Node {
@@ -49,15 +53,19 @@ class ObjectTemplate::Resolver final : public ReferenceResolver {
 public:
     explicit Resolver(Kind kind) : kind_(kind) {}
 
-    void SetOwner(const std::string* owner) { owner_ = owner; }
+    void SetOwner(const std::string* owner, const std::string* base) {
+        owner_ = owner;
+        base_ = base;
+    }
 
     void Defer(std::string path, const ReferenceSlot& slot, std::string field) override {
-        pending_.push_back({std::move(path), slot, std::move(field), owner_});
+        pending_.push_back({std::move(path), slot, std::move(field), owner_, base_});
     }
 
     bool Resolve(const std::vector<GameObject*>& roots, std::string& error) const {
         for (const Pending& p : pending_) {
-            GameObject* target = Find(roots, p.path);
+            GameObject* target = p.base && !p.base->empty() ? FindBelow(FindNode(roots, *p.base), p.path)
+                                                            : Find(roots, p.path);
             if (!target) {
                 error = fmt::format("reference '{}' in {}.{} names no object", p.path, *p.owner, p.field);
                 return false;
@@ -77,7 +85,27 @@ private:
         ReferenceSlot slot;
         std::string field;
         const std::string* owner;
+        const std::string* base;
     };
+
+    // An object by its node path, which starts with a root's name.
+    static GameObject* FindNode(const std::vector<GameObject*>& roots, std::string_view path) {
+        const size_t slash = path.find('/');
+        for (GameObject* root : roots) {
+            if (root->name() != path.substr(0, slash)) continue;
+            if (slash == std::string_view::npos) return root;
+            Transform* t = root->transform().Find(path.substr(slash + 1));
+            return t ? &t->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
+    // A template-style path below `base` ("." is base itself).
+    static GameObject* FindBelow(GameObject* base, std::string_view path) {
+        if (!base) return nullptr;
+        if (path == "." || path.empty()) return base;
+        Transform* t = base->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    }
 
     // Templates: paths below the root ("." is the root itself). Scenes: the first name is a
     // root object of the scene.
@@ -101,6 +129,7 @@ private:
 
     Kind kind_;
     const std::string* owner_ = nullptr;
+    const std::string* base_ = nullptr;
     std::vector<Pending> pending_;
 };
 
@@ -125,6 +154,9 @@ public:
         options.context = context;
         JsonReader reader(j, options);
         out.header.Visit(reader);
+        if (const auto placed = j.find(kRootKey); placed != j.end() && placed->is_array())
+            for (const Json& id : *placed)
+                if (id.is_number_integer()) placements_[id.template get<int>()] = out.path;
 
         if (const auto it = j.find("components"); it != j.end()) {
             if (!it->is_array()) return Fail(fmt::format("'{}': \"components\" must be a list", out.path));
@@ -141,6 +173,9 @@ public:
                 if (!data.type)
                     return Fail(fmt::format("unknown component type '{}' on '{}'", typeName, out.path));
                 data.owner = out.path + " " + typeName;
+                if (const auto base = c.find(kBaseKey); base != c.end() && base->is_number_integer())
+                    if (const auto at = placements_.find(base->template get<int>()); at != placements_.end())
+                        data.base = at->second;
                 data.context = source_ + " " + data.owner;
                 if (const auto enabled = c.find("enabled"); enabled != c.end()) {
                     if (enabled->is_boolean())
@@ -174,6 +209,7 @@ public:
 private:
     const std::string& source_;
     std::string& error_;
+    std::map<int, std::string> placements_;  // placed templates' roots by placement number
 };
 
 }  // namespace
@@ -246,7 +282,7 @@ GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform*
             readerOptions.context = data.context;
             readerOptions.references = &resolver;
             JsonReader reader(data.fields, readerOptions);
-            resolver.SetOwner(&data.owner);
+            resolver.SetOwner(&data.owner, &data.base);
             component->Visit(reader);
         }
     }

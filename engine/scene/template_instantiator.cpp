@@ -5,6 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_template_expansion.h"
 
 namespace Engine {
 
@@ -20,7 +21,12 @@ std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_vie
         return nullptr;
     }
     std::string error;
-    auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Template, asset.file, error);
+    Json document = *asset.document;
+    if (!ExpandObjectTemplates(document, world_.GetOrCreateSystem<AssetStore>(), error)) {
+        Log::Error("[Templates] {}: {}", asset.file, error);
+        return nullptr;
+    }
+    auto parsed = ObjectTemplate::Parse(document, ObjectTemplate::Kind::Template, asset.file, error);
     if (!parsed) {
         Log::Error("[Templates] {}: {}", asset.file, error);
         return nullptr;

@@ -253,4 +253,50 @@ TEST(SceneManagerBoot, TheGamesBuildSettingsStartWithTheBootScene) {
     EXPECT_EQ(scenes.buildScenes()[0], "Boot");
 }
 
+TEST_F(SceneManagerTest, SceneObjectsPlaceTemplatesWithTheirOwnOverridesAndAdditions) {
+    dir.Write("Templates/Tower.json", R"({"name": "Tower", "tag": "Tower",
+        "components": [{"type": "TestBow", "fields": {"target": "Top", "owner": "."}}], "children": [
+        {"name": "Top", "components": [{"type": "TestHealth"}]},
+        {"name": "Flag", "template": "Templates/Flag"}]})");
+    dir.Write("Templates/Flag.json", R"({"name": "Flag", "components": [{"type": "TestRecorder",
+        "fields": {"label": "flag"}}]})");
+    dir.Write("Scenes/Keep.json", R"({"objects": [
+        {"name": "West", "template": "Templates/Tower", "transform": {"position": {"x": -5}},
+         "children": [{"name": "Door"}]},
+        {"name": "Archer", "components": [{"type": "TestBow", "fields": {"target": "West/Top", "owner": "West/Door"}}]}
+    ]})");
+    Load("Keep");
+    GameObject* west = world.Find("West");
+    ASSERT_NE(west, nullptr);
+    EXPECT_EQ(west->tag(), "Tower");
+    EXPECT_FLOAT_EQ(west->transform().localPosition().x, -5.0f);
+    ASSERT_EQ(west->transform().childCount(), 3);
+    EXPECT_NE(world.Find("West/Flag")->GetComponent<TestRecorder>(), nullptr) << "nested templates expand too";
+    auto* bow = world.Find("Archer")->GetComponent<TestBow>();
+    EXPECT_EQ(bow->target.Get(), world.Find("West/Top")->GetComponent<TestHealth>())
+        << "references reach into a placed template";
+    EXPECT_EQ(bow->owner.Get(), world.Find("West/Door"));
+    auto* towerBow = west->GetComponent<TestBow>();
+    ASSERT_NE(towerBow, nullptr);
+    EXPECT_EQ(towerBow->target.Get(), world.Find("West/Top")->GetComponent<TestHealth>())
+        << "the template's own references start at its placed root";
+    EXPECT_EQ(towerBow->owner.Get(), west);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(SceneManagerTest, AMissingOrSelfIncludingTemplateFailsTheSceneWithOneError) {
+    dir.Write("Templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Templates/Loop"}]})");
+    dir.Write("Scenes/Missing.json", R"({"objects": [{"name": "A", "template": "Templates/Nowhere"}]})");
+    dir.Write("Scenes/Looping.json", R"({"objects": [{"name": "B", "template": "Templates/Loop"}]})");
+    for (const char* scene : {"Missing", "Looping"}) {
+        const size_t errorsBefore = capture.Count(LogLevel::Error);
+        Engine::Log::SetConsoleEnabled(false);
+        (void)scenes.LoadSceneAsync(scene, LoadSceneMode::Additive);
+        world.Step(3);
+        Engine::Log::SetConsoleEnabled(true);
+        EXPECT_EQ(capture.Count(LogLevel::Error), errorsBefore + 1) << scene;
+        EXPECT_EQ(world.Find(scene[0] == 'M' ? "A" : "B"), nullptr) << scene;
+    }
+}
+
 }  // namespace
