@@ -172,8 +172,8 @@ TEST_F(BalanceConfigTest, CoinsAndIslandRewardsScaleWithThePack) {
 }
 
 TEST_F(BalanceConfigTest, GodRewardsFollowTheWeakestGodAndTheTokensGod) {
-    collection->collection->GodAssets = {
-        God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), {"Hera", std::nullopt}};
+    collection->collection->SetGodAssets(
+        {God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), {"Hera", std::nullopt}});
     gods->levels = {{"Zeus", 1}, {"Ares", 1}, {"Hera", 0}};
     // Hera has no table; Ares and Zeus tie on level and Ares comes first by name.
     ASSERT_NE(config.GetWeakestGod(), nullptr);
@@ -181,7 +181,7 @@ TEST_F(BalanceConfigTest, GodRewardsFollowTheWeakestGodAndTheTokensGod) {
     gods->levels["Zeus"] = 0;
     EXPECT_EQ(config.GetWeakestGod()->Name, "Zeus");
     EXPECT_EQ(config.GetGodLevel(nullptr), 0);
-    EXPECT_EQ(config.GetGodLevel(&collection->collection->GodAssets[2]), 0);
+    EXPECT_EQ(config.GetGodLevel(&collection->collection->GodAssets()[2]), 0);
 
     const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
     // Zeus at level 0 is on tier 1: 10 currency, added to the weakest hero's price.
