@@ -112,9 +112,9 @@ TEST(GameSavesInstaller, AFirstRunWritesEveryComponentInOrderAndTheNextRunLoadsT
     std::vector<std::string> keys;
     for (const auto& member : doc.members()) keys.push_back(member.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"header", "AdDailyReward", "Ads", "Balance", "Economy",
-                                              "FeatureUnlock", "GameProgress", "GameStages", "GodsSave", "Heroes",
-                                              "Proposals", "RateUs", "Settings", "StarterPack",
-                                              "PlayerProfiler"}));
+                                              "GameProgress", "GameStages", "GodsSave", "Heroes", "Proposals",
+                                              "RateUs", "Settings", "StarterPack", "PlayerPrefsAdapter",
+                                              "FeatureUnlock", "PlayerProfiler"}));
     EXPECT_EQ(*doc.Find("Economy")->Find("BombCount"), SaveValue::Int32(3));
 
     GameSaveRun second(data.path());
