@@ -234,7 +234,10 @@ public:
             c.Bind<Thornvale::Bowfolk::Save::IHeroArchetypes>().FromInstance(h);
             c.Bind<Thornvale::Bowfolk::Save::IGodAssets>().FromInstance(g);
         });
-        context->AddInstaller<Thornvale::Bowfolk::Save::GameSavesInstaller>();
+        context->AddInstaller<LambdaInstaller>([](Engine::DiContainer& c) {
+            Thornvale::Bowfolk::Save::BindGameSaveComponents(c);
+            Thornvale::Bowfolk::Save::BindPlayerProfiler(c);
+        });
         context->Run();
     }
     ~GameSavesRig() {
