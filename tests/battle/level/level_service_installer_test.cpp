@@ -8,6 +8,7 @@
 #include "battle/level/level_service.h"
 #include "engine/di/project_context.h"
 #include "engine/io/prefs.h"
+#include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/saves/saveable_registry.h"
@@ -100,6 +101,11 @@ TEST(BindLevelService, OneServiceIsTheLevelProgressTheSaveRecordAndRegistersAfte
     EXPECT_EQ(service->LastPack(), 1);
     service->Setup(std::make_shared<Packs>(std::vector<Pack>{Pack(10), Pack(12), Pack(15)}));
     EXPECT_EQ(rig.Get<Thornvale::Bowfolk::ILevelProgress>()->CurrentPack(), 2);
+
+    // The balance prices by the service's pack: the later packs' castle base, times pack + 1.
+    Thornvale::Bowfolk::BalanceConfig balance;
+    rig.context->container().Inject(balance);
+    EXPECT_EQ(balance.CastlePrice(), 175 * 3);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "persistence/game_configs/ihero_levels.h"
 #include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_configs/iupgrade_levels.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "persistence/game_saves/gods_save.h"
+#include "persistence/game_saves/heroes_save.h"
+#include "tests/persistence/game_saves/game_saves_test_support.h"
 
 namespace Thornvale::Bowfolk {
 namespace {
@@ -229,6 +233,28 @@ TEST(BalanceConfigWithoutServices, ReadsTheFirstPackAndLevelZero) {
     EXPECT_TRUE(config.GetGodAssets().empty());
     const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
     EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 40.0f);
+}
+
+TEST(BalanceConfigOverTheSaves, TheFormulasReadTheGamesOwnSaveComponents) {
+    GameSaveTests::GameSavesRig rig({"Merlin"});
+    for (const auto& saveable : rig.Get<Saves::ISaveableRegistry>()->Saveables()) saveable->PrepareInitial();
+    for (const auto& saveable : rig.Get<Saves::ISaveableRegistry>()->Saveables())
+        saveable->OnPostLoad({}, {});
+    BalanceConfig config;
+    rig.context->container().Inject(config);
+    ASSERT_NE(config.EconomySave, nullptr);
+    ASSERT_NE(config.HeroesSave, nullptr);
+    ASSERT_NE(config.GodsSave, nullptr);
+
+    rig.Get<Save::EconomySave>()->SetCastleLevel(3);
+    EXPECT_EQ(config.CastlePrice(), 225);
+    const ::Bowfolk::Settings::HeroArchetype merlin{"Merlin"};
+    EXPECT_EQ(config.MultipliedHero(merlin), 85);
+    rig.Get<Save::HeroesSave>()->Of("merlin")->SetLevel(3);
+    EXPECT_EQ(config.MultipliedHero(merlin), 145);
+    rig.Get<Save::GodsSave>()->Create("Sea")->SetLevel(2);
+    const GodAsset sea{"Sea", std::nullopt};
+    EXPECT_EQ(config.GetGodLevel(&sea), 2);
 }
 
 }  // namespace
