@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/log.h"
+
 #include "tests/persistence/game_saves/game_saves_test_support.h"
 #include "tests/persistence/saves/save_test_support.h"
 
@@ -174,6 +176,22 @@ TEST(GameSaveComponents, OldKeysThatAreAbsentGiveTheOldSchemasDefaults) {
     EXPECT_EQ(run.Get<RateUsSave>()->NextRateUsShowTime(), Engine::DateTime::MinValue);
     EXPECT_EQ(run.Get<ProposalsSave>()->LastProposalPopupShowedTime(), Engine::DateTime::MinValue);
     EXPECT_EQ(run.Get<AdDailyRewardSave>()->NextDailyProposalTime(), Engine::DateTime::MinValue);
+}
+
+TEST(GameSaveComponents, APackedDateThatIsNoNumberGivesTheMinimumDateAndTheRestStillMoves) {
+    OldProgressRig run([](Engine::Prefs& prefs) {
+        GameSaveTests::WriteOldProgress(prefs);
+        prefs.SetString("LastProposalPopupShowedTime", "3/6/2024 10:00");
+        prefs.SetString("LastBuyTrollTime", "soon");
+    });
+    Engine::LogCapture log;
+    run.PrepareAll();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(run.Get<ProposalsSave>()->LastProposalPopupShowedTime(), Engine::DateTime::MinValue);
+    EXPECT_EQ(run.Get<ProposalsSave>()->ProposalUps(), 3);
+    EXPECT_EQ(run.Get<HeroesSave>()->LastBuyTrollTime(), Engine::DateTime::MinValue);
+    EXPECT_EQ(run.Get<HeroesSave>()->HeroBuyingSource(), 2);
 }
 
 TEST(GameSaveComponents, WithoutPositiveLevelsPlayedEveryComponentStartsFresh) {
