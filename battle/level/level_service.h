@@ -9,6 +9,7 @@
 #include "battle/level/level_save_data.h"
 #include "engine/di/signal_bus.h"
 #include "framework/game/signal_payloads.h"
+#include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_saves/legacy_saveable_component.h"
 
 namespace Bowfolk {
@@ -26,7 +27,8 @@ struct LevelSequenceInfo {
 // The player's progress through the levels: one global level number that only grows, mapped onto
 // a pack, the level in it and the loop over all packs; saved as "Level" and announced as signals
 // and events on every start, win, loss, restart and change.
-class LevelService final : public Thornvale::Bowfolk::Save::LegacySaveableComponent<LevelSaveData> {
+class LevelService final : public Thornvale::Bowfolk::Save::LegacySaveableComponent<LevelSaveData>,
+                           public Thornvale::Bowfolk::ILevelProgress {
 public:
     using InfoHandler = std::function<void(const LevelInfo&)>;
     using RestartHandler = std::function<void(const LevelInfo&, const std::string&)>;
@@ -41,6 +43,8 @@ public:
     void LevelInPack();
 
     LevelSequenceInfo CurrentSequenceInfo() const;
+    // The pack of the current level, as the balance formulas read it.
+    int32_t CurrentPack() const override { return currentPack_; }
     LevelInfo GetLevelInfo(float progress, std::string levelName, std::string levelType) const;
     LevelInfo GetCurrentLevelInfo(float progress) const;
 

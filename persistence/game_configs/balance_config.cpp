@@ -135,7 +135,7 @@ std::span<const GodAsset> BalanceConfig::GetGodAssets() const {
     if (!GodsCollection) return {};
     const std::shared_ptr<GodAssetsCollection> collection = GodsCollection->S();
     if (!collection) return {};
-    return collection->GodAssets;
+    return collection->GodAssets();
 }
 
 int32_t BalanceConfig::GetGodLevel(const GodAsset* god) const {

@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "persistence/game_configs/hero_archetype.h"
+#include "persistence/game_configs/ihero_archetypes.h"
 #include "persistence/settings/settings.h"
 
 namespace Bowfolk::Settings {
 
 // Every hero archetype of the game; the hero list of the heroes' save records.
-class HeroesSettings final : public Thornvale::Settings::TypedSettings<HeroesSettings> {
+class HeroesSettings final : public Thornvale::Settings::TypedSettings<HeroesSettings>,
+                             public Thornvale::Bowfolk::IHeroArchetypes {
 public:
     static constexpr std::string_view kTypeName = "HeroesSettings";
 
-    const std::vector<HeroArchetype>& AllHeroesArchetypes() const { return allHeroesArchetypes_; }
+    const std::vector<HeroArchetype>& AllHeroesArchetypes() const override { return allHeroesArchetypes_; }
     void SetAllHeroesArchetypes(std::vector<HeroArchetype> heroes) {
         allHeroesArchetypes_ = std::move(heroes);
     }

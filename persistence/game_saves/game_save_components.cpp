@@ -4,8 +4,57 @@
 
 namespace Thornvale::Bowfolk::Save {
 
+// Each first record below comes from the old key-value progress while its move is pending, with
+// the old schema's key and default per field; fields the old schema lacked keep their fresh value.
+
+std::shared_ptr<AdDailyRewardSaveData> AdDailyRewardSave::PrepareInitialSave() {
+    auto save = std::make_shared<AdDailyRewardSaveData>();
+    if (!MutationRequired()) return save;
+    save->DailyRewardChainIndex = GetInt("DailyRewardChainIndex", 0);
+    save->DailyRewardClaimedCount = GetInt("DailyRewardClaimedCount", 0);
+    save->DailyRewardIndex = GetInt("DailyRewardIndex", 0);
+    save->NextDailyProposalTime = GetTimePrefs("G_NextDailyProposalTime");
+    return save;
+}
+
+std::shared_ptr<AdsSaveData> AdsSave::PrepareInitialSave() {
+    auto save = std::make_shared<AdsSaveData>();
+    if (!MutationRequired()) return save;
+    save->NoAdsBought = GetBool("G_NoAdsBought", false);
+    save->ShopDayOpened = GetInt("C_ShopDayOpened", 0);
+    save->CountAdAbility = GetInt("G_CountAdAbility", 0);
+    return save;
+}
+
+std::shared_ptr<BalanceSaveData> BalanceSave::PrepareInitialSave() {
+    auto save = std::make_shared<BalanceSaveData>();
+    if (!MutationRequired()) return save;
+    // The old key is spelt so.
+    save->WinsUntilDifficultyUps = GetInt("G_WinsUnilDifficultyUps", 0);
+    save->CachedPlayerPower = GetFloat("G_CachedPlayerPower", 0.0f);
+    save->DifficultyPower = GetFloat("G_DifficultyPower", 0.0f);
+    save->PlayerLevelUps = GetInt("G_PlayerLevelUps", 0);
+    save->LevelAttempt = GetInt("G_LevelAttempt", 0);
+    return save;
+}
+
 std::shared_ptr<EconomySaveData> EconomySave::PrepareInitialSave() {
     auto fresh = std::make_shared<EconomySaveData>();
+    if (MutationRequired()) {
+        fresh->GearLevel = GetInt("G_GearLevel", 0);
+        fresh->ArmyLevel = GetInt("G_ArmyLevel", 0);
+        fresh->CastleLevel = GetInt("G_CastleLevel", 0);
+        fresh->BombCount = GetInt("G_BombsAbility", 3);
+        fresh->ArmyAbilityCount = GetInt("G_ArmyAbility", 1);
+        // The old game had no doubling arrows: a moved player starts without them.
+        fresh->DoublingArrowsCount = 0;
+        fresh->PigCount = GetInt("G_PigAbility", 1);
+        fresh->MeteorCount = GetInt("G_MeteorAbility", 1);
+        fresh->CastleBuffCount = GetInt("G_CastleBuff", 1);
+        fresh->HeroBuffCount = GetInt("G_HeroBuff", 1);
+        fresh->DoubleGoldBuffCount = GetInt("G_DoubleGoldBuff", 1);
+        return fresh;
+    }
     fresh->BombCount = 3;
     fresh->ArmyAbilityCount = 1;
     fresh->DoublingArrowsCount = 1;
@@ -42,8 +91,39 @@ bool GameProgressSave::TryConsumeFreeRouletteAttempt(int32_t freeAttempts) {
     return true;
 }
 
+std::shared_ptr<GameProgressSaveData> GameProgressSave::PrepareInitialSave() {
+    auto save = std::make_shared<GameProgressSaveData>();
+    if (!MutationRequired()) return save;
+    save->NeedBuildCastle = GetBool("NeedBuildCastle", false);
+    save->LastGameWin = GetBool("G_LastGameWin", false);
+    return save;
+}
+
 void GameProgressSave::AfterDeserialize() {
     data_.FreeRouletteAttemptsUsed = std::max(0, data_.FreeRouletteAttemptsUsed);
+}
+
+std::shared_ptr<GameStagesSaveData> GameStagesSave::PrepareInitialSave() {
+    auto save = std::make_shared<GameStagesSaveData>();
+    if (!MutationRequired()) return save;
+    save->FirstLevelCastleBuildingShowed = GetBool("FirstLevelCastleBuildingShowed", false);
+    save->ChestDestroyed = GetBool("ChestDestroyed", false);
+    save->TrollAdWatched = GetInt("TrollAdWatched", 0);
+    save->HeroScreenTutor = GetInt("HeroScreenTutor", 0);
+    save->NewLandUnlocked = GetBool("NewLandUnlocked", false);
+    save->FastRestart = GetBool("FastRestart", false);
+    return save;
+}
+
+std::shared_ptr<ProposalsSaveData> ProposalsSave::PrepareInitialSave() {
+    auto save = std::make_shared<ProposalsSaveData>();
+    if (!MutationRequired()) return save;
+    save->LastProposalPopupShowedTime = GetTimeBinary("LastProposalPopupShowedTime");
+    save->ProposalUps = GetInt("G_ProposalUps", 0);
+    save->NextProposalPopup = GetInt("G_NextProposalPopup", 0);
+    save->DebugProposal = GetInt("G_DebugProposal", 0);
+    save->LastProposalForcedOnLevel = GetInt("G_LastProposalForcedOnLevel", 0);
+    return save;
 }
 
 void ProposalsSave::SetLastHeroOfferId(std::string id) {
@@ -65,8 +145,24 @@ void ProposalsSave::RegisterSlingshotProposal(int32_t level) {
     ScheduleSave();
 }
 
+std::shared_ptr<RateUsSaveData> RateUsSave::PrepareInitialSave() {
+    auto save = std::make_shared<RateUsSaveData>();
+    if (!MutationRequired()) return save;
+    save->RateUsUsed = GetBool("G_RateUsUsed", false);
+    save->RateUsShowCount = GetInt("G_RateUsShowCount", 0);
+    save->NextRateUsShowTime = GetTimeExact("G_NextRateUsShowTime", LegacyPrefsReader::kExactDateFormat);
+    return save;
+}
+
 std::shared_ptr<SettingsSaveData> SettingsSave::PrepareInitialSave() {
     auto fresh = std::make_shared<SettingsSaveData>();
+    if (MutationRequired()) {
+        fresh->SFXVol = GetFloat("SFXVol", 1.0f);
+        fresh->MusicVol = GetFloat("MusicVol", 1.0f);
+        fresh->AmbientVol = GetFloat("AmbientVol", 1.0f);
+        fresh->Taptic = GetInt("Taptic", 0);
+        return fresh;
+    }
     fresh->SFXVol = 1;
     fresh->MusicVol = 1;
     fresh->AmbientVol = 1;

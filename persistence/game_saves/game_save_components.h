@@ -1,7 +1,7 @@
 #pragma once
 // The game's flat save components, one per topic. Each owns one record of the save document and
-// starts from the fresh values below; those that read the old key-value progress once take it
-// through the legacy base when it lands.
+// starts from the fresh values below, or, on the first start after an update from the old
+// key-value progress, from the old keys (all but FeatureUnlockSave and StarterPackSave).
 #include <cstdint>
 #include <set>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "framework/services/i_sound_settings.h"
 #include "framework/services/i_vibration_settings.h"
+#include "persistence/game_configs/iupgrade_levels.h"
 #include "persistence/game_saves/flat_save_component.h"
 #include "persistence/game_saves/game_save_data.h"
 
@@ -21,6 +22,9 @@ public:
     BOWFOLK_SAVE_PROPERTY(int32_t, DailyRewardClaimedCount)
     BOWFOLK_SAVE_PROPERTY(int32_t, DailyRewardIndex)
     BOWFOLK_SAVE_PROPERTY(DateTime, NextDailyProposalTime)
+
+protected:
+    std::shared_ptr<AdDailyRewardSaveData> PrepareInitialSave() override;
 };
 
 // No-ads purchase and advertisement counters.
@@ -29,6 +33,9 @@ public:
     BOWFOLK_SAVE_PROPERTY(bool, NoAdsBought)
     BOWFOLK_SAVE_PROPERTY(int32_t, ShopDayOpened)
     BOWFOLK_SAVE_PROPERTY(int32_t, CountAdAbility)
+
+protected:
+    std::shared_ptr<AdsSaveData> PrepareInitialSave() override;
 };
 
 // Enemy difficulty progression.
@@ -39,15 +46,23 @@ public:
     BOWFOLK_SAVE_PROPERTY(float, DifficultyPower)
     BOWFOLK_SAVE_PROPERTY(int32_t, PlayerLevelUps)
     BOWFOLK_SAVE_PROPERTY(int32_t, LevelAttempt)
+
+protected:
+    std::shared_ptr<BalanceSaveData> PrepareInitialSave() override;
 };
 
 // Upgrade levels and ability charges; a fresh start has 3 bombs and one of every other charge.
-class EconomySave final : public FlatSaveComponent<EconomySaveData> {
+// The upgrade prices read the levels.
+class EconomySave final : public FlatSaveComponent<EconomySaveData>, public IUpgradeLevels {
 public:
-    BOWFOLK_SAVE_PROPERTY(int32_t, GearLevel)
-    BOWFOLK_SAVE_PROPERTY(int32_t, ArmyLevel)
-    BOWFOLK_SAVE_PROPERTY(int32_t, CastleLevel)
-    BOWFOLK_SAVE_PROPERTY(int32_t, KillRewardLevel)
+    int32_t GearLevel() const override { return data_.GearLevel; }
+    void SetGearLevel(int32_t value) { Store(data_.GearLevel, value); }
+    int32_t ArmyLevel() const override { return data_.ArmyLevel; }
+    void SetArmyLevel(int32_t value) { Store(data_.ArmyLevel, value); }
+    int32_t CastleLevel() const override { return data_.CastleLevel; }
+    void SetCastleLevel(int32_t value) { Store(data_.CastleLevel, value); }
+    int32_t KillRewardLevel() const override { return data_.KillRewardLevel; }
+    void SetKillRewardLevel(int32_t value) { Store(data_.KillRewardLevel, value); }
     BOWFOLK_SAVE_PROPERTY(int32_t, BombCount)
     BOWFOLK_SAVE_PROPERTY(int32_t, ArmyAbilityCount)
     BOWFOLK_SAVE_PROPERTY(int32_t, DoublingArrowsCount)
@@ -75,7 +90,8 @@ enum class FeatureKey : int32_t {
 };
 
 // Which feature-unlock presentations were already shown.
-class FeatureUnlockSave final : public Thornvale::Saves::SaveableComponent<FeatureUnlockSaveData> {
+// Always starts fresh, also when old progress is moved over.
+class FeatureUnlockSave final : public LegacySaveableComponent<FeatureUnlockSaveData> {
 public:
     bool WasShown(FeatureKey key) const { return shown_.contains(static_cast<int32_t>(key)); }
     // Asks for a save only when the key is new.
@@ -96,13 +112,16 @@ public:
     BOWFOLK_SAVE_PROPERTY(int32_t, FreeRouletteAttemptsUsed)
     // The live list: the enemy side appends to it and empties it without asking for a save.
     std::vector<std::string>& UsedAbilities() { return data_.UsedAbilities; }
-    void SetUsedAbilities(std::vector<std::string> abilities) { Store(data_.UsedAbilities, std::move(abilities)); }
+    void SetUsedAbilities(std::vector<std::string> abilities) {
+        Store(data_.UsedAbilities, std::move(abilities));
+    }
 
     bool HasFreeRouletteAttempt(int32_t freeAttempts) const;
     // Uses one free attempt when one is left.
     bool TryConsumeFreeRouletteAttempt(int32_t freeAttempts);
 
 protected:
+    std::shared_ptr<GameProgressSaveData> PrepareInitialSave() override;
     void AfterDeserialize() override;
 };
 
@@ -116,6 +135,9 @@ public:
     BOWFOLK_SAVE_PROPERTY(bool, NewLandUnlocked)
     BOWFOLK_SAVE_PROPERTY(bool, FastRestart)
     BOWFOLK_SAVE_PROPERTY(bool, PendingLevelFiveNoAdsChoice)
+
+protected:
+    std::shared_ptr<GameStagesSaveData> PrepareInitialSave() override;
 };
 
 // Proposal popup timing, slingshot marks and offer state.
@@ -145,6 +167,9 @@ public:
     bool TryShowPopupOnStart() const { return tryShowPopupOnStart_; }
     void SetTryShowPopupOnStart(bool value) { tryShowPopupOnStart_ = value; }
 
+protected:
+    std::shared_ptr<ProposalsSaveData> PrepareInitialSave() override;
+
 private:
     bool tryShowPopupOnStart_ = false;
 };
@@ -155,6 +180,9 @@ public:
     BOWFOLK_SAVE_PROPERTY(bool, RateUsUsed)
     BOWFOLK_SAVE_PROPERTY(int32_t, RateUsShowCount)
     BOWFOLK_SAVE_PROPERTY(DateTime, NextRateUsShowTime)
+
+protected:
+    std::shared_ptr<RateUsSaveData> PrepareInitialSave() override;
 };
 
 // Volumes and the vibration switch, as sound and haptics read them; fresh: volumes 1, vibration on.
@@ -175,7 +203,7 @@ protected:
     std::shared_ptr<SettingsSaveData> PrepareInitialSave() override;
 };
 
-// Which starter packs were bought.
+// Which starter packs were bought; always starts fresh.
 class StarterPackSave final : public FlatSaveComponent<StarterPackSaveData> {
 public:
     BOWFOLK_SAVE_PROPERTY(bool, RegularBought)

@@ -4,6 +4,7 @@
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/game_saves/heroes_save.h"
+#include "persistence/game_saves/legacy_complete_save_mutation_command.h"
 #include "persistence/game_saves/player_profiler.h"
 #include "persistence/saves/save_type_catalogue.h"
 
@@ -22,31 +23,44 @@ void BindSave(Engine::DiContainer& container) {
 
 }  // namespace
 
-void GameSavesInstaller::InstallBindings(Engine::DiContainer& container) {
-    using Profiler = ::Bowfolk::PlayerProfiler::PlayerProfiler;
-    using ProfilerData = ::Bowfolk::PlayerProfiler::PlayerProfilerSaveData;
+void BindGameSaveComponents(Engine::DiContainer& container) {
     container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
-        Thornvale::Saves::SaveTypeList::Of<AdDailyRewardSaveData, AdsSaveData, BalanceSaveData, EconomySaveData,
-                                           FeatureUnlockSaveData, GameProgressSaveData, GameStagesSaveData,
-                                           GodsSaveData, HeroesSaveData, ProposalsSaveData, RateUsSaveData,
-                                           SettingsSaveData, StarterPackSaveData, ProfilerData, LevelSaveData,
-                                           GameTimersSaveData>());
+        Thornvale::Saves::SaveTypeList::Of<
+            AdDailyRewardSaveData, AdsSaveData, BalanceSaveData, EconomySaveData, FeatureUnlockSaveData,
+            GameProgressSaveData, GameStagesSaveData, GodsSaveData, HeroesSaveData, ProposalsSaveData,
+            RateUsSaveData, SettingsSaveData, StarterPackSaveData, LevelSaveData, GameTimersSaveData>());
+    BindLegacyMigration(container);
 
+    // Registration order is the order of the components in the save document.
     BindSave<AdDailyRewardSave, AdDailyRewardSaveData>(container);
     BindSave<AdsSave, AdsSaveData>(container);
     BindSave<BalanceSave, BalanceSaveData>(container);
-    BindSave<EconomySave, EconomySaveData>(container);
-    BindSave<FeatureUnlockSave, FeatureUnlockSaveData>(container);
+    BindSave<EconomySave, EconomySaveData, IUpgradeLevels>(container);
     BindSave<GameProgressSave, GameProgressSaveData>(container);
     BindSave<GameStagesSave, GameStagesSaveData>(container);
-    BindSave<GodsSave, GodsSaveData>(container);
-    BindSave<HeroesSave, HeroesSaveData>(container);
+    BindSave<GodsSave, GodsSaveData, IGodLevels>(container);
+    BindSave<HeroesSave, HeroesSaveData, IHeroLevels>(container);
     BindSave<ProposalsSave, ProposalsSaveData>(container);
     BindSave<RateUsSave, RateUsSaveData>(container);
     BindSave<SettingsSave, SettingsSaveData, Thornvale::Sound::ISoundSettings,
              Thornvale::Taptic::IVibrationSettings>(container);
     BindSave<StarterPackSave, StarterPackSaveData>(container);
-    BindSave<Profiler, ProfilerData, Engine::ITickable, ::Bowfolk::PlayerProfiler::IPlayerProfiler>(container);
+    BindPlayerPrefsMutator(container);
+    BindSave<FeatureUnlockSave, FeatureUnlockSaveData>(container);
+}
+
+void BindPlayerProfiler(Engine::DiContainer& container) {
+    using Profiler = ::Bowfolk::PlayerProfiler::PlayerProfiler;
+    using ProfilerData = ::Bowfolk::PlayerProfiler::PlayerProfilerSaveData;
+    container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
+        Thornvale::Saves::SaveTypeList::Of<ProfilerData>());
+    BindSave<Profiler, ProfilerData, Engine::ITickable, ::Bowfolk::PlayerProfiler::IPlayerProfiler>(
+        container);
+}
+
+void GameSavesInstaller::InstallBindings(Engine::DiContainer& container) {
+    BindGameSaveComponents(container);
+    BindPlayerProfiler(container);
 }
 
 }  // namespace Thornvale::Bowfolk::Save

@@ -1,12 +1,23 @@
 #include "persistence/game_saves/gods_save.h"
 
 #include "engine/log/log.h"
+#include "persistence/game_configs/god_assets_collection.h"
+#include "persistence/settings/settings_instance.h"
 
 namespace Thornvale::Bowfolk::Save {
 
 void GodsSave::Inject(Engine::Injector& injector) {
-    SaveableComponent::Inject(injector);
+    LegacySaveableComponent::Inject(injector);
     godsCollection_ = injector.TryGet<IGodAssets>();
+    settingsInstance_ = injector.TryGet<Thornvale::Settings::ISettingsInstance<GodAssetsCollection>>();
+}
+
+const IGodAssets* GodsSave::GodsCollection() const {
+    if (godsCollection_) return godsCollection_.get();
+    // The settings load at start-up, after the container made this component.
+    if (settingsInstance_)
+        if (const auto collection = settingsInstance_->S()) return collection.get();
+    return nullptr;
 }
 
 void GodsSave::SetGodsTutorialShowed(bool value) {
@@ -34,19 +45,32 @@ std::shared_ptr<GodInfo> GodsSave::Create(const std::string& key) {
     return record;
 }
 
-bool GodsSave::AddMigratedGod(const std::string& key, const GodInfo& info) {
-    if (gods_.contains(key)) {
-        Engine::Log::Error("[GodsSave] Two gods share the name '{}'; the first one is kept", key);
-        return false;
-    }
-    gods_[key] = std::make_shared<GodInfo>(info);
-    return true;
+std::optional<int32_t> GodsSave::LevelOf(const std::string& godName) const {
+    auto it = gods_.find(godName);
+    if (it == gods_.end() || !it->second) return std::nullopt;
+    return it->second->Level();
 }
 
 std::shared_ptr<GodsSaveData> GodsSave::PrepareInitialSave() {
-    auto fresh = std::make_shared<GodsSaveData>();
-    fresh->SelectedGodIndex = -1;
-    return fresh;
+    auto save = std::make_shared<GodsSaveData>();
+    save->SelectedGodIndex = -1;
+    if (!MutationRequired()) return save;
+    if (const IGodAssets* collection = GodsCollection()) {
+        for (const GodAsset& god : collection->GodAssets()) {
+            if (save->Gods.contains(god.Name)) {
+                Engine::Log::Error("[GodsSave] Two gods share the name '{}'; the first one is kept",
+                                   god.Name);
+                continue;
+            }
+            save->Gods.emplace(god.Name, GodInfo(GetInt(god.Name + "Level", 0)));
+        }
+    } else {
+        Engine::Log::Warning(
+            "[GodsSave] No gods' collection; no god records are moved from the old progress");
+    }
+    save->GodsTutorialShowed = GetBool("GodsTutorialShowed", false);
+    save->SelectedGodIndex = GetInt("SelectedGodIndex", -1);
+    return save;
 }
 
 std::shared_ptr<GodsSaveData> GodsSave::Serialize() {

@@ -4,12 +4,24 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "persistence/game_configs/heroes_settings.h"
+#include "persistence/settings/settings_instance.h"
 
 namespace Thornvale::Bowfolk::Save {
 
 void HeroesSave::Inject(Engine::Injector& injector) {
-    SaveableComponent::Inject(injector);
+    LegacySaveableComponent::Inject(injector);
     heroesSettings_ = injector.TryGet<IHeroArchetypes>();
+    settingsInstance_ =
+        injector.TryGet<Thornvale::Settings::ISettingsInstance<::Bowfolk::Settings::HeroesSettings>>();
+}
+
+const IHeroArchetypes* HeroesSave::Archetypes() const {
+    if (heroesSettings_) return heroesSettings_.get();
+    // The settings load at start-up, after the container made this component.
+    if (settingsInstance_)
+        if (const auto settings = settingsInstance_->S()) return settings.get();
+    return nullptr;
 }
 
 void HeroesSave::SetTrollTimerOn(bool value) {
@@ -41,13 +53,46 @@ std::shared_ptr<HeroInfo> HeroesSave::Create(const std::string& key) {
     return record;
 }
 
-bool HeroesSave::AddMigratedHero(const std::string& key, const HeroInfo& info) {
-    if (heroes_.contains(key)) {
-        Engine::Log::Error("[HeroesSave] Two heroes share the save key '{}'; the first one is kept", key);
-        return false;
+std::optional<int32_t> HeroesSave::LevelOf(const std::string& saveKey) const {
+    if (const auto record = Of(saveKey)) return record->Level();
+    return std::nullopt;
+}
+
+std::optional<int32_t> HeroesSave::LowestBoughtHeroLevel() const {
+    std::optional<int32_t> lowest;
+    for (const auto& [key, record] : heroes_)
+        if (record && record->IsBought() && (!lowest || record->Level() < *lowest)) lowest = record->Level();
+    return lowest;
+}
+
+std::shared_ptr<HeroesSaveData> HeroesSave::PrepareInitialSave() {
+    auto save = std::make_shared<HeroesSaveData>();
+    if (!MutationRequired()) return save;
+    if (const IHeroArchetypes* settings = Archetypes()) {
+        for (const HeroArchetype& archetype : settings->AllHeroesArchetypes()) {
+            // The old keys are built from the save name as written; the record's key is lower-cased.
+            const std::string& s = archetype.StoredSaveName();
+            const std::string key = archetype.SaveName();
+            if (save->Heroes.contains(key)) {
+                Engine::Log::Error("[HeroesSave] Two heroes share the save key '{}'; the first one is kept",
+                                   key);
+                continue;
+            }
+            save->Heroes.emplace(
+                key, HeroInfo(key, GetInt(s + "Level", 1), GetBool(s + "Bought", false),
+                              GetInt(s + "EquipIndex", -1), GetInt(s + "BoughtLevel", -1),
+                              GetBool(s + "BalloonFirstShowed", false), GetBool(s + "AdWatched", false),
+                              GetBool(s + "TimerOn", false), GetBool("G_" + s + "ForceToShowProposal", false),
+                              GetInt(s + "AdViewsCount", 0)));
+        }
+    } else {
+        Engine::Log::Warning(
+            "[HeroesSave] No heroes' settings; no hero records are moved from the old progress");
     }
-    heroes_[key] = std::make_shared<HeroInfo>(info);
-    return true;
+    save->TrollTimerOn = GetBool("TimerOn", false);
+    save->LastBuyTrollTime = GetTimeBinary("LastBuyTrollTime");
+    save->HeroBuyingSource = GetInt("C_HeroBuyingSource", 0);
+    return save;
 }
 
 std::shared_ptr<HeroesSaveData> HeroesSave::Serialize() {
@@ -74,9 +119,11 @@ void HeroesSave::Deserialize(std::shared_ptr<HeroesSaveData> save, Engine::DateT
     }
 }
 
-void HeroesSave::OnPostLoad(Engine::TimeSpan, Engine::DateTime) {
+void HeroesSave::OnPostLoad(Engine::TimeSpan timeSinceSave, Engine::DateTime utcNow) {
+    LegacySaveableComponent::OnPostLoad(timeSinceSave, utcNow);
+    const IHeroArchetypes* settings = Archetypes();
     const std::vector<HeroArchetype> archetypes =
-        heroesSettings_ ? heroesSettings_->AllHeroesArchetypes() : std::vector<HeroArchetype>{};
+        settings ? settings->AllHeroesArchetypes() : std::vector<HeroArchetype>{};
     std::set<std::string> known;
     for (const HeroArchetype& archetype : archetypes) known.insert(archetype.SaveName());
 

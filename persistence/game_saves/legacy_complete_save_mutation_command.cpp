@@ -15,13 +15,16 @@ void CompleteSaveMutationFromPlayerPrefsCommand::Execute() {
 
 void BindLegacyMigration(Engine::DiContainer& container) {
     container.Bind<Saves::SaveTypeList>().FromInstance(Saves::SaveTypeList::Of<PlayerPrefsAdapterSaveData>());
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsCommand,
+                                 CompleteSaveMutationFromPlayerPrefsCommand>(container);
+}
+
+void BindPlayerPrefsMutator(Engine::DiContainer& container) {
     container
         .Bind<PlayerPrefsMutator, Engine::IInitializable, Saves::ISaveable,
               Saves::ISaveableOf<PlayerPrefsAdapterSaveData>>()
         .To<PlayerPrefsMutator>()
         .AsSingle();
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsCommand,
-                                 CompleteSaveMutationFromPlayerPrefsCommand>(container);
 }
 
 }  // namespace Thornvale::Bowfolk::Save

@@ -23,9 +23,13 @@ private:
     std::shared_ptr<PlayerPrefsMutator> playerPrefsMutator_;
 };
 
-// Binds the migration into the application container: the mutator as a save component (with its
-// save-data class) and step 14 of the start-up sequence. Bind it before the components that read
-// old keys, so the mutator registers first.
+// Binds the migration into the application container: the mutator's save-data class and step 14
+// of the start-up sequence. The mutator itself is bound with BindPlayerPrefsMutator in its place
+// among the save components, since registration order is the order of the save document; the
+// components that read old keys may come before it (see LegacySaveableComponent).
 void BindLegacyMigration(Engine::DiContainer& container);
+
+// Binds the mutator as a save component: single, as itself and its save contracts.
+void BindPlayerPrefsMutator(Engine::DiContainer& container);
 
 }  // namespace Thornvale::Bowfolk::Save

@@ -11,6 +11,11 @@ namespace Thornvale::Bowfolk::Save {
 // Base of a save component whose first save may come from the old key-value progress: in
 // PrepareInitialSave a subclass checks MutationRequired() and then builds its record from the
 // old keys with the reading operations below, else from its fresh-start values.
+//
+// The migration's own record is loaded in registration order like every other, so a component
+// registered before it may be prepared while the mutator does not know yet that the move was
+// done in an earlier run. After the load such a component takes its fresh record instead: a
+// component missing from a later document never starts from the old keys again.
 template <Saves::SaveDataType T>
 class LegacySaveableComponent : public Saves::SaveableComponent<T> {
 public:
@@ -30,9 +35,21 @@ public:
 
     PlayerPrefsMutator* playerPrefsMutator() const { return playerPrefsMutator_.get(); }
 
+    // A subclass with its own post-load step calls this first.
+    void OnPostLoad(Engine::TimeSpan timeSinceSave, Engine::DateTime utcNow) override {
+        Saves::SaveableComponent<T>::OnPostLoad(timeSinceSave, utcNow);
+        const bool redo = preparedFromOldKeys_ && !MutationPending();
+        preparedFromOldKeys_ = false;
+        if (redo) this->Deserialize(this->PrepareInitialSave(), utcNow);
+    }
+
 protected:
     // Old progress exists and has not been carried over yet.
-    bool MutationRequired() const { return playerPrefsMutator_ && playerPrefsMutator_->MutationRequired(); }
+    bool MutationRequired() const {
+        const bool required = MutationPending();
+        if (required) preparedFromOldKeys_ = true;
+        return required;
+    }
 
     int32_t GetInt(std::string_view key, int32_t defaultValue) const {
         return reader_.GetInt(key, defaultValue);
@@ -58,7 +75,11 @@ protected:
     }
 
 private:
+    bool MutationPending() const { return playerPrefsMutator_ && playerPrefsMutator_->MutationRequired(); }
+
     std::shared_ptr<PlayerPrefsMutator> playerPrefsMutator_;
+    // The first record came from the old keys while the mutator's own record may not be loaded.
+    mutable bool preparedFromOldKeys_ = false;
     LegacyPrefsReader reader_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "framework/boot/startup_steps/initialize_settings_command.h"
 #include "framework/commands/command_type.h"
+#include "persistence/game_configs/game_config_types.h"
 #include "persistence/settings/addressables_loader.h"
 #include "persistence/settings/initialize_settings_command.h"
 #include "persistence/settings/isettings_provider.h"
@@ -22,7 +23,8 @@ void SettingsInstaller::InstallBindings(Engine::DiContainer& container) {
         return;
     }
     Engine::AssetStore& store = world->GetOrCreateSystem<Engine::AssetStore>();
-    auto types = std::make_shared<SettingsTypeRegistry>();
+    // The game's own settings classes first, so a registry bound before this module may replace one.
+    auto types = std::make_shared<SettingsTypeRegistry>(Bowfolk::GameSettingsTypes());
     for (const auto& bound : container.ResolveAll<SettingsTypeRegistry>()) types->AddAll(*bound);
     if (types_) types->AddAll(*types_);
 

@@ -7,7 +7,8 @@
 namespace Thornvale::Settings {
 
 // Binds the settings loader that SettingsConfig's location names and the settings provider.
-// The settings types are its own list plus every SettingsTypeRegistry bound before it.
+// The settings types are the game's own (GameSettingsTypes), every SettingsTypeRegistry bound
+// before it, and its own list, a later entry replacing an earlier one of the same type name.
 class SettingsInstaller : public Core::ModuleInstaller {
 public:
     explicit SettingsInstaller(std::shared_ptr<const SettingsTypeRegistry> types = {})

@@ -15,6 +15,10 @@
 #include "persistence/game_configs/ihero_levels.h"
 #include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_configs/iupgrade_levels.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "persistence/game_saves/gods_save.h"
+#include "persistence/game_saves/heroes_save.h"
+#include "tests/persistence/game_saves/game_saves_test_support.h"
 
 namespace Thornvale::Bowfolk {
 namespace {
@@ -172,8 +176,8 @@ TEST_F(BalanceConfigTest, CoinsAndIslandRewardsScaleWithThePack) {
 }
 
 TEST_F(BalanceConfigTest, GodRewardsFollowTheWeakestGodAndTheTokensGod) {
-    collection->collection->GodAssets = {
-        God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), {"Hera", std::nullopt}};
+    collection->collection->SetGodAssets(
+        {God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), {"Hera", std::nullopt}});
     gods->levels = {{"Zeus", 1}, {"Ares", 1}, {"Hera", 0}};
     // Hera has no table; Ares and Zeus tie on level and Ares comes first by name.
     ASSERT_NE(config.GetWeakestGod(), nullptr);
@@ -181,7 +185,7 @@ TEST_F(BalanceConfigTest, GodRewardsFollowTheWeakestGodAndTheTokensGod) {
     gods->levels["Zeus"] = 0;
     EXPECT_EQ(config.GetWeakestGod()->Name, "Zeus");
     EXPECT_EQ(config.GetGodLevel(nullptr), 0);
-    EXPECT_EQ(config.GetGodLevel(&collection->collection->GodAssets[2]), 0);
+    EXPECT_EQ(config.GetGodLevel(&collection->collection->GodAssets()[2]), 0);
 
     const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
     // Zeus at level 0 is on tier 1: 10 currency, added to the weakest hero's price.
@@ -229,6 +233,28 @@ TEST(BalanceConfigWithoutServices, ReadsTheFirstPackAndLevelZero) {
     EXPECT_TRUE(config.GetGodAssets().empty());
     const RewardCurrency gem{RewardCurrencyKind::Gem, "Gem"};
     EXPECT_EQ(config.ModifyIslandReward(&gem, 40), 40.0f);
+}
+
+TEST(BalanceConfigOverTheSaves, TheFormulasReadTheGamesOwnSaveComponents) {
+    GameSaveTests::GameSavesRig rig({"Merlin"});
+    for (const auto& saveable : rig.Get<Saves::ISaveableRegistry>()->Saveables()) saveable->PrepareInitial();
+    for (const auto& saveable : rig.Get<Saves::ISaveableRegistry>()->Saveables())
+        saveable->OnPostLoad({}, {});
+    BalanceConfig config;
+    rig.context->container().Inject(config);
+    ASSERT_NE(config.EconomySave, nullptr);
+    ASSERT_NE(config.HeroesSave, nullptr);
+    ASSERT_NE(config.GodsSave, nullptr);
+
+    rig.Get<Save::EconomySave>()->SetCastleLevel(3);
+    EXPECT_EQ(config.CastlePrice(), 225);
+    const ::Bowfolk::Settings::HeroArchetype merlin{"Merlin"};
+    EXPECT_EQ(config.MultipliedHero(merlin), 85);
+    rig.Get<Save::HeroesSave>()->Of("merlin")->SetLevel(3);
+    EXPECT_EQ(config.MultipliedHero(merlin), 145);
+    rig.Get<Save::GodsSave>()->Create("Sea")->SetLevel(2);
+    const GodAsset sea{"Sea", std::nullopt};
+    EXPECT_EQ(config.GetGodLevel(&sea), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "tests/persistence/game_saves/game_saves_test_support.h"
+#include "tests/persistence/saves/save_test_support.h"
 
 namespace {
 
@@ -89,22 +90,77 @@ TEST(HeroesSave, OfAnUnknownKeyLogsAndGivesNone) {
     auto heroes = rig.Get<HeroesSave>();
     LogCapture log;
     EXPECT_EQ(heroes->Of("ghost"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not find the hero key - ghost, please check if the hero "
-                                              "list is up to date in the settings."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Could not find the hero key - ghost, please check if the hero "
+                             "list is up to date in the settings."));
 }
 
-TEST(HeroesSave, ADuplicateKeyOnTheMigrationPathKeepsTheFirstRecord) {
-    GameSavesRig rig({"Archer", "ARCHER"});
-    auto heroes = rig.Get<HeroesSave>();
+// A rig whose preferences hold old progress (some levels played), with these heroes.
+struct MigratingRig {
+    MigratingRig(std::vector<std::string> heroNames, const std::function<void(Engine::Prefs&)>& write) {
+        prefs->SetInt("G_LevelsPlayed", 3);
+        write(*prefs);
+        rig = std::make_unique<GameSavesRig>(std::move(heroNames), 1.0 / 60.0, prefs);
+    }
+    SaveTests::TempDir dir;
+    std::shared_ptr<Engine::Prefs> prefs = std::make_shared<Engine::Prefs>(dir / "prefs.json");
+    std::unique_ptr<GameSavesRig> rig;
+};
+
+TEST(HeroesSave, AMovedHeroReadsTheKeysOfItsNameAsWrittenAndKeepsItsLowerCasedKeyAfterTheLoad) {
+    MigratingRig m({"IceMage"}, [](Engine::Prefs& prefs) {
+        prefs.SetInt("IceMageLevel", 7);
+        prefs.SetInt("icemageLevel", 2);  // not the hero's key
+        prefs.SetInt("G_IceMageForceToShowProposal", 1);
+        prefs.SetInt("IceMageForceToShowProposal", 0);
+    });
+    auto heroes = m.rig->Get<HeroesSave>();
     heroes->PrepareInitial();
+    heroes->OnPostLoad({}, {});
+    ASSERT_EQ(heroes->Heroes().size(), 1u);
+    auto mage = heroes->Of("icemage");
+    ASSERT_NE(mage, nullptr);
+    EXPECT_EQ(mage->Level(), 7);
+    EXPECT_TRUE(mage->ForceToShowProposal());
+    EXPECT_EQ(mage->Name(), "icemage");
+    m.rig->scheduler->requests = 0;
+    mage->SetLevel(8);
+    EXPECT_EQ(m.rig->scheduler->requests, 1) << "the moved record got the scheduler after the load";
+}
+
+TEST(HeroesSave, TwoArchetypesWithOneKeyOnTheMigrationPathKeepTheFirstRecord) {
+    MigratingRig m({"Archer", "ARCHER"}, [](Engine::Prefs& prefs) {
+        prefs.SetInt("ArcherLevel", 3);
+        prefs.SetInt("ARCHERLevel", 8);
+    });
+    auto heroes = m.rig->Get<HeroesSave>();
     LogCapture log;
-    EXPECT_TRUE(heroes->AddMigratedHero("archer", HeroInfo("archer", 3, true, 0, 2, false, false, false, false, 0)));
-    EXPECT_FALSE(heroes->AddMigratedHero("archer", HeroInfo("archer", 8, true, 1, 4, false, false, false, false, 0)));
+    heroes->PrepareInitial();
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "[HeroesSave]"));
     heroes->OnPostLoad({}, {});
     ASSERT_EQ(heroes->Heroes().size(), 1u);
     EXPECT_EQ(heroes->Of("archer")->Level(), 3);
+}
+
+TEST(HeroesSave, ThePricesReadLevelsAndTheLowestBoughtHero) {
+    GameSavesRig rig({"Archer", "Mage", "Troll"});
+    auto heroes = rig.Get<HeroesSave>();
+    heroes->PrepareInitial();
+    heroes->OnPostLoad({}, {});
+    auto levels = rig.Get<Thornvale::Bowfolk::IHeroLevels>();
+    EXPECT_EQ(levels.get(), static_cast<Thornvale::Bowfolk::IHeroLevels*>(heroes.get()));
+    EXPECT_EQ(levels->LowestBoughtHeroLevel(), std::nullopt) << "nobody is bought";
+    heroes->Of("archer")->SetLevel(6);
+    heroes->Of("archer")->SetIsBought(true);
+    heroes->Of("troll")->SetLevel(4);
+    heroes->Of("troll")->SetIsBought(true);
+    heroes->Of("mage")->SetLevel(2);
+    EXPECT_EQ(levels->LowestBoughtHeroLevel(), 4);
+    EXPECT_EQ(levels->LevelOf("archer"), 6);
+    LogCapture log;
+    EXPECT_EQ(levels->LevelOf("ghost"), std::nullopt);
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "Could not find the hero key - ghost"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct AppRun {
         : world({.dataDir = data, .currentVersion = 3, .bind = [prefs](Engine::DiContainer& c) {
                      c.Bind<Engine::Prefs>().FromInstance(prefs);
                      BindLegacyMigration(c);
+                     BindPlayerPrefsMutator(c);
                  }}) {
         world.RunStartupSaveSteps();
         mutator = world.container().Resolve<PlayerPrefsMutator>();

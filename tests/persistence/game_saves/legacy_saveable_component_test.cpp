@@ -149,6 +149,32 @@ TEST_F(LegacyMigration, AStartThatEndsBeforeStepFourteenMigratesAgain) {
     EXPECT_TRUE(second.mutator->MutationCompleted());
 }
 
+TEST_F(LegacyMigration, AComponentLoadedBeforeTheMutatorsRecordFollowsItAfterTheLoad) {
+    prefs->SetInt("G_LevelsPlayed", 5);
+    prefs->SetInt("G_BombsAbility", 9);
+    Start first(prefs);
+    auto unfinished = std::make_shared<PlayerPrefsAdapterSaveData>(*first.mutator->Serialize());
+    first.Load(nullptr, nullptr);
+    auto done = first.mutator->Serialize();
+
+    // The document lacks the component, which registered before the mutator and so is prepared
+    // before the mutator has read that the move was done.
+    Start second(prefs);
+    second.progress->PrepareInitial();
+    EXPECT_EQ(second.progress->state.Bombs, 9);
+    second.mutator->Deserialize(done, DateTime::MinValue);
+    second.progress->OnPostLoad({}, {});
+    EXPECT_EQ(second.progress->state.Bombs, 3) << "a later start never takes the old keys";
+    EXPECT_EQ(second.progress->state.Migrations, 0);
+
+    // While the move is still pending the old keys stay.
+    Start third(prefs);
+    third.progress->PrepareInitial();
+    third.mutator->Deserialize(unfinished, DateTime::MinValue);
+    third.progress->OnPostLoad({}, {});
+    EXPECT_EQ(third.progress->state.Bombs, 9);
+}
+
 TEST_F(LegacyMigration, NoPositiveLevelsPlayedMeansNothingToMigrate) {
     for (const std::optional<int32_t> levelsPlayed :
          {std::optional<int32_t>(), std::optional<int32_t>(0), std::optional<int32_t>(-3)}) {

@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "persistence/game_configs/hero_archetype.h"
+
+namespace Thornvale::Bowfolk {
+
+// Every hero of the game, in the settings' order: the hero list of the heroes' save records.
+class IHeroArchetypes {
+public:
+    virtual ~IHeroArchetypes() = default;
+    virtual const std::vector<::Bowfolk::Settings::HeroArchetype>& AllHeroesArchetypes() const = 0;
+};
+
+}  // namespace Thornvale::Bowfolk
