@@ -2,10 +2,10 @@
 // the executable and for the tests that boot the whole game.
 #include "services/program_registration.h"
 
+#include "battle/battle_game_bindings.h"
 #include "framework/boot/framework_registration.h"
 #include "persistence/configs/config_modules.h"
-#include "persistence/game_configs/game_config_bindings.h"
-#include "persistence/game_saves/game_saves_registration.h"
+#include "persistence/game_saves/persistence_game_bindings.h"
 #include "persistence/saves/saves_registration.h"
 
 namespace Bowfolk {
@@ -16,8 +16,8 @@ void RegisterProgram() {
     RegisterConfigModules();
     RegisterSavesModules();
     RegisterSaveComponents();
-    RegisterGameSavesModules();
-    Thornvale::Bowfolk::RegisterGameConfigBindings();
+    Thornvale::Bowfolk::RegisterPersistenceGameBindings();
+    RegisterBattleGameBindings();
 }
 
 }  // namespace Bowfolk

@@ -4,21 +4,23 @@
 #include <utility>
 #include <vector>
 
+#include "framework/game/i_debug_switches.h"
 #include "persistence/configs/config.h"
 
 namespace Thornvale::Bowfolk {
 
 // Debug switches behind the debug panel's game options; the only record changed at run time.
-class DebugConfig final : public Configs::TypedConfig<DebugConfig> {
+class DebugConfig final : public Configs::TypedConfig<DebugConfig>, public ::Bowfolk::IDebugSwitches {
 public:
     static constexpr std::string_view kTypeName = "DebugConfig";
 
     bool OverlayIsEnabled = false;
+    bool overlayIsEnabled() const override { return OverlayIsEnabled; }
 
     // Sets OverlayIsEnabled, then tells the overlay handlers.
-    void ChangeOverlayState(bool enabled);
+    void ChangeOverlayState(bool enabled) override;
     // Tells the focus-enemy handlers; stores nothing.
-    void SetFocusEnemy(bool value);
+    void SetFocusEnemy(bool value) override;
 
     // Handlers return an id for the matching Remove call.
     int AddOverlayEnabledChangedHandler(std::function<void()> handler);

@@ -21,7 +21,7 @@ Configs::ConfigTypeRegistry GameConfigTypes() {
     Configs::ConfigTypeRegistry types;
     types.Register<OffersConfig>()
         .Register<ProposalConfig>()
-        .Register<DebugConfig>()
+        .Register<DebugConfig, ::Bowfolk::IDebugSwitches>()
         .Register<SpecialCompleteLevelEvents>()
         .Register<::Bowfolk::FreeRewardConfig>()
         .Register<::Bowfolk::GearUpgradeBarConfig>()

@@ -58,9 +58,4 @@ void BindPlayerProfiler(Engine::DiContainer& container) {
         container);
 }
 
-void GameSavesInstaller::InstallBindings(Engine::DiContainer& container) {
-    BindGameSaveComponents(container);
-    BindPlayerProfiler(container);
-}
-
 }  // namespace Thornvale::Bowfolk::Save

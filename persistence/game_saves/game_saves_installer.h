@@ -1,5 +1,4 @@
 #pragma once
-#include "framework/boot/module_installer.h"
 
 namespace Engine {
 class DiContainer;
@@ -18,11 +17,5 @@ void BindGameSaveComponents(Engine::DiContainer& container);
 // The player profiler: its save-data class, and the profiler as one shared instance under itself,
 // its save contracts, the per-frame tick and IPlayerProfiler.
 void BindPlayerProfiler(Engine::DiContainer& container);
-
-// The module that installs both, until the game's own installer does.
-class GameSavesInstaller final : public Core::ModuleInstaller {
-public:
-    void InstallBindings(Engine::DiContainer& container) override;
-};
 
 }  // namespace Thornvale::Bowfolk::Save

@@ -10,6 +10,7 @@
 #include "framework/boot/startup_observer.h"
 #include "framework/game/bowfolk_bindings.h"
 #include "persistence/game_configs/game_timers_settings.h"
+#include "persistence/saves/saveable.h"
 #include "platform/device/haptics_device.h"
 #include "services/program_registration.h"
 #include "tests/framework/boot/boot_test_support.h"
@@ -65,6 +66,21 @@ TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
     }
     EXPECT_EQ(failures, std::vector<std::string>{});
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
+}
+
+TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
+    GameRun run;
+    ASSERT_TRUE(run.completed()) << run.startup().Summary();
+    std::vector<std::string> order;
+    for (const auto& saveable : run.project().ResolveAll<Thornvale::Saves::ISaveable>()) {
+        const std::string name = Engine::TypeName(typeid(*saveable));
+        order.push_back(name.substr(name.rfind("::") + 2));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"AdDailyRewardSave", "AdsSave", "BalanceSave", "EconomySave",
+                                               "GameProgressSave", "GameStagesSave", "GodsSave", "HeroesSave",
+                                               "ProposalsSave", "RateUsSave", "SettingsSave", "StarterPackSave",
+                                               "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
+                                               "PlayerProfiler"}));
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {

@@ -1,4 +1,4 @@
-#include "persistence/game_configs/game_config_bindings.h"
+#include "persistence/game_saves/persistence_game_bindings.h"
 
 #include <string>
 
@@ -11,11 +11,12 @@
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_configs/projectile_pool_settings.h"
+#include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
 
 namespace Thornvale::Bowfolk {
 
-void RegisterGameConfigBindings() {
+void RegisterPersistenceGameBindings() {
     using Row = ::Bowfolk::BowfolkBinding;
     using ::Bowfolk::BowfolkBindings;
     using ::Bowfolk::BowfolkInstaller;
@@ -36,6 +37,8 @@ void RegisterGameConfigBindings() {
     BowfolkBindings::Provide(Row::GodAssetsCollection, [](Engine::DiContainer& container) {
         Settings::BindSettingsInstance<GodAssetsCollection>(container);
     });
+    BowfolkBindings::Provide(Row::SaveComponents, &Save::BindGameSaveComponents);
+    BowfolkBindings::Provide(Row::PlayerProfiler, &Save::BindPlayerProfiler);
 }
 
 }  // namespace Thornvale::Bowfolk
