@@ -1,5 +1,6 @@
 #include "persistence/game_saves/legacy_player_prefs_mutator.h"
 
+#include "engine/log/log.h"
 #include "persistence/saves/serialization_version.h"
 
 namespace Thornvale::Bowfolk::Save {
@@ -17,6 +18,10 @@ void PlayerPrefsMutator::Initialize() {
 }
 
 void PlayerPrefsMutator::CompleteMutation() {
+    // A visible trace of the one-time move, for players' reports.
+    if (haveOldSave_)
+        Engine::Log::Info("[PlayerPrefsMutator] Progress from the old key-value store ({} levels played) is now in the save",
+                          prefs_->GetInt(kLevelsPlayedKey, 0));
     mutationCompleted_ = true;
     hasMutated_ = true;
     mutationSerializationVersion_ = currentSerializationVersion_;
