@@ -3,19 +3,10 @@
 
 #include <cstdio>
 
-#include "engine/app/runtime.h"
-#include "engine/assets/asset_store.h"
-#include "engine/di/binder.h"
-#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/window/windowed_run.h"
-#include "framework/boot/asset_resource_loader.h"
-#include "framework/boot/context_host.h"
 #include "framework/boot/startup_observer.h"
-#include "platform/device/haptics_device.h"
-#include "platform/device/reachability.h"
-#include "platform/device/reachability_settings.h"
-#include "services/program_registration.h"
+#include "services/game_session.h"
 
 namespace {
 
@@ -52,50 +43,20 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"info", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
 
-    // Types and modules are code: registered once, before any scene or context is made.
-    Bowfolk::RegisterProgram();
-
-    Engine::RuntimeOptions options;
+    Bowfolk::GameSessionOptions options;
     // A window plays on the real clock; a screenshot run keeps the headless clock, so its picture
     // is the same every time, and draws offscreen when there is no display.
-    options.headless = cmd.headless || !cmd.screenshot.empty();
-    options.dataDirOverride = cmd.dataDir;
-    options.assetsDir = cmd.assets;
-    if (cmd.seed >= 0) options.seed = static_cast<int32_t>(cmd.seed & 0x7fffffff);
-    Engine::Log::ParseLevel(cmd.logLevel, options.logLevel);
+    options.runtime.headless = cmd.headless || !cmd.screenshot.empty();
+    options.runtime.dataDirOverride = cmd.dataDir;
+    options.runtime.assetsDir = cmd.assets;
+    if (cmd.seed >= 0) options.runtime.seed = static_cast<int32_t>(cmd.seed & 0x7fffffff);
+    Engine::Log::ParseLevel(cmd.logLevel, options.runtime.logLevel);
+    options.offline = cmd.offline;
+    options.online = cmd.online;
 
-    auto runtime = Engine::Runtime::Start(options);
-    if (!runtime) return 1;
-    Engine::World& world = runtime->world();
-
-    // The device's network as the engine reports it: the shipped setting, then --offline.
-    auto reachability = std::make_shared<Platform::Reachability>();
-    Bowfolk::AssetResourceLoader assets(world.GetOrCreateSystem<Engine::AssetStore>());
-    if (auto settings = Engine::LoadResource<Platform::ReachabilitySettings>(
-            assets, Platform::ReachabilitySettings::kAssetName))
-        reachability->ApplySettings(*settings);
-    // A headless run is a reproducible run on this machine: it stays off the network unless asked.
-    const bool headless = options.headless;
-    if (cmd.offline || (headless && !cmd.online)) reachability->ForceOffline();
-    reachability->SetTraceFile(runtime->dataDirectory().PathOf("trace/reachability.jsonl"));
-    // The phone's vibration motor: every vibration lands in the trace.
-    auto haptics = std::make_shared<Platform::HapticsDevice>();
-    haptics->SetTraceFile(runtime->dataDirectory().PathOf("trace/haptics.jsonl"));
-
-    // The application-wide container gets the run's own services, and the start-up markers
-    // are watched from the moment it starts.
-    Bowfolk::StartupObserver startup(world);
-    auto& contexts = world.GetOrCreateSystem<Bowfolk::ContextHost>();
-    contexts.SetProjectBindings([&runtime, &startup, reachability, haptics](Engine::DiContainer& container) {
-        container.Bind<Engine::Prefs>().FromInstance(runtime->prefs());
-        container.Bind<Engine::DataDirectory>().FromInstance(
-            std::make_shared<Engine::DataDirectory>(runtime->dataDirectory()));
-        container.Bind<Platform::IReachability>().FromInstance(reachability);
-        container.Bind<Platform::IHapticsDevice>().FromInstance(haptics);
-        startup.Watch(container);
-    });
-
-    runtime->LoadBootScene();
+    auto session = Bowfolk::GameSession::Start(std::move(options));
+    if (!session) return 1;
+    Engine::World& world = session->world();
     int exitCode = 0;
     bool played = false;
     if (!cmd.headless || !cmd.screenshot.empty()) {
@@ -117,16 +78,14 @@ int main(int argc, char** argv) {
     } else {
         // Until the game plays by itself, a headless run ends once the start-up sequence has
         // completed and has had a frame to settle.
-        const bool up = world.RunUntil([&] { return startup.completed() || runtime->sceneLoadFailed(); },
-                                       kStartupFrameLimit);
-        if (up && !runtime->sceneLoadFailed()) world.Frame();
-        if (!up || runtime->sceneLoadFailed()) {
-            Engine::Log::Error("[App] The start-up sequence did not complete: {}", startup.Summary());
+        if (session->RunUntilStarted(kStartupFrameLimit)) {
+            world.Frame();
+        } else {
+            Engine::Log::Error("[App] The start-up sequence did not complete: {}", session->startup().Summary());
             exitCode = 1;
         }
     }
-    std::printf("Bowfolk %s run: %s; %s\n", played ? "windowed" : "headless", runtime->Summary().c_str(), startup.Summary().c_str());
-    contexts.Shutdown();
-    runtime->Shutdown();
+    std::printf("Bowfolk %s run: %s\n", played ? "windowed" : "headless", session->Summary().c_str());
+    session->Shutdown();
     return exitCode;
 }

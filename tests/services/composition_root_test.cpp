@@ -6,54 +6,45 @@
 #include <vector>
 
 #include "engine/di/type_name.h"
-#include "engine/io/data_directory.h"
-#include "framework/boot/startup_observer.h"
 #include "framework/game/bowfolk_bindings.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/saves/saveable.h"
-#include "platform/device/haptics_device.h"
-#include "services/program_registration.h"
+#include "services/game_session.h"
+#include "tests/engine/assets/temp_asset_dir.h"
+#include "tests/engine/io/temp_directory.h"
 #include "tests/framework/boot/boot_test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// One run of the real game from its boot scene until the start-up sequence has completed.
+// One run of the real game, as the executable starts it, until start-up has completed.
 class GameRun {
 public:
-    explicit GameRun(int frames = 600) : w_(TestSupport::DataSource()) {
-        Bowfolk::RegisterProgram();
-        auto directory = Engine::DataDirectory::Open({data_.path(), Engine::DataDirectorySource::Override});
-        w_.contexts->SetProjectBindings([this, directory](Engine::DiContainer& container) {
-            w_.BindRunServices(container);
-            container.Bind<Engine::DataDirectory>().FromInstance(std::make_shared<Engine::DataDirectory>(*directory));
-            container.Bind<Platform::IHapticsDevice>().FromInstance(std::make_shared<Platform::HapticsDevice>());
-            startup_.Watch(container);
-        });
+    explicit GameRun(int frames = 600) {
+        Bowfolk::GameSessionOptions options;
+        options.runtime.dataDirOverride = data_.path().string();
+        options.runtime.assetsDir = TestSupport::DataSource();
+        options.runtime.logToFile = false;
         Engine::Log::SetConsoleEnabled(false);
-        (void)w_.scenes->LoadSceneAsync(0);
-        completed_ = w_.world.RunUntil([this] { return startup_.completed(); }, frames);
+        session_ = Bowfolk::GameSession::Start(std::move(options));
+        completed_ = session_ && session_->RunUntilStarted(frames);
         Engine::Log::SetConsoleEnabled(true);
     }
-    ~GameRun() { w_.contexts->Shutdown(); }
 
     bool completed() const { return completed_; }
-    Engine::DiContainer& project() { return w_.contexts->projectContext()->container(); }
-    BootTestSupport::BootWorld& world() { return w_; }
-    Bowfolk::StartupObserver& startup() { return startup_; }
+    Engine::DiContainer& project() { return *session_->project(); }
+    Bowfolk::GameSession& session() { return *session_; }
+    std::string Summary() const { return session_ ? session_->Summary() : "the session did not start"; }
 
 private:
     Engine::Testing::TempDirectory data_;
-    BootTestSupport::BootWorld w_;
-    Bowfolk::StartupObserver startup_{w_.world};
+    std::unique_ptr<Bowfolk::GameSession> session_;
     bool completed_ = false;
 };
 
 TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
     Engine::LogCapture capture;
     GameRun run;
-    ASSERT_TRUE(run.completed()) << run.startup().Summary();
+    ASSERT_TRUE(run.completed()) << run.Summary();
     std::vector<std::string> failures;
     Engine::DiContainer& container = run.project();
     for (const std::type_index& contract : container.LocalContracts()) {
@@ -70,7 +61,7 @@ TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
 
 TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
     GameRun run;
-    ASSERT_TRUE(run.completed()) << run.startup().Summary();
+    ASSERT_TRUE(run.completed()) << run.Summary();
     std::vector<std::string> order;
     for (const auto& saveable : run.project().ResolveAll<Thornvale::Saves::ISaveable>()) {
         const std::string name = Engine::TypeName(typeid(*saveable));
@@ -85,7 +76,7 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {
     GameRun run;
-    ASSERT_TRUE(run.completed()) << run.startup().Summary();
+    ASSERT_TRUE(run.completed()) << run.Summary();
     auto timers = run.project().Resolve<Bowfolk::Settings::GameTimersSettings>();
     ASSERT_NE(timers, nullptr);
     ASSERT_EQ(timers->Setups().size(), 1u) << "the asset's list, not the empty default";

@@ -1,0 +1,78 @@
+#include "services/game_session.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/project_context.h"
+#include "framework/boot/asset_resource_loader.h"
+#include "framework/boot/context_host.h"
+#include "framework/boot/startup_observer.h"
+#include "platform/device/haptics_device.h"
+#include "platform/device/reachability.h"
+#include "platform/device/reachability_settings.h"
+#include "services/program_registration.h"
+
+namespace Bowfolk {
+
+std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
+    // Types and modules are code: registered once, before any scene or context is made.
+    RegisterProgram();
+    std::unique_ptr<GameSession> session(new GameSession());
+    const bool headless = options.runtime.headless;
+    session->runtime_ = Engine::Runtime::Start(std::move(options.runtime));
+    if (!session->runtime_) return nullptr;
+    Engine::Runtime& runtime = *session->runtime_;
+    Engine::World& world = runtime.world();
+
+    // The device's network as the engine reports it: the shipped setting, then the policy.
+    session->reachability_ = std::make_shared<Platform::Reachability>();
+    AssetResourceLoader assets(world.GetOrCreateSystem<Engine::AssetStore>());
+    if (auto settings = Engine::LoadResource<Platform::ReachabilitySettings>(
+            assets, Platform::ReachabilitySettings::kAssetName))
+        session->reachability_->ApplySettings(*settings);
+    if (options.offline || (headless && !options.online)) session->reachability_->ForceOffline();
+    session->reachability_->SetTraceFile(runtime.dataDirectory().PathOf("trace/reachability.jsonl"));
+    // The phone's vibration motor: every vibration lands in the trace.
+    session->haptics_ = std::make_shared<Platform::HapticsDevice>();
+    session->haptics_->SetTraceFile(runtime.dataDirectory().PathOf("trace/haptics.jsonl"));
+
+    // The application-wide container gets the run's own services, and the start-up markers are
+    // watched from the moment it starts.
+    session->startup_ = std::make_unique<StartupObserver>(world);
+    session->contexts_ = &world.GetOrCreateSystem<ContextHost>();
+    GameSession* self = session.get();
+    session->contexts_->SetProjectBindings([self](Engine::DiContainer& container) {
+        Engine::Runtime& run = *self->runtime_;
+        container.Bind<Engine::Prefs>().FromInstance(run.prefs());
+        container.Bind<Engine::DataDirectory>().FromInstance(
+            std::make_shared<Engine::DataDirectory>(run.dataDirectory()));
+        container.Bind<Platform::IReachability>().FromInstance(self->reachability_);
+        container.Bind<Platform::IHapticsDevice>().FromInstance(self->haptics_);
+        self->startup_->Watch(container);
+    });
+    runtime.LoadBootScene();
+    return session;
+}
+
+GameSession::~GameSession() { Shutdown(); }
+
+Engine::DiContainer* GameSession::project() {
+    Engine::ProjectContext* context = contexts_ ? contexts_->projectContext() : nullptr;
+    return context ? &context->container() : nullptr;
+}
+
+bool GameSession::RunUntilStarted(int maxFrames) {
+    world().RunUntil([this] { return startup_->completed() || runtime_->sceneLoadFailed(); }, maxFrames);
+    return startup_->completed() && !runtime_->sceneLoadFailed();
+}
+
+std::string GameSession::Summary() const { return runtime_->Summary() + "; " + startup_->Summary(); }
+
+void GameSession::Shutdown() {
+    if (shutDown_ || !runtime_) return;
+    shutDown_ = true;
+    if (contexts_) contexts_->Shutdown();
+    runtime_->Shutdown();
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/app/runtime.h"
+
+namespace Engine {
+class DiContainer;
+class World;
+}
+namespace Platform {
+class Reachability;
+class HapticsDevice;
+}
+
+namespace Bowfolk {
+
+class ContextHost;
+class StartupObserver;
+
+// What one run of the game starts with: the engine's options and the network policy.
+struct GameSessionOptions {
+    Engine::RuntimeOptions runtime;
+    // Off the network whatever the settings say.
+    bool offline = false;
+    // A headless run stays off the network unless this is set (its runs are meant to be
+    // reproducible and local).
+    bool online = false;
+};
+
+// One run of the whole game, as the executable plays it: the program's registrations, the engine
+// runtime, the device stand-ins with their traces, the application-wide bindings of the run, the
+// start-up watch and the boot scene. The executable, the benchmarks and the end-to-end tests all
+// start the game through it.
+class GameSession {
+public:
+    // Null (after logging why) when the engine cannot start (an unusable data directory).
+    static std::unique_ptr<GameSession> Start(GameSessionOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine::Runtime& runtime() { return *runtime_; }
+    Engine::World& world() { return runtime_->world(); }
+    StartupObserver& startup() { return *startup_; }
+    ContextHost& contexts() { return *contexts_; }
+    // The application-wide container once the project context runs, else null.
+    Engine::DiContainer* project();
+
+    // Frames until the start-up sequence has completed (or a scene failed to load), at most
+    // maxFrames; true when it completed.
+    bool RunUntilStarted(int maxFrames);
+    // A one-line account of the run and its start-up.
+    std::string Summary() const;
+
+    // Disposes the contexts and shuts the runtime down. Idempotent; the destructor calls it.
+    void Shutdown();
+
+private:
+    GameSession() = default;
+
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::shared_ptr<Platform::Reachability> reachability_;
+    std::shared_ptr<Platform::HapticsDevice> haptics_;
+    std::unique_ptr<StartupObserver> startup_;
+    ContextHost* contexts_ = nullptr;
+    bool shutDown_ = false;
+};
+
+}  // namespace Bowfolk
