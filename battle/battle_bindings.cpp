@@ -57,7 +57,8 @@ void BindLevelCollection(Engine::DiContainer& container) {
                 collection = std::make_shared<LevelCollection>();
             }
             Engine::World* world = injector.container().world();
-            const Engine::AssetStore* store = world ? &world->GetOrCreateSystem<Engine::AssetStore>() : nullptr;
+            const Engine::AssetStore* store =
+                world ? &world->GetOrCreateSystem<Engine::AssetStore>() : nullptr;
             collection->AttachConfigs(&injector, store);
             return collection;
         })
@@ -76,7 +77,8 @@ void BindLevelLoader(Engine::DiContainer& container) {
 }
 
 void BindAbilityObserver(Engine::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<AbilityObserver, Engine::IInitializable, Engine::IDisposable>().AsSingle();
+    container.BindInterfacesAndSelfTo<AbilityObserver, Engine::IInitializable, Engine::IDisposable>()
+        .AsSingle();
 }
 
 }  // namespace Bowfolk

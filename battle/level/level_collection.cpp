@@ -62,17 +62,19 @@ void LevelCollection::AttachConfigs(Engine::Injector* injector, const Engine::As
         for (const auto& candidate : kPackConfigs)
             if (candidate.name == pack.LevelsConfig) known = &candidate;
         if (!known) {
-            Engine::Log::Error("[LevelCollection] Pack {} names the levels config '{}', which is not a pack config; "
-                               "it has no levels",
-                               i, pack.LevelsConfig);
+            Engine::Log::Error(
+                "[LevelCollection] Pack {} names the levels config '{}', which is not a pack config; "
+                "it has no levels",
+                i, pack.LevelsConfig);
             continue;
         }
         ConfigPtr stored = FromStore(store, known->name);
         ConfigPtr live = known->bound(injector);
         if (!live) live = stored;
         if (!live) {
-            Engine::Log::Error("[LevelCollection] Pack {} has no '{}' to take its levels from; it has no levels", i,
-                               pack.LevelsConfig);
+            Engine::Log::Error(
+                "[LevelCollection] Pack {} has no '{}' to take its levels from; it has no levels", i,
+                pack.LevelsConfig);
             continue;
         }
         pack.UseConfig(live, stored ? stored->LevelTemplates : std::vector<Configs::LevelTemplate>{});

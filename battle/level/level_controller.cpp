@@ -67,8 +67,9 @@ void LevelController::NewLevelScene() {
             castleId = castles[static_cast<size_t>(info.levelInPack)];
     }
     if (castleId.empty() || !ContentLoader_) {
-        Engine::Log::Error("[LevelController] Pack {} has no enemy castle for level {}; the battle opens without it",
-                           info.pack, info.levelInPack);
+        Engine::Log::Error(
+            "[LevelController] Pack {} has no enemy castle for level {}; the battle opens without it",
+            info.pack, info.levelInPack);
         LoadScene(MainSceneName);
         return;
     }
@@ -78,7 +79,8 @@ void LevelController::NewLevelScene() {
         if (!self) return;
         if (!content)
             Engine::Log::Error(
-                "[LevelController] The enemy castle '{}' of pack {}, level {} did not load; the battle opens without it",
+                "[LevelController] The enemy castle '{}' of pack {}, level {} did not load; the battle opens "
+                "without it",
                 castleId, info.pack, info.levelInPack);
         self->LoadScene(MainSceneName);
     });
@@ -92,8 +94,9 @@ void LevelController::LoadLandMap() {
             return;
         }
     }
-    Engine::Log::Warning("[LevelController] The game has no islands map scene \"{}\" yet; opening the battle instead",
-                         LocationsSceneName);
+    Engine::Log::Warning(
+        "[LevelController] The game has no islands map scene \"{}\" yet; opening the battle instead",
+        LocationsSceneName);
     NewLevelScene();
 }
 

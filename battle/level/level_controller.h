@@ -22,13 +22,15 @@ class ContentLoader;
 // player has just reached a new land. Lives as long as the app.
 class LevelController : public std::enable_shared_from_this<LevelController> {
 public:
+    virtual ~LevelController() = default;
     static constexpr const char* MainSceneName = "Main";
     static constexpr const char* LocationsSceneName = "Locations";
 
     void Inject(Engine::Injector& injector);
     // Outside a container.
     void Use(Engine::World& world, std::shared_ptr<LevelService> levelService,
-             std::shared_ptr<Loader::ContentLoader> contentLoader, std::shared_ptr<LevelCollection> collection,
+             std::shared_ptr<Loader::ContentLoader> contentLoader,
+             std::shared_ptr<LevelCollection> collection,
              std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> gameStagesSave);
 
     // Points the level service at the collection, resets its continues and recomputes where the
@@ -36,7 +38,7 @@ public:
     void Setup();
     // The islands map when the current level opens a new land (marking it unlocked), else the
     // battle scene of the current level.
-    void TryLoadLevel();
+    virtual void TryLoadLevel();
     // Fetches the current level's enemy castle, then replaces the current scene with "Main".
     // A missing or failed castle is an error line; the battle scene still opens.
     void NewLevelScene();

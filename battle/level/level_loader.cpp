@@ -46,7 +46,8 @@ void LevelLoader::Inject(Engine::Injector& injector) {
 
 void LevelLoader::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
                       std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> controller,
-                      std::shared_ptr<Loader::ContentLoader> contentLoader, std::shared_ptr<TutorialsSettings> tutorials,
+                      std::shared_ptr<Loader::ContentLoader> contentLoader,
+                      std::shared_ptr<TutorialsSettings> tutorials,
                       std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals) {
     world_ = &world;
     signalBus_ = std::move(bus);
@@ -59,7 +60,8 @@ void LevelLoader::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> b
 
 void LevelLoader::StartLoading() {
     if (!world_ || !LevelController_) {
-        Engine::Log::Error("[LevelLoader] No {}; the first level cannot be loaded", world_ ? "level controller" : "world");
+        Engine::Log::Error("[LevelLoader] No {}; the first level cannot be loaded",
+                           world_ ? "level controller" : "world");
         return;
     }
     world_->GetOrCreateSystem<Engine::Input>().SetMultiTouchEnabled(false);
@@ -111,7 +113,8 @@ void LevelLoader::Request(Piece piece, const std::string& id) {
         const bool isTheme = piece == Piece::Theme;
         if (!content) {
             self->OnContentFailed(piece, id, "did not load");
-        } else if (isTheme ? content->GetComponent<Theme>() == nullptr : content->GetComponent<LevelContent>() == nullptr) {
+        } else if (isTheme ? content->GetComponent<Theme>() == nullptr
+                           : content->GetComponent<LevelContent>() == nullptr) {
             self->OnContentFailed(piece, id, isTheme ? "carries no Theme" : "carries no LevelContent");
         } else if (isTheme) {
             self->OnThemeLoaded();

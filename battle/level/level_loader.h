@@ -32,8 +32,9 @@ public:
 
     void Inject(Engine::Injector& injector);
     // Outside a container.
-    void Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus, std::shared_ptr<LevelService> levelService,
-             std::shared_ptr<LevelController> controller, std::shared_ptr<Loader::ContentLoader> contentLoader,
+    void Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
+             std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> controller,
+             std::shared_ptr<Loader::ContentLoader> contentLoader,
              std::shared_ptr<TutorialsSettings> tutorials,
              std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals);
 

@@ -19,7 +19,8 @@ const char* LevelFeatureName(LevelFeature feature) {
 namespace {
 
 void RemoveAll(std::string& text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 }  // namespace
@@ -31,8 +32,8 @@ int LevelPack::LevelsCount() const {
 const LevelPack::LevelTemplate& LevelPack::GetLevelTemplateBy(int level) const {
     if (level < 0 || level >= LevelsCount()) {
         static const LevelTemplate kNone{};
-        Engine::Log::Error("[LevelPack] Level {} is outside the {} levels of the pack of '{}'", level, LevelsCount(),
-                           LevelsConfig);
+        Engine::Log::Error("[LevelPack] Level {} is outside the {} levels of the pack of '{}'", level,
+                           LevelsCount(), LevelsConfig);
         return kNone;
     }
     return config_->LevelTemplates[static_cast<size_t>(level)];

@@ -63,7 +63,8 @@ public:
     bool RestoreDefaultTemplates() override;
 
     // The live config (remote values land in it) and the asset's own templates.
-    void UseConfig(std::shared_ptr<Levels::Configs::LevelsConfig> config, std::vector<LevelTemplate> defaults);
+    void UseConfig(std::shared_ptr<Levels::Configs::LevelsConfig> config,
+                   std::vector<LevelTemplate> defaults);
     void UseLevelTypes(const std::vector<LevelType>* types) { types_ = types; }
     const Levels::Configs::LevelsConfig* config() const { return config_.get(); }
 

@@ -23,7 +23,8 @@ void PlayerCastleHolder::Use(Engine::World& world, std::shared_ptr<Engine::Signa
 }
 
 void PlayerCastleHolder::Initialize() {
-    if (signalBus_) subscriptions_.push_back(signalBus_->Subscribe<Signals::IslandReadyToStart>([this] { CleanUp(); }));
+    if (signalBus_)
+        subscriptions_.push_back(signalBus_->Subscribe<Signals::IslandReadyToStart>([this] { CleanUp(); }));
     if (!world_) {
         Engine::Log::Error("[PlayerCastleHolder] No world; no castle can be held");
         return;

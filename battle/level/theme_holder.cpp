@@ -28,7 +28,8 @@ void ThemeHolder::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> b
 }
 
 void ThemeHolder::Initialize() {
-    if (signalBus_) subscriptions_.push_back(signalBus_->Subscribe<Signals::IslandReadyToStart>([this] { CleanUp(); }));
+    if (signalBus_)
+        subscriptions_.push_back(signalBus_->Subscribe<Signals::IslandReadyToStart>([this] { CleanUp(); }));
     if (!world_) {
         Engine::Log::Error("[ThemeHolder] No world; no theme can be held");
         return;
@@ -40,7 +41,8 @@ void ThemeHolder::Initialize() {
 
 Theme* ThemeHolder::ReplaceTheme(const std::string& themeId) {
     ReleaseCurrentTheme();
-    const Engine::ObjectTemplate* content = contentLoader_ ? contentLoader_->GetTemplateSync(themeId) : nullptr;
+    const Engine::ObjectTemplate* content =
+        contentLoader_ ? contentLoader_->GetTemplateSync(themeId) : nullptr;
     if (!content || !world_) {
         Engine::Log::Error("[ThemeHolder] The theme '{}' is not loaded; the land has no theme", themeId);
         return nullptr;
@@ -50,7 +52,8 @@ Theme* ThemeHolder::ReplaceTheme(const std::string& themeId) {
     options.parent = parent ? &parent->transform() : nullptr;
     options.position = Engine::Vector3{0.0f, 0.0f, 0.0f};
     options.rotation = Engine::Quaternion::identity();
-    Engine::GameObject* instance = world_->GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*content, options);
+    Engine::GameObject* instance =
+        world_->GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*content, options);
     Theme* theme = instance ? instance->GetComponent<Theme>() : nullptr;
     if (!theme) {
         Engine::Log::Error("[ThemeHolder] The content '{}' is no theme", themeId);

@@ -15,7 +15,8 @@ void AbilityObserver::Inject(Engine::Injector& injector) {
 
 void AbilityObserver::Use(std::shared_ptr<PlayerAbilityCollection> collection,
                           std::shared_ptr<const ::Abilities::AbilitiesSettingsConfig> config,
-                          std::shared_ptr<IAbilityButtonsLock> buttons, std::shared_ptr<IPlayerTurnEvents> turns) {
+                          std::shared_ptr<IAbilityButtonsLock> buttons,
+                          std::shared_ptr<IPlayerTurnEvents> turns) {
     collection_ = std::move(collection);
     config_ = std::move(config);
     buttons_ = std::move(buttons);
@@ -23,14 +24,17 @@ void AbilityObserver::Use(std::shared_ptr<PlayerAbilityCollection> collection,
 }
 
 int AbilityObserver::MaxAbilitiesCountInTurn() const {
-    return config_ ? config_->MaxAbilitiesCountInTurn : ::Abilities::AbilitiesSettingsConfig().MaxAbilitiesCountInTurn;
+    return config_ ? config_->MaxAbilitiesCountInTurn
+                   : ::Abilities::AbilitiesSettingsConfig().MaxAbilitiesCountInTurn;
 }
 
 void AbilityObserver::Initialize() {
     // Only the abilities listed now are counted.
     if (collection_)
         for (const auto& ability : collection_->Abilities)
-            if (ability) applySubscriptions_.emplace_back(ability, ability->AddApplyHandler([this] { OnAbilityApplied(); }));
+            if (ability)
+                applySubscriptions_.emplace_back(ability,
+                                                 ability->AddApplyHandler([this] { OnAbilityApplied(); }));
     if (turns_) turnSubscription_ = turns_->AddTurnBeginHandler([this] { count_ = 0; });
 }
 

@@ -11,8 +11,9 @@ int PlayerAbility::AddApplyHandler(ApplyHandler handler) {
 }
 
 void PlayerAbility::RemoveApplyHandler(int id) {
-    onApply_.erase(std::remove_if(onApply_.begin(), onApply_.end(), [id](const auto& h) { return h.first == id; }),
-                   onApply_.end());
+    onApply_.erase(
+        std::remove_if(onApply_.begin(), onApply_.end(), [id](const auto& h) { return h.first == id; }),
+        onApply_.end());
 }
 
 void PlayerAbility::RaiseOnApply() {
@@ -21,7 +22,8 @@ void PlayerAbility::RaiseOnApply() {
         if (handler) handler();
 }
 
-std::shared_ptr<PlayerAbility> PlayerAbilityCollection::GetAbilityBy(Thornvale::Bowfolk::AbilityType type) const {
+std::shared_ptr<PlayerAbility> PlayerAbilityCollection::GetAbilityBy(
+    Thornvale::Bowfolk::AbilityType type) const {
     for (const auto& ability : Abilities)
         if (ability && ability->Type() == type) return ability;
     return nullptr;

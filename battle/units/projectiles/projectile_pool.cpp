@@ -21,7 +21,8 @@ namespace Bowfolk {
 void ProjectilePool::Inject(Engine::Injector& injector) {
     world_ = injector.container().world();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
-    settingsInstance_ = injector.TryGet<Thornvale::Settings::ISettingsInstance<Settings::ProjectilePoolSettings>>();
+    settingsInstance_ =
+        injector.TryGet<Thornvale::Settings::ISettingsInstance<Settings::ProjectilePoolSettings>>();
 }
 
 void ProjectilePool::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
@@ -38,7 +39,8 @@ void ProjectilePool::Initialize() {
         subscriptions_.push_back(bus.Subscribe<Signals::LevelFailed>([this] { ReturnAll(); }));
         subscriptions_.push_back(bus.Subscribe<Signals::LevelRestarted>([this] { ReturnAll(); }));
         subscriptions_.push_back(bus.Subscribe<Signals::IslandReadyToStart>([this] { Clear(); }));
-        subscriptions_.push_back(bus.Subscribe<Signals::PlayerArrowSkinLeveledUp>([this] { EvictPlayerArrows(); }));
+        subscriptions_.push_back(
+            bus.Subscribe<Signals::PlayerArrowSkinLeveledUp>([this] { EvictPlayerArrows(); }));
     }
     if (!world_) {
         Engine::Log::Error("[ProjectilePool] No world; idle projectiles have no holder");
@@ -101,8 +103,9 @@ bool ProjectilePool::hasQueue(const Projectile* poolPrefab) const {
 }
 
 void ProjectilePool::Forget(std::vector<Tracked>& set, const Projectile* instance) {
-    set.erase(std::remove_if(set.begin(), set.end(), [instance](const Tracked& t) { return t.key == instance; }),
-              set.end());
+    set.erase(
+        std::remove_if(set.begin(), set.end(), [instance](const Tracked& t) { return t.key == instance; }),
+        set.end());
 }
 
 void ProjectilePool::Add(std::vector<Tracked>& set, Projectile* instance) {

@@ -26,7 +26,8 @@ class Projectile;
 // template and in total (the least recently used template's whole queue goes first). Recalls
 // every projectile at a level's end or restart and destroys them all when the islands map opens.
 // Lives for the whole run; its idle projectiles wait, inactive, under "[ProjectilePool]".
-class ProjectilePool final : public Engine::IInitializable, public std::enable_shared_from_this<ProjectilePool> {
+class ProjectilePool final : public Engine::IInitializable,
+                             public std::enable_shared_from_this<ProjectilePool> {
 public:
     void Inject(Engine::Injector& injector);
     // Outside a container; null settings mean the default limits.
@@ -83,7 +84,8 @@ private:
     Engine::World* world_ = nullptr;
     std::shared_ptr<Engine::SignalBus> signalBus_;
     std::shared_ptr<const Settings::ProjectilePoolSettings> settings_;
-    std::shared_ptr<Thornvale::Settings::ISettingsInstance<Settings::ProjectilePoolSettings>> settingsInstance_;
+    std::shared_ptr<Thornvale::Settings::ISettingsInstance<Settings::ProjectilePoolSettings>>
+        settingsInstance_;
     // In first-use order, which decides between templates used at the same time.
     std::vector<Queue> queues_;
     std::vector<std::pair<const Projectile*, float>> lastUsedTime_;
