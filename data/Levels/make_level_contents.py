@@ -56,7 +56,7 @@ def theme(name, sky, ground):
                 },
             }
         ],
-        "children": [box("Ground", (0, -0.5, 0), (160, 1, 30), ground)],
+        "children": [box("Ground", (0, -0.5, 10), (200, 1, 80), ground)],
     }
 
 
