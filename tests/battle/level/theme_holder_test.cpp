@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "framework/game/level_signals.h"
 #include "framework/ui/content_loader.h"
 #include "tests/battle/level/level_test_support.h"
@@ -88,6 +89,23 @@ TEST_F(HolderFixture, TheIslandsMapDestroysTheHeldThemeAndCastleButKeepsTheirCon
     castles.CleanUp();
     themes.CleanUp();
     EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST_F(HolderFixture, TheHeldThemeAndCastleOutliveASceneChange) {
+    assets.Write("Scenes/BuildSettings.json", R"({"scenes": ["Main"]})");
+    assets.Write("Scenes/Main.json", R"({"objects": [{"name": "Camera"}]})");
+    Engine::Ref<Bowfolk::Theme> theme = themes.ReplaceTheme("Meadow");
+    std::string error;
+    Engine::GameObject* castle = contents->GetTemplateSync("Castle")->Build(world, {}, error).front();
+    castles.SetContent(castle->GetComponent<Bowfolk::LevelContent>());
+    Engine::Ref<Engine::GameObject> bystander = world.CreateGameObject("Bystander");
+    auto& scenes = world.GetOrCreateSystem<Engine::SceneManager>();
+    scenes.LoadSceneAsync("Main", Engine::LoadSceneMode::Single);
+    ASSERT_TRUE(world.RunUntil([&] { return scenes.GetSceneByName("Main") != nullptr; }, 5));
+    world.Step(1);
+    EXPECT_EQ(bystander.Get(), nullptr);
+    EXPECT_NE(theme.Get(), nullptr);
+    EXPECT_NE(castles.Content(), nullptr);
 }
 
 TEST_F(HolderFixture, ANotLoadedThemeIsReported) {
