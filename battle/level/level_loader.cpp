@@ -59,6 +59,11 @@ void LevelLoader::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> b
 }
 
 void LevelLoader::StartLoading() {
+    if (started_) {
+        Engine::Log::Warning("[LevelLoader] The first level is already loading; a second start is ignored");
+        return;
+    }
+    started_ = true;
     if (!world_ || !LevelController_) {
         Engine::Log::Error("[LevelLoader] No {}; the first level cannot be loaded",
                            world_ ? "level controller" : "world");
@@ -83,27 +88,39 @@ void LevelLoader::LoadAddressables() {
     std::shared_ptr<LevelCollection> collection = LevelController_->levelCollection();
     LevelPack* pack = collection && collection->PacksCount() > 0 ? &collection->GetPack(info.pack) : nullptr;
 
+    // Why a piece has no content id, for its error line.
+    const std::string noPack = "is not named: the level collection has no packs";
     std::string player;
-    if (pack && !pack->playerCastleCollection.castlePrefabs.empty())
-        player = pack->playerCastleCollection.castlePrefabs.front();
+    std::string playerMissing = noPack;
+    if (pack) {
+        playerMissing = "is not named: the pack lists no player castle";
+        if (!pack->playerCastleCollection.castlePrefabs.empty())
+            player = pack->playerCastleCollection.castlePrefabs.front();
+    }
     std::string enemy;
+    std::string enemyMissing = noPack;
     if (info.id == 0) {
+        enemyMissing = "is not named: the tutorial settings give no first castle";
         if (TutorialsSettings_) enemy = TutorialsSettings_->BeginingTutorialContent;
-    } else if (pack && info.levelInPack >= 0 &&
-               info.levelInPack < static_cast<int>(pack->enemyCastleCollection.castlePrefabs.size())) {
-        enemy = pack->enemyCastleCollection.castlePrefabs[static_cast<size_t>(info.levelInPack)];
+    } else if (pack) {
+        const auto& enemies = pack->enemyCastleCollection.castlePrefabs;
+        enemyMissing = "is not named: the pack lists " + std::to_string(enemies.size()) + " enemy castles";
+        if (info.levelInPack >= 0 && info.levelInPack < static_cast<int>(enemies.size()))
+            enemy = enemies[static_cast<size_t>(info.levelInPack)];
     }
     const std::string theme = pack ? pack->theme : std::string();
+    const std::string themeMissing = pack ? "is not named: the pack has no theme" : noPack;
 
-    Request(Piece::PlayerCastle, player);
-    Request(Piece::EnemyCastle, enemy);
-    Request(Piece::Theme, theme);
+    Request(Piece::PlayerCastle, player, playerMissing);
+    Request(Piece::EnemyCastle, enemy, enemyMissing);
+    Request(Piece::Theme, theme, themeMissing);
     ApplyProposalPause();
 }
 
-void LevelLoader::Request(Piece piece, const std::string& id) {
+void LevelLoader::Request(Piece piece, const std::string& id, const std::string& whyMissing) {
     if (id.empty() || !ContentLoader_) {
-        OnContentFailed(piece, id, ContentLoader_ ? "has no content id" : "has no content loader");
+        OnContentFailed(piece, id,
+                        ContentLoader_ ? whyMissing.c_str() : "cannot load: there is no content loader");
         return;
     }
     std::weak_ptr<LevelLoader> weak = weak_from_this();

@@ -49,7 +49,7 @@ public:
 private:
     enum class Piece { PlayerCastle, EnemyCastle, Theme };
     void LoadAddressables();
-    void Request(Piece piece, const std::string& id);
+    void Request(Piece piece, const std::string& id, const std::string& whyMissing);
     void ApplyProposalPause();
     void OnCastleLoaded();
     void OnThemeLoaded();
@@ -74,6 +74,7 @@ private:
     bool themeFailed_ = false;
     int failedContent_ = 0;
     bool levelRequested_ = false;
+    bool started_ = false;
     int32_t pack_ = 0;
     int32_t levelInPack_ = 0;
     Engine::DateTime beginLoadAddressablesTime;

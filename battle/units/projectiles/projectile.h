@@ -22,7 +22,7 @@ struct ProjectileHitInfo {
 };
 
 // Base of everything a shooter looses: team, damage, hit event and pool membership. A
-// projectile goes back to its pool once per issue, or is destroyed when it cannot be pooled.
+// projectile goes back to its pool once each time it is handed out, or is destroyed when it cannot be pooled.
 class Projectile : public Engine::Component {
     BOWFOLK_COMPONENT(Projectile)
 
@@ -39,7 +39,7 @@ public:
     void SetPoolable(bool value) { poolable_ = value; }
     bool pooled() const { return pooled_; }
 
-    // The pool that issued it and the template it was made from (the pool's key).
+    // The pool that handed it out and the template it was made from (the pool's key).
     void SetPool(std::weak_ptr<ProjectilePool> pool, Projectile* poolPrefab);
     std::shared_ptr<ProjectilePool> Pool() const { return pool_.lock(); }
     Projectile* PoolPrefab() const { return poolPrefab_.Get(); }
@@ -49,7 +49,8 @@ public:
     // Out of the pool: placed, activated and no longer counted as pooled.
     virtual void OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternion& rotation);
 
-    // Back to the pool once per issue; destroyed instead without a pool, a template or poolability.
+    // Back to the pool once each time it is handed out; destroyed instead without a pool, a template or
+    // poolability.
     void ReturnToPool();
     void DestroyProjectile();
 

@@ -212,14 +212,16 @@ TEST_F(LevelLoaderFixture, MissingOrBrokenContentIsNamedAndTheLevelStillLoads) {
         const char* errorFragment;
     } cases[] = {
         {"enemy index past the list", 3, 2, true, nullptr,
-         "The enemy castle '' of pack 0, level 3 has no content id"},
+         "The enemy castle '' of pack 0, level 3 is not named: the pack lists 2 enemy castles"},
         {"no player castle", 1, 4, false, nullptr,
-         "The player's castle '' of pack 0, level 1 has no content id"},
+         "The player's castle '' of pack 0, level 1 is not named: the pack lists no player castle"},
         {"enemy castle does not load", 2, 4, true, "Meadow_Enemy2",
          "The enemy castle 'Meadow_Enemy2' of pack 0, level 2 did not load"},
         {"theme does not load", 1, 4, true, "Meadow_Theme",
          "The theme 'Meadow_Theme' of pack 0, level 1 did not load"},
         {"a castle that is not a castle", 1, 4, true, nullptr, nullptr},
+        {"no tutorial castle", 0, 4, true, nullptr,
+         "The enemy castle '' of pack 0, level 0 is not named: the tutorial settings give no first castle"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,7 +244,9 @@ TEST_F(LevelLoaderFixture, MissingOrBrokenContentIsNamedAndTheLevelStillLoads) {
         auto localController = std::make_shared<CountingController>();
         localController->Use(local, service, localContents, localCollection, nullptr);
         auto localLoader = std::make_shared<LevelLoader>();
-        localLoader->Use(local, bus, service, localController, localContents, tutorials, proposals);
+        // The first level fights the tutorial castle, here left unnamed.
+        auto localTutorials = c.level == 0 ? std::make_shared<Bowfolk::TutorialsSettings>() : tutorials;
+        localLoader->Use(local, bus, service, localController, localContents, localTutorials, proposals);
 
         Engine::LogCapture log;
         localLoader->StartLoading();

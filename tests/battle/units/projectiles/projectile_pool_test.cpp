@@ -199,7 +199,7 @@ TEST_F(ProjectilePoolFixture, AnArrowSkinLevelUpDropsOnlyTheIdlePlayerProjectile
     EXPECT_EQ(pool->idleCount(player), 1u);
 }
 
-TEST_F(ProjectilePoolFixture, AProjectileGoesBackOncePerIssueAndRefusersAreDestroyed) {
+TEST_F(ProjectilePoolFixture, AProjectileGoesBackOnceEachTimeItIsHandedOutAndRefusersAreDestroyed) {
     Projectile* prefab = Template();
     Projectile* arrow = Shoot(prefab);
     int hits = 0;
