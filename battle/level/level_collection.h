@@ -18,6 +18,11 @@ namespace Bowfolk {
 // numbers past the end wrap, so the lands repeat without end.
 class LevelCollection final : public ILevelCollection {
 public:
+    LevelCollection() = default;
+    // The packs point at the collection's level types.
+    LevelCollection(const LevelCollection&) = delete;
+    LevelCollection& operator=(const LevelCollection&) = delete;
+
     std::vector<LevelPack> LevelPacks;
     // What each level-type name of the templates stands for ("Regular" is a Default level).
     std::vector<LevelType> levelTypes;

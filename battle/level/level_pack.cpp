@@ -31,10 +31,9 @@ int LevelPack::LevelsCount() const {
 
 const LevelPack::LevelTemplate& LevelPack::GetLevelTemplateBy(int level) const {
     if (level < 0 || level >= LevelsCount()) {
-        static const LevelTemplate kNone{};
         Engine::Log::Error("[LevelPack] Level {} is outside the {} levels of the pack of '{}'", level,
                            LevelsCount(), LevelsConfig);
-        return kNone;
+        return none_;
     }
     return config_->LevelTemplates[static_cast<size_t>(level)];
 }

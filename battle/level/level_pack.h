@@ -81,6 +81,7 @@ private:
     std::shared_ptr<Levels::Configs::LevelsConfig> config_;
     std::vector<LevelTemplate> defaults_;
     const std::vector<LevelType>* types_ = nullptr;
+    LevelTemplate none_;  // what an out-of-range level reads as
 };
 
 }  // namespace Bowfolk
