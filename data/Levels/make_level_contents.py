@@ -92,8 +92,8 @@ def main():
         packs.append(
             {
                 "LevelsConfig": config,
-                "areaImage": f"{land}Area",
-                "helmetImage": f"{land}Helmet",
+                "areaImage": "",
+                "helmetImage": "",
                 "theme": theme_key,
                 "playerCastleCollection": {"castlePrefabs": [player_key]},
                 "enemyCastleCollection": {"castlePrefabs": enemies},
