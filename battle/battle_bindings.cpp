@@ -1,0 +1,84 @@
+#include "battle/battle_bindings.h"
+
+#include "battle/level/level_collection.h"
+#include "battle/level/level_controller.h"
+#include "battle/level/level_loader.h"
+#include "battle/level/player_castle_holder.h"
+#include "battle/level/shoot_tester_service.h"
+#include "battle/level/start_level_loading_command.h"
+#include "battle/level/theme_holder.h"
+#include "battle/level/tutorials_settings.h"
+#include "battle/units/ability_observer.h"
+#include "battle/units/projectiles/projectile_pool.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/resource_loader.h"
+#include "engine/log/log.h"
+#include "framework/boot/startup_steps/start_level_loading_command.h"
+#include "framework/commands/binder_extensions.h"
+#include "framework/commands/command_type.h"
+
+namespace Bowfolk {
+
+void BindShootTesterService(Engine::DiContainer& container) {
+    container.Bind<ShootTesterService>().AsSingle();
+}
+
+void BindProjectilePool(Engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<ProjectilePool, Engine::IInitializable>().AsSingle();
+}
+
+void BindPlayerCastleHolder(Engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<PlayerCastleHolder, Engine::IInitializable>().AsSingle();
+}
+
+void BindThemeHolder(Engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<ThemeHolder, Engine::IInitializable>().AsSingle();
+}
+
+void BindLevelController(Engine::DiContainer& container) {
+    container.Bind<LevelController>().AsSingle();
+}
+
+void BindLevelCollection(Engine::DiContainer& container) {
+    // The settings-asset form, made when the container starts; the packs then take their level
+    // templates from the bound configs, which later remote values change in place.
+    container.Bind<LevelCollection, ILevelCollection>()
+        .To<LevelCollection>()
+        .FromMethod([](Engine::Injector& injector) {
+            const std::string name = Thornvale::Core::SettingsAssetName<LevelCollection>({});
+            std::shared_ptr<LevelCollection> collection;
+            if (auto loader = injector.TryGet<Engine::IResourceLoader>())
+                collection = Engine::LoadResource<LevelCollection>(*loader, name);
+            if (!collection) {
+                Engine::Log::Error("[LevelCollection] '{}' could not be loaded; there are no levels", name);
+                collection = std::make_shared<LevelCollection>();
+            }
+            Engine::World* world = injector.container().world();
+            const Engine::AssetStore* store =
+                world ? &world->GetOrCreateSystem<Engine::AssetStore>() : nullptr;
+            collection->AttachConfigs(&injector, store);
+            return collection;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void BindTutorialsSettings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<TutorialsSettings>());
+}
+
+void BindLevelLoader(Engine::DiContainer& container) {
+    container.Bind<LevelLoader>().AsSingle();
+    Thornvale::Core::BindCommandReplacement<StartupSteps::StartLevelLoadingCommand, StartLevelLoadingCommand>(
+        container);
+}
+
+void BindAbilityObserver(Engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<AbilityObserver, Engine::IInitializable, Engine::IDisposable>()
+        .AsSingle();
+}
+
+}  // namespace Bowfolk

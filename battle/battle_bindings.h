@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Engine {
+class DiContainer;
+}
+
+namespace Bowfolk {
+
+// The battle's bindings, one function per row of the game's composition root. The project-wide
+// ones go in the project container; BindAbilityObserver goes in the battle scene's.
+
+// ShootTesterService, single, as itself.
+void BindShootTesterService(Engine::DiContainer& container);
+// ProjectilePool, single, as itself and its interfaces.
+void BindProjectilePool(Engine::DiContainer& container);
+// PlayerCastleHolder, single, as itself and its interfaces.
+void BindPlayerCastleHolder(Engine::DiContainer& container);
+// ThemeHolder, single, as itself and its interfaces.
+void BindThemeHolder(Engine::DiContainer& container);
+// LevelController, single, as itself.
+void BindLevelController(Engine::DiContainer& container);
+// LevelCollection, the settings asset "Settings/LevelCollection" (also as ILevelCollection),
+// with every pack given its levels config.
+void BindLevelCollection(Engine::DiContainer& container);
+// TutorialsSettings, the settings asset "Settings/TutorialsSettings".
+void BindTutorialsSettings(Engine::DiContainer& container);
+// LevelLoader, single, as itself; and the real level-loading step of the start-up sequence.
+void BindLevelLoader(Engine::DiContainer& container);
+// AbilityObserver, single, as itself and its interfaces (battle scene).
+void BindAbilityObserver(Engine::DiContainer& container);
+
+}  // namespace Bowfolk

@@ -1,0 +1,19 @@
+// Listing the battle's types in a function the app calls keeps them in the program when the
+// layer is linked as a static library.
+#include "battle/battle_registration.h"
+
+#include "battle/level/level_content.h"
+#include "battle/level/theme.h"
+#include "battle/units/projectiles/projectile.h"
+#include "engine/scene/component_registry.h"
+
+namespace Bowfolk {
+
+void RegisterBattleComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<LevelContent>();
+    ComponentRegistry::Register<Theme>();
+    ComponentRegistry::Register<Projectile>();
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component_registry.h"
+
+namespace Bowfolk {
+
+// The root of a castle content: the castle object (absent for an army-only content) and the
+// timing of a two-wave level, whose army comes first and castle after.
+class LevelContent final : public Engine::Component {
+    BOWFOLK_COMPONENT(LevelContent)
+
+public:
+    Engine::GameObject* Castle() const { return castle_.Get(); }
+    bool IsSubLevel() const { return isSubLevel_; }
+    float WaitCameraTime() const { return waitCameraTime_; }
+    float WaitEffectTime() const { return waitEffectTime_; }
+    Engine::GameObject* CastleParticle() const { return castleParticle_.Get(); }
+
+    // Shows or hides the castle; nothing without one.
+    void SetActiveCastle(bool active);
+    // Shows the effect of a castle coming up.
+    void PlayBuildCastle();
+
+    void Visit(Engine::FieldVisitor& v) override;
+
+private:
+    Engine::Ref<Engine::GameObject> castle_;
+    bool isSubLevel_ = false;
+    Engine::Ref<Engine::GameObject> castleParticle_;
+    float waitCameraTime_ = 0.5f;
+    float waitEffectTime_ = 1.0f;
+};
+
+}  // namespace Bowfolk

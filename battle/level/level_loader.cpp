@@ -1,0 +1,206 @@
+#include "battle/level/level_loader.h"
+
+#include "battle/level/level_collection.h"
+#include "battle/level/level_content.h"
+#include "battle/level/level_controller.h"
+#include "battle/level/level_service.h"
+#include "battle/level/theme.h"
+#include "battle/level/tutorials_settings.h"
+#include "engine/core/world.h"
+#include "engine/datetime/time_span.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/di/signal_bus.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "framework/boot/initialization_completed.h"
+#include "framework/ui/content_loader.h"
+#include "persistence/game_saves/game_save_components.h"
+
+namespace Bowfolk {
+
+namespace {
+
+const char* PieceName(int piece) {
+    switch (piece) {
+        case 0:
+            return "player's castle";
+        case 1:
+            return "enemy castle";
+        default:
+            return "theme";
+    }
+}
+
+}  // namespace
+
+void LevelLoader::Inject(Engine::Injector& injector) {
+    world_ = injector.container().world();
+    signalBus_ = injector.TryGet<Engine::SignalBus>();
+    LevelService_ = injector.TryGet<LevelService>();
+    LevelController_ = injector.TryGet<LevelController>();
+    ContentLoader_ = injector.TryGet<Loader::ContentLoader>();
+    TutorialsSettings_ = injector.TryGet<TutorialsSettings>();
+    ProposalsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>();
+}
+
+void LevelLoader::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
+                      std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> controller,
+                      std::shared_ptr<Loader::ContentLoader> contentLoader,
+                      std::shared_ptr<TutorialsSettings> tutorials,
+                      std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals) {
+    world_ = &world;
+    signalBus_ = std::move(bus);
+    LevelService_ = std::move(levelService);
+    LevelController_ = std::move(controller);
+    ContentLoader_ = std::move(contentLoader);
+    TutorialsSettings_ = std::move(tutorials);
+    ProposalsSave_ = std::move(proposals);
+}
+
+void LevelLoader::StartLoading() {
+    if (started_) {
+        Engine::Log::Warning("[LevelLoader] The first level is already loading; a second start is ignored");
+        return;
+    }
+    started_ = true;
+    if (!world_ || !LevelController_) {
+        Engine::Log::Error("[LevelLoader] No {}; the first level cannot be loaded",
+                           world_ ? "level controller" : "world");
+        return;
+    }
+    world_->GetOrCreateSystem<Engine::Input>().SetMultiTouchEnabled(false);
+    if (signalBus_)
+        subscriptions_.push_back(
+            signalBus_->Subscribe<InitializationCompleted>([this] { OnInitializationCompleted(); }));
+    LevelController_->Setup();
+    LevelController_->loadingStuff().BeginLoadingTime = Engine::DateTime::Now(world_->clock());
+    if (ProposalsSave_) ProposalsSave_->SetProposalUps(0);
+    LoadAddressables();
+}
+
+void LevelLoader::LoadAddressables() {
+    const LevelSequenceInfo info = LevelService_ ? LevelService_->CurrentSequenceInfo() : LevelSequenceInfo{};
+    pack_ = info.pack;
+    levelInPack_ = info.levelInPack;
+    beginLoadAddressablesTime = Engine::DateTime::Now(world_->clock());
+
+    std::shared_ptr<LevelCollection> collection = LevelController_->levelCollection();
+    LevelPack* pack = collection && collection->PacksCount() > 0 ? &collection->GetPack(info.pack) : nullptr;
+
+    // Why a piece has no content id, for its error line.
+    const std::string noPack = "is not named: the level collection has no packs";
+    std::string player;
+    std::string playerMissing = noPack;
+    if (pack) {
+        playerMissing = "is not named: the pack lists no player castle";
+        if (!pack->playerCastleCollection.castlePrefabs.empty())
+            player = pack->playerCastleCollection.castlePrefabs.front();
+    }
+    std::string enemy;
+    std::string enemyMissing = noPack;
+    if (info.id == 0) {
+        enemyMissing = "is not named: the tutorial settings give no first castle";
+        if (TutorialsSettings_) enemy = TutorialsSettings_->BeginingTutorialContent;
+    } else if (pack) {
+        const auto& enemies = pack->enemyCastleCollection.castlePrefabs;
+        enemyMissing = "is not named: the pack lists " + std::to_string(enemies.size()) + " enemy castles";
+        if (info.levelInPack >= 0 && info.levelInPack < static_cast<int>(enemies.size()))
+            enemy = enemies[static_cast<size_t>(info.levelInPack)];
+    }
+    const std::string theme = pack ? pack->theme : std::string();
+    const std::string themeMissing = pack ? "is not named: the pack has no theme" : noPack;
+
+    Request(Piece::PlayerCastle, player, playerMissing);
+    Request(Piece::EnemyCastle, enemy, enemyMissing);
+    Request(Piece::Theme, theme, themeMissing);
+    ApplyProposalPause();
+}
+
+void LevelLoader::Request(Piece piece, const std::string& id, const std::string& whyMissing) {
+    if (id.empty() || !ContentLoader_) {
+        OnContentFailed(piece, id,
+                        ContentLoader_ ? whyMissing.c_str() : "cannot load: there is no content loader");
+        return;
+    }
+    std::weak_ptr<LevelLoader> weak = weak_from_this();
+    ContentLoader_->Get<Engine::GameObject>(id, [weak, piece, id](Engine::GameObject* content) {
+        auto self = weak.lock();
+        if (!self) return;
+        const bool isTheme = piece == Piece::Theme;
+        if (!content) {
+            self->OnContentFailed(piece, id, "did not load");
+        } else if (isTheme ? content->GetComponent<Theme>() == nullptr
+                           : content->GetComponent<LevelContent>() == nullptr) {
+            self->OnContentFailed(piece, id, isTheme ? "carries no Theme" : "carries no LevelContent");
+        } else if (isTheme) {
+            self->OnThemeLoaded();
+        } else {
+            self->OnCastleLoaded();
+        }
+    });
+}
+
+void LevelLoader::ApplyProposalPause() {
+    if (!ProposalsSave_) return;
+    const Engine::DateTime now = Engine::DateTime::UtcNow(world_->clock());
+    const Engine::DateTime last = ProposalsSave_->LastProposalPopupShowedTime();
+    const bool never = last.Ticks() == Engine::DateTime::MinValue.Ticks();
+    const float seconds = static_cast<float>((now - last).TotalSeconds());
+    if (never || seconds >= static_cast<float>(proposalMinutes) * 60.0f) {
+        ProposalsSave_->SetProposalUps(0);
+        ProposalsSave_->SetLastProposalPopupShowedTime(now);
+    } else {
+        ProposalsSave_->SetProposalUps(5);
+    }
+}
+
+double LevelLoader::MillisecondsSinceRequests() const {
+    return (Engine::DateTime::Now(world_->clock()) - beginLoadAddressablesTime).TotalMilliseconds();
+}
+
+void LevelLoader::OnCastleLoaded() {
+    Engine::Log::Info("Loading: Addressables loading time: {}", MillisecondsSinceRequests());
+    ++castlesLoaded_;
+    TryLoadLevelWhenReady();
+}
+
+void LevelLoader::OnThemeLoaded() {
+    Engine::Log::Info("Loading: Addressables loading theme time: {}", MillisecondsSinceRequests());
+    themeLoaded_ = true;
+    TryLoadLevelWhenReady();
+}
+
+void LevelLoader::OnInitializationCompleted() {
+    if (initializationCompleted_) return;
+    Engine::Log::Info("Loading: initialization and GDPR time: {}", MillisecondsSinceRequests());
+    initializationCompleted_ = true;
+    TryLoadLevelWhenReady();
+}
+
+void LevelLoader::OnContentFailed(Piece piece, const std::string& id, const char* why) {
+    Engine::Log::Error("[LevelLoader] The {} '{}' of pack {}, level {} {}; the level starts without it",
+                       PieceName(static_cast<int>(piece)), id, pack_, levelInPack_, why);
+    ++failedContent_;
+    if (piece == Piece::Theme)
+        themeFailed_ = true;
+    else
+        ++failedCastles_;
+    TryLoadLevelWhenReady();
+}
+
+void LevelLoader::TryLoadLevelWhenReady() {
+    // A failed piece has arrived as far as waiting goes: nothing would ever complete it.
+    const bool castles = castlesLoaded_ + failedCastles_ >= 2;
+    const bool theme = themeLoaded_ || themeFailed_;
+    if (levelRequested_ || !castles || !theme || !initializationCompleted_) return;
+    levelRequested_ = true;
+    LoadLevelAdr();
+}
+
+void LevelLoader::LoadLevelAdr() {
+    LevelController_->loadingStuff().BeginLoadingMapTime = Engine::DateTime::Now(world_->clock());
+    LevelController_->TryLoadLevel();
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/fwd.h"
+#include "engine/datetime/date_time.h"
+#include "engine/di/fwd.h"
+#include "engine/di/signal_subscription.h"
+
+namespace Thornvale::Bowfolk::Save {
+class ProposalsSave;
+}
+
+namespace Bowfolk {
+class LevelController;
+class LevelService;
+class TutorialsSettings;
+namespace Loader {
+class ContentLoader;
+}
+
+// Fetches the first level's castles and theme while the rest of start-up finishes, and asks the
+// level controller to load the level once all three and InitializationCompleted are in. A piece
+// that cannot be named or does not load is an error line naming the pack and level and counts
+// as in, so start-up still reaches the battle.
+class LevelLoader : public std::enable_shared_from_this<LevelLoader> {
+public:
+    // The proposal pause in minutes.
+    int32_t proposalMinutes = 240;
+
+    void Inject(Engine::Injector& injector);
+    // Outside a container.
+    void Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
+             std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> controller,
+             std::shared_ptr<Loader::ContentLoader> contentLoader,
+             std::shared_ptr<TutorialsSettings> tutorials,
+             std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals);
+
+    void StartLoading();
+
+    int castlesLoaded() const { return castlesLoaded_; }
+    bool themeLoaded() const { return themeLoaded_; }
+    bool initializationCompleted() const { return initializationCompleted_; }
+    // Pieces that could not be named or did not load.
+    int failedContent() const { return failedContent_; }
+
+private:
+    enum class Piece { PlayerCastle, EnemyCastle, Theme };
+    void LoadAddressables();
+    void Request(Piece piece, const std::string& id, const std::string& whyMissing);
+    void ApplyProposalPause();
+    void OnCastleLoaded();
+    void OnThemeLoaded();
+    void OnInitializationCompleted();
+    void OnContentFailed(Piece piece, const std::string& id, const char* why);
+    void TryLoadLevelWhenReady();
+    void LoadLevelAdr();
+    double MillisecondsSinceRequests() const;
+
+    Engine::World* world_ = nullptr;
+    std::shared_ptr<Engine::SignalBus> signalBus_;
+    std::shared_ptr<LevelService> LevelService_;
+    std::shared_ptr<LevelController> LevelController_;
+    std::shared_ptr<Loader::ContentLoader> ContentLoader_;
+    std::shared_ptr<TutorialsSettings> TutorialsSettings_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> ProposalsSave_;
+
+    int castlesLoaded_ = 0;
+    bool themeLoaded_ = false;
+    bool initializationCompleted_ = false;
+    int failedCastles_ = 0;
+    bool themeFailed_ = false;
+    int failedContent_ = 0;
+    bool levelRequested_ = false;
+    bool started_ = false;
+    int32_t pack_ = 0;
+    int32_t levelInPack_ = 0;
+    Engine::DateTime beginLoadAddressablesTime;
+    std::vector<Engine::SignalSubscription> subscriptions_;
+};
+
+}  // namespace Bowfolk

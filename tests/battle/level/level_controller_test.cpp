@@ -1,0 +1,150 @@
+#include "battle/level/level_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/battle_bindings.h"
+#include "battle/level/level_collection.h"
+#include "battle/level/level_content.h"
+#include "battle/level/level_service.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "framework/boot/asset_resource_loader.h"
+#include "framework/ui/content_loader.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "tests/battle/level/level_test_support.h"
+
+namespace {
+
+using Bowfolk::LevelController;
+
+// The controller over the game's data in a headless world.
+struct LevelControllerFixture : testing::Test {
+    Engine::World world;
+    Engine::DiContainer container;
+    std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
+    std::shared_ptr<Bowfolk::Loader::ContentLoader> contents =
+        std::make_shared<Bowfolk::Loader::ContentLoader>(world);
+    std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages =
+        std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();
+    std::shared_ptr<LevelController> controller = std::make_shared<LevelController>();
+    Engine::SceneManager& scenes = world.GetOrCreateSystem<Engine::SceneManager>();
+
+    LevelControllerFixture() {
+        Engine::Log::SetConsoleEnabled(false);
+        Bowfolk::RegisterBattleComponents();
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
+        container.SetWorld(world);
+        container.Bind<Engine::IResourceLoader>().FromInstance(
+            std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));
+        Bowfolk::BindLevelCollection(container);
+        controller->Use(world, levels, contents, container.Resolve<Bowfolk::LevelCollection>(), stages);
+    }
+    ~LevelControllerFixture() override { Engine::Log::SetConsoleEnabled(true); }
+
+    // Frames until the battle scene is the active one, at most `frames`.
+    bool MainOpens(int frames = 10) {
+        return world.RunUntil([this] { return scenes.GetSceneByName("Main") != nullptr; }, frames);
+    }
+};
+
+TEST_F(LevelControllerFixture, TheBattleSceneOpensAfterItsEnemyCastleIsIn) {
+    levels->SetCurrentLevel(3);
+    Engine::LogCapture log;
+    controller->TryLoadLevel();
+    EXPECT_TRUE(contents->Contains("Castle_Meadow_04"));
+    ASSERT_TRUE(MainOpens());
+    EXPECT_EQ(&scenes.GetActiveScene(), scenes.GetSceneByName("Main"));
+    EXPECT_NE(Engine::Camera::main(world), nullptr);
+    EXPECT_NE(contents->GetByComponentSync<Bowfolk::LevelContent>("Castle_Meadow_04"), nullptr);
+    world.Step(1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Loading scene: Main"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Main"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_FALSE(stages->NewLandUnlocked());
+}
+
+TEST_F(LevelControllerFixture, ANewLandIsMarkedAndWithoutAnIslandsMapTheBattleOpens) {
+    const struct {
+        int level;
+        int lastPack;
+        bool newLand;
+    } cases[] = {
+        {10, -1, true},  // first level of the second land
+        {10, 1, false},  // that land was already entered on the map
+        {0, -1, false},  // the very first land never counts as new
+        {11, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto service = std::make_shared<Bowfolk::LevelService>();
+        service->SetCurrentLevel(c.level);
+        service->SetLastPack(c.lastPack);
+        auto save = std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();
+        auto local = std::make_shared<LevelController>();
+        local->Use(world, service, contents, controller->levelCollection(), save);
+        Engine::LogCapture log;
+        local->TryLoadLevel();
+        EXPECT_EQ(local->CheckNewLandUnlocked(), c.newLand);
+        EXPECT_EQ(save->NewLandUnlocked(), c.newLand);
+        EXPECT_EQ(log.ContainsFragment(Engine::LogLevel::Warning, "no islands map scene \"Locations\""),
+                  c.newLand);
+        world.Step(3);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Main"));
+    }
+}
+
+TEST_F(LevelControllerFixture, SetupPointsTheLevelServiceAtTheCollection) {
+    levels->SetCurrentLevel(25);
+    levels->LevelContinue();
+    controller->Setup();
+    const auto info = levels->CurrentSequenceInfo();
+    EXPECT_EQ(info.pack, 2);
+    EXPECT_EQ(info.levelInPack, 3);
+    EXPECT_EQ(levels->GetCurrentLevelInfo(0).continues, 0);
+}
+
+TEST(LevelControllerFaults, AMissingOrFailedEnemyCastleIsNamedAndTheBattleStillOpens) {
+    const struct {
+        const char* name;
+        int enemies;
+        bool writeContents;
+        const char* error;
+    } cases[] = {
+        {"no castle for the level", 1, true,
+         "[LevelController] Pack 0 has no enemy castle for level 2; the battle opens without it"},
+        {"castle does not load", 3, false,
+         "[LevelController] The enemy castle 'A_Enemy2' of pack 0, level 2 did not load; the battle opens "
+         "without it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempAssetDir dir;
+        dir.Write("Scenes/BuildSettings.json", R"({"scenes": ["Main"]})");
+        dir.Write("Scenes/Main.json", R"({"objects": [{"name": "Camera"}]})");
+        auto collection = std::make_shared<Bowfolk::LevelCollection>();
+        collection->LevelPacks = {BattleTestSupport::MakePack("A", 3, c.enemies)};
+        if (c.writeContents) BattleTestSupport::WriteContents(dir, collection->LevelPacks[0]);
+        Engine::World world;
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
+        auto service = std::make_shared<Bowfolk::LevelService>();
+        service->SetCurrentLevel(2);
+        auto controller = std::make_shared<LevelController>();
+        controller->Use(world, service, std::make_shared<Bowfolk::Loader::ContentLoader>(world), collection,
+                        nullptr);
+        Engine::LogCapture log;
+        controller->TryLoadLevel();
+        auto& scenes = world.GetOrCreateSystem<Engine::SceneManager>();
+        EXPECT_TRUE(world.RunUntil([&] { return scenes.GetSceneByName("Main") != nullptr; }, 10));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// A small land for the level tests: content templates in a fresh asset directory and a level
+// collection whose packs hold as many templates as asked.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_registration.h"
+#include "battle/level/level_collection.h"
+#include "tests/engine/assets/temp_asset_dir.h"
+
+namespace BattleTestSupport {
+
+inline std::string CastleTemplate(const std::string& name) {
+    return R"({ "name": ")" + name +
+           R"(", "components": [ { "type": "LevelContent", "fields": { "castle": "Castle" } } ],
+               "children": [ { "name": "Castle" } ] })";
+}
+
+inline std::string ThemeTemplate(const std::string& name) {
+    return R"({ "name": ")" + name + R"(", "components": [ { "type": "Theme" } ] })";
+}
+
+// A pack of `levels` levels whose content ids start with `prefix`; `enemies` castles (all when -1).
+inline Bowfolk::LevelPack MakePack(const std::string& prefix, int levels, int enemies = -1) {
+    Bowfolk::LevelPack pack;
+    auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
+    for (int i = 0; i < levels; ++i) {
+        Bowfolk::Levels::Configs::LevelTemplate level;
+        level.levelName = prefix + "_" + std::to_string(i + 1);
+        config->LevelTemplates.push_back(level);
+    }
+    pack.UseConfig(config, config->LevelTemplates);
+    pack.theme = prefix + "_Theme";
+    pack.playerCastleCollection.castlePrefabs = {prefix + "_Player"};
+    for (int i = 0; i < (enemies < 0 ? levels : enemies); ++i)
+        pack.enemyCastleCollection.castlePrefabs.push_back(prefix + "_Enemy" + std::to_string(i));
+    return pack;
+}
+
+// Writes the contents a pack names (all of them, or the listed ones missing left out).
+inline void WriteContents(const TestSupport::TempAssetDir& dir, const Bowfolk::LevelPack& pack,
+                          const std::vector<std::string>& missing = {}) {
+    auto write = [&](const std::string& key, const std::string& text) {
+        for (const auto& m : missing)
+            if (m == key) return;
+        dir.Write(key + ".json", text);
+    };
+    write(pack.theme, ThemeTemplate(pack.theme));
+    for (const auto& key : pack.playerCastleCollection.castlePrefabs) write(key, CastleTemplate(key));
+    for (const auto& key : pack.enemyCastleCollection.castlePrefabs) write(key, CastleTemplate(key));
+}
+
+}  // namespace BattleTestSupport
