@@ -1,6 +1,7 @@
 // The bowfolk executable: reads the command line, starts the engine and runs frames.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/log/log.h"
@@ -12,6 +13,8 @@ namespace {
 
 // A start-up that has not completed after a minute of frames is stuck.
 constexpr int kStartupFrameLimit = 3600;
+// The scene start-up ends in: the battle of the player's current level.
+constexpr const char* kFirstLevelScene = "Main";
 
 struct CommandLine {
     bool headless = false;
@@ -77,8 +80,19 @@ int main(int argc, char** argv) {
         for (int i = 0; i < cmd.frames && !world.time().quitRequested(); ++i) world.Frame();
     } else {
         // Until the game plays by itself, a headless run ends once the start-up sequence has
-        // completed and has had a frame to settle.
+        // completed and the first level's scene is up (or failed to come), then a frame to settle.
         if (session->RunUntilStarted(kStartupFrameLimit)) {
+            const auto& scenes = session->runtime().loadedScenes();
+            const bool up = world.RunUntil(
+                [&] {
+                    return session->runtime().sceneLoadFailed() ||
+                           std::find(scenes.begin(), scenes.end(), kFirstLevelScene) != scenes.end();
+                },
+                kStartupFrameLimit);
+            if (!up || session->runtime().sceneLoadFailed()) {
+                Engine::Log::Error("[App] The first level's scene '{}' did not load", kFirstLevelScene);
+                exitCode = 1;
+            }
             world.Frame();
         } else {
             Engine::Log::Error("[App] The start-up sequence did not complete: {}", session->startup().Summary());

@@ -3,6 +3,7 @@
 #include "services/program_registration.h"
 
 #include "battle/battle_game_bindings.h"
+#include "battle/battle_registration.h"
 #include "framework/boot/framework_registration.h"
 #include "persistence/configs/config_modules.h"
 #include "persistence/game_saves/persistence_game_bindings.h"
@@ -17,6 +18,7 @@ void RegisterProgram() {
     RegisterSavesModules();
     RegisterSaveComponents();
     Thornvale::Bowfolk::RegisterPersistenceGameBindings();
+    RegisterBattleComponents();
     RegisterBattleGameBindings();
 }
 

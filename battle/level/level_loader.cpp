@@ -160,20 +160,20 @@ double LevelLoader::MillisecondsSinceRequests() const {
 }
 
 void LevelLoader::OnCastleLoaded() {
-    Engine::Log::Info("Loading: Addressables loading time: {}", MillisecondsSinceRequests());
+    Engine::Log::Info("Loading: Addressables loading time: {:.0f}", MillisecondsSinceRequests());
     ++castlesLoaded_;
     TryLoadLevelWhenReady();
 }
 
 void LevelLoader::OnThemeLoaded() {
-    Engine::Log::Info("Loading: Addressables loading theme time: {}", MillisecondsSinceRequests());
+    Engine::Log::Info("Loading: Addressables loading theme time: {:.0f}", MillisecondsSinceRequests());
     themeLoaded_ = true;
     TryLoadLevelWhenReady();
 }
 
 void LevelLoader::OnInitializationCompleted() {
     if (initializationCompleted_) return;
-    Engine::Log::Info("Loading: initialization and GDPR time: {}", MillisecondsSinceRequests());
+    Engine::Log::Info("Loading: initialization and GDPR time: {:.0f}", MillisecondsSinceRequests());
     initializationCompleted_ = true;
     TryLoadLevelWhenReady();
 }

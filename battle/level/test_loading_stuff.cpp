@@ -6,7 +6,7 @@
 namespace Bowfolk {
 
 void TestLoadingStuff::EndMapLoading(Engine::DateTime now) const {
-    Engine::Log::Info("Loading: Map loading time: {}", (now - BeginLoadingMapTime).TotalMilliseconds());
+    Engine::Log::Info("Loading: Map loading time: {:.0f}", (now - BeginLoadingMapTime).TotalMilliseconds());
 }
 
 }  // namespace Bowfolk

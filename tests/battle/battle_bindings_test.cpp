@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/battle/level/level_test_support.h"
+
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,7 @@ namespace Save = Thornvale::Bowfolk::Save;
 // The project-wide part of the game's composition root that the battle provides, over the
 // game's data, with what other layers bind stood in by plain instances.
 struct ProjectBindings : testing::Test {
+    BattleTestSupport::GameDataWithPlainBattle data;
     Engine::World world;
     Engine::DiContainer container;
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
@@ -48,7 +51,7 @@ struct ProjectBindings : testing::Test {
     ProjectBindings() {
         Engine::Log::SetConsoleEnabled(false);
         Bowfolk::RegisterBattleComponents();
-        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(data.path());
         container.SetWorld(world);
         container.Bind<Engine::IResourceLoader>().FromInstance(
             std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));

@@ -2,11 +2,18 @@
 // every other one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/di/type_name.h"
+#include "battle/units/ability_observer.h"
+#include "engine/di/scene_context.h"
+#include "framework/boot/scene_context_component.h"
 #include "framework/game/bowfolk_bindings.h"
+#include "framework/services/sound_manager.h"
+#include "framework/services/taptic_manager.h"
+#include "framework/ui/ui_controller.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/saves/saveable.h"
 #include "services/game_session.h"
@@ -41,12 +48,9 @@ private:
     bool completed_ = false;
 };
 
-TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
-    Engine::LogCapture capture;
-    GameRun run;
-    ASSERT_TRUE(run.completed()) << run.Summary();
+// Every contract a container binds itself, resolved; the failures by contract.
+std::vector<std::string> UnresolvedContracts(Engine::DiContainer& container) {
     std::vector<std::string> failures;
-    Engine::DiContainer& container = run.project();
     for (const std::type_index& contract : container.LocalContracts()) {
         try {
             if (container.ResolveAllErased(contract, Engine::Lookup::Local).empty())
@@ -55,7 +59,40 @@ TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
             failures.push_back(Engine::TypeName(contract) + ": " + e.what());
         }
     }
-    EXPECT_EQ(failures, std::vector<std::string>{});
+    return failures;
+}
+
+TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
+    Engine::LogCapture capture;
+    GameRun run;
+    ASSERT_TRUE(run.completed()) << run.Summary();
+    EXPECT_EQ(UnresolvedContracts(run.project()), std::vector<std::string>{});
+    EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
+}
+
+TEST(CompositionRoot, StartUpEndsInTheFirstBattleWhoseSceneInstallerBindsItsObjects) {
+    Engine::LogCapture capture;
+    GameRun run;
+    ASSERT_TRUE(run.completed()) << run.Summary();
+    Engine::World& world = run.session().world();
+    const auto& scenes = run.session().runtime().loadedScenes();
+    Engine::Log::SetConsoleEnabled(false);
+    const bool battle =
+        world.RunUntil([&] { return std::find(scenes.begin(), scenes.end(), "Main") != scenes.end(); }, 120);
+    world.Step(1);
+    Engine::Log::SetConsoleEnabled(true);
+    ASSERT_TRUE(battle) << run.Summary();
+    auto* context = world.FindObjectOfType<Bowfolk::SceneContextComponent>();
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->context(), nullptr) << "the battle scene's context ran";
+    Engine::DiContainer& scene = context->context()->container();
+    EXPECT_EQ(UnresolvedContracts(scene), std::vector<std::string>{});
+    auto sound = scene.Resolve<Thornvale::Sound::SoundManager>();
+    EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Thornvale::Sound::SoundManager>());
+    EXPECT_EQ(Thornvale::Sound::SoundManager::Instance(world), sound.get());
+    EXPECT_NE(scene.TryResolve<Thornvale::Taptic::TapticManager>(), nullptr);
+    EXPECT_NE(scene.TryResolve<Thornvale::UI::UIController>(), nullptr);
+    EXPECT_NE(scene.TryResolve<Bowfolk::AbilityObserver>(), nullptr);
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 

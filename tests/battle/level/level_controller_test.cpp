@@ -27,6 +27,7 @@ using Bowfolk::LevelController;
 
 // The controller over the game's data in a headless world.
 struct LevelControllerFixture : testing::Test {
+    BattleTestSupport::GameDataWithPlainBattle data;
     Engine::World world;
     Engine::DiContainer container;
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
@@ -40,7 +41,7 @@ struct LevelControllerFixture : testing::Test {
     LevelControllerFixture() {
         Engine::Log::SetConsoleEnabled(false);
         Bowfolk::RegisterBattleComponents();
-        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(data.path());
         container.SetWorld(world);
         container.Bind<Engine::IResourceLoader>().FromInstance(
             std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));

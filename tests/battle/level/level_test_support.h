@@ -1,6 +1,7 @@
 #pragma once
 // A small land for the level tests: content templates in a fresh asset directory and a level
 // collection whose packs hold as many templates as asked.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,23 @@
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace BattleTestSupport {
+
+// The game's data with a plain battle scene (a camera): the real one brings its scene context,
+// and with it the whole application context, which these tests do not start. The whole game's
+// run, in the top layer's tests, loads the real one.
+class GameDataWithPlainBattle {
+public:
+    GameDataWithPlainBattle() {
+        std::filesystem::copy(TestSupport::DataSource(), dir_.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        dir_.Write("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+            "components": [{"type": "Camera"}]}]})");
+    }
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+private:
+    TestSupport::TempAssetDir dir_;
+};
 
 inline std::string CastleTemplate(const std::string& name) {
     return R"({ "name": ")" + name +
