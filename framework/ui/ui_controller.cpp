@@ -83,6 +83,27 @@ UIScreen* UIController::CreateScreenInstance(const UITemplate& loaded, Engine::T
     return screen;
 }
 
+UIScreen* UIController::CreateCachedScreen(UIWindowCache& cache, const UITemplate& loaded, Engine::Transform* parent,
+                                           ScreenPicker pick, const std::string& typeName) {
+    const std::string key = loaded.key;
+    cache.MarkOpened(key);
+    UIScreen* instance = nullptr;
+    try {
+        instance = CreateScreenInstance(loaded, parent, pick, typeName);
+    } catch (...) {
+        cache.MarkClosed(key);
+        throw;
+    }
+    Engine::Ref<UIController> self(this);
+    Engine::Ref<UIScreen> screen(instance);
+    instance->OnClosed().AddListener([self, screen, key] {
+        UIController* controller = self.Get();
+        UIScreen* closed = screen.Get();
+        if (controller && closed) controller->OnScreenInstanceClosed(closed, key);
+    });
+    return instance;
+}
+
 // ---------------------------------------------------------------- opening
 
 Engine::Task<UIScreen*> UIController::LoadAndCreateScreen(std::string key, ScreenPicker pick,
@@ -103,20 +124,8 @@ Engine::Task<UIScreen*> UIController::LoadAndCreateScreen(std::string key, Scree
         }
     }
 
-    cache->MarkOpened(key);
-    UIScreen* instance = nullptr;
-    try {
-        instance = self->CreateScreenInstance(*loaded, self->screenParent_.Get(), pick, typeName);
-    } catch (...) {
-        cache->MarkClosed(key);
-        throw;
-    }
+    UIScreen* instance = self->CreateCachedScreen(*cache, *loaded, self->screenParent_.Get(), pick, typeName);
     Engine::Ref<UIScreen> screen(instance);
-    instance->OnClosed().AddListener([self, screen, key] {
-        UIController* controller = self.Get();
-        UIScreen* closed = screen.Get();
-        if (controller && closed) controller->OnScreenInstanceClosed(closed, key);
-    });
     self->activeScreens_.emplace_back(instance);
 
     co_await self->SwitchNodesAsync(instance);
@@ -136,20 +145,9 @@ Engine::Task<UIScreen*> UIController::LoadAndCreateUpperScreen(std::string key, 
     std::shared_ptr<const UITemplate> loaded = co_await cache->LoadAsync(key);
     if (!self) co_return nullptr;
 
-    cache->MarkOpened(key);
-    UIScreen* instance = nullptr;
-    try {
-        instance = self->CreateScreenInstance(*loaded, self->upperScreenContainer_.Get(), pick, typeName);
-    } catch (...) {
-        cache->MarkClosed(key);
-        throw;
-    }
+    UIScreen* instance =
+        self->CreateCachedScreen(*cache, *loaded, self->upperScreenContainer_.Get(), pick, typeName);
     Engine::Ref<UIScreen> screen(instance);
-    instance->OnClosed().AddListener([self, screen, key] {
-        UIController* controller = self.Get();
-        UIScreen* closed = screen.Get();
-        if (controller && closed) controller->OnScreenInstanceClosed(closed, key);
-    });
     // A previous upper screen is neither closed nor remembered.
     self->upperScreen_ = instance;
 

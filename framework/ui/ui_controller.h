@@ -195,6 +195,10 @@ private:
     // class it must carry is picked from its root (the instance is destroyed when it has none).
     UIScreen* CreateScreenInstance(const UITemplate& loaded, Engine::Transform* parent, ScreenPicker pick,
                                    const std::string& typeName);
+    // The same, counted as open in the window cache (closed again if it cannot be made), and
+    // reporting its close back here under its cache key.
+    UIScreen* CreateCachedScreen(UIWindowCache& cache, const UITemplate& loaded, Engine::Transform* parent,
+                                 ScreenPicker pick, const std::string& typeName);
     Engine::GameObject* Instantiate(const Engine::ObjectTemplate& objectTemplate, Engine::Transform* parent);
 
     bool IsStaleSwitchRequest(std::optional<int32_t> requestVersion) const;
