@@ -249,6 +249,32 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document
     return parsed;
 }
 
+namespace {
+
+// Whether any object of the document places a template, so documents without one are not copied.
+bool PlacesTemplates(const Json& node) {
+    if (node.is_object()) {
+        if (node.contains("template")) return true;
+        for (const char* list : {"objects", "children"})
+            if (const auto it = node.find(list); it != node.end() && it->is_array())
+                for (const Json& child : *it)
+                    if (PlacesTemplates(child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind, std::string source,
+                                                            const AssetStore& placements, std::string& error) {
+    if (!PlacesTemplates(document)) return Parse(document, kind, std::move(source), error);
+    Json expanded = document;
+    const bool placed = kind == Kind::Scene ? ExpandSceneTemplates(expanded, placements, error)
+                                            : ExpandObjectTemplates(expanded, placements, error);
+    if (!placed) return nullptr;
+    return Parse(expanded, kind, std::move(source), error);
+}
+
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(std::string_view text, Kind kind,
                                                                 std::string source, std::string& error) {
     Json document;

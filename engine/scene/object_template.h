@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class AssetStore;
+
 // The local pose of an object as templates and scenes describe it.
 struct TransformPose {
     Vector3 position;
@@ -50,6 +52,10 @@ public:
     // null and says why in `error` (without the source; the caller logs it with its tag).
     static std::shared_ptr<const ObjectTemplate> Parse(const Json& document, Kind kind, std::string source,
                                                        std::string& error);
+    // The same after the objects that place a template ("template": name) have been replaced by
+    // copies of it, read from `placements` (see scene_template_expansion.h).
+    static std::shared_ptr<const ObjectTemplate> Parse(const Json& document, Kind kind, std::string source,
+                                                       const AssetStore& placements, std::string& error);
     static std::shared_ptr<const ObjectTemplate> ParseText(std::string_view text, Kind kind,
                                                            std::string source, std::string& error);
 

@@ -9,7 +9,6 @@
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
 #include "engine/scene/object_template.h"
-#include "engine/scene/scene_template_expansion.h"
 
 namespace Engine {
 
@@ -121,11 +120,8 @@ void SceneManager::RunLoad(const Request& request) {
     const JsonAsset asset = world_.GetOrCreateSystem<AssetStore>().ReadJson("Scenes/" + name);
     if (!asset) return Fail(request, fmt::format("{}: {}", asset.file, asset.error));
     std::string error;
-    // Objects that place a template are expanded into copies of it first.
-    Json document = *asset.document;
-    if (!ExpandSceneTemplates(document, world_.GetOrCreateSystem<AssetStore>(), error))
-        return Fail(request, fmt::format("{}: {}", asset.file, error));
-    const auto parsed = ObjectTemplate::Parse(document, ObjectTemplate::Kind::Scene, asset.file, error);
+    const auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Scene, asset.file,
+                                              world_.GetOrCreateSystem<AssetStore>(), error);
     if (!parsed) return Fail(request, fmt::format("{}: {}", asset.file, error));
 
     Scene& scene = world_.CreateScene(name, buildIndex);

@@ -68,21 +68,10 @@ private:
         return true;
     }
 
+    // Every component of the template's tree, the own additions of objects inside it that place
+    // further templates included: all of them were written from this template's root.
     static void MarkComponents(Json& node, int placement) {
         if (!node.is_object()) return;
-        if (const auto components = node.find("components"); components != node.end() && components->is_array())
-            for (Json& component : *components)
-                if (component.is_object() && !component.contains(kBaseKey)) component[kBaseKey] = placement;
-        if (const auto children = node.find("children"); children != node.end() && children->is_array())
-            for (Json& child : *children) {
-                if (child.contains("template"))
-                    MarkOwnComponents(child, placement);
-                else
-                    MarkComponents(child, placement);
-            }
-    }
-    // A placing object's own additions belong to the template it sits in.
-    static void MarkOwnComponents(Json& node, int placement) {
         if (const auto components = node.find("components"); components != node.end() && components->is_array())
             for (Json& component : *components)
                 if (component.is_object() && !component.contains(kBaseKey)) component[kBaseKey] = placement;

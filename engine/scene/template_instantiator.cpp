@@ -5,7 +5,6 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
-#include "engine/scene/scene_template_expansion.h"
 
 namespace Engine {
 
@@ -21,12 +20,8 @@ std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_vie
         return nullptr;
     }
     std::string error;
-    Json document = *asset.document;
-    if (!ExpandObjectTemplates(document, world_.GetOrCreateSystem<AssetStore>(), error)) {
-        Log::Error("[Templates] {}: {}", asset.file, error);
-        return nullptr;
-    }
-    auto parsed = ObjectTemplate::Parse(document, ObjectTemplate::Kind::Template, asset.file, error);
+    auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Template, asset.file,
+                                        world_.GetOrCreateSystem<AssetStore>(), error);
     if (!parsed) {
         Log::Error("[Templates] {}: {}", asset.file, error);
         return nullptr;

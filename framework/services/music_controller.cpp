@@ -68,8 +68,9 @@ Engine::Routine MusicController::LoadTracks() {
             co_return;
         }
         std::string error;
-        const auto parsed = Engine::ObjectTemplate::Parse(*handle.document(),
-                                                          Engine::ObjectTemplate::Kind::Template, key, error);
+        const auto parsed =
+            Engine::ObjectTemplate::Parse(*handle.document(), Engine::ObjectTemplate::Kind::Template, key,
+                                          world().GetOrCreateSystem<Engine::AssetStore>(), error);
         if (!parsed) {
             FailLoading(key, error);
             co_return;

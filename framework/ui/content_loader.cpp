@@ -25,7 +25,8 @@ const Engine::ObjectTemplate* LoadedContent::objectTemplate() const {
         templateTried_ = true;
         std::string error;
         template_ =
-            Engine::ObjectTemplate::Parse(*document_, Engine::ObjectTemplate::Kind::Template, key_, error);
+            Engine::ObjectTemplate::Parse(*document_, Engine::ObjectTemplate::Kind::Template, key_,
+                                          world_->GetOrCreateSystem<Engine::AssetStore>(), error);
         if (!template_) Engine::Log::Error("[ContentLoader] '{}' is not an object template: {}", key_, error);
     }
     return template_.get();

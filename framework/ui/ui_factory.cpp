@@ -206,11 +206,12 @@ UIRoot* UIFactory::CreateDefaultRoot(Engine::World& world, UIRootType rootType) 
 
 std::shared_ptr<const Engine::ObjectTemplate> UIFactory::LoadTemplate(Engine::World& world,
                                                                       std::string_view name) {
-    const Engine::JsonAsset asset = world.GetOrCreateSystem<Engine::AssetStore>().ReadJson(name);
+    const Engine::AssetStore& store = world.GetOrCreateSystem<Engine::AssetStore>();
+    const Engine::JsonAsset asset = store.ReadJson(name);
     if (!asset) return nullptr;  // a missing template is the caller's to report
     std::string error;
     auto parsed = Engine::ObjectTemplate::Parse(*asset.document, Engine::ObjectTemplate::Kind::Template,
-                                                asset.file, error);
+                                                asset.file, store, error);
     if (!parsed) Engine::Log::Error("[UIFactory] {}: {}", asset.file, error);
     return parsed;
 }

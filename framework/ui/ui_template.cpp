@@ -46,12 +46,13 @@ void ReadScreenInfo(const Engine::Json& document, const std::string& key, UITemp
 
 }  // namespace
 
-std::shared_ptr<const UITemplate> UITemplate::FromDocument(const std::string& key,
-                                                           const Engine::Json& document, std::string& error) {
+std::shared_ptr<const UITemplate> UITemplate::FromDocument(const std::string& key, const Engine::Json& document,
+                                                           const Engine::AssetStore& placements,
+                                                           std::string& error) {
     auto result = std::make_shared<UITemplate>();
     result->key = key;
     result->objectTemplate =
-        Engine::ObjectTemplate::Parse(document, Engine::ObjectTemplate::Kind::Template, key, error);
+        Engine::ObjectTemplate::Parse(document, Engine::ObjectTemplate::Kind::Template, key, placements, error);
     if (!result->objectTemplate) return nullptr;
     ReadScreenInfo(document, key, *result);
     return result;

@@ -25,8 +25,9 @@ struct UITemplate {
     std::vector<UINodeId> screenNodes;
 
     // Parses a template document; null with the reason in `error` when it is not one.
-    static std::shared_ptr<const UITemplate> FromDocument(const std::string& key,
-                                                          const Engine::Json& document, std::string& error);
+    // Templates it places are read from `placements`.
+    static std::shared_ptr<const UITemplate> FromDocument(const std::string& key, const Engine::Json& document,
+                                                          const Engine::AssetStore& placements, std::string& error);
 };
 
 }  // namespace Thornvale::UI

@@ -86,7 +86,7 @@ void UIWindowCache::Complete(const std::shared_ptr<State>& state, const std::str
     std::string error;
     std::shared_ptr<const UITemplate> loaded;
     if (handle.status() == Engine::AsyncStatus::Succeeded && handle.document()) {
-        loaded = UITemplate::FromDocument(key, *handle.document(), error);
+        loaded = UITemplate::FromDocument(key, *handle.document(), state->store(), error);
         if (!loaded) error = "it is not an object template: " + error;
     } else {
         error = handle.error().empty() ? "the load failed" : handle.error();

@@ -45,6 +45,21 @@ protected:
     Engine::LogCapture capture;
 };
 
+TEST_F(TemplateInstantiatorTest, ATemplatePlacesAnotherWhoseReferencesStartAtItsOwnRoot) {
+    dir.Write("Templates/Squad.json", R"({"name": "Squad", "children": [
+        {"name": "Leader", "template": "Templates/Archer"},
+        {"name": "Banner", "components": [{"type": "TestBow", "fields": {"target": "Leader/Body"}}]}]})");
+    GameObject* squad = instantiator.Instantiate("Templates/Squad");
+    ASSERT_NE(squad, nullptr);
+    GameObject* leader = &squad->transform().Find("Leader")->gameObject();
+    auto* leaderBow = squad->transform().Find("Leader/Bow")->gameObject().GetComponent<TestBow>();
+    EXPECT_EQ(leaderBow->owner.Get(), leader) << "'.' in the placed template is its placed root";
+    EXPECT_EQ(leaderBow->target.Get(), leader->transform().Find("Body")->gameObject().GetComponent<TestHealth>());
+    auto* bannerBow = squad->transform().Find("Banner")->gameObject().GetComponent<TestBow>();
+    EXPECT_EQ(bannerBow->target.Get(), leader->transform().Find("Body")->gameObject().GetComponent<TestHealth>());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(TemplateInstantiatorTest, BuildsTheTreeFillsFieldsAndResolvesReferencesByPath) {
     GameObject* archer = instantiator.Instantiate("Templates/Archer");
     ASSERT_NE(archer, nullptr);
