@@ -3,16 +3,11 @@
 #include <array>
 #include <cctype>
 
+#include "engine/text/number_parse.h"
+
 namespace Engine {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 struct NamedColor {
     std::string_view name;
@@ -59,7 +54,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color32& out) {
     const std::string_view hex = text.substr(1);
     std::array<int, 8> d{};
     for (size_t i = 0; i < hex.size() && i < d.size(); ++i)
-        if ((d[i] = HexDigit(hex[i])) < 0) return false;
+        if ((d[i] = HexDigitValue(hex[i])) < 0) return false;
     std::array<uint8_t, 4> ch{0, 0, 0, 255};
     switch (hex.size()) {
         case 3:

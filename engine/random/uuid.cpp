@@ -5,17 +5,11 @@
 #include <random>
 
 #include "engine/log/log.h"
+#include "engine/text/number_parse.h"
 
 namespace Engine {
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Reads 32 hex digits, skipping hyphens exactly at the 8-4-4-4-12 positions when grouped.
 std::optional<Uuid::Bytes> ReadDigits(std::string_view s, bool grouped) {
@@ -26,7 +20,7 @@ std::optional<Uuid::Bytes> ReadDigits(std::string_view s, bool grouped) {
             if (s[i] != '-') return std::nullopt;
             continue;
         }
-        const int v = HexValue(s[i]);
+        const int v = HexDigitValue(s[i]);
         if (v < 0 || digit >= 32) return std::nullopt;
         out[digit / 2] = static_cast<uint8_t>(digit % 2 == 0 ? v << 4 : out[digit / 2] | v);
         ++digit;

@@ -22,6 +22,14 @@ std::optional<int64_t> TryParseInt64(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
 
+// The value of one hexadecimal digit (either letter case), or -1 for any other character.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // "True" or "False" in any letter case, surrounding white space and NULs ignored.
 std::optional<bool> TryParseBool(std::string_view text);
 
