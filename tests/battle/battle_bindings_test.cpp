@@ -50,11 +50,7 @@ struct ProjectBindings : testing::Test {
 
     ProjectBindings() {
         Engine::Log::SetConsoleEnabled(false);
-        Bowfolk::RegisterBattleComponents();
-        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(data.path());
-        container.SetWorld(world);
-        container.Bind<Engine::IResourceLoader>().FromInstance(
-            std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));
+        BattleTestSupport::UseAssets(world, container, data.path());
         container.Bind<Bowfolk::Loader::ContentLoader>().AsSingle();
         container.Bind<Bowfolk::LevelService>().FromInstance(levels);
         container.Bind<Save::GameStagesSave>().FromInstance(std::make_shared<Save::GameStagesSave>());

@@ -33,11 +33,7 @@ struct ShippedData {
     Engine::World world;
     Engine::DiContainer container;
     ShippedData() {
-        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
-        container.SetWorld(world);
-        container.Bind<Engine::IResourceLoader>().FromInstance(
-            std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));
-        Bowfolk::RegisterBattleComponents();
+        BattleTestSupport::UseAssets(world, container, TestSupport::DataSource());
     }
 };
 

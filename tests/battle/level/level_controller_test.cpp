@@ -40,11 +40,7 @@ struct LevelControllerFixture : testing::Test {
 
     LevelControllerFixture() {
         Engine::Log::SetConsoleEnabled(false);
-        Bowfolk::RegisterBattleComponents();
-        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(data.path());
-        container.SetWorld(world);
-        container.Bind<Engine::IResourceLoader>().FromInstance(
-            std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));
+        BattleTestSupport::UseAssets(world, container, data.path());
         Bowfolk::BindLevelCollection(container);
         controller->Use(world, levels, contents, container.Resolve<Bowfolk::LevelCollection>(), stages);
     }

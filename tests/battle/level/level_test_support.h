@@ -7,10 +7,25 @@
 #include <vector>
 
 #include "battle/battle_registration.h"
+#include "framework/boot/asset_resource_loader.h"
+#include "engine/di/di_container.h"
+#include "engine/di/binder.h"
+#include "engine/core/world.h"
+#include "engine/assets/asset_store.h"
 #include "battle/level/level_collection.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace BattleTestSupport {
+
+// A headless world reading its assets from `assets`, and a container over it that loads
+// settings assets from there, with the battle's component types registered.
+inline void UseAssets(Engine::World& world, Engine::DiContainer& container, const std::filesystem::path& assets) {
+    Bowfolk::RegisterBattleComponents();
+    world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
+    container.SetWorld(world);
+    container.Bind<Engine::IResourceLoader>().FromInstance(
+        std::make_shared<Bowfolk::AssetResourceLoader>(world.GetOrCreateSystem<Engine::AssetStore>()));
+}
 
 // The game's data with a plain battle scene (a camera): the real one brings its scene context,
 // and with it the whole application context, which these tests do not start. The whole game's
