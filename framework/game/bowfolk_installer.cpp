@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/world.h"
@@ -77,7 +76,7 @@ Engine::Task<void> BowfolkInstaller::Initializer::Prepare() {
         frameRate->Max = 60.0f;
         frameRate->Default = 60.0f;
         frameRate->OnValueChanged = [world = world_](float value) {
-            if (world) world->time().SetTargetFrameRate(Engine::Mathf::SaturateToInt(std::trunc(static_cast<double>(value))));
+            if (world) world->time().SetTargetFrameRate(Engine::Mathf::SaturateToInt(value));  // truncates, saturating
         };
         DebugOptionsRouter->AddOption(frameRate);
     } else {
