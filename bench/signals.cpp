@@ -17,7 +17,7 @@ static void FireToSubscribers(benchmark::State& state, bool throughChild) {
     project.DeclareSignal<UnitKilled>();
     Engine::SignalBus& firing = throughChild ? scene : project;
     long total = 0;
-    std::vector<Engine::SignalSubscription> subscriptions;
+    std::vector<Engine::Connection> subscriptions;
     for (int i = 0; i < state.range(0); ++i)
         subscriptions.push_back(
             firing.Subscribe<UnitKilled>([&total](const UnitKilled& s) { total += s.reward; }));

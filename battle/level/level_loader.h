@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/datetime/date_time.h"
 #include "engine/di/fwd.h"
-#include "engine/di/signal_subscription.h"
 
 namespace Thornvale::Bowfolk::Save {
 class ProposalsSave;
@@ -78,7 +78,7 @@ private:
     int32_t pack_ = 0;
     int32_t levelInPack_ = 0;
     Engine::DateTime beginLoadAddressablesTime;
-    std::vector<Engine::SignalSubscription> subscriptions_;
+    std::vector<Engine::Connection> subscriptions_;
 };
 
 }  // namespace Bowfolk

@@ -108,39 +108,33 @@ LevelInfo LevelService::GetCurrentLevelInfo(float progress) const {
     return GetLevelInfo(progress, pack.GetLevelName(levelInPack_), pack.GetLevelType(levelInPack_));
 }
 
-void LevelService::Raise(const std::vector<InfoHandler>& handlers, const LevelInfo& info) {
-    for (const auto& handler : handlers)
-        if (handler) handler(info);
-}
-
 void LevelService::LevelStarted() {
     SetLevelsPlayed(save_.LevelsPlayed + 1);
     const LevelInfo info = GetCurrentLevelInfo(0.0f);
     Fire<Signals::LevelStarted>(info);
-    Raise(OnLevelStarted, info);
+    OnLevelStarted.Invoke(info);
 }
 
 void LevelService::LevelFinished(int32_t levelAttempt) {
     const LevelInfo info = GetCurrentLevelInfo(1.0f);
     Fire<Signals::LevelCompleted>(info);
     Fire<Signals::LevelWin>(info.levelNumber, levelAttempt);
-    Raise(OnLevelFinished, info);
+    OnLevelFinished.Invoke(info);
     SetCurrentLevel(save_.CurrentLevel + 1);
     // The position is recomputed only when the next level loads, so this still names the old pack.
-    Raise(OnLevelIterated, GetCurrentLevelInfo(1.0f));
+    OnLevelIterated.Invoke(GetCurrentLevelInfo(1.0f));
 }
 
 void LevelService::LevelFailed(float progress) {
     const LevelInfo info = GetCurrentLevelInfo(progress);
     Fire<Signals::LevelFailed>(info);
-    Raise(OnLevelFailed, info);
+    OnLevelFailed.Invoke(info);
 }
 
 void LevelService::LevelRestarted(float progress, const std::string& restartMethod) {
     const LevelInfo info = GetCurrentLevelInfo(progress);
     Fire<Signals::LevelRestarted>(info, restartMethod);
-    for (const auto& handler : OnLevelRestarted)
-        if (handler) handler(info, restartMethod);
+    OnLevelRestarted.Invoke(info, restartMethod);
 }
 
 void LevelService::LevelLeaved() {
@@ -151,7 +145,7 @@ void LevelService::SetLevel(int32_t level) {
     SetCurrentLevel(level);
     const LevelInfo info = GetCurrentLevelInfo(save_.SavedProgress);
     Fire<Signals::LevelSet>(info);
-    Raise(OnLevelSet, info);
+    OnLevelSet.Invoke(info);
 }
 
 void LevelService::Deserialize(std::shared_ptr<LevelSaveData> save, Engine::DateTime) {

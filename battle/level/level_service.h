@@ -7,6 +7,7 @@
 
 #include "battle/level/level_collection.h"
 #include "battle/level/level_save_data.h"
+#include "engine/core/event.h"
 #include "engine/di/signal_bus.h"
 #include "framework/game/signal_payloads.h"
 #include "persistence/game_configs/ilevel_progress.h"
@@ -30,9 +31,6 @@ struct LevelSequenceInfo {
 class LevelService final : public Thornvale::Bowfolk::Save::LegacySaveableComponent<LevelSaveData>,
                            public Thornvale::Bowfolk::ILevelProgress {
 public:
-    using InfoHandler = std::function<void(const LevelInfo&)>;
-    using RestartHandler = std::function<void(const LevelInfo&, const std::string&)>;
-
     void Inject(Engine::Injector& injector);
     // Outside a container.
     void UseSignalBus(std::shared_ptr<Engine::SignalBus> bus) { signalBus_ = std::move(bus); }
@@ -77,8 +75,9 @@ public:
     void SetIsNeedToSendEventOnStart(bool value) { Store(save_.IsNeedToSendEventOnStart, value); }
 
     // Events for the services that follow the level number.
-    std::vector<InfoHandler> OnLevelStarted, OnLevelFinished, OnLevelFailed, OnLevelSet, OnLevelIterated;
-    std::vector<RestartHandler> OnLevelRestarted;
+    Engine::Event<const LevelInfo&> OnLevelStarted, OnLevelFinished, OnLevelFailed, OnLevelSet,
+        OnLevelIterated;
+    Engine::Event<const LevelInfo&, const std::string&> OnLevelRestarted;
 
     std::shared_ptr<LevelSaveData> Serialize() override { return std::make_shared<LevelSaveData>(save_); }
     void Deserialize(std::shared_ptr<LevelSaveData> save, Engine::DateTime lastSaveTime) override;
@@ -96,7 +95,6 @@ private:
     void Fire(Args&&... args) {
         if (signalBus_) signalBus_->TryFire(TSignal(std::forward<Args>(args)...));
     }
-    static void Raise(const std::vector<InfoHandler>& handlers, const LevelInfo& info);
     bool ValidateCollection();
 
     LevelSaveData save_;

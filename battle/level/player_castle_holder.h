@@ -2,11 +2,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/core/ref.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
-#include "engine/di/signal_subscription.h"
 
 namespace Bowfolk {
 class LevelContent;
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<Engine::SignalBus> signalBus_;
     Engine::Ref<LevelContent> content_;
     Engine::Ref<Engine::GameObject> parent_;
-    std::vector<Engine::SignalSubscription> subscriptions_;
+    std::vector<Engine::Connection> subscriptions_;
 };
 
 }  // namespace Bowfolk

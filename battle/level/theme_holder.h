@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
-#include "engine/di/signal_subscription.h"
 
 namespace Bowfolk {
 class Theme;
@@ -51,13 +51,13 @@ private:
     Engine::Ref<Theme> theme_;
     std::string themeId_;
     Engine::Ref<Engine::GameObject> parent_;
-    std::vector<Engine::SignalSubscription> subscriptions_;
+    std::vector<Engine::Connection> subscriptions_;
     struct PendingUnload {
         std::string themeId;
         int64_t frame;
     };
     std::vector<PendingUnload> pendingUnloads_;
-    Engine::HookHandle unloadHook_;
+    Engine::Connection unloadHook_;
     bool unloadHooked_ = false;
 };
 

@@ -32,18 +32,12 @@ void AbilityObserver::Initialize() {
     // Only the abilities listed now are counted.
     if (collection_)
         for (const auto& ability : collection_->Abilities)
-            if (ability)
-                applySubscriptions_.emplace_back(ability,
-                                                 ability->AddApplyHandler([this] { OnAbilityApplied(); }));
-    if (turns_) turnSubscription_ = turns_->AddTurnBeginHandler([this] { count_ = 0; });
+            if (ability) subscriptions_.Add(ability->OnApply().Subscribe([this] { OnAbilityApplied(); }));
+    if (turns_) subscriptions_.Add(turns_->OnTurnBegin().Subscribe([this] { count_ = 0; }));
 }
 
 void AbilityObserver::Dispose() {
-    for (auto& [weak, id] : applySubscriptions_)
-        if (auto ability = weak.lock()) ability->RemoveApplyHandler(id);
-    applySubscriptions_.clear();
-    if (turns_ && turnSubscription_ != 0) turns_->RemoveTurnBeginHandler(turnSubscription_);
-    turnSubscription_ = 0;
+    subscriptions_.Clear();
 }
 
 void AbilityObserver::OnAbilityApplied() {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
 
@@ -19,9 +20,7 @@ class PlayerAbilityCollection;
 class IPlayerTurnEvents {
 public:
     virtual ~IPlayerTurnEvents() = default;
-    // Returns an id for RemoveTurnBeginHandler.
-    virtual int AddTurnBeginHandler(std::function<void()> handler) = 0;
-    virtual void RemoveTurnBeginHandler(int id) = 0;
+    virtual Engine::Event<>& OnTurnBegin() = 0;
 };
 
 // The battle screen's ability buttons as the ability limit sees them.
@@ -56,8 +55,7 @@ private:
     std::shared_ptr<const ::Abilities::AbilitiesSettingsConfig> config_;
     std::shared_ptr<IAbilityButtonsLock> buttons_;
     std::shared_ptr<IPlayerTurnEvents> turns_;
-    std::vector<std::pair<std::weak_ptr<PlayerAbility>, int>> applySubscriptions_;
-    int turnSubscription_ = 0;
+    Engine::ConnectionSet subscriptions_;
     int count_ = 0;
 };
 

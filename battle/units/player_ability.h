@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "persistence/game_configs/ability_type.h"
 
 namespace Bowfolk {
@@ -13,8 +14,6 @@ namespace Bowfolk {
 // event its use raises. The effects of the five kinds build on Apply.
 class PlayerAbility {
 public:
-    using ApplyHandler = std::function<void()>;
-
     PlayerAbility() = default;
     PlayerAbility(std::string abilityName, Thornvale::Bowfolk::AbilityType type)
         : abilityName_(std::move(abilityName)), type_(type) {}
@@ -27,19 +26,15 @@ public:
     virtual void Apply() { RaiseOnApply(); }
     virtual void Remove() {}
 
-    // OnApply: returns an id for RemoveApplyHandler.
-    int AddApplyHandler(ApplyHandler handler);
-    void RemoveApplyHandler(int id);
-    size_t applyHandlerCount() const { return onApply_.size(); }
+    Engine::Event<>& OnApply() { return onApply_; }
 
 protected:
-    void RaiseOnApply();
+    void RaiseOnApply() { onApply_.Invoke(); }
 
 private:
     std::string abilityName_;
     Thornvale::Bowfolk::AbilityType type_ = Thornvale::Bowfolk::AbilityType::None;
-    std::vector<std::pair<int, ApplyHandler>> onApply_;
-    int nextHandlerId_ = 1;
+    Engine::Event<> onApply_;
 };
 
 // The abilities the player can use, in order.

@@ -40,7 +40,7 @@ private:
     bool hasHoles_ = false;
     bool updating_ = false;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

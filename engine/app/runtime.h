@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/io/data_directory.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
-#include "engine/scene/scene_event.h"
 
 namespace Engine {
 
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<World> world_;
     std::vector<std::string> loadedScenes_;
     bool sceneLoadFailed_ = false;
-    SceneSubscription loadedSubscription_;
+    Connection loadedSubscription_;
     int32_t seed_ = 0;
     bool shutDown_ = false;
 };

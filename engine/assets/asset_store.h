@@ -74,7 +74,7 @@ private:
     std::map<std::string, std::shared_ptr<AssetLoad>, std::less<>> loads_;
     std::vector<std::shared_ptr<AssetLoad>> pending_;
     std::optional<std::map<std::string, std::string, std::less<>>> catalogue_;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

@@ -85,7 +85,7 @@ private:
     float listenerVolume_ = 1.0f;
     bool listenerPaused_ = false;
     bool warnedNoListener_ = false;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/core/object.h"
 
@@ -45,6 +47,10 @@ public:
     // Describes the component's data fields once, for templates, saves and debug views.
     virtual void Visit(FieldVisitor& /*visitor*/) {}
 
+    // Keeps a subscription until this component is destroyed; for handlers that act on it or on
+    // something that lives exactly as long (a window's own close handlers).
+    void Tie(Connection connection) { connections_.Add(std::move(connection)); }
+
     // The registered type name (for data and debug views); empty for unregistered types.
     virtual const char* TypeName() const { return ""; }
 
@@ -59,6 +65,10 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Subscriptions that end with this component: cleared right after OnDestroy, so no handler
+    // runs on a destroyed component (`connections_.Add(button->onClick().Subscribe(...))`).
+    ConnectionSet connections_;
 
 private:
     friend class World;

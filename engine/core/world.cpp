@@ -7,62 +7,16 @@
 
 namespace Engine {
 
-// Registered frame hooks, shared with their handles so a handle may outlive the world.
-class HookRegistry {
-public:
-    struct Hook {
-        uint64_t id;
-        FramePhase phase;
-        int order;
-        std::function<void()> fn;
-        bool removed = false;
-    };
-    std::vector<Hook> hooks;  // sorted by (phase, order, id)
-    uint64_t nextId = 1;
-    int running = 0;
-    bool dirty = false;
-
-    void Remove(uint64_t id) {
-        for (auto& h : hooks)
-            if (h.id == id) h.removed = true;
-        dirty = true;
-        Compact();
-    }
-    void Compact() {
-        if (running > 0 || !dirty) return;
-        hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return h.removed; }),
-                    hooks.end());
-        dirty = false;
-    }
-};
-
-HookHandle& HookHandle::operator=(HookHandle&& o) noexcept {
-    if (this != &o) {
-        Reset();
-        registry_ = std::move(o.registry_);
-        id_ = o.id_;
-        o.id_ = 0;
-    }
-    return *this;
+std::shared_ptr<ObjectTable> ObjectTableOf(const Object& object) {
+    return object.world().objectTable();
 }
-
-void HookHandle::Reset() {
-    if (id_ == 0) return;
-    if (auto r = registry_.lock()) r->Remove(id_);
-    id_ = 0;
-    registry_.reset();
-}
-
-std::shared_ptr<ObjectTable> ObjectTableOf(const Object& object) { return object.world().objectTable(); }
 
 void Destroy(Object* object) {
     if (object) object->world().Destroy(object);
 }
 
 World::World(WorldOptions options)
-    : options_(std::move(options)),
-      objectTable_(std::make_shared<ObjectTable>()),
-      hooks_(std::make_shared<HookRegistry>()) {
+    : options_(std::move(options)), objectTable_(std::make_shared<ObjectTable>()) {
     clock_ = options_.clock ? options_.clock : std::make_shared<VirtualClock>();
     random_.InitState(options_.seed ? *options_.seed : Random::SeedFromClock(*clock_));
     lastRealtime_ = clock_->RealtimeSinceStartup();
@@ -161,52 +115,12 @@ bool World::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-HookHandle World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
-    auto& list = hooks_->hooks;
-    const uint64_t id = hooks_->nextId++;
-    HookRegistry::Hook hook{id, phase, order, std::move(fn)};
-    auto pos = std::upper_bound(list.begin(), list.end(), hook, [](const auto& a, const auto& b) {
-        if (a.phase != b.phase) return a.phase < b.phase;
-        return a.order < b.order;
-    });
-    if (hooks_->running > 0) {
-        // Inserting while iterating would move the hooks under the running loop: append
-        // and sort once the loop is done.
-        list.push_back(std::move(hook));
-        hooks_->dirty = true;
-    } else {
-        list.insert(pos, std::move(hook));
-    }
-    return HookHandle(hooks_, id);
+Connection World::AddHook(FramePhase phase, int order, std::function<void()> fn) {
+    return hooks_[static_cast<size_t>(phase)].Subscribe(std::move(fn), order);
 }
 
 void World::RunHooks(FramePhase phase) {
-    auto registry = hooks_;  // keep alive even if a hook destroys the world's registry owner
-    ++registry->running;
-    // Index loop: hooks added while running are appended and picked up after the sort.
-    for (size_t i = 0; i < registry->hooks.size(); ++i) {
-        if (registry->hooks[i].phase != phase || registry->hooks[i].removed) continue;
-        auto fn = registry->hooks[i].fn;  // copy: the vector may grow during the call
-        fn();
-    }
-    --registry->running;
-    if (registry->running == 0 && registry->dirty) {
-        auto& list = registry->hooks;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& h) { return h.removed; }), list.end());
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-            if (a.phase != b.phase) return a.phase < b.phase;
-            if (a.order != b.order) return a.order < b.order;
-            return a.id < b.id;
-        });
-        registry->dirty = false;
-    }
-}
-
-void World::AddLifecycleListener(ILifecycleListener* listener) { lifecycleListeners_.push_back(listener); }
-
-void World::RemoveLifecycleListener(ILifecycleListener* listener) {
-    auto& v = lifecycleListeners_;
-    v.erase(std::remove(v.begin(), v.end(), listener), v.end());
+    hooks_[static_cast<size_t>(phase)].Invoke();
 }
 
 // ---------------------------------------------------------------- objects
@@ -242,7 +156,8 @@ GameObject* World::CreateGameObject(std::string name, GameObjectOptions options)
     go->lifecycleDeferred_ =
         options.deferLifecycle || (options.parent && options.parent->gameObject().lifecycleDeferred_);
 
-    std::unique_ptr<Transform> transform = options.transform ? std::move(options.transform) : std::make_unique<Transform>();
+    std::unique_ptr<Transform> transform =
+        options.transform ? std::move(options.transform) : std::make_unique<Transform>();
     transform->gameObject_ = go;
     transform->isTransform_ = true;
     go->transform_ = transform.get();
@@ -258,7 +173,8 @@ GameObject* World::CreateGameObject(std::string name, GameObjectOptions options)
     } else {
         AddRoot(*go, options.scene ? *options.scene : *activeScene_);
     }
-    go->activeInHierarchy_ = go->activeSelf_ && (!options.parent || options.parent->gameObject().activeInHierarchy_);
+    go->activeInHierarchy_ =
+        go->activeSelf_ && (!options.parent || options.parent->gameObject().activeInHierarchy_);
     return go;
 }
 
@@ -294,8 +210,7 @@ void World::DeliverActivation(GameObject& go, bool active) {
             DeliverDisable(*c);
         }
     }
-    if (!active)
-        for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_)) l->OnGameObjectDeactivated(go);
+    if (!active) objectDeactivated_.Invoke(go);
 }
 
 void World::DeliverEnable(Component& c) {
@@ -338,8 +253,9 @@ void World::RunPendingStarts() {
 void World::Destroy(Object* object) {
     if (!object || !IsAlive(object) || object->destroyPending_) return;
     if (auto* c = dynamic_cast<Component*>(object); c && c->isTransform_) {
-        Log::Error("[World] Destroying the transform component is not allowed: destroy the object instead ({})",
-                   c->gameObject().name());
+        Log::Error(
+            "[World] Destroying the transform component is not allowed: destroy the object instead ({})",
+            c->gameObject().name());
         return;
     }
     object->destroyPending_ = true;
@@ -366,8 +282,9 @@ void World::DestroyImmediate(Object* object) {
         DestroyGameObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->isTransform_) {
-            Log::Error("[World] Destroying the transform component is not allowed: destroy the object instead ({})",
-                       c->gameObject().name());
+            Log::Error(
+                "[World] Destroying the transform component is not allowed: destroy the object instead ({})",
+                c->gameObject().name());
             return;
         }
         DestroyComponentNow(*c);
@@ -389,8 +306,10 @@ void World::ProcessDestroyQueue() {
         for (size_t i = 0; i < batch.size(); ++i) {
             Object* o = objectTable_->Resolve(handles[i]);
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyGameObjectNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyGameObjectNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(*c);
         }
     }
 }
@@ -413,8 +332,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
         if (!alive(i) || g->lifecycleDeferred_) continue;
         if (g->activeInHierarchy_) {
             for (size_t k = 0; k < g->components_.size(); ++k) DeliverDisable(*g->components_[k]);
-            for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_))
-                l->OnGameObjectDeactivated(*g);
+            objectDeactivated_.Invoke(*g);
         }
     }
     for (size_t i = 0; i < subtree.size(); ++i) {
@@ -426,6 +344,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
+            c->connections_.Clear();
         }
     }
     if (objectTable_->Resolve(handles[0]) != &root) return;
@@ -442,8 +361,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
         GameObject* g = subtree[i];
         if (!alive(i)) continue;
         for (auto& c : g->components_) {
-            for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_))
-                l->OnComponentDestroyed(*c);
+            componentDestroyed_.Invoke(*c);
             if (c->behaviourIndex_ != SIZE_MAX) {
                 behaviours_[c->behaviourIndex_] = nullptr;
                 ++behaviourHoles_;
@@ -476,7 +394,8 @@ void World::DestroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     if (objectTable_->Resolve(h) != &c) return;
-    for (ILifecycleListener* l : std::vector<ILifecycleListener*>(lifecycleListeners_)) l->OnComponentDestroyed(c);
+    c.connections_.Clear();
+    componentDestroyed_.Invoke(c);
     if (c.behaviourIndex_ != SIZE_MAX) {
         behaviours_[c.behaviourIndex_] = nullptr;
         ++behaviourHoles_;
@@ -528,8 +447,10 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 void World::AddRoot(GameObject& go, Scene& scene, int index) {
     auto& roots = scene.roots_;
-    if (index < 0 || index > static_cast<int>(roots.size())) roots.push_back(&go);
-    else roots.insert(roots.begin() + index, &go);
+    if (index < 0 || index > static_cast<int>(roots.size()))
+        roots.push_back(&go);
+    else
+        roots.insert(roots.begin() + index, &go);
     go.VisitHierarchy(true, [&](const GameObject& g) {
         const_cast<GameObject&>(g).scene_ = &scene;
         return true;
@@ -549,7 +470,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         if (found || !root.activeInHierarchy()) return;
         if (slash != std::string_view::npos) {
             if (root.name() != nameOrPath.substr(0, slash)) return;
-            if (Transform* t = root.transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+            if (Transform* t = root.transform().Find(nameOrPath.substr(slash + 1));
+                t && t->gameObject().activeInHierarchy())
                 found = &t->gameObject();
             return;
         }

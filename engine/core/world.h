@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/event.h"
 #include "engine/core/fwd.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_table.h"
@@ -28,6 +30,7 @@ enum class FramePhase {
     Render,      // drawing (nothing when headless)
     EndOfFrame,  // end-of-frame routines, before deferred destruction
 };
+inline constexpr size_t kFramePhaseCount = 6;
 
 // Well-known orders of the hooks within a phase (lower runs first).
 namespace HookOrder {
@@ -38,33 +41,6 @@ inline constexpr int Routines = 200;
 inline constexpr int MainThreadQueue = 300;
 inline constexpr int Tweens = 400;
 }  // namespace HookOrder
-
-class HookRegistry;
-
-// Keeps a frame hook registered while it lives; safe to outlive the world.
-class [[nodiscard]] HookHandle {
-public:
-    HookHandle() = default;
-    HookHandle(std::weak_ptr<HookRegistry> registry, uint64_t id) : registry_(std::move(registry)), id_(id) {}
-    HookHandle(HookHandle&& o) noexcept : registry_(std::move(o.registry_)), id_(o.id_) { o.id_ = 0; }
-    HookHandle& operator=(HookHandle&& o) noexcept;
-    HookHandle(const HookHandle&) = delete;
-    HookHandle& operator=(const HookHandle&) = delete;
-    ~HookHandle() { Reset(); }
-    void Reset();
-
-private:
-    std::weak_ptr<HookRegistry> registry_;
-    uint64_t id_ = 0;
-};
-
-// Hears about objects going inactive and components going away (routines stop then).
-class ILifecycleListener {
-public:
-    virtual ~ILifecycleListener() = default;
-    virtual void OnGameObjectDeactivated(GameObject& /*gameObject*/) {}
-    virtual void OnComponentDestroyed(Component& /*component*/) {}
-};
 
 // A per-world engine service (routine scheduler, physics, scene manager...), created on
 // first use and destroyed after the world's objects, in reverse order of creation.
@@ -123,10 +99,12 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     // The phase now running (frames outside Frame() read Update).
     FramePhase currentPhase() const { return phase_; }
-    HookHandle AddHook(FramePhase phase, int order, std::function<void()> fn);
-    // Listeners must remove themselves before they die.
-    void AddLifecycleListener(ILifecycleListener* listener);
-    void RemoveLifecycleListener(ILifecycleListener* listener);
+    // Runs fn in the phase of every frame, by order (see HookOrder), while the connection lives.
+    Connection AddHook(FramePhase phase, int order, std::function<void()> fn);
+    // An object went inactive in the hierarchy (deactivated or being destroyed): its routines stop.
+    Event<GameObject&>& objectDeactivated() { return objectDeactivated_; }
+    // A component is about to be freed, after its OnDestroy.
+    Event<Component&>& componentDestroyed() { return componentDestroyed_; }
 
     // --- objects
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -221,8 +199,9 @@ private:
     Random random_{0};
     LayerNames layerNames_;
     std::shared_ptr<ObjectTable> objectTable_;
-    std::shared_ptr<HookRegistry> hooks_;
-    std::vector<ILifecycleListener*> lifecycleListeners_;
+    std::array<Event<>, kFramePhaseCount> hooks_;
+    Event<GameObject&> objectDeactivated_;
+    Event<Component&> componentDestroyed_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;

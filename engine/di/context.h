@@ -58,9 +58,9 @@ private:
     std::vector<std::shared_ptr<ITickable>> tickables_;
     std::vector<std::shared_ptr<IFixedTickable>> fixedTickables_;
     std::vector<std::shared_ptr<ILateTickable>> lateTickables_;
-    HookHandle tickHook_;
-    HookHandle fixedTickHook_;
-    HookHandle lateTickHook_;
+    Connection tickHook_;
+    Connection fixedTickHook_;
+    Connection lateTickHook_;
     bool running_ = false;
     bool disposed_ = false;
 };

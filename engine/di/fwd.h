@@ -6,7 +6,7 @@ class DiContainer;
 class Injector;
 class ExtraArg;
 class SignalBus;
-class SignalSubscription;
+class Connection;
 class Installer;
 class Context;
 class ProjectContext;

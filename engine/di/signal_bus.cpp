@@ -13,49 +13,49 @@
 namespace Engine {
 namespace Detail {
 
+struct SignalChannel;
+
 // Names kept specific: Engine::Detail is shared by every file of the engine.
-struct SignalSlot {
-    uint64_t id;
+struct SignalSlot final : ConnectionSlot {
+    SignalSlot(std::function<void(const void*)> h, SignalChannel* c) : handler(std::move(h)), channel(c) {}
     std::function<void(const void*)> handler;
-    bool removed = false;
+    SignalChannel* channel;  // cleared when the bus goes
+    void OnDisconnected() override;
 };
 
 struct SignalChannel {
     std::string name;
-    // Slots are boxed so a handler stays put while a subscription made inside it grows the list.
-    std::vector<std::unique_ptr<SignalSlot>> slots;
+    // Slots are shared with their connections, which only observe them.
+    std::vector<std::shared_ptr<SignalSlot>> slots;
     int firing = 0;  // fires in progress: while positive, removals only mark their slot
     bool hasRemoved = false;
 
+    ~SignalChannel() {
+        for (auto& s : slots) s->channel = nullptr;
+    }
     void Compact() {
         if (firing > 0 || !hasRemoved) return;
         hasRemoved = false;
         // Handlers are destroyed after the list is whole again: their captures may unsubscribe more.
-        std::vector<std::unique_ptr<SignalSlot>> dead;
+        std::vector<std::shared_ptr<SignalSlot>> dead;
         auto keep =
-            std::stable_partition(slots.begin(), slots.end(), [](const auto& s) { return !s->removed; });
+            std::stable_partition(slots.begin(), slots.end(), [](const auto& s) { return s->connected(); });
         std::move(keep, slots.end(), std::back_inserter(dead));
         slots.erase(keep, slots.end());
+        for (auto& d : dead) d->channel = nullptr;
     }
 };
+
+void SignalSlot::OnDisconnected() {
+    if (!channel) return;
+    channel->hasRemoved = true;
+    channel->Compact();
+}
 
 struct SignalBusState {
     std::unordered_map<std::type_index, std::unique_ptr<SignalChannel>> channels;
-    uint64_t nextId = 1;
+    Event<std::type_index> fired;
 };
-
-void Unsubscribe(SignalBusState& state, std::type_index signal, uint64_t id) {
-    auto it = state.channels.find(signal);
-    if (it == state.channels.end()) return;
-    SignalChannel& channel = *it->second;
-    for (auto& slot : channel.slots) {
-        if (slot->id != id || slot->removed) continue;
-        slot->removed = true;
-        channel.hasRemoved = true;
-        break;
-    }
-    channel.Compact();
-}
 
 }  // namespace Detail
 
@@ -89,6 +89,10 @@ bool SignalBus::FireErased(std::type_index signal, const void* payload, bool log
     }
     // A subscriber may dispose the container, and this bus with it, in the middle of the fire.
     std::shared_ptr<Detail::SignalBusState> state = owner->state_;
+    // Observers of every fire (scripted play, debug views) sit on the declaring bus or above it.
+    std::vector<std::shared_ptr<Detail::SignalBusState>> observers;
+    for (const SignalBus* bus = owner; bus; bus = bus->parent_)
+        if (!bus->state_->fired.empty()) observers.push_back(bus->state_);
     Detail::SignalChannel& channel = *state->channels.at(signal);
     const size_t count = channel.slots.size();
     ++channel.firing;
@@ -101,7 +105,7 @@ bool SignalBus::FireErased(std::type_index signal, const void* payload, bool log
     } endFire{channel};
     for (size_t i = 0; i < count; ++i) {
         Detail::SignalSlot& slot = *channel.slots[i];
-        if (slot.removed) continue;
+        if (!slot.connected()) continue;
         try {
             slot.handler(payload);
         } catch (const std::exception& e) {
@@ -110,20 +114,24 @@ bool SignalBus::FireErased(std::type_index signal, const void* payload, bool log
             Log::Error("[SignalBus] A subscriber of {} failed", channel.name);
         }
     }
+    for (const auto& observer : observers) observer->fired.Invoke(signal);
     return true;
 }
 
-SignalSubscription SignalBus::Subscribe(std::type_index signal, std::function<void(const void*)> handler) {
+Connection SignalBus::Subscribe(std::type_index signal, std::function<void(const void*)> handler) {
     const SignalBus* owner = FindDeclaring(signal);
     if (!owner) {
         Log::Error("[SignalBus] Subscribed to undeclared signal {}", TypeName(signal));
         return {};
     }
-    Detail::SignalBusState& state = *owner->state_;
-    const uint64_t id = state.nextId++;
-    state.channels.at(signal)->slots.push_back(
-        std::make_unique<Detail::SignalSlot>(Detail::SignalSlot{id, std::move(handler)}));
-    return SignalSubscription(owner->state_, signal, id);
+    Detail::SignalChannel& channel = *owner->state_->channels.at(signal);
+    auto slot = std::make_shared<Detail::SignalSlot>(std::move(handler), &channel);
+    channel.slots.push_back(slot);
+    return Connection(std::weak_ptr<Detail::ConnectionSlot>(slot));
+}
+
+Event<std::type_index>& SignalBus::signalFired() {
+    return state_->fired;
 }
 
 size_t SignalBus::SubscriberCount(std::type_index signal) const {
@@ -131,7 +139,7 @@ size_t SignalBus::SubscriberCount(std::type_index signal) const {
     if (!owner) return 0;
     const auto& slots = owner->state_->channels.at(signal)->slots;
     return static_cast<size_t>(
-        std::count_if(slots.begin(), slots.end(), [](const auto& s) { return !s->removed; }));
+        std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s->connected(); }));
 }
 
 }  // namespace Engine

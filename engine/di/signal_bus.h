@@ -6,9 +6,14 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/di/signal_subscription.h"
+#include "engine/core/connection.h"
+#include "engine/core/event.h"
 
 namespace Engine {
+
+namespace Detail {
+struct SignalBusState;
+}  // namespace Detail
 
 // Typed, synchronous events. Signals are declared per container's bus; a child bus routes
 // fires and subscriptions to the nearest bus (itself or a parent) that declared the signal.
@@ -59,7 +64,7 @@ public:
 
     // The handler takes `const T&` or nothing.
     template <typename T, typename F>
-    SignalSubscription Subscribe(F&& handler) {
+    Connection Subscribe(F&& handler) {
         if constexpr (std::is_invocable_v<F&, const T&>) {
             return Subscribe(typeid(T), [h = std::forward<F>(handler)](const void* signal) mutable {
                 h(*static_cast<const T*>(signal));
@@ -71,11 +76,14 @@ public:
     }
     // Type-erased form for machinery that knows signals by type only; the handler gets a
     // pointer to the fired object of that type.
-    SignalSubscription Subscribe(std::type_index signal, std::function<void(const void*)> handler);
+    Connection Subscribe(std::type_index signal, std::function<void(const void*)> handler);
 
     // The fire behind the typed calls; returns false (logging when asked) for an undeclared signal.
     bool FireErased(std::type_index signal, const void* payload, bool logUndeclared = true);
     void Declare(std::type_index signal);
+    // Raised after each fire of a signal declared on this bus or on a bus below it, once its
+    // subscribers have run; for machinery that waits on signals by type (scripted play).
+    Event<std::type_index>& signalFired();
     // Live subscribers of a signal on the bus that declared it.
     size_t SubscriberCount(std::type_index signal) const;
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
-#include "engine/ui/event.h"
 
 namespace Engine {
 
@@ -96,7 +96,7 @@ private:
     Touch* FindTouch(int id);
 
     World& world_;
-    HookHandle hook_;
+    Connection hook_;
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> frameEvents_;
     std::vector<Touch> touches_;

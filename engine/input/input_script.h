@@ -73,7 +73,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

@@ -54,7 +54,7 @@ private:
 
     World& world_;
     std::unique_ptr<NavigationDetail::NavMeshImpl> impl_;
-    HookHandle updateHook_;
+    Connection updateHook_;
 };
 
 }  // namespace Engine

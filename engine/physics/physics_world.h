@@ -147,8 +147,8 @@ private:
     float bounceThreshold_ = 2.0f;
     int solverIterations_ = 10;
     std::unique_ptr<PhysicsDetail::PhysicsImpl> impl_;
-    HookHandle stepHook_;
-    HookHandle contactsHook_;
+    Connection stepHook_;
+    Connection contactsHook_;
 };
 
 }  // namespace Engine

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/render/render_settings.h"
-#include "engine/ui/event.h"
 
 namespace Engine {
 
@@ -47,9 +47,9 @@ private:
     Input& input_;
     IRenderBackend* backend_ = nullptr;
     RenderSettings settings_;
-    HookHandle hook_;
-    HookHandle inputHook_;
-    ScopedListener resized_;
+    Connection hook_;
+    Connection inputHook_;
+    Connection resized_;
     int64_t renderedFrames_ = 0;
 };
 

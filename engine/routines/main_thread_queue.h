@@ -25,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<MainThreadDispatcher> dispatcher_;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

@@ -65,7 +65,9 @@ bool Coroutine::IsRunning() const {
 
 RoutineScheduler::RoutineScheduler(World& world)
     : world_(world), dispatcher_(world.GetOrCreateSystem<MainThreadQueue>().dispatcher()) {
-    world.AddLifecycleListener(this);
+    deactivated_ =
+        world.objectDeactivated().Subscribe([this](GameObject& go) { OnGameObjectDeactivated(go); });
+    destroyed_ = world.componentDestroyed().Subscribe([this](Component& c) { OnComponentDestroyed(c); });
     updateHook_ = world.AddHook(FramePhase::Update, HookOrder::Routines, [this] { RunUpdateWaits(); });
     fixedHook_ = world.AddHook(FramePhase::FixedStep, HookOrder::Routines, [this] { RunFixedWaits(); });
     endOfFrameHook_ =
@@ -76,7 +78,8 @@ RoutineScheduler::~RoutineScheduler() {
     updateHook_.Reset();
     fixedHook_.Reset();
     endOfFrameHook_.Reset();
-    world_.RemoveLifecycleListener(this);
+    deactivated_.Disconnect();
+    destroyed_.Disconnect();
     std::vector<RecordPtr> all;
     for (auto& [host, list] : byHost_)
         for (auto& record : list) all.push_back(record);

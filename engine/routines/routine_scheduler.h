@@ -25,7 +25,7 @@ namespace Engine {
 // the wait plus its seconds, within RoutineTiming::kTolerance. Each pass walks its list
 // in order, so the order of resumption is deterministic: waits still pending keep their
 // places, a resumed routine files its next wait where it suspends again.
-class RoutineScheduler : public WorldSystem, private ILifecycleListener {
+class RoutineScheduler : public WorldSystem {
 public:
     explicit RoutineScheduler(World& world);
     ~RoutineScheduler() override;
@@ -52,8 +52,8 @@ public:
 private:
     using RecordPtr = std::shared_ptr<detail::RoutineRecord>;
 
-    void OnGameObjectDeactivated(GameObject& gameObject) override;
-    void OnComponentDestroyed(Component& component) override;
+    void OnGameObjectDeactivated(GameObject& gameObject);
+    void OnComponentDestroyed(Component& component);
 
     void Resume(RecordPtr record);
     void AfterStep(detail::RoutineRecord& record);
@@ -80,7 +80,7 @@ private:
     // the reference count (10,000 routines a frame make that count).
     RecordPtr resumingOwner_;
     size_t live_ = 0;
-    HookHandle updateHook_, fixedHook_, endOfFrameHook_;
+    Connection updateHook_, fixedHook_, endOfFrameHook_, deactivated_, destroyed_;
 };
 
 }  // namespace Engine

@@ -40,7 +40,7 @@ private:
 
     World& world_;
     std::vector<Entry> entries_;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

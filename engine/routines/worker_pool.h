@@ -72,7 +72,7 @@ private:
     size_t busy_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
-    HookHandle settleHook_;
+    Connection settleHook_;
 };
 
 }  // namespace Engine

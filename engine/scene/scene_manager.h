@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/scene/async_operation.h"
-#include "engine/scene/scene_event.h"
 
 namespace Engine {
 
@@ -51,14 +51,14 @@ public:
     int sceneCount() const { return static_cast<int>(world_.scenes().size()); }
     Scene* GetSceneAt(int index) const;
 
-    SceneEvent<Scene&, LoadSceneMode> sceneLoaded;
-    SceneEvent<Scene&> sceneUnloaded;
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
     // The previous active scene (null when it was unloaded) and the new one.
-    SceneEvent<Scene*, Scene&> activeSceneChanged;
+    Event<Scene*, Scene&> activeSceneChanged;
     // After a scene's objects exist, before their Awake.
-    SceneEvent<Scene&> sceneBuilt;
+    Event<Scene&> sceneBuilt;
     // Before a scene's objects are destroyed.
-    SceneEvent<Scene&> sceneUnloading;
+    Event<Scene&> sceneUnloading;
 
 private:
     struct Request {
@@ -79,7 +79,7 @@ private:
     World& world_;
     std::optional<std::vector<std::string>> buildScenes_;
     std::vector<Request> requests_;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

@@ -86,7 +86,7 @@ private:
     std::vector<std::unique_ptr<TweenCore>> cores_;
     int busy_ = 0;
     bool hasKilled_ = false;
-    HookHandle hook_;
+    Connection hook_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/event.h"
+#include "engine/core/event.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {

@@ -85,7 +85,7 @@ void Dropdown::Show() {
     blockerCanvas->SetOverrideSorting(true);
     blockerCanvas->SetSortingOrder(kListSortingOrder - 1);
     blocker->AddComponent<Image>()->SetColor(Color::clear());
-    blocker->AddComponent<Button>()->onClick().AddListener([this] { Hide(); });
+    connections_.Add(blocker->AddComponent<Button>()->onClick().Subscribe([this] { Hide(); }));
     blocker_ = blocker;
 
     const float itemHeight = own.rect().height;
@@ -108,10 +108,10 @@ void Dropdown::Show() {
         itemRect.SetInsetAndSizeFromParentEdge(RectEdge::Top, itemHeight * static_cast<float>(i), itemHeight);
         item->AddComponent<Image>();
         const int index = static_cast<int>(i);
-        item->AddComponent<Button>()->onClick().AddListener([this, index] {
+        connections_.Add(item->AddComponent<Button>()->onClick().Subscribe([this, index] {
             SetValue(index);
             Hide();
-        });
+        }));
         GameObject* label = NewUiObject(w, "Item Label", itemRect);
         static_cast<RectTransform&>(label->transform()).Stretch();
         label->AddComponent<Text>()->SetText(options_[i].text);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/ui/event.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {

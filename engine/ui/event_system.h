@@ -60,7 +60,7 @@ private:
     World& world_;
     UiSystem& ui_;
     Input& input_;
-    HookHandle hook_;
+    Connection hook_;
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;
     bool selecting_ = false;

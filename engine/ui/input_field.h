@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/ui/event.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {

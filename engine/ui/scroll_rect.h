@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
-#include "engine/ui/event.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/ui_component.h"
 #include "engine/ui/ui_enums.h"

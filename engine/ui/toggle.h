@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/ui/event.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "engine/ui/event.h"
 #include "engine/ui/ui_component.h"
 #include "engine/ui/ui_fwd.h"
 

@@ -37,16 +37,10 @@ UiSystem::UiSystem(World& world)
     renderHook_ = world_.AddHook(FramePhase::Render, 0, [this] {
         if (layoutDirty_) UpdateLayout();
     });
-    world_.AddLifecycleListener(this);
+    deactivated_ = world_.objectDeactivated().Subscribe([this](GameObject&) { layoutDirty_ = true; });
 }
 
-UiSystem::~UiSystem() {
-    world_.RemoveLifecycleListener(this);
-}
-
-void UiSystem::OnGameObjectDeactivated(GameObject& /*gameObject*/) {
-    layoutDirty_ = true;
-}
+UiSystem::~UiSystem() = default;
 
 void UiSystem::RegisterCanvas(Canvas& canvas) {
     for (const auto& c : canvases_)

@@ -28,7 +28,7 @@ struct UiDrawItem {
 
 // The world's UI: its canvases, the text measurer, and the layout pass that runs once per frame in
 // the input phase (before the event system) and again before drawing when something changed.
-class UiSystem : public WorldSystem, private ILifecycleListener {
+class UiSystem : public WorldSystem {
 public:
     explicit UiSystem(World& world);
     ~UiSystem() override;
@@ -58,15 +58,14 @@ public:
     Input& input() const { return input_; }
 
 private:
-    void OnGameObjectDeactivated(GameObject& gameObject) override;
-
     World& world_;
     Input& input_;
     std::vector<Ref<Canvas>> canvases_;
     mutable ComponentKinds kinds_;
     std::shared_ptr<ITextMeasurer> textMeasurer_;
-    HookHandle layoutHook_;
-    HookHandle renderHook_;
+    Connection layoutHook_;
+    Connection renderHook_;
+    Connection deactivated_;  // a hidden subtree changes the layout
     int textMeasurerVersion_ = 0;
     bool layoutDirty_ = true;
     int layoutPasses_ = 0;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/di/project_context.h"
-#include "engine/scene/scene_event.h"
 
 namespace Bowfolk {
 
@@ -48,8 +48,8 @@ private:
     std::unique_ptr<Engine::ProjectContext> project_;
     Engine::Ref<Engine::GameObject> projectObject_;
     std::function<void(Engine::DiContainer&)> projectBindings_;
-    Engine::SceneSubscription built_;
-    Engine::SceneSubscription unloading_;
+    Engine::Connection built_;
+    Engine::Connection unloading_;
 };
 
 }  // namespace Bowfolk

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/di/signal_subscription.h"
+#include "engine/core/connection.h"
 
 namespace Engine {
 class DiContainer;
@@ -38,9 +38,9 @@ private:
     std::optional<int64_t> startAppFrame_;
     std::optional<int64_t> initializationCompletedFrame_;
     std::optional<int64_t> completedFrame_;
-    Engine::SignalSubscription startApp_;
-    Engine::SignalSubscription initializationCompleted_;
-    Engine::SignalSubscription finished_;
+    Engine::Connection startApp_;
+    Engine::Connection initializationCompleted_;
+    Engine::Connection finished_;
 };
 
 }  // namespace Bowfolk

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
-#include "engine/di/signal_subscription.h"
 #include "framework/commands/command_type.h"
 #include "framework/commands/sequencer.h"
 #include "framework/commands/signal_bind_info.h"
@@ -31,7 +31,7 @@ private:
     Engine::DiContainer* container_;
     SignalBindInfo signal_;
     std::shared_ptr<const CommandList> commands_;
-    Engine::SignalSubscription subscription_;
+    Engine::Connection subscription_;
     std::vector<std::shared_ptr<Sequencer>> running_;
 };
 

@@ -4,15 +4,15 @@
 
 namespace Thornvale::Utils {
 
-EventSubscription ApplicationEventsTracker::SubscribeApplicationPause(std::function<void(bool)> handler) {
+Engine::Connection ApplicationEventsTracker::SubscribeApplicationPause(std::function<void(bool)> handler) {
     return applicationPause_.Subscribe(std::move(handler));
 }
 
-EventSubscription ApplicationEventsTracker::SubscribeApplicationQuitting(std::function<void()> handler) {
+Engine::Connection ApplicationEventsTracker::SubscribeApplicationQuitting(std::function<void()> handler) {
     return applicationQuitting_.Subscribe(std::move(handler));
 }
 
-EventSubscription ApplicationEventsTracker::SubscribeApplicationFocus(std::function<void(bool)> handler) {
+Engine::Connection ApplicationEventsTracker::SubscribeApplicationFocus(std::function<void(bool)> handler) {
     return applicationFocus_.Subscribe(std::move(handler));
 }
 

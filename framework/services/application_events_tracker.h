@@ -11,18 +11,18 @@ class ApplicationEventsTracker : public Engine::Component, public IApplicationEv
     BOWFOLK_COMPONENT(ApplicationEventsTracker)
 
 public:
-    EventSubscription SubscribeApplicationPause(std::function<void(bool)> handler) override;
-    EventSubscription SubscribeApplicationQuitting(std::function<void()> handler) override;
-    EventSubscription SubscribeApplicationFocus(std::function<void(bool)> handler) override;
+    Engine::Connection SubscribeApplicationPause(std::function<void(bool)> handler) override;
+    Engine::Connection SubscribeApplicationQuitting(std::function<void()> handler) override;
+    Engine::Connection SubscribeApplicationFocus(std::function<void(bool)> handler) override;
 
     void OnApplicationPause(bool paused) override { applicationPause_.Invoke(paused); }
     void OnApplicationFocus(bool focused) override { applicationFocus_.Invoke(focused); }
     void OnApplicationQuit() override { applicationQuitting_.Invoke(); }
 
 private:
-    Event<bool> applicationPause_;
-    Event<> applicationQuitting_;
-    Event<bool> applicationFocus_;
+    Engine::Event<bool> applicationPause_;
+    Engine::Event<> applicationQuitting_;
+    Engine::Event<bool> applicationFocus_;
 };
 
 }  // namespace Thornvale::Utils

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/connection.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
-#include "engine/di/signal_subscription.h"
 #include "engine/io/prefs.h"
 #include "framework/services/player_prefs_stored_value.h"
 
@@ -29,7 +29,7 @@ public:
 private:
     std::shared_ptr<Engine::SignalBus> signalBus_;
     PlayerPrefsStoredValue<bool> isFirstLaunch_;
-    Engine::SignalSubscription onTechnicalInitializationFinish_;
+    Engine::Connection onTechnicalInitializationFinish_;
 };
 
 }  // namespace Thornvale::Utils

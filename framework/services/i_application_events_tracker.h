@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "framework/services/service_event.h"
+#include "engine/core/event.h"
 
 namespace Thornvale::Utils {
 
@@ -11,10 +11,10 @@ class IApplicationEventsTracker {
 public:
     virtual ~IApplicationEventsTracker() = default;
     // True when the app is paused, false when it resumes.
-    [[nodiscard]] virtual EventSubscription SubscribeApplicationPause(std::function<void(bool)> handler) = 0;
-    [[nodiscard]] virtual EventSubscription SubscribeApplicationQuitting(std::function<void()> handler) = 0;
+    [[nodiscard]] virtual Engine::Connection SubscribeApplicationPause(std::function<void(bool)> handler) = 0;
+    [[nodiscard]] virtual Engine::Connection SubscribeApplicationQuitting(std::function<void()> handler) = 0;
     // True when the app gains focus.
-    [[nodiscard]] virtual EventSubscription SubscribeApplicationFocus(std::function<void(bool)> handler) = 0;
+    [[nodiscard]] virtual Engine::Connection SubscribeApplicationFocus(std::function<void(bool)> handler) = 0;
 };
 
 }  // namespace Thornvale::Utils

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/datetime/date_time.h"
 #include "framework/services/date_time_request.h"
-#include "framework/services/service_event.h"
 
 namespace Thornvale::Time {
 
@@ -15,8 +15,7 @@ public:
 
     virtual bool ServerTimeEnabled() const = 0;
     // Raised once per run, when the first server time arrives.
-    [[nodiscard]] virtual Utils::EventSubscription SubscribeServerTimeRetrieved(
-        std::function<void()> handler) = 0;
+    [[nodiscard]] virtual Engine::Connection SubscribeServerTimeRetrieved(std::function<void()> handler) = 0;
 
     // Device UTC now plus the offset.
     virtual Engine::DateTime GetUtcTime() const = 0;

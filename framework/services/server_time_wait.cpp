@@ -13,7 +13,7 @@ namespace {
 // What the timer routine and the event handler share; whichever comes first releases the wait.
 struct PendingWait {
     Engine::TaskCompletionSource<void> done;
-    Utils::EventSubscription onReady;
+    Engine::Connection onReady;
     Engine::Coroutine timer;
     Utils::ICoroutineProvider* provider = nullptr;
 };

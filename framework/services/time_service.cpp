@@ -79,7 +79,7 @@ TimeService::~TimeService() {
     Engine::StopCoroutine(retrieveTime_);
 }
 
-Utils::EventSubscription TimeService::SubscribeServerTimeRetrieved(std::function<void()> handler) {
+Engine::Connection TimeService::SubscribeServerTimeRetrieved(std::function<void()> handler) {
     return serverTimeRetrieved_.Subscribe(std::move(handler));
 }
 

@@ -47,7 +47,7 @@ public:
 
     // --- ITimeService
     bool ServerTimeEnabled() const override { return settings_->ServerTimeEnabled; }
-    Utils::EventSubscription SubscribeServerTimeRetrieved(std::function<void()> handler) override;
+    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()> handler) override;
     Engine::DateTime GetUtcTime() const override;
     Engine::DateTime GetLocalTime() const override;
     Engine::DateTime GetUtcTimeWithoutOffset() const override;
@@ -91,7 +91,7 @@ private:
     std::shared_ptr<Engine::IClock> clock_;
     std::unique_ptr<SntpClient> sntp_;
     bool forceFailTimeRequests_ = false;
-    Utils::Event<> serverTimeRetrieved_;
+    Engine::Event<> serverTimeRetrieved_;
     Utils::PlayerPrefsStoredValue<double> offsetInSeconds_;
     DateTimeRequest serverStartTime_;
     std::optional<int64_t> serverStartStopwatchTicks_;

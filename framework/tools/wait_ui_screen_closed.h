@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/event.h"
 #include "engine/routines/routine_waits.h"
-#include "engine/ui/event.h"
 
 namespace Thornvale::Bowfolk::Utilities {
 
@@ -32,7 +32,7 @@ public:
 
 private:
     bool closed_ = false;
-    Engine::ScopedListener subscription_;
+    Engine::Connection subscription_;
 };
 
 }  // namespace Thornvale::Bowfolk::Utilities

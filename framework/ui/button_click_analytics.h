@@ -41,7 +41,7 @@ private:
     std::shared_ptr<Engine::SignalBus> signalBus_;
     std::string buttonName_;
     Engine::Ref<Engine::Button> button_;
-    Engine::ScopedListener listener_;
+    Engine::Connection listener_;
 };
 
 }  // namespace Thornvale::UI

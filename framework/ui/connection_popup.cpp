@@ -20,18 +20,7 @@ void ConnectionPopup::Awake() {
     Engine::RectTransform* rect = button_.Get();
     Engine::Button* button = rect ? rect->gameObject().GetComponent<Engine::Button>() : nullptr;
     if (!button) return;
-    Engine::Ref<ConnectionPopup> self(this);
-    hideListener_ = button->onClick().AddListener([self] {
-        if (ConnectionPopup* popup = self.Get()) popup->Hide();
-    });
-}
-
-void ConnectionPopup::OnDestroy() {
-    if (Engine::RectTransform* rect = button_.Get(); rect && hideListener_ != 0)
-        if (auto* button = rect->gameObject().GetComponent<Engine::Button>())
-            button->onClick().RemoveListener(hideListener_);
-    hideListener_ = 0;
-    UIPopupScreen::OnDestroy();
+    connections_.Add(button->onClick().Subscribe([this] { Hide(); }));
 }
 
 void ConnectionPopup::OnStartShow() {

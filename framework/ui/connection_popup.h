@@ -23,7 +23,6 @@ protected:
         : panelCloseDuration_(panelCloseDuration), panelCloseOvershoot_(panelCloseOvershoot) {}
 
     void Awake() override;
-    void OnDestroy() override;
     void OnStartShow() override;
     Engine::Sequence PlayShowAnimation() override;
     Engine::Sequence PlayCloseAnimation() override;
@@ -36,7 +35,6 @@ private:
     Engine::Ref<Engine::RectTransform> panel_;
     Engine::Ref<Engine::RectTransform> button_;
     Engine::Sequence seq_;
-    Engine::ListenerId hideListener_ = 0;
     float panelCloseDuration_;
     float panelCloseOvershoot_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/ui/event.h"
+#include "engine/core/event.h"
 
 namespace Thornvale::UI {
 

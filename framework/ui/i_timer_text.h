@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/event.h"
+#include "engine/core/event.h"
 
 namespace Thornvale::UI {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/di/type_name.h"
-#include "engine/ui/event.h"
 #include "framework/ui/ui_root_type.h"
 #include "framework/ui/window.h"
 

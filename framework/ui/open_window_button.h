@@ -28,7 +28,7 @@ private:
         if (UIFactory) UIFactory->template CreateWindow<T>(UIRootType::Local, false);
     }
 
-    Engine::ScopedListener clickListener_;
+    Engine::Connection clickListener_;
 };
 
 }  // namespace Thornvale::UI::Components

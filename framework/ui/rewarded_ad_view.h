@@ -44,7 +44,7 @@ private:
     std::string defaultSprite_;
     std::string davizerSprite_;
     bool needUpdateView_ = true;
-    Engine::ScopedListener updatedListener_;
+    Engine::Connection updatedListener_;
 };
 
 }  // namespace Thornvale::UI

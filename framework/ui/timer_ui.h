@@ -28,7 +28,7 @@ private:
 
     Engine::Ref<Engine::Text> timer_;
     std::weak_ptr<ITimerText> gameTimer_;
-    Engine::ScopedListener updateListener_;
+    Engine::Connection updateListener_;
 };
 
 }  // namespace Thornvale::UI

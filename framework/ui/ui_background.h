@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
-#include "engine/ui/event.h"
 #include "engine/ui/ui_fwd.h"
 #include "framework/ui/ui_element.h"
 
@@ -34,7 +34,7 @@ protected:
 private:
     Engine::Ref<Engine::Button> button_;
     Engine::Ref<Engine::Image> image_;
-    Engine::ScopedListener clickListener_;
+    Engine::Connection clickListener_;
     bool clicked_ = false;
 };
 

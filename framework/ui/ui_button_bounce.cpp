@@ -18,10 +18,7 @@ void UIButtonBounce::Awake() {
     // A bounce added to a button without naming one bounces that button, as the editor sets it.
     if (!button_) button_ = gameObject().GetComponent<Engine::Button>();
     if (Engine::Button* button = button_.Get()) {
-        Engine::Ref<UIButtonBounce> self(this);
-        clickListener_ = button->onClick().AddListener([self] {
-            if (UIButtonBounce* bounce = self.Get()) bounce->PlayBounce();
-        });
+        connections_.Add(button->onClick().Subscribe([this] { PlayBounce(); }));
     }
 }
 
@@ -30,9 +27,6 @@ void UIButtonBounce::OnDisable() {
 }
 
 void UIButtonBounce::OnDestroy() {
-    if (Engine::Button* button = button_.Get(); button && clickListener_ != 0)
-        button->onClick().RemoveListener(clickListener_);
-    clickListener_ = 0;
     KillTween();
 }
 

@@ -45,7 +45,6 @@ private:
     Engine::Ease expandEase_ = Engine::Ease::OutBack;
     Engine::Vector3 baseScale_ = Engine::Vector3::one();
     Engine::Sequence tween_;
-    Engine::ListenerId clickListener_ = 0;
 };
 
 }  // namespace Thornvale::UI

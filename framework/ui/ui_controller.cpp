@@ -83,8 +83,9 @@ UIScreen* UIController::CreateScreenInstance(const UITemplate& loaded, Engine::T
     return screen;
 }
 
-UIScreen* UIController::CreateCachedScreen(UIWindowCache& cache, const UITemplate& loaded, Engine::Transform* parent,
-                                           ScreenPicker pick, const std::string& typeName) {
+UIScreen* UIController::CreateCachedScreen(UIWindowCache& cache, const UITemplate& loaded,
+                                           Engine::Transform* parent, ScreenPicker pick,
+                                           const std::string& typeName) {
     const std::string key = loaded.key;
     cache.MarkOpened(key);
     UIScreen* instance = nullptr;
@@ -94,13 +95,10 @@ UIScreen* UIController::CreateCachedScreen(UIWindowCache& cache, const UITemplat
         cache.MarkClosed(key);
         throw;
     }
-    Engine::Ref<UIController> self(this);
     Engine::Ref<UIScreen> screen(instance);
-    instance->OnClosed().AddListener([self, screen, key] {
-        UIController* controller = self.Get();
-        UIScreen* closed = screen.Get();
-        if (controller && closed) controller->OnScreenInstanceClosed(closed, key);
-    });
+    connections_.Add(instance->OnClosed().Subscribe([this, screen, key] {
+        if (UIScreen* closed = screen.Get()) OnScreenInstanceClosed(closed, key);
+    }));
     return instance;
 }
 
@@ -177,19 +175,17 @@ UIScreen* UIController::AddScreenFromTemplate(const Engine::ObjectTemplate* scre
         if (root) Engine::Destroy(root);
         return nullptr;
     }
-    Engine::Ref<UIController> self(this);
     Engine::Ref<UIScreen> screen(instance);
-    instance->OnClosed().AddListener([self, screen] {
-        UIController* controller = self.Get();
+    connections_.Add(instance->OnClosed().Subscribe([this, screen] {
         UIScreen* closed = screen.Get();
-        if (!controller || !closed) return;
-        auto& list = controller->activeScreens_;
+        if (!closed) return;
+        auto& list = activeScreens_;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [closed](const Engine::Ref<UIScreen>& ref) { return ref.Get() == closed; }),
                    list.end());
-        controller->closingEvent_.Invoke(closed);
-        if (!list.empty()) controller->SwitchNodesAsync(list.back().Get()).Forget();
-    });
+        closingEvent_.Invoke(closed);
+        if (!list.empty()) SwitchNodesAsync(list.back().Get()).Forget();
+    }));
     activeScreens_.emplace_back(instance);
     SwitchNodesAsync(instance).Forget();
     creatingEvent_.Invoke(instance);

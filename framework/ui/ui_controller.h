@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -15,7 +16,6 @@
 #include "engine/routines/tasks.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
-#include "engine/ui/event.h"
 #include "framework/boot/i_internet_connection_checker.h"
 #include "framework/commands/mono_provided.h"
 #include "framework/ui/addressable_key.h"

@@ -53,9 +53,8 @@ Engine::Task<void> UIController::ShowExitDialogAsync() {
                                FailureText(failure));
         co_return;
     }
-    dialog->OnClosed().AddListener([self] {
-        if (UIController* controller = self.Get()) controller->isExitDialogLoading_ = false;
-    });
+    self->connections_.Add(dialog->OnClosed().Subscribe(
+        [controller = self.Get()] { controller->isExitDialogLoading_ = false; }));
     self->ShowScreen(dialog);
 }
 

@@ -9,22 +9,10 @@
 namespace Thornvale::UI {
 
 void UIExitScreen::Awake() {
-    Engine::Ref<UIExitScreen> self(this);
     if (Engine::Button* yes = yesButton_.Get())
-        yesListener_ = yes->onClick().AddListener([self] {
-            if (UIExitScreen* dialog = self.Get()) dialog->QuitApplication();
-        });
+        connections_.Add(yes->onClick().Subscribe([this] { QuitApplication(); }));
     if (Engine::Button* no = noButton_.Get())
-        noListener_ = no->onClick().AddListener([self] {
-            if (UIExitScreen* dialog = self.Get()) dialog->CloseDialog();
-        });
-}
-
-void UIExitScreen::OnDestroy() {
-    if (Engine::Button* yes = yesButton_.Get()) yes->onClick().RemoveListener(yesListener_);
-    if (Engine::Button* no = noButton_.Get()) no->onClick().RemoveListener(noListener_);
-    yesListener_ = noListener_ = 0;
-    UIPopupScreen::OnDestroy();
+        connections_.Add(no->onClick().Subscribe([this] { CloseDialog(); }));
 }
 
 void UIExitScreen::QuitApplication() {

@@ -19,15 +19,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     Engine::Sequence PlayShowAnimation() override;
     Engine::Sequence PlayCloseAnimation() override;
 
 private:
     Engine::Ref<Engine::Button> yesButton_;
     Engine::Ref<Engine::Button> noButton_;
-    Engine::ListenerId yesListener_ = 0;
-    Engine::ListenerId noListener_ = 0;
 };
 
 }  // namespace Thornvale::UI

@@ -132,9 +132,9 @@ Window* UIFactory::CreateWindowOfType(const WindowType& type, UIRootType rootTyp
                 if (Window* w = alive.Get()) w->Close();
             };
         }
-        (void)window->Closing().AddListener([b = Engine::Ref<Components::UIBackground>(background)] {
+        window->Tie(window->Closing().Subscribe([b = Engine::Ref<Components::UIBackground>(background)] {
             if (Components::UIBackground* bg = b.Get()) Engine::Destroy(&bg->gameObject());
-        });
+        }));
     }
 
     window->Show();
@@ -143,9 +143,9 @@ Window* UIFactory::CreateWindowOfType(const WindowType& type, UIRootType rootTyp
     if (!alive) return nullptr;
     creatingEvent_.Invoke(*window);
     if (!alive) return nullptr;
-    (void)window->Closing().AddListener([self = weak_from_this(), alive] {
+    window->Tie(window->Closing().Subscribe([self = weak_from_this(), alive] {
         if (auto factory = self.lock()) factory->OnWindowClosing(alive);
-    });
+    }));
     openedWindows_.push_back(alive);
     return window;
 }

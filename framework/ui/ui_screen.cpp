@@ -63,10 +63,10 @@ void UIScreen::KillCurrentAnimation() {
 Engine::Task<void> UIScreen::WaitUntilClosed() {
     if (closedRaised_) return Engine::Task<void>::CompletedTask();
     Engine::TaskCompletionSource<void> source;
-    auto id = std::make_shared<Engine::ListenerId>(0);
-    Engine::Ref<UIScreen> self(this);
-    *id = onClosed_.AddListener([source, id, self]() mutable {
-        if (UIScreen* screen = self.Get()) screen->onClosed_.RemoveListener(*id);
+    // One call only: the handler ends its own subscription.
+    auto once = std::make_shared<Engine::Connection>();
+    *once = onClosed_.Subscribe([source, once]() mutable {
+        once->Disconnect();
         source.TrySetResult();
     });
     return source.task();

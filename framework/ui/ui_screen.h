@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/routines/task.h"
 #include "engine/tween/sequence.h"
-#include "engine/ui/event.h"
 #include "framework/ui/ui_node_id.h"
 
 namespace Thornvale::UI {

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/ui/event.h"
 #include "framework/ui/ui_element.h"
 #include "framework/ui/ui_fader.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/connection.h"
 #include "engine/di/signal_bus.h"
-#include "engine/di/signal_subscription.h"
 #include "framework/services/i_application_events_tracker.h"
 #include "persistence/saves/saveable_component.h"
 
@@ -62,9 +62,9 @@ private:
     Engine::World* world_ = nullptr;
     Engine::SignalBus* signalBus_ = nullptr;
     std::shared_ptr<Thornvale::Utils::IApplicationEventsTracker> applicationEvents_;
-    Engine::SignalSubscription purchaseSubscription_;
-    Engine::SignalSubscription initializationSubscription_;
-    Thornvale::Utils::EventSubscription focusSubscription_;
+    Engine::Connection purchaseSubscription_;
+    Engine::Connection initializationSubscription_;
+    Engine::Connection focusSubscription_;
 
     int32_t purchasesCount_ = 0;
     float playtime_ = 0;

@@ -37,19 +37,6 @@ void Projectile::DestroyProjectile() {
     Engine::Destroy(&gameObject());
 }
 
-int Projectile::AddHitHandler(HitHandler handler) {
-    const int id = nextHandlerId_++;
-    onHit_.emplace_back(id, std::move(handler));
-    return id;
-}
-
-void Projectile::SendHitEvent(const ProjectileHitInfo& info) {
-    // A copy: a handler may return the projectile, which drops every handler.
-    auto handlers = onHit_;
-    for (auto& [id, handler] : handlers)
-        if (handler) handler(info);
-}
-
 void Projectile::Visit(Engine::FieldVisitor& v) {
     v.Field("poolable", poolable_);
     v.Field("team", team_);

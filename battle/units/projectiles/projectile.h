@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -27,8 +28,6 @@ class Projectile : public Engine::Component {
     BOWFOLK_COMPONENT(Projectile)
 
 public:
-    using HitHandler = std::function<void(const ProjectileHitInfo&)>;
-
     virtual int32_t Team() const { return team_; }
     virtual void SetTeam(int32_t team) { team_ = team; }
     float Damage() const { return damage_; }
@@ -54,10 +53,10 @@ public:
     void ReturnToPool();
     void DestroyProjectile();
 
-    int AddHitHandler(HitHandler handler);
-    void SendHitEvent(const ProjectileHitInfo& info);
-    void ClearOnHitEvent() { onHit_.clear(); }
-    size_t hitHandlerCount() const { return onHit_.size(); }
+    // Raised for each hit; returning to the pool drops every handler.
+    Engine::Event<const ProjectileHitInfo&>& OnHit() { return onHit_; }
+    void SendHitEvent(const ProjectileHitInfo& info) { onHit_.Invoke(info); }
+    void ClearOnHitEvent() { onHit_.DisconnectAll(); }
 
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -66,8 +65,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<std::pair<int, HitHandler>> onHit_;
-    int nextHandlerId_ = 1;
+    Engine::Event<const ProjectileHitInfo&> onHit_;
     bool poolable_ = true;
     int32_t team_ = 0;
     float damage_ = 1.0f;

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/core/ref.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
-#include "engine/di/signal_subscription.h"
 
 namespace Bowfolk::Settings {
 class ProjectilePoolSettings;
@@ -93,7 +93,7 @@ private:
     std::vector<Tracked> allInstances_;
     int totalCount_ = 0;
     Engine::Ref<Engine::GameObject> poolParent_;
-    std::vector<Engine::SignalSubscription> subscriptions_;
+    std::vector<Engine::Connection> subscriptions_;
 };
 
 }  // namespace Bowfolk

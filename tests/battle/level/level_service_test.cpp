@@ -112,9 +112,9 @@ TEST(LevelService, AWinFiresItsSignalsAndMovesOnWithoutRecomputingThePosition) {
     service.UseSignalBus(bus);
     service.SetCurrentLevel(9);
     service.Setup(Packs({TestPack(10), TestPack(12)}));
-    service.OnLevelFinished.push_back(
+    auto finished = service.OnLevelFinished.Subscribe(
         [&](const LevelInfo& info) { seen.push_back("finished " + std::to_string(info.levelNumber)); });
-    service.OnLevelIterated.push_back([&](const LevelInfo& info) {
+    auto iterated = service.OnLevelIterated.Subscribe([&](const LevelInfo& info) {
         seen.push_back("iterated " + std::to_string(info.levelNumber) + " in " +
                        std::to_string(info.locationNumber) + " at " + std::to_string(info.levelId));
     });

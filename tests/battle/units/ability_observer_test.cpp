@@ -32,16 +32,9 @@ public:
 
 class Turns final : public Bowfolk::IPlayerTurnEvents {
 public:
-    int AddTurnBeginHandler(std::function<void()> handler) override {
-        handlers.push_back(std::move(handler));
-        return static_cast<int>(handlers.size());
-    }
-    void RemoveTurnBeginHandler(int id) override { handlers[static_cast<size_t>(id - 1)] = nullptr; }
-    void BeginTurn() {
-        for (auto& h : handlers)
-            if (h) h();
-    }
-    std::vector<std::function<void()>> handlers;
+    Engine::Event<>& OnTurnBegin() override { return turnBegin; }
+    void BeginTurn() { turnBegin.Invoke(); }
+    Engine::Event<> turnBegin;
 };
 
 // An ability without effect that raises nothing when applied.
@@ -119,7 +112,7 @@ TEST_F(AbilityObserverFixture, OnlyAbilitiesThatRaiseTheirEventAndWereListedAtSe
     observer.Dispose();
     bomb->Apply();
     EXPECT_EQ(observer.countInTurn(), 0);
-    EXPECT_EQ(bomb->applyHandlerCount(), 0u);
+    EXPECT_EQ(bomb->OnApply().handlerCount(), 0u);
 }
 
 TEST(AbilityObserverBinding, TheBattleSceneMakesOneObserverUnderItsInterfaces) {

@@ -25,15 +25,16 @@ TEST(FrameLoop, PhasesRunInOrder) {
     World world;
     world.time().SetFixedDeltaTime(1.0f / 60.0f);
     world.CreateGameObject("probe")->AddComponent<PhaseProbe>()->journal = &j;
-    std::vector<Engine::HookHandle> hooks;
+    std::vector<Engine::Connection> hooks;
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Render, "Render"}, {FramePhase::LateUpdate, "lateHook"},
-        {FramePhase::Update, "updateHook"},     {FramePhase::Input, "Input"},   {FramePhase::FixedStep, "physics"}};
+        {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Render, "Render"},
+        {FramePhase::LateUpdate, "lateHook"},   {FramePhase::Update, "updateHook"},
+        {FramePhase::Input, "Input"},           {FramePhase::FixedStep, "physics"}};
     for (auto [phase, name] : phases)
         hooks.push_back(world.AddHook(phase, 100, [&j, n = std::string(name)] { j.push_back(n); }));
     world.Frame();
-    EXPECT_EQ(j, (std::vector<std::string>{"FixedUpdate", "physics", "Input", "Update", "updateHook", "LateUpdate",
-                                           "lateHook", "Render", "EndOfFrame"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"FixedUpdate", "physics", "Input", "Update", "updateHook",
+                                           "LateUpdate", "lateHook", "Render", "EndOfFrame"}));
     hooks.clear();
     j.clear();
     world.Frame();
@@ -43,7 +44,7 @@ TEST(FrameLoop, PhasesRunInOrder) {
 TEST(FrameLoop, HookOrderWithinAPhaseAndRemovalWhileRunning) {
     World world;
     std::vector<int> order;
-    Engine::HookHandle late, early, selfRemoving;
+    Engine::Connection late, early, selfRemoving;
     late = world.AddHook(FramePhase::Update, 300, [&] { order.push_back(300); });
     early = world.AddHook(FramePhase::Update, 100, [&] { order.push_back(100); });
     selfRemoving = world.AddHook(FramePhase::Update, 200, [&] {

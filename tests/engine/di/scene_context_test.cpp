@@ -50,7 +50,7 @@ public:
     std::shared_ptr<Progress> progress;
     std::shared_ptr<Journal> journal;
     std::shared_ptr<Engine::SignalBus> bus;
-    Engine::SignalSubscription started;
+    Engine::Connection started;
 };
 
 // An application-wide object in the world.

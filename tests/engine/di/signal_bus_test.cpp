@@ -13,9 +13,9 @@
 
 namespace SignalBusTest {
 
+using Engine::Connection;
 using Engine::LogLevel;
 using Engine::SignalBus;
-using Engine::SignalSubscription;
 
 struct LevelStarted {
     int level = 0;
@@ -39,9 +39,9 @@ TEST(SignalBus, DeliversSynchronouslyInSubscriptionOrderUntilTheSubscriptionGoes
     seen.clear();
     second.Reset();
     {
-        SignalSubscription moved = std::move(first);
-        EXPECT_FALSE(first.active());
-        EXPECT_TRUE(moved.active());
+        Connection moved = std::move(first);
+        EXPECT_FALSE(first.connected());
+        EXPECT_TRUE(moved.connected());
         bus.Fire<LevelStarted>();
     }
     bus.Fire<LevelStarted>();
@@ -53,7 +53,7 @@ TEST(SignalBus, RemovalsDuringAFireSkipThoseNotYetCalledAndAdditionsWaitForTheNe
     SignalBus bus;
     bus.DeclareSignal<LevelWon>();
     std::vector<std::string> seen;
-    SignalSubscription self, later, added;
+    Connection self, later, added;
     auto a = bus.Subscribe<LevelWon>([&] {
         seen.push_back("a");
         later.Reset();  // not called yet in this fire: skipped
@@ -77,7 +77,7 @@ TEST(SignalBus, HandlerMayUnsubscribeItselfAndOthersWhileNestedFiresRun) {
     bus.DeclareSignal<LevelStarted>();
     bus.DeclareSignal<LevelWon>();
     std::vector<std::string> seen;
-    std::optional<SignalSubscription> outer;
+    std::optional<Connection> outer;
     outer.emplace(bus.Subscribe<LevelStarted>([&](const LevelStarted& s) {
         seen.push_back("outer " + std::to_string(s.level));
         if (s.level == 1) {
@@ -107,7 +107,7 @@ TEST(SignalBus, UndeclaredSignalsAreLoggedErrorsAndDoNothing) {
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "[SignalBus] Fired undeclared signal SignalBusTest::Undeclared"));
     auto subscription = bus.Subscribe<Undeclared>([] { FAIL(); });
-    EXPECT_FALSE(subscription.active());
+    EXPECT_FALSE(subscription.connected());
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "[SignalBus] Subscribed to undeclared signal SignalBusTest::Undeclared"));
     EXPECT_FALSE(bus.IsDeclared<Undeclared>());
@@ -162,7 +162,7 @@ TEST(SignalBus, SubscriptionsAndFiresSurviveTheBusGoingAway) {
     auto after = bus.Subscribe<LevelWon>([&] { seen.push_back("after"); });
     bus.Fire<LevelWon>();
     EXPECT_EQ(seen, (std::vector<std::string>{"disposer", "after"}));
-    EXPECT_FALSE(after.active());
+    EXPECT_FALSE(after.connected());
     after.Reset();  // unsubscribing from a dead bus is harmless
 }
 

@@ -17,7 +17,7 @@ using Engine::KeyCode;
 // Records, per frame, what Input reports.
 struct Probe {
     std::vector<std::string> lines;
-    Engine::HookHandle hook;
+    Engine::Connection hook;
     Probe(Engine::World& world, Engine::Input& input) {
         hook = world.AddHook(Engine::FramePhase::Update, 0, [&world, &input, this] {
             std::string s = std::to_string(world.time().frameCount()) + ":";
@@ -34,7 +34,7 @@ TEST(InputScript, ReplaysEventsOnTheirFrames) {
     UiTest::UiWorld w;
     auto& rect = w.Box("Ok", nullptr, {0, 0}, {200, 100});
     int clicks = 0;
-    (void)rect.gameObject().AddComponent<Engine::Button>()->onClick().AddListener([&] { ++clicks; });
+    auto clicked = rect.gameObject().AddComponent<Engine::Button>()->onClick().Subscribe([&] { ++clicks; });
     Probe probe(w.world, w.input());
     const int64_t start = w.world.time().frameCount();
     InputScript script;

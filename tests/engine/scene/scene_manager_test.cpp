@@ -77,7 +77,7 @@ protected:
     Engine::World world;
     Engine::SceneManager& scenes;
     Engine::LogCapture capture;
-    Engine::SceneSubscription built, unloading, loaded, unloaded, changed;
+    Engine::Connection built, unloading, loaded, unloaded, changed;
 };
 
 TEST_F(SceneManagerTest, LoadsByBuildIndexOnALaterFrame) {
@@ -271,7 +271,8 @@ TEST_F(SceneManagerTest, SceneObjectsPlaceTemplatesWithTheirOwnOverridesAndAddit
     EXPECT_EQ(west->tag(), "Tower");
     EXPECT_FLOAT_EQ(west->transform().localPosition().x, -5.0f);
     ASSERT_EQ(west->transform().childCount(), 3);
-    EXPECT_NE(world.Find("West/Flag")->GetComponent<TestRecorder>(), nullptr) << "nested templates expand too";
+    EXPECT_NE(world.Find("West/Flag")->GetComponent<TestRecorder>(), nullptr)
+        << "nested templates expand too";
     auto* bow = world.Find("Archer")->GetComponent<TestBow>();
     EXPECT_EQ(bow->target.Get(), world.Find("West/Top")->GetComponent<TestHealth>())
         << "references reach into a placed template";

@@ -65,7 +65,7 @@ TEST(Canvas, ScreenResizeReachesTheLayoutAndListeners) {
     auto& bar = w.Rect("Bar", nullptr, {0, 1}, {1, 1}, {0, 0}, {0, 100});
     bar.SetPivot({0.5f, 1.0f});
     std::vector<std::pair<int, int>> sizes;
-    w.input().onScreenResized().AddListener([&](int x, int y) { sizes.emplace_back(x, y); });
+    auto resized = w.input().onScreenResized().Subscribe([&](int x, int y) { sizes.emplace_back(x, y); });
     w.input().SetScreenSize(1080, 2340);
     w.input().SetScreenSize(1080, 2340);
     w.world.Step(1);

@@ -30,8 +30,8 @@ TEST(Toggle, GroupKeepsExactlyOneOn) {
         auto* t = rt.gameObject().AddComponent<Engine::Toggle>();
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        (void)t->onValueChanged().AddListener(
-            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->Tie(t->onValueChanged().Subscribe(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
         toggles.push_back(t);
     }
     Engine::UiDriver driver(w.world);
@@ -61,7 +61,7 @@ TEST(Slider, PressAndDragSetTheValueWithWholeNumbers) {
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
     std::vector<float> values;
-    (void)slider->onValueChanged().AddListener([&](float v) { values.push_back(v); });
+    slider->Tie(slider->onValueChanged().Subscribe([&](float v) { values.push_back(v); }));
     slider->SetValue(3.4f);
     EXPECT_FLOAT_EQ(slider->value(), 3.0f);
     slider->SetValue(3.6f);
@@ -93,8 +93,8 @@ struct FieldFixture {
     Engine::UiDriver driver{w.world};
     FieldFixture() {
         field->SetTextComponent(label);
-        (void)field->onValueChanged().AddListener([this](const std::string& s) { changed.push_back(s); });
-        (void)field->onEndEdit().AddListener([this](const std::string& s) { ended.push_back(s); });
+        field->Tie(field->onValueChanged().Subscribe([this](const std::string& s) { changed.push_back(s); }));
+        field->Tie(field->onEndEdit().Subscribe([this](const std::string& s) { ended.push_back(s); }));
     }
 };
 
@@ -151,7 +151,7 @@ TEST(Dropdown, ListOpensOverEverythingAndPicksAnOption) {
     dropdown->SetCaptionText(caption);
     dropdown->AddOptions({"Low", "Medium", "High"});
     std::vector<int> picked;
-    (void)dropdown->onValueChanged().AddListener([&](int v) { picked.push_back(v); });
+    dropdown->Tie(dropdown->onValueChanged().Subscribe([&](int v) { picked.push_back(v); }));
     w.Box("Below", nullptr, {0, -90}, {300, 60});  // drawn after the drop-down, under its list
     Engine::UiDriver driver(w.world);
     EXPECT_EQ(caption->text(), "Low");

@@ -49,7 +49,7 @@ struct ClickFixture {
     Engine::Button* button = buttonRect.gameObject().AddComponent<Engine::Button>();
     int clicks = 0;
     ClickFixture() {
-        (void)button->onClick().AddListener([this] { ++clicks; });
+        button->Tie(button->onClick().Subscribe([this] { ++clicks; }));
         w.Layout();
     }
 };
@@ -194,7 +194,7 @@ TEST(EventSystem, DragsGoToTheDragHandlerAndTakeThePressAway) {
     auto& row = w.Box("Row", &list, {0, 0}, {400, 100});
     auto* button = row.gameObject().AddComponent<Engine::Button>();
     int clicks = 0;
-    (void)button->onClick().AddListener([&] { ++clicks; });
+    button->Tie(button->onClick().Subscribe([&] { ++clicks; }));
     // Recorder is on List: it handles drags and downs; the row's button takes the press.
     w.input().QueuePointerDown({540, 960});
     w.world.Step(1);

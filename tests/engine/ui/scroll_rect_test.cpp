@@ -29,7 +29,7 @@ struct ScrollFixture {
         rowRect.SetAnchors({0.5f, 1}, {0.5f, 1});
         rowRect.SetAnchoredPosition({0, -50});
         row = rowRect.gameObject().AddComponent<Engine::Button>();
-        (void)row->onClick().AddListener([this] { ++clicks; });
+        row->Tie(row->onClick().Subscribe([this] { ++clicks; }));
         w.world.Step(1);
     }
 };
@@ -38,7 +38,7 @@ TEST(ScrollRect, DragScrollsTheViewUnderThePointer) {
     ScrollFixture f;
     EXPECT_FLOAT_EQ(f.scroll->verticalNormalizedPosition(), 1.0f);
     std::vector<Vector2> changes;
-    (void)f.scroll->onValueChanged().AddListener([&](Vector2 v) { changes.push_back(v); });
+    f.scroll->Tie(f.scroll->onValueChanged().Subscribe([&](Vector2 v) { changes.push_back(v); }));
     // Start the drag on the row's button: the scroll view takes it, the button never clicks.
     f.w.input().QueuePointerDown({540, 1110});
     f.w.world.Step(1);

@@ -76,7 +76,7 @@ TEST(UiDriver, ClicksATemplatedButtonByItsPathAndReadsTexts) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->targetGraphic(), f.driver.Find("Menu/Play")->GetComponent<Engine::Graphic>());
     int clicks = 0;
-    (void)button->onClick().AddListener([&] { ++clicks; });
+    button->Tie(button->onClick().Subscribe([&] { ++clicks; }));
     EXPECT_TRUE(f.driver.Click("Canvas/Menu/Play"));
     EXPECT_TRUE(f.driver.Click("Menu/Play/Label"))
         << "a path tail finds the object; the label lets the tap through to its button";

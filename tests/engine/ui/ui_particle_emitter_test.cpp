@@ -24,14 +24,14 @@ TEST(UIParticleEmitter, ParticlesArriveInOrderAndTheLastCallbackRunsOnce) {
     std::vector<int> arrivals;
     std::vector<int64_t> arrivalFrames;
     int lastCalls = 0;
-    (void)emitter->onParticleArrived().AddListener([&](int i) {
+    emitter->Tie(emitter->onParticleArrived().Subscribe([&](int i) {
         arrivals.push_back(i);
         arrivalFrames.push_back(w.world.time().frameCount());
-    });
-    (void)emitter->onLastParticleArrived().AddListener([&] {
+    }));
+    emitter->Tie(emitter->onLastParticleArrived().Subscribe([&] {
         ++lastCalls;
         EXPECT_EQ(arrivals.size(), 5u) << "after every particle";
-    });
+    }));
     emitter->Play();
     ASSERT_EQ(emitter->particles().size(), 5u);
     EXPECT_FALSE(emitter->particles()[0].image->activeSelf()) << "waiting for the start delay";

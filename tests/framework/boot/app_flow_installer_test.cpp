@@ -17,8 +17,6 @@
 #include "framework/boot/initialize_modules_command.h"
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/late_initialization_command.h"
-#include "framework/game/bowfolk_installer.h"
-#include "framework/game/bowfolk_registration.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/boot/startup_signals.h"
 #include "framework/boot/startup_steps/apply_fetched_configs_command.h"
@@ -40,6 +38,8 @@
 #include "framework/boot/technical_initialization_finish_command.h"
 #include "framework/commands/command_type.h"
 #include "framework/commands/lockable_command.h"
+#include "framework/game/bowfolk_installer.h"
+#include "framework/game/bowfolk_registration.h"
 
 namespace AppFlowInstallerTest {
 
@@ -88,7 +88,7 @@ protected:
         container.CreateEagerInstances();
     }
     template <typename TSignal>
-    Engine::SignalSubscription Note(std::string text) {
+    Engine::Connection Note(std::string text) {
         return container.signalBus().Subscribe<TSignal>([this, text] { journal->lines.push_back(text); });
     }
 
@@ -126,7 +126,7 @@ TEST_F(AppFlowFixture, StartAppRunsTheTwentyOneStepsInOrder) {
 
 TEST_F(AppFlowFixture, TheSequenceCompletesWithItsMarkersInOrder) {
     InstallModules();
-    auto subscriptions = std::vector<Engine::SignalSubscription>{};
+    auto subscriptions = std::vector<Engine::Connection>{};
     subscriptions.push_back(Note<TechnicalInitializationStart>("TechnicalInitializationStart"));
     subscriptions.push_back(container.signalBus().Subscribe<TechnicalStepStart>(
         [this](const TechnicalStepStart& s) { journal->lines.push_back("step " + s.StepName); }));
@@ -141,8 +141,9 @@ TEST_F(AppFlowFixture, TheSequenceCompletesWithItsMarkersInOrder) {
                                         "ConsentFlowCompleted", "step user_consent_finish",
                                         "InitializationCompleted", "TechnicalInitializationFinish"}));
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "<color=green>Initialized modules ordered by priority: "
-                                                         "Bowfolk::BowfolkInstaller::Initializer </color>"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info,
+                                 "<color=green>Initialized modules ordered by priority: "
+                                 "Bowfolk::BowfolkInstaller::Initializer </color>"));
 }
 
 }  // namespace AppFlowInstallerTest

@@ -75,7 +75,7 @@ protected:
     BootTestSupport::BootWorld w{dir.path()};
     Bowfolk::StartupObserver startup{w.world};
     std::optional<int64_t> loadedFrame;
-    Engine::SceneSubscription loaded;
+    Engine::Connection loaded;
     Engine::LogCapture capture;
 };
 
@@ -181,9 +181,9 @@ TEST(GameStartup, BootsThroughBothScenesAndCompletesTheStartUpSequence) {
     ASSERT_FALSE(line.empty());
     EXPECT_TRUE(line.ends_with(" </color>"));
     size_t at = 0;
-    for (const char* module : {"Bowfolk::BowfolkInstaller", "Bowfolk::AppFlowInstaller",
-                               "Thornvale::Core::CoreInstaller", "Bowfolk::StandIns::GDPRInstaller",
-                               "Thornvale::Core::LateInitializableInstaller"}) {
+    for (const char* module :
+         {"Bowfolk::BowfolkInstaller", "Bowfolk::AppFlowInstaller", "Thornvale::Core::CoreInstaller",
+          "Bowfolk::StandIns::GDPRInstaller", "Thornvale::Core::LateInitializableInstaller"}) {
         const size_t found = line.find(module, at);
         ASSERT_NE(found, std::string::npos) << module << " in " << line;
         at = found;

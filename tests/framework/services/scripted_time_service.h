@@ -11,14 +11,14 @@ class ScriptedTimeService : public ITimeService {
 public:
     bool enabled = true;
     bool synchronised = false;
-    Utils::Event<> retrieved;
+    Engine::Event<> retrieved;
 
     void Synchronise() {
         synchronised = true;
         retrieved.Invoke();
     }
     bool ServerTimeEnabled() const override { return enabled; }
-    Utils::EventSubscription SubscribeServerTimeRetrieved(std::function<void()> handler) override {
+    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()> handler) override {
         return retrieved.Subscribe(std::move(handler));
     }
     Engine::DateTime GetUtcTime() const override { return {}; }

@@ -39,7 +39,7 @@ TEST_F(ServerTimeWaitTest, WithoutAnAnswerGoesOnAfterTheWaitInRealTime) {
     EXPECT_FALSE(wait.IsCompleted());
     world.Step(2);
     EXPECT_TRUE(wait.IsCompletedSuccessfully());
-    EXPECT_EQ(service.retrieved.subscriberCount(), 0u);
+    EXPECT_EQ(service.retrieved.handlerCount(), 0u);
     service.Synchronise();  // a late answer is harmless
 }
 
@@ -50,7 +50,7 @@ TEST_F(ServerTimeWaitTest, TheFirstServerTimeEndsTheWaitEarly) {
     service.Synchronise();
     EXPECT_TRUE(wait.IsCompletedSuccessfully());
     EXPECT_EQ(Routines(), 0u);
-    EXPECT_EQ(service.retrieved.subscriberCount(), 0u);
+    EXPECT_EQ(service.retrieved.handlerCount(), 0u);
     world.Step(120);
 }
 

@@ -47,7 +47,7 @@ class RecordingTimeService : public ITimeService {
 public:
     std::vector<float> applied;
     bool ServerTimeEnabled() const override { return false; }
-    Utils::EventSubscription SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
+    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
     Engine::DateTime GetUtcTime() const override { return {}; }
     Engine::DateTime GetLocalTime() const override { return {}; }
     Engine::DateTime GetUtcTimeWithoutOffset() const override { return {}; }

@@ -65,7 +65,7 @@ TEST_F(RewardedAdViewFixture, ADisabledViewNoLongerListens) {
     wallet->amounts["Davizer"] = 1;
     rewards->updated.Invoke();
     EXPECT_EQ(icon->spriteName(), "icon_ad");
-    EXPECT_EQ(rewards->updated.listenerCount(), 0u);
+    EXPECT_EQ(rewards->updated.handlerCount(), 0u);
     view->SetEnabled(true);
     EXPECT_EQ(icon->spriteName(), "icon_Davizer") << "enabling refreshes";
 }

@@ -35,7 +35,7 @@ TEST(TimerUI, FollowsTheTimerUntilDisabledAndNeedsANewSetupAfterwards) {
     timer->text = "04:58";
     timer->updated.Invoke();
     EXPECT_EQ(label->text(), "04:59") << "re-enabling does not subscribe again";
-    EXPECT_EQ(timer->updated.listenerCount(), 0u);
+    EXPECT_EQ(timer->updated.handlerCount(), 0u);
     timerUi->Setup(timer);
     EXPECT_EQ(label->text(), "04:58");
 }

@@ -56,10 +56,10 @@ struct UIControllerFixture : testing::Test {
 
     void Open() {
         c = &w.Open();
-        (void)c->CreatingEvent().AddListener(
-            [this](UIScreen* s) { events.push_back("creating " + s->gameObject().name()); });
-        (void)c->ClosingEvent().AddListener(
-            [this](UIScreen* s) { events.push_back("closing " + s->gameObject().name()); });
+        c->Tie(c->CreatingEvent().Subscribe(
+            [this](UIScreen* s) { events.push_back("creating " + s->gameObject().name()); }));
+        c->Tie(c->ClosingEvent().Subscribe(
+            [this](UIScreen* s) { events.push_back("closing " + s->gameObject().name()); }));
     }
     std::vector<std::string> OpenNames() const {
         std::vector<std::string> names;

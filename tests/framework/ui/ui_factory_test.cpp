@@ -108,7 +108,7 @@ TEST(UIFactory, ABackgroundSitsBehindItsWindowAndClosesItOnTheFirstClickOnly) {
         << "the plain window did not ask to be closed by its background";
 
     int closings = 0;
-    (void)window->Closing().AddListener([&] { ++closings; });
+    window->Tie(window->Closing().Subscribe([&] { ++closings; }));
     // A double tap on a corner of the screen, which the newest background covers.
     Engine::Ref<UIBackground> alive(background);
     auto& input = w.world.GetOrCreateSystem<Engine::Input>();
@@ -187,8 +187,8 @@ TEST(UIFactory, AWindowDestroyedWithoutCloseStillLeavesTheListAndIsAnnounced) {
     auto* window = w.factory().CreateWindow<TestWindow>(UIRootType::Local, true);
     ASSERT_NE(window, nullptr);
     int closings = 0, closeds = 0;
-    (void)window->Closing().AddListener([&] { ++closings; });
-    (void)window->Closed().AddListener([&] { ++closeds; });
+    window->Tie(window->Closing().Subscribe([&] { ++closings; }));
+    window->Tie(window->Closed().Subscribe([&] { ++closeds; }));
 
     Engine::Destroy(&window->gameObject());
     w.world.Step(1);

@@ -28,13 +28,13 @@ public:
     Engine::Sequence showAnimation;   // returned by the show hook when set
     Engine::Sequence closeAnimation;  // returned by the close hook when set
     Recording() {
-        (void)this->OnShow().AddListener([this] { journal.push_back("OnShow"); });
-        (void)this->OnShown().AddListener([this] { journal.push_back("OnShown"); });
-        (void)this->OnClose().AddListener([this] { journal.push_back("OnClose"); });
-        (void)this->OnClosed().AddListener([this] {
+        this->Tie(this->OnShow().Subscribe([this] { journal.push_back("OnShow"); }));
+        this->Tie(this->OnShown().Subscribe([this] { journal.push_back("OnShown"); }));
+        this->Tie(this->OnClose().Subscribe([this] { journal.push_back("OnClose"); }));
+        this->Tie(this->OnClosed().Subscribe([this] {
             journal.push_back(std::string("OnClosed") +
                               (this->gameObject().IsDestroyPending() ? " (going)" : ""));
-        });
+        }));
     }
 
 protected:
@@ -138,14 +138,14 @@ TEST_F(UIScreenFixture, TheBackButtonClosesOnlyPopupsAndOnlyOnce) {
 
 TEST_F(UIScreenFixture, EveryWaiterForTheCloseIsReleasedAndRemovesOnlyItsOwnHandler) {
     Screen* screen = Make<Screen>();
-    const size_t before = screen->OnClosed().listenerCount();
+    const size_t before = screen->OnClosed().handlerCount();
     Engine::Task<void> first = screen->WaitUntilClosed();
     Engine::Task<void> second = screen->WaitUntilClosed();
-    EXPECT_EQ(screen->OnClosed().listenerCount(), before + 2);
+    EXPECT_EQ(screen->OnClosed().handlerCount(), before + 2);
     screen->Close(true);
     EXPECT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_TRUE(second.IsCompletedSuccessfully());
-    EXPECT_EQ(screen->OnClosed().listenerCount(), before);
+    EXPECT_EQ(screen->OnClosed().handlerCount(), before);
     EXPECT_TRUE(screen->WaitUntilClosed().IsCompletedSuccessfully())
         << "a closed screen does not keep anyone waiting";
 }
@@ -159,7 +159,7 @@ TEST_F(UIScreenFixture, AScreenTakenAwayDuringItsCloseStillReportsItClosedExactl
         Screen* screen = world.CreateGameObject("Slow", std::move(options))->AddComponent<Screen>();
         screen->closeAnimation = Engine::Tweens::CreateSequence(world).AppendInterval(1.0f);
         int closed = 0;
-        (void)screen->OnClosed().AddListener([&] { ++closed; });
+        screen->Tie(screen->OnClosed().Subscribe([&] { ++closed; }));
         screen->Close(false);
         world.Step(10);
         EXPECT_EQ(closed, 0);
@@ -195,7 +195,7 @@ TEST_F(UIScreenFixture, AMoveUpScreenIsShownWhenTheMoveEndsAndGoesOnlyAfterTheMo
     EXPECT_FLOAT_EQ(screen->animation->FrameYOffset(), 900.0f);
 
     bool shown = false;
-    (void)screen->OnShown().AddListener([&] { shown = true; });
+    screen->Tie(screen->OnShown().Subscribe([&] { shown = true; }));
     screen->Show();
     EXPECT_FLOAT_EQ(panel->anchoredPosition().y, -850.0f) << "it starts its height below its place";
     world.Step(30);

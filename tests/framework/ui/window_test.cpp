@@ -34,7 +34,7 @@ struct FadingWindow : EventLog, ToolkitWorld {
         Listen(window->Closed(), "closed");
     }
     void Listen(Engine::Event<>& event, std::string name) {
-        (void)event.AddListener([this, name] { events.push_back(name); });
+        window->Tie(event.Subscribe([this, name] { events.push_back(name); }));
     }
 };
 

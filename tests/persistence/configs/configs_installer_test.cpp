@@ -152,7 +152,7 @@ public:
     std::shared_ptr<Engine::Prefs> prefs;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     Engine::ProjectContext context;
-    Engine::SignalSubscription subscription;
+    Engine::Connection subscription;
 };
 
 class ConfigsInstallerFixture : public testing::Test {

@@ -55,18 +55,18 @@ public:
 // The app's pause, focus and quit notifications, raised by the test.
 class FakeApplicationEvents final : public Thornvale::Utils::IApplicationEventsTracker {
 public:
-    Thornvale::Utils::EventSubscription SubscribeApplicationPause(std::function<void(bool)> h) override {
+    Engine::Connection SubscribeApplicationPause(std::function<void(bool)> h) override {
         return pause.Subscribe(std::move(h));
     }
-    Thornvale::Utils::EventSubscription SubscribeApplicationQuitting(std::function<void()> h) override {
+    Engine::Connection SubscribeApplicationQuitting(std::function<void()> h) override {
         return quitting.Subscribe(std::move(h));
     }
-    Thornvale::Utils::EventSubscription SubscribeApplicationFocus(std::function<void(bool)> h) override {
+    Engine::Connection SubscribeApplicationFocus(std::function<void(bool)> h) override {
         return focus.Subscribe(std::move(h));
     }
-    Thornvale::Utils::Event<bool> pause;
-    Thornvale::Utils::Event<> quitting;
-    Thornvale::Utils::Event<bool> focus;
+    Engine::Event<bool> pause;
+    Engine::Event<> quitting;
+    Engine::Event<bool> focus;
 };
 
 // When the old progress below was last shown a proposal: a packed UTC date.

@@ -306,7 +306,7 @@ private:
     std::unique_ptr<Engine::ProjectContext> context_;
     std::shared_ptr<WalletSave> wallet_;
     std::shared_ptr<HeroesSave> heroes_;
-    Engine::SignalSubscription onPostLoad_;
+    Engine::Connection onPostLoad_;
     int onPostLoadSignals_ = 0;
 };
 

@@ -32,7 +32,7 @@ protected:
 
     std::shared_ptr<Engine::VirtualClock> clock_ = std::make_shared<Engine::VirtualClock>(kNow);
     Engine::SignalBus bus_;
-    Engine::SignalSubscription subscription_;
+    Engine::Connection subscription_;
     std::vector<OnPostLoad> signals_;
     std::shared_ptr<SaveableRegistry> registry_ = std::make_shared<SaveableRegistry>();
     std::shared_ptr<SaveInjector> injector_ = std::make_shared<SaveInjector>(SaveTests::TestCatalogue());

@@ -203,11 +203,11 @@ TEST_F(ProjectilePoolFixture, AProjectileGoesBackOnceEachTimeItIsHandedOutAndRef
     Projectile* prefab = Template();
     Projectile* arrow = Shoot(prefab);
     int hits = 0;
-    arrow->AddHitHandler([&](const Bowfolk::ProjectileHitInfo&) { ++hits; });
+    auto hit = arrow->OnHit().Subscribe([&](const Bowfolk::ProjectileHitInfo&) { ++hits; });
     arrow->ReturnToPool();
     arrow->ReturnToPool();
     EXPECT_EQ(pool->totalCount(), 1);
-    EXPECT_EQ(arrow->hitHandlerCount(), 0u);
+    EXPECT_EQ(arrow->OnHit().handlerCount(), 0u);
     arrow->SendHitEvent({});
     EXPECT_EQ(hits, 0);
 
