@@ -9,7 +9,8 @@ namespace Engine {
 void VirtualClock::Advance(double seconds) {
     if (!(seconds > 0.0)) return;
     elapsedSeconds_ += seconds;
-    const auto total = static_cast<int64_t>(std::llround(elapsedSeconds_ * static_cast<double>(kTicksPerSecond)));
+    const auto total =
+        static_cast<int64_t>(std::llround(elapsedSeconds_ * static_cast<double>(kTicksPerSecond)));
     const int64_t ticks = total - elapsedTicks_;
     elapsedTicks_ = total;
     utcTicks_ += ticks;
@@ -17,18 +18,22 @@ void VirtualClock::Advance(double seconds) {
 
 namespace {
 int64_t SteadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 }  // namespace
 
 RealClock::RealClock() : startNs_(SteadyNs()) {}
 
-double RealClock::RealtimeSinceStartup() const { return static_cast<double>(SteadyNs() - startNs_) * 1e-9; }
+double RealClock::RealtimeSinceStartup() const {
+    return static_cast<double>(SteadyNs() - startNs_) * 1e-9;
+}
 
 int64_t RealClock::UtcNowTicks() const {
-    const auto ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
     return kUnixEpochTicks + ns / 100;
 }
 
@@ -39,6 +44,8 @@ int64_t RealClock::UtcOffsetSeconds(int64_t utcTicks) const {
     return local.tm_gmtoff;
 }
 
-int64_t RealClock::StopwatchTicks() const { return (SteadyNs() - startNs_) / 100; }
+int64_t RealClock::StopwatchTicks() const {
+    return (SteadyNs() - startNs_) / 100;
+}
 
 }  // namespace Engine

@@ -40,7 +40,9 @@ public:
                           int64_t zoneOffsetSeconds = 0)
         : utcTicks_(startUtcTicks), zoneOffsetSeconds_(zoneOffsetSeconds) {}
 
-    double RealtimeSinceStartup() const override { return static_cast<double>(elapsedTicks_) / kTicksPerSecond; }
+    double RealtimeSinceStartup() const override {
+        return static_cast<double>(elapsedTicks_) / kTicksPerSecond;
+    }
     int64_t UtcNowTicks() const override { return utcTicks_; }
     int64_t UtcOffsetSeconds(int64_t) const override { return zoneOffsetSeconds_; }
     int64_t StopwatchTicks() const override { return elapsedTicks_; }

@@ -28,7 +28,8 @@ void GameObject::RefreshActiveInHierarchy() {
     std::vector<Ref<GameObject>> kids;
     for (Transform* child : transform_->children()) kids.emplace_back(&child->gameObject());
     for (auto& ref : kids)
-        if (GameObject* child = ref.Get(); child && child->Parent() == this) child->RefreshActiveInHierarchy();
+        if (GameObject* child = ref.Get(); child && child->Parent() == this)
+            child->RefreshActiveInHierarchy();
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
@@ -42,12 +43,16 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         newTransform->localRotation_ = old->localRotation_;
         newTransform->localScale_ = old->localScale_;
         newTransform->parent_ = old->parent_;
-        newTransform->children_ = std::move(old->children_);
-        old->children_.clear();
-        for (Transform* child : newTransform->children_) child->parent_ = newTransform;
-        if (old->parent_)
-            for (auto& sibling : old->parent_->children_)
-                if (sibling == old) sibling = newTransform;
+        for (Transform* child : old->children_.TakeAll()) {
+            child->parent_ = newTransform;
+            newTransform->children_.PushBack(child);
+        }
+        if (old->parent_) {
+            SiblingList<Transform>& siblings = old->parent_->children_;
+            const int index = siblings.IndexOf(old);
+            siblings.Remove(old);
+            siblings.Insert(static_cast<size_t>(index), newTransform);
+        }
         old->parent_ = nullptr;
         world().RegisterComponent(*newTransform);
         world().objectTable_->Unregister(old->handle_);

@@ -103,6 +103,8 @@ public:
 private:
     friend class World;
     friend class Transform;
+    template <typename>
+    friend class SiblingList;
     GameObject() = default;
 
     // Recomputes activeInHierarchy for this subtree, delivering callbacks where it changed.
@@ -117,6 +119,7 @@ private:
     bool activeInHierarchy_ = false;
     bool lifecycleDeferred_ = false;
     size_t worldIndex_ = SIZE_MAX;
+    size_t listSlot_ = 0;  // place among its scene's roots
 };
 
 }  // namespace Engine

@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "engine/core/fwd.h"
+#include "engine/core/sibling_list.h"
 
 namespace Engine {
 
 // A loaded (or loading) scene: its name, build index and root objects in order.
 class Scene {
 public:
-    Scene(int handle, std::string name, int buildIndex) : handle_(handle), name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(int handle, std::string name, int buildIndex)
+        : handle_(handle), name_(std::move(name)), buildIndex_(buildIndex) {}
 
     int handle() const { return handle_; }
     const std::string& name() const { return name_; }
@@ -19,7 +21,7 @@ public:
     bool isLoaded() const { return isLoaded_; }
     void SetLoaded(bool loaded) { isLoaded_ = loaded; }
     // Root objects in sibling order.
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_.items(); }
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
 private:
@@ -31,7 +33,7 @@ private:
     int buildIndex_;
     std::string path_;
     bool isLoaded_ = false;
-    std::vector<GameObject*> roots_;
+    SiblingList<GameObject> roots_;
 };
 
 }  // namespace Engine

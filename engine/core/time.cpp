@@ -38,7 +38,8 @@ void Time::BeginFrame(double unscaledDelta, double realtime) {
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     // Exponential smoothing, weighted like the original's smoothDeltaTime.
-    smoothDeltaTime_ = frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
+    smoothDeltaTime_ =
+        frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
     fixedAccumulator_ += scaled;
 }
 
@@ -49,6 +50,8 @@ void Time::BeginFixedStep() {
     fixedUnscaledDeltaTime_ = timeScale_ > 0.0f ? fixedDeltaTime_ / timeScale_ : fixedDeltaTime_;
 }
 
-void Time::EndFixedStep() { inFixedTimeStep_ = false; }
+void Time::EndFixedStep() {
+    inFixedTimeStep_ = false;
+}
 
 }  // namespace Engine

@@ -8,7 +8,9 @@ namespace Engine {
 class Time {
 public:
     float deltaTime() const { return inFixedTimeStep_ ? fixedDeltaTime_ : deltaTime_; }
-    float unscaledDeltaTime() const { return inFixedTimeStep_ ? fixedUnscaledDeltaTime_ : unscaledDeltaTime_; }
+    float unscaledDeltaTime() const {
+        return inFixedTimeStep_ ? fixedUnscaledDeltaTime_ : unscaledDeltaTime_;
+    }
     float smoothDeltaTime() const { return smoothDeltaTime_; }
     float time() const { return static_cast<float>(inFixedTimeStep_ ? fixedTime_ : time_); }
     double timeAsDouble() const { return inFixedTimeStep_ ? fixedTime_ : time_; }

@@ -22,7 +22,7 @@ void Transform::MarkDirty() {
     if (worldDirty_) return;  // a dirty transform's descendants are dirty already
     worldDirty_ = true;
     OnWorldPoseDirty();
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_.items()) child->MarkDirty();
 }
 
 void Transform::EnsureWorld() const {
@@ -97,8 +97,10 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::Rotate(const Vector3& degrees, bool worldSpace) {
     const Quaternion delta = Quaternion::Euler(degrees);
-    if (worldSpace) SetRotation(delta * rotation());
-    else SetLocalRotation(localRotation_ * delta);
+    if (worldSpace)
+        SetRotation(delta * rotation());
+    else
+        SetLocalRotation(localRotation_ * delta);
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
@@ -121,39 +123,33 @@ Transform& Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)];
+    return children_.items()[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = nullptr;
-    if (parent_) {
-        list = &parent_->children_;
-    } else if (Scene* s = gameObject().scene()) {
-        const auto& roots = s->GetRootGameObjects();
-        for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i] == &gameObject()) return static_cast<int>(i);
-        return 0;
-    }
-    if (!list) return 0;
-    auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+    int index = 0;
+    if (parent_)
+        index = parent_->children_.IndexOf(this);
+    else if (Scene* s = gameObject().scene())
+        index = s->roots_.IndexOf(&gameObject());
+    return std::max(index, 0);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (parent_) {
         auto& list = parent_->children_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        index = std::clamp(index, 0, static_cast<int>(list.size()));
-        list.insert(list.begin() + index, this);
+        list.Remove(this);
+        list.Insert(static_cast<size_t>(std::max(index, 0)), this);
     } else if (Scene* s = gameObject().scene()) {
         auto& roots = s->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), &gameObject()), roots.end());
-        index = std::clamp(index, 0, static_cast<int>(roots.size()));
-        roots.insert(roots.begin() + index, &gameObject());
+        roots.Remove(&gameObject());
+        roots.Insert(static_cast<size_t>(std::max(index, 0)), &gameObject());
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -167,7 +163,7 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->children_)
+        for (Transform* child : current->children_.items())
             if (child->gameObject().name() == part) {
                 next = child;
                 break;
@@ -194,14 +190,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     GameObject& go = gameObject();
     if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->children_.Remove(this);
     } else {
         go.world().RemoveRoot(go);
     }
     parent_ = parent;
     if (parent) {
-        parent->children_.push_back(this);
+        parent->children_.PushBack(this);
         Scene* scene = parent->gameObject().scene();
         go.VisitHierarchy(true, [&](const GameObject& g) {
             const_cast<GameObject&>(g).scene_ = scene;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/sibling_list.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -21,7 +22,7 @@ public:
     // Keeps the world pose by default, as the engine the game was written for does.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return children_.items(); }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
@@ -59,7 +60,9 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const {
         return Quaternion::Inverse(rotation()) * world;
     }
-    Vector3 TransformVector(const Vector3& local) const { return rotation() * Vector3::Scale(local, lossyScale()); }
+    Vector3 TransformVector(const Vector3& local) const {
+        return rotation() * Vector3::Scale(local, lossyScale());
+    }
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
 
     // Euler angles in degrees (z, then x, then y), as the original engine reads them.
@@ -84,11 +87,14 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    template <typename>
+    friend class SiblingList;
     void MarkDirty();
     void EnsureWorld() const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    SiblingList<Transform> children_;
+    size_t listSlot_ = 0;  // place in the parent's children
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -167,7 +167,7 @@ GameObject* World::CreateGameObject(std::string name, GameObjectOptions options)
     if (options.parent) {
         Transform* p = options.parent;
         go->transform_->parent_ = p;
-        p->children_.push_back(go->transform_);
+        p->children_.PushBack(go->transform_);
         go->scene_ = p->gameObject().scene_;
         p->MarkDirty();
     } else {
@@ -351,8 +351,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
 
     // Detach the root from its parent or scene, then free children before parents.
     if (Transform* p = root.transform_->parent_) {
-        auto& siblings = p->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform_), siblings.end());
+        p->children_.Remove(root.transform_);
         root.transform_->parent_ = nullptr;
     } else {
         RemoveRoot(root);
@@ -370,7 +369,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
             objectTable_->Unregister(c->handle_);
         }
         objectTable_->Unregister(g->handle_);
-        g->transform_->children_.clear();
+        g->transform_->children_.Clear();
         g->transform_->parent_ = nullptr;
         // Swap-remove from the owner list.
         const size_t idx = g->worldIndex_;
@@ -448,9 +447,9 @@ void World::DontDestroyOnLoad(GameObject* go) {
 void World::AddRoot(GameObject& go, Scene& scene, int index) {
     auto& roots = scene.roots_;
     if (index < 0 || index > static_cast<int>(roots.size()))
-        roots.push_back(&go);
+        roots.PushBack(&go);
     else
-        roots.insert(roots.begin() + index, &go);
+        roots.Insert(static_cast<size_t>(index), &go);
     go.VisitHierarchy(true, [&](const GameObject& g) {
         const_cast<GameObject&>(g).scene_ = &scene;
         return true;
@@ -459,8 +458,7 @@ void World::AddRoot(GameObject& go, Scene& scene, int index) {
 
 void World::RemoveRoot(GameObject& go) {
     if (!go.scene_) return;
-    auto& roots = go.scene_->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), &go), roots.end());
+    go.scene_->roots_.Remove(&go);
 }
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -489,7 +487,7 @@ void World::ForEachRoot(const std::function<void(GameObject&)>& fn) const {
         for (const auto& scene : scenes_) {
             const bool keep = scene.get() == dontDestroyScene_;
             if ((pass == 0) == keep) continue;
-            for (GameObject* root : std::vector<GameObject*>(scene->roots_)) fn(*root);
+            for (GameObject* root : std::vector<GameObject*>(scene->roots_.items())) fn(*root);
         }
     }
 }
