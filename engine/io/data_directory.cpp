@@ -1,9 +1,9 @@
 #include "engine/io/data_directory.h"
 
-#include <cassert>
 #include <cstdlib>
 
 #include "engine/io/file_system.h"
+#include "engine/log/check.h"
 #include "engine/log/log.h"
 
 namespace Engine {
@@ -61,7 +61,8 @@ std::optional<DataDirectory> DataDirectory::Open(const DataDirectoryChoice& choi
 }
 
 fs::path DataDirectory::PathOf(std::string_view relative) const {
-    assert(!fs::path(relative).is_absolute() && "data files are named relative to the data directory");
+    // Data files are named relative to the data directory: an absolute name stays inside it too.
+    ENGINE_CHECK(!fs::path(relative).is_absolute(), root_ / fs::path(relative).relative_path());
     return root_ / relative;
 }
 

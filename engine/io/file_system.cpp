@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/log/check.h"
+
 namespace Engine {
 namespace {
 
@@ -206,8 +208,8 @@ IoValue<std::string> FileSystem::ReadAllText(const fs::path& path) {
 }
 
 void FileSystem::ReadAllBytesAsync(fs::path path, const Executor& executor, ReadCallback callback) {
-    assert(callback && "an asynchronous read needs someone to hand the bytes to");
-    if (!callback) return;
+    // An asynchronous read needs someone to hand the bytes to.
+    ENGINE_CHECK(callback);
     if (!executor) {
         callback(ReadAllBytes(path));
         return;

@@ -150,10 +150,14 @@ public:
             out.header.name = it->template get<std::string>();
         out.path = parentPath.empty() ? out.header.name : parentPath + "/" + out.header.name;
         const std::string context = source_ + " " + out.path;
+        // The header's fields are read by the visitor, the tree's own members below.
+        static constexpr std::string_view kTreeMembers[] = {"components", "children", kRootKey};
         JsonReaderOptions options;
         options.context = context;
+        options.callerMembers = kTreeMembers;
         JsonReader reader(j, options);
         out.header.Visit(reader);
+        reader.Finish();
         if (const auto placed = j.find(kRootKey); placed != j.end() && placed->is_array())
             for (const Json& id : *placed)
                 if (id.is_number_integer()) placements_[id.template get<int>()] = out.path;

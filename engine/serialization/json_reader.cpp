@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/log/check.h"
 #include "engine/log/log.h"
 #include "engine/serialization/json_text.h"
 
@@ -32,15 +33,23 @@ std::string DescribeFound(const Json& value) {
 }  // namespace
 
 JsonReader::JsonReader(const Json& document, JsonReaderOptions options) : options_(std::move(options)) {
-    frames_.push_back({&document, {}, false, 0});
+    frames_.push_back({&document, {}, FrameKind::Object});
     if (!document.is_object()) Warn({}, "the document is not an object; nothing is read");
 }
 
-JsonReader::~JsonReader() = default;
+JsonReader::~JsonReader() {
+    Finish();
+}
+
+void JsonReader::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    WarnUnknownMembers(frames_.front());
+}
 
 const Json* JsonReader::Look(std::string_view name) const {
     const Frame& f = frames_.back();
-    if (f.isList) return f.next < f.node->size() ? &(*f.node)[f.next] : nullptr;
+    if (f.kind == FrameKind::List) return f.next < f.node->size() ? &(*f.node)[f.next] : nullptr;
     if (!f.node->is_object()) return nullptr;
     const auto it = f.node->find(name);
     if (it != f.node->end()) return &*it;
@@ -53,8 +62,45 @@ const Json* JsonReader::Look(std::string_view name) const {
 const Json* JsonReader::Take(std::string_view name) {
     const Json* found = Look(name);
     Frame& f = frames_.back();
-    if (f.isList && found) ++f.next;
+    if (!found) return nullptr;
+    if (f.kind == FrameKind::List)
+        ++f.next;
+    else
+        MarkTaken(found);
     return found;
+}
+
+void JsonReader::MarkTaken(const Json* value) {
+    if (options_.warnUnknownMembers) taken_.insert(value);
+}
+
+void JsonReader::WarnUnknownMembers(const Frame& frame) {
+    if (!options_.warnUnknownMembers || frame.givenUp || frame.kind != FrameKind::Object ||
+        !frame.node->is_object())
+        return;
+    const bool isRoot = &frame == &frames_.front();
+    const auto readByCaller = [&](std::string_view key) {
+        for (std::string_view own : options_.callerMembers)
+            if (own == key || (options_.caseInsensitiveNames && EqualsIgnoringCase(own, key))) return true;
+        return false;
+    };
+    // The object as messages name it; its members are told apart by name.
+    std::string object;
+    const std::string path = isRoot ? std::string() : PathOf({});
+    if (options_.context.empty())
+        object = path.empty() ? "The document" : "'" + path + "'";
+    else
+        object =
+            path.empty() ? std::string(options_.context) : fmt::format("{}: '{}'", options_.context, path);
+    for (auto member = frame.node->begin(); member != frame.node->end(); ++member) {
+        // The polymorphic type marker is the format's own, read where the object is created.
+        if (member.key() == "$type" || taken_.contains(&member.value())) continue;
+        if (isRoot && readByCaller(member.key())) continue;
+        // Once is enough, should another visit come back to the same object.
+        taken_.insert(&member.value());
+        ++warnings_;
+        Log::Warning("[JsonReader] {} has no field '{}'; it is ignored", object, member.key());
+    }
 }
 
 std::string JsonReader::PathOf(std::string_view name) const {
@@ -62,7 +108,7 @@ std::string JsonReader::PathOf(std::string_view name) const {
     for (size_t i = 1; i <= frames_.size(); ++i) {
         const Frame& parent = frames_[i - 1];
         std::string_view label = i < frames_.size() ? frames_[i].name : name;
-        if (parent.isList) {
+        if (parent.kind == FrameKind::List) {
             // Elements are consumed before they are read: the current one is next - 1.
             const size_t index =
                 i < frames_.size() ? parent.next - 1 : (parent.next == 0 ? 0 : parent.next - 1);
@@ -91,6 +137,9 @@ void JsonReader::Mismatch(std::string_view name, std::string_view expected, cons
 }
 
 void JsonReader::ReportProblem(std::string_view name, std::string_view problem) {
+    // A problem of the object itself means its fields were not visited: their members are not
+    // unknown.
+    if (name.empty()) frames_.back().givenUp = true;
     Warn(name, problem);
 }
 
@@ -233,6 +282,8 @@ void JsonReader::Reference(std::string_view name, const ReferenceSlot& slot) {
 FieldPresence JsonReader::Peek(std::string_view name) {
     const Json* j = Look(name);
     if (!j) return FieldPresence::Missing;
+    // A field that looks before it reads is the type's own, read or not.
+    if (frames_.back().kind != FrameKind::List) MarkTaken(j);
     return j->is_null() ? FieldPresence::Null : FieldPresence::Present;
 }
 
@@ -240,20 +291,21 @@ void JsonReader::Null(std::string_view name) {
     Take(name);
 }
 
-bool JsonReader::Enter(std::string_view name, bool list, const Json*& node) {
+bool JsonReader::Enter(std::string_view name, FrameKind kind, const Json*& node) {
     node = Take(name);
     if (!node) return false;
+    const bool list = kind == FrameKind::List;
     if (list ? !node->is_array() : !node->is_object()) {
         Mismatch(name, list ? "a list" : "an object", *node);
         return false;
     }
-    frames_.push_back({node, name, list, 0});
+    frames_.push_back({node, name, kind});
     return true;
 }
 
 bool JsonReader::BeginObject(std::string_view name, const ObjectInfo& info) {
     const Json* node = nullptr;
-    if (!Enter(name, false, node)) return false;
+    if (!Enter(name, FrameKind::Object, node)) return false;
     if (info.typeMarker) {
         const auto it = node->find("$type");
         if (it != node->end() && it->is_string())
@@ -265,23 +317,27 @@ bool JsonReader::BeginObject(std::string_view name, const ObjectInfo& info) {
 }
 
 void JsonReader::EndObject() {
+    ENGINE_CHECK(frames_.size() > 1);
+    WarnUnknownMembers(frames_.back());
     frames_.pop_back();
 }
 
 bool JsonReader::BeginList(std::string_view name, size_t& count) {
     const Json* node = nullptr;
-    if (!Enter(name, true, node)) return false;
+    if (!Enter(name, FrameKind::List, node)) return false;
     count = node->size();
     return true;
 }
 
 void JsonReader::EndList() {
+    ENGINE_CHECK(frames_.size() > 1);
     frames_.pop_back();
 }
 
 bool JsonReader::BeginMap(std::string_view name, std::vector<std::string>& keys) {
     const Json* node = nullptr;
-    if (!Enter(name, false, node)) return false;
+    // Every key is read as an entry, so a map has no unknown members of its own.
+    if (!Enter(name, FrameKind::Map, node)) return false;
     keys.clear();
     keys.reserve(node->size());
     for (auto it = node->begin(); it != node->end(); ++it) keys.push_back(it.key());
@@ -289,6 +345,7 @@ bool JsonReader::BeginMap(std::string_view name, std::vector<std::string>& keys)
 }
 
 void JsonReader::EndMap() {
+    ENGINE_CHECK(frames_.size() > 1);
     frames_.pop_back();
 }
 
@@ -305,6 +362,7 @@ bool ReadJsonText(std::string_view text, const std::function<void(FieldVisitor&)
     }
     JsonReader reader(document, options);
     visit(reader);
+    reader.Finish();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/serialization/field_visitor.h"
@@ -18,10 +20,21 @@ struct JsonReaderOptions {
     ReferenceResolver* references = nullptr;
     // A member name matches exactly, or else ignoring letter case (configs are read that way).
     bool caseInsensitiveNames = false;
+#ifdef BOWFOLK_DEVELOPMENT
+    // A member that no visited field reads is one warning, so a typo in hand-written data shows.
+    // Off for input that may carry members of other versions or programs.
+    bool warnUnknownMembers = true;
+#else
+    bool warnUnknownMembers = false;
+#endif
+    // Members of the document's own object that the caller reads itself (a scene object's
+    // "components" and "children"): never unknown. The names must outlive the reader.
+    std::span<const std::string_view> callerMembers = {};
 };
 
-// Fills visited fields from a JSON object: unknown members are ignored, missing members keep
-// their values, and a value of the wrong kind is one warning naming the field (value kept).
+// Fills visited fields from a JSON object: missing members keep their values, a value of the
+// wrong kind is one warning naming the field (value kept), and an unknown member is ignored,
+// with one warning naming it when warnUnknownMembers is on.
 class JsonReader final : public FieldVisitor {
 public:
     // The document must outlive the reader.
@@ -49,15 +62,22 @@ public:
     void EndMap() override;
     void ReportProblem(std::string_view name, std::string_view problem) override;
 
+    // Warns about the document's own members that no field read; the destructor does it when
+    // not called before. Nested objects are checked as their visit ends.
+    void Finish();
+
     // How many warnings this reader logged.
     int warningCount() const { return warnings_; }
 
 private:
+    enum class FrameKind { Object, List, Map };
     struct Frame {
         const Json* node;
         std::string_view name;  // as entered, for messages
-        bool isList;
+        FrameKind kind;
         size_t next = 0;  // next element of a list
+        // A problem reported for the whole object (an unknown "$type") left its members unread.
+        bool givenUp = false;
     };
     // The value under `name` in an object, or the next element of a list (consumed).
     const Json* Take(std::string_view name);
@@ -67,10 +87,15 @@ private:
     void Mismatch(std::string_view name, std::string_view expected, const Json& found);
     void Warn(std::string_view name, std::string_view problem);
     std::string PathOf(std::string_view name) const;
-    bool Enter(std::string_view name, bool list, const Json*& node);
+    bool Enter(std::string_view name, FrameKind kind, const Json*& node);
+    void MarkTaken(const Json* value);
+    void WarnUnknownMembers(const Frame& frame);
 
     JsonReaderOptions options_;
     std::vector<Frame> frames_;
+    // Members that a field read or peeked at, by the address of their value.
+    std::unordered_set<const Json*> taken_;
+    bool finished_ = false;
     int warnings_ = 0;
 };
 

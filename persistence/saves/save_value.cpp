@@ -2,37 +2,38 @@
 
 #include <fmt/core.h>
 
-#include <cassert>
+#include "engine/log/check.h"
 
 namespace Thornvale::Saves {
 
 bool SaveValue::AsBool() const {
-    assert(kind_ == Kind::Bool);
+    ENGINE_CHECK(kind_ == Kind::Bool, false);
     return std::get<bool>(value_);
 }
 
 int32_t SaveValue::AsInt32() const {
-    assert(kind_ == Kind::Int32);
+    ENGINE_CHECK(kind_ == Kind::Int32, 0);
     return static_cast<int32_t>(std::get<int64_t>(value_));
 }
 
 int64_t SaveValue::AsInt64() const {
-    assert(kind_ == Kind::Int32 || kind_ == Kind::Int64);
+    ENGINE_CHECK(kind_ == Kind::Int32 || kind_ == Kind::Int64, 0);
     return std::get<int64_t>(value_);
 }
 
 double SaveValue::AsDouble() const {
-    assert(kind_ == Kind::Double);
+    ENGINE_CHECK(kind_ == Kind::Double, 0.0);
     return std::get<double>(value_);
 }
 
 const std::string& SaveValue::AsString() const {
-    assert(kind_ == Kind::String);
+    static const std::string kNone;
+    ENGINE_CHECK(kind_ == Kind::String, kNone);
     return std::get<std::string>(value_);
 }
 
 Engine::DateTime SaveValue::AsDate() const {
-    assert(kind_ == Kind::Date);
+    ENGINE_CHECK(kind_ == Kind::Date, Engine::DateTime());
     return std::get<Engine::DateTime>(value_);
 }
 
@@ -54,7 +55,8 @@ SaveValue* SaveValue::Find(std::string_view name) {
 }
 
 SaveValue& SaveValue::Set(std::string name, SaveValue value) {
-    assert(kind_ == Kind::Object);
+    // Another kind of value has no members to add to: it is handed back unchanged.
+    ENGINE_CHECK(kind_ == Kind::Object, *this);
     Members& members = std::get<Members>(value_);
     for (Member& m : members) {
         if (m.first == name) {
@@ -90,7 +92,7 @@ const SaveValue::Items& SaveValue::items() const {
 }
 
 SaveValue& SaveValue::Append(SaveValue value) {
-    assert(kind_ == Kind::Array);
+    ENGINE_CHECK(kind_ == Kind::Array, *this);
     Items& items = std::get<Items>(value_);
     items.push_back(std::move(value));
     return items.back();

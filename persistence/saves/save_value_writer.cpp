@@ -6,6 +6,7 @@
 #include <cassert>
 #include <limits>
 
+#include "engine/log/check.h"
 #include "engine/serialization/date_time_field.h"
 #include "persistence/saves/save_error.h"
 
@@ -112,7 +113,7 @@ bool SaveValueWriter::BeginObject(std::string_view name, const Engine::ObjectInf
 }
 
 void SaveValueWriter::EndObject() {
-    assert(frames_.size() > 1);
+    ENGINE_CHECK(frames_.size() > 1);
     frames_.pop_back();
 }
 
@@ -122,7 +123,7 @@ bool SaveValueWriter::BeginList(std::string_view name, size_t&) {
 }
 
 void SaveValueWriter::EndList() {
-    assert(frames_.size() > 1);
+    ENGINE_CHECK(frames_.size() > 1);
     frames_.pop_back();
 }
 
@@ -132,7 +133,7 @@ bool SaveValueWriter::BeginMap(std::string_view name, std::vector<std::string>&)
 }
 
 void SaveValueWriter::EndMap() {
-    assert(frames_.size() > 1);
+    ENGINE_CHECK(frames_.size() > 1);
     frames_.pop_back();
 }
 

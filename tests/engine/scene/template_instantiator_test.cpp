@@ -63,7 +63,16 @@ TEST_F(TemplateInstantiatorTest, ATemplatePlacesAnotherWhoseReferencesStartAtIts
 TEST_F(TemplateInstantiatorTest, BuildsTheTreeFillsFieldsAndResolvesReferencesByPath) {
     GameObject* archer = instantiator.Instantiate("Templates/Archer");
     ASSERT_NE(archer, nullptr);
-    EXPECT_EQ(capture.Count(LogLevel::Warning) + capture.Count(LogLevel::Error), 0u);
+#ifdef BOWFOLK_DEVELOPMENT
+    EXPECT_EQ(
+        capture.Lines(LogLevel::Warning),
+        std::vector<std::string>{
+            "[JsonReader] Templates/Archer.json Archer TestHealth has no field 'unknown'; it is ignored"})
+        << "only the one member no field reads; the tree's own members are known";
+#else
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+#endif
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 
     EXPECT_EQ(archer->name(), "Archer");
     EXPECT_EQ(archer->layer(), 3);

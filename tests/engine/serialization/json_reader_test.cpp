@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
+#include "engine/serialization/json_text.h"
 #include "engine/serialization/json_writer.h"
 #include "tests/engine/serialization/sample_fields.h"
 
@@ -17,10 +20,12 @@ TEST(JsonReader, IgnoresUnknownMembersAndKeepsDefaultsOfMissingOnes) {
     e.numbers = {5};
     e.maybe = 4;
     Engine::LogCapture capture;
+    Engine::JsonReaderOptions quiet;
+    quiet.warnUnknownMembers = false;
     ASSERT_TRUE(Engine::ReadJsonText(R"({"unknown": {"deep": [1, 2]}, "count": 8, "nested": {"y": 6, "z": 1},
                                         "color": 1, "alsoUnknown": null})",
-                                     e));
-    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+                                     e, quiet));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u) << "the check is off";
     EXPECT_EQ(e.count, 8);
     EXPECT_EQ(e.nested.x, 0);
     EXPECT_EQ(e.nested.y, 6);
@@ -49,7 +54,9 @@ struct MismatchCase {
     bool unchanged = true;
 };
 // Names the case by its document in test listings.
-[[maybe_unused]] void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.json; }
+[[maybe_unused]] void PrintTo(const MismatchCase& c, std::ostream* os) {
+    *os << c.json;
+}
 
 class JsonReaderMismatch : public testing::TestWithParam<MismatchCase> {};
 
@@ -111,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         MismatchCase{R"({"shape": {"$type": "Samples.Hexagon, Tests"}})",
                      "[Fields] Configs/Sample.json: 'shape' names an unknown type in \"$type\" "
+                     "(Samples.Hexagon, Tests); the value is kept"},
+        // The object's fields were never visited, so its members are not called unknown.
+        MismatchCase{R"({"shape": {"$type": "Samples.Hexagon, Tests", "corners": 6}})",
+                     "[Fields] Configs/Sample.json: 'shape' names an unknown type in \"$type\" "
                      "(Samples.Hexagon, Tests); the value is kept"}));
 
 TEST(JsonReader, ListMismatchReadsTheOtherElements) {
@@ -168,6 +179,153 @@ TEST(JsonReader, ReferencesNeedAResolver) {
     ASSERT_TRUE(Engine::ReadJsonText(R"({"target": "Child"})", holder));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning,
                                  "[Fields] 'target' is a reference, which can not be read here; skipped"));
+}
+
+// --- members no field reads
+
+struct UnknownCase {
+    const char* json;
+    const char* warning;
+};
+[[maybe_unused]] void PrintTo(const UnknownCase& c, std::ostream* os) {
+    *os << c.json;
+}
+
+class JsonReaderUnknownMember : public testing::TestWithParam<UnknownCase> {};
+
+TEST_P(JsonReaderUnknownMember, IsOneWarningNamingTheAssetAndTheMember) {
+    Everything e;
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.context = "Configs/Sample.json";
+    options.warnUnknownMembers = true;
+    ASSERT_TRUE(Engine::ReadJsonText(GetParam().json, e, options));
+    EXPECT_EQ(capture.Lines(LogLevel::Warning), std::vector<std::string>{GetParam().warning});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonReaderUnknownMember,
+    testing::Values(
+        UnknownCase{R"({"count": 1, "cuont": 2})",
+                    "[JsonReader] Configs/Sample.json has no field 'cuont'; it is ignored"},
+        UnknownCase{R"({"nested": {"x": 1, "w": {"deep": 2}}})",
+                    "[JsonReader] Configs/Sample.json: 'nested' has no field 'w'; it is ignored"},
+        UnknownCase{R"({"position": {"x": 1, "y": 2, "z": 3, "w": 4}})",
+                    "[JsonReader] Configs/Sample.json: 'position' has no field 'w'; it is ignored"},
+        UnknownCase{R"({"points": [{"x": 1}, {"y": 2, "z": 3}]})",
+                    "[JsonReader] Configs/Sample.json: 'points[1]' has no field 'z'; it is ignored"},
+        UnknownCase{R"({"maybePoint": {"x": 1, "X": 2}})",
+                    "[JsonReader] Configs/Sample.json: 'maybePoint' has no field 'X'; it is ignored"},
+        UnknownCase{R"({"shapes": {"round": {"$type": "Samples.Circle, Tests", "radius": 2, "radus": 3}}})",
+                    "[JsonReader] Configs/Sample.json: 'shapes.round' has no field 'radus'; it is ignored"}));
+
+TEST(JsonReader, EveryMemberAFieldReadsIsKnown) {
+    Everything full = Samples::MakeFull();
+    const std::string written = Engine::WriteJsonText(full);
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.warnUnknownMembers = true;
+    Everything e;
+    ASSERT_TRUE(Engine::ReadJsonText(written, e, options)) << "markers, maps, nulls and lists included";
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"byName": {"any": 1, "key": 2}, "byColor": {"Blue": 1.0},
+                                        "byNumber": {"ten": "x"}, "sparse": [1, null]})",
+                                     e, options));
+    EXPECT_EQ(capture.Lines(LogLevel::Warning),
+              std::vector<std::string>{"[Fields] 'byNumber.ten' is not a valid key; the entry is skipped"})
+        << "map keys are entries, never unknown members";
+}
+
+TEST(JsonReader, AMemberAFieldPeeksAtIsKnown) {
+    struct Legacy {
+        bool hadOldName = false;
+        void Visit(Engine::FieldVisitor& v) {
+            hadOldName = v.Peek("oldName") != Engine::FieldPresence::Missing;
+        }
+    } legacy;
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.warnUnknownMembers = true;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"oldName": {"x": 1}})", legacy, options));
+    EXPECT_TRUE(legacy.hadOldName);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+}
+
+TEST(JsonReader, UnknownMembersAreQuietWhenTheCheckIsOff) {
+#ifdef BOWFOLK_DEVELOPMENT
+    EXPECT_TRUE(Engine::JsonReaderOptions{}.warnUnknownMembers) << "development builds check by default";
+#else
+    EXPECT_FALSE(Engine::JsonReaderOptions{}.warnUnknownMembers) << "release builds keep quiet";
+#endif
+    Everything e;
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.warnUnknownMembers = false;
+    ASSERT_TRUE(
+        Engine::ReadJsonText(R"({"cuont": 1, "nested": {"w": 2}, "points": [{"z": 3}]})", e, options));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+}
+
+TEST(JsonReader, CaseInsensitiveNamesKnowTheirMembersInAnySpelling) {
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.caseInsensitiveNames = true;
+    options.warnUnknownMembers = true;
+    options.context = "Configs/Loose.json";
+    Everything e;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"COUNT": 11, "Nested": {"X": 1, "y": 2}})", e, options));
+    EXPECT_EQ(e.nested.x, 1);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"COUNT": 11, "count": 12})", e, options));
+    EXPECT_EQ(e.count, 12);
+    EXPECT_EQ(capture.Lines(LogLevel::Warning),
+              std::vector<std::string>{"[JsonReader] Configs/Loose.json has no field 'COUNT'; it is ignored"})
+        << "the exact match is read, the other spelling is left over";
+}
+
+TEST(JsonReader, TheCallersOwnMembersAreKnownOnlyAtTheTop) {
+    static constexpr std::string_view kTree[] = {"children", "nested"};
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.warnUnknownMembers = true;
+    options.callerMembers = kTree;
+    Samples::Point point;
+    ASSERT_TRUE(
+        Engine::ReadJsonText(R"({"x": 1, "children": [], "nested": {"children": 1}})", point, options));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+
+    Everything e;
+    ASSERT_TRUE(Engine::ReadJsonText(R"({"children": [], "nested": {"children": 1}})", e, options));
+    EXPECT_EQ(capture.Lines(LogLevel::Warning),
+              std::vector<std::string>{"[JsonReader] 'nested' has no field 'children'; it is ignored"});
+}
+
+TEST(JsonReader, MembersAnyVisitOfTheReaderTookAreKnownAndTheRestReportedOnce) {
+    Engine::Json document;
+    std::string error;
+    ASSERT_TRUE(Engine::ParseJson(R"({"x": 1, "y": 2, "z": 3})", document, error));
+    struct OnlyX {
+        int32_t x = 0;
+        void Visit(Engine::FieldVisitor& v) { v.Field("x", x); }
+    } first;
+    struct OnlyY {
+        int32_t y = 0;
+        void Visit(Engine::FieldVisitor& v) { v.Field("y", y); }
+    } second;
+    Engine::LogCapture capture;
+    {
+        Engine::JsonReaderOptions options;
+        options.warnUnknownMembers = true;
+        Engine::JsonReader reader(document, options);
+        first.Visit(reader);
+        second.Visit(reader);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), 0u) << "the top is checked when the reading ends";
+        reader.Finish();
+        reader.Finish();
+        EXPECT_EQ(reader.warningCount(), 1);
+    }
+    EXPECT_EQ(capture.Lines(LogLevel::Warning),
+              std::vector<std::string>{"[JsonReader] The document has no field 'z'; it is ignored"});
 }
 
 }  // namespace
