@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/serialization/field_visitor.h"
 #include "persistence/configs/iconfig.h"
 
@@ -28,11 +29,9 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool Applied() const { return applied_; }
-    // Sets Applied, then tells the handlers of AppliedEvent.
+    // Sets Applied, then raises AppliedEvent.
     void MarkApplied() override;
-    // AppliedEvent: returns an id for RemoveAppliedHandler.
-    int AddAppliedHandler(std::function<void()> handler);
-    void RemoveAppliedHandler(int id);
+    Engine::Event<>& AppliedEvent() { return appliedEvent_; }
 
     // The class name the asset store knows the config by ("FeaturesConfig").
     virtual std::string_view TypeName() const = 0;
@@ -44,8 +43,7 @@ public:
 private:
     std::string name_;
     bool applied_ = false;
-    std::vector<std::pair<int, std::function<void()>>> appliedHandlers_;
-    int nextHandlerId_ = 1;
+    Engine::Event<> appliedEvent_;
 };
 
 // Gives a config class its type name and fresh instances: class FeaturesConfig final :

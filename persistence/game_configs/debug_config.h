@@ -22,18 +22,14 @@ public:
     // Tells the focus-enemy handlers; stores nothing.
     void SetFocusEnemy(bool value) override;
 
-    // Handlers return an id for the matching Remove call.
-    int AddOverlayEnabledChangedHandler(std::function<void()> handler);
-    void RemoveOverlayEnabledChangedHandler(int id);
-    int AddFocusEnemyChangedHandler(std::function<void(bool)> handler);
-    void RemoveFocusEnemyChangedHandler(int id);
+    Engine::Event<>& OverlayEnabledChanged() { return overlayEnabledChanged_; }
+    Engine::Event<bool>& FocusEnemyChanged() { return focusEnemyChanged_; }
 
     void Visit(Engine::FieldVisitor& v) override;
 
 private:
-    std::vector<std::pair<int, std::function<void()>>> overlayHandlers_;
-    std::vector<std::pair<int, std::function<void(bool)>>> focusHandlers_;
-    int nextHandlerId_ = 1;
+    Engine::Event<> overlayEnabledChanged_;
+    Engine::Event<bool> focusEnemyChanged_;
 };
 
 }  // namespace Thornvale::Bowfolk

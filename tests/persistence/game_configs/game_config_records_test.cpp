@@ -46,16 +46,17 @@ TEST(DebugConfig, TellsHandlersOnlyWhileAttached) {
     debug.SetFocusEnemy(true);  // no handler: nothing happens
     int overlayCalls = 0;
     std::vector<bool> focus;
-    const int overlayId = debug.AddOverlayEnabledChangedHandler([&] {
+    Engine::Connection overlay = debug.OverlayEnabledChanged().Subscribe([&] {
         EXPECT_TRUE(debug.OverlayIsEnabled);
         ++overlayCalls;
     });
-    const int focusId = debug.AddFocusEnemyChangedHandler([&](bool value) { focus.push_back(value); });
+    Engine::Connection focused =
+        debug.FocusEnemyChanged().Subscribe([&](bool value) { focus.push_back(value); });
     debug.ChangeOverlayState(true);
     debug.SetFocusEnemy(true);
     debug.SetFocusEnemy(false);
-    debug.RemoveOverlayEnabledChangedHandler(overlayId);
-    debug.RemoveFocusEnemyChangedHandler(focusId);
+    overlay.Disconnect();
+    focused.Disconnect();
     debug.ChangeOverlayState(true);
     debug.SetFocusEnemy(true);
     EXPECT_EQ(overlayCalls, 1);
