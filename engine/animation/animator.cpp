@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Engine {
@@ -274,10 +275,11 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const
 void Animator::Update(float seconds) {
     if (!controller_) return;
     const double dt = static_cast<double>(seconds) * speed_;
-    Ref<Animator> self(this);
+    // Animation events may take the animator down with them.
+    const Owner owner(*this);
     for (int l = 0; l < layerCount(); ++l) {
         if (!UpdateLayer(l, dt)) return;
-        if (!self) return;
+        if (!owner.IsAlive()) return;
     }
 }
 
@@ -323,9 +325,9 @@ bool Animator::AdvanceState(int layer, int32_t state, double& time, bool& enteri
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
     if (due.empty()) return true;
 
-    Ref<Animator> self(this);
+    const Owner owner(*this);
     // Stops once the animator is destroyed or its controller swapped by an event.
-    auto stopped = [&] { return !self || IsDestroyPending() || controller_ != controller; };
+    auto stopped = [&] { return !owner.IsAlive() || IsDestroyPending() || controller_ != controller; };
     std::vector<std::pair<Ref<Component>, IAnimationEventReceiver*>> receivers;
     for (const auto& c : gameObject().components())
         if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get(), r);

@@ -10,8 +10,9 @@ namespace Engine {
 // The world's main-thread queue: drains work posted from other threads (task
 // continuations, worker results) in phase 4 at HookOrder::MainThreadQueue. Creating it
 // installs its dispatcher as current on the creating thread, destroying it uninstalls it
-// and abandons what is still queued. The routine scheduler, task timers and worker pool
-// create it; create it yourself before awaiting work that completes off the main thread.
+// and frees what is still queued or waiting on it, here. The routine scheduler, task timers,
+// worker pool and owned tasks create it; create it yourself before awaiting, in a plain task
+// body, work that completes off the main thread (without it, such a completion is refused).
 class MainThreadQueue : public WorldSystem {
 public:
     explicit MainThreadQueue(World& world);

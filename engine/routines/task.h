@@ -1,8 +1,10 @@
 #pragma once
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/routines/task_state.h"
@@ -17,15 +19,16 @@ template <typename T>
 class TaskPromise;
 }  // namespace detail
 
-// Awaits a task from a task body: resumes inline when the task completes on this thread,
-// through the dispatcher that was current here when it completes on another thread.
+// Awaits a task from a task body: resumes inline when the task completes on the body's main
+// thread, through the body's dispatcher when it completes on another thread.
 template <typename T>
 struct TaskAwaiter {
     std::shared_ptr<TaskState<T>> state;
+    std::shared_ptr<MainThreadDispatcher> dispatcher;
 
     bool await_ready() const noexcept { return !state || !state->IsPending(); }
     bool await_suspend(std::coroutine_handle<> awaiting) {
-        Continuation c = Continuation::ForFrame(awaiting, MainThreadDispatcher::Current());
+        Continuation c = Continuation::ForFrame(awaiting, std::move(dispatcher));
         if (state->TryAddContinuation(c)) return true;
         c.Disarm();
         return false;
@@ -40,6 +43,7 @@ struct TaskAwaiter {
 template <typename T>
 class TaskBase {
 public:
+    using ValueType = T;
     // An empty task (default-constructed) reads as canceled when awaited.
     bool IsValid() const { return state_ != nullptr; }
     // True in any final state: succeeded, faulted or canceled (as in C#).
@@ -61,14 +65,17 @@ public:
             if (!s || s->status() != TaskStatus::Faulted) return;
             s->ReportFault(s->Exception());
         };
-        Continuation c = Continuation::ForCallback(check, MainThreadDispatcher::Current());
+        Continuation c = Continuation::ForCallback(check, state_->home());
         if (!state_->TryAddContinuation(c)) {
             c.Disarm();
             check();
         }
     }
 
-    TaskAwaiter<T> operator co_await() const noexcept { return TaskAwaiter<T>{state_}; }
+    // For coroutines of other kinds; task bodies and routines await through their promise.
+    TaskAwaiter<T> operator co_await() const noexcept {
+        return TaskAwaiter<T>{state_, MainThreadDispatcher::Current()};
+    }
     const std::shared_ptr<TaskState<T>>& state() const { return state_; }
 
 protected:
@@ -78,9 +85,11 @@ protected:
 };
 
 // Asynchronous work with a result, awaitable from tasks and routines. Eager, as C# async
-// methods are: a task body runs synchronously until its first suspension. Continuations
-// run on the main thread (see TaskAwaiter). A coroutine returning Task<T> must not take
-// references that die before it finishes, nor be a capturing lambda.
+// methods are: a task body runs synchronously until its first suspension. A body is bound to
+// the dispatcher current where it is made, and its continuations run on that main thread
+// (see Continuation). A body that belongs to an object returns Owned<T> instead (owned.h).
+// A coroutine returning Task<T> must not take references that die before it finishes, nor be
+// a capturing lambda.
 template <typename T>
 class [[nodiscard]] Task : public TaskBase<T> {
 public:
@@ -145,11 +154,19 @@ public:
 
 namespace detail {
 
-// The parts of a task body's promise shared by every result type.
+// Task<T> and Owned<T>.
+template <typename U>
+concept IsTask = requires {
+    typename std::remove_cvref_t<U>::ValueType;
+    requires std::derived_from<std::remove_cvref_t<U>, TaskBase<typename std::remove_cvref_t<U>::ValueType>>;
+};
+
+// The parts of a task body's promise shared by every result type and by owned bodies.
 template <typename T>
 class TaskPromiseBase {
 public:
-    TaskPromiseBase() : state_(std::make_shared<TaskState<T>>()) {}
+    TaskPromiseBase()
+        : state_(std::make_shared<TaskState<T>>()), dispatcher_(MainThreadDispatcher::Current()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     // Destroyed before finishing (what it awaited was abandoned): so are its own awaiters.
@@ -157,7 +174,6 @@ public:
         if (state_) state_->Abandon();
     }
 
-    Task<T> get_return_object() { return Task<T>(state_); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept {
         try {
@@ -170,9 +186,73 @@ public:
     }
 
 protected:
+    // Completes the task with what the body left, once its frame is gone (so its locals are).
+    struct Outcome {
+        std::shared_ptr<TaskState<T>> state;
+        std::exception_ptr error;
+        bool canceled = false;
+    };
+    Outcome TakeOutcome() { return {std::move(state_), std::move(error_), canceled_}; }
+
     std::shared_ptr<TaskState<T>> state_;
     std::exception_ptr error_;
     bool canceled_ = false;
+    // Where this body's continuations run.
+    std::shared_ptr<MainThreadDispatcher> dispatcher_;
+};
+
+// Adds the result: a value for Task<T>.
+template <typename T>
+class TaskPromiseResult : public TaskPromiseBase<T> {
+public:
+    template <typename U>
+    void return_value(U&& value) {
+        value_.emplace(std::forward<U>(value));
+    }
+
+protected:
+    // Takes the outcome; Apply after the frame is freed.
+    struct Finished {
+        typename TaskPromiseBase<T>::Outcome outcome;
+        std::optional<T> value;
+        void Apply() {
+            auto& state = outcome.state;
+            if (outcome.error) {
+                state->TrySetException(std::move(outcome.error));
+            } else if (outcome.canceled || !value) {
+                state->TrySetCanceled();
+            } else {
+                state->TrySetResult(std::move(*value));
+            }
+        }
+    };
+    Finished TakeFinished() { return {this->TakeOutcome(), std::move(value_)}; }
+
+private:
+    std::optional<T> value_;
+};
+
+// Adds the result: none for Task<void>.
+template <>
+class TaskPromiseResult<void> : public TaskPromiseBase<void> {
+public:
+    void return_void() {}
+
+protected:
+    struct Finished {
+        TaskPromiseBase<void>::Outcome outcome;
+        void Apply() {
+            auto& state = outcome.state;
+            if (outcome.error) {
+                state->TrySetException(std::move(outcome.error));
+            } else if (outcome.canceled) {
+                state->TrySetCanceled();
+            } else {
+                state->TrySetResult();
+            }
+        }
+    };
+    Finished TakeFinished() { return {TakeOutcome()}; }
 };
 
 // Completes the task only once the body's locals are gone (a lock releaser in the body is
@@ -184,56 +264,29 @@ struct TaskFinalAwaiter {
     void await_resume() const noexcept {}
 };
 
-// The promise of a task body with a result.
+// The promise of a task body.
 template <typename T>
-class TaskPromise final : public TaskPromiseBase<T> {
+class TaskPromise final : public TaskPromiseResult<T> {
 public:
+    Task<T> get_return_object() { return Task<T>(this->state_); }
     TaskFinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
-    template <typename U>
-    void return_value(U&& value) {
-        value_.emplace(std::forward<U>(value));
+
+    // A task resumes the body through the body's dispatcher.
+    template <typename A>
+    requires IsTask<A> TaskAwaiter<typename std::remove_cvref_t<A>::ValueType> await_transform(
+        const A& task) {
+        return {task.state(), this->dispatcher_};
+    }
+    // Anything else awaitable is awaited as it is.
+    template <typename A>
+    requires(!IsTask<A>) decltype(auto) await_transform(A&& awaitable) const noexcept {
+        return std::forward<A>(awaitable);
     }
 
     static void Finish(std::coroutine_handle<TaskPromise> frame) noexcept {
-        TaskPromise& p = frame.promise();
-        auto state = std::move(p.state_);
-        auto error = std::move(p.error_);
-        const bool canceled = p.canceled_;
-        std::optional<T> value = std::move(p.value_);
+        auto finished = frame.promise().TakeFinished();
         frame.destroy();
-        if (error) {
-            state->TrySetException(std::move(error));
-        } else if (canceled || !value) {
-            state->TrySetCanceled();
-        } else {
-            state->TrySetResult(std::move(*value));
-        }
-    }
-
-private:
-    std::optional<T> value_;
-};
-
-// The promise of a task body without a result.
-template <>
-class TaskPromise<void> final : public TaskPromiseBase<void> {
-public:
-    TaskFinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
-    void return_void() {}
-
-    static void Finish(std::coroutine_handle<TaskPromise> frame) noexcept {
-        TaskPromise& p = frame.promise();
-        auto state = std::move(p.state_);
-        auto error = std::move(p.error_);
-        const bool canceled = p.canceled_;
-        frame.destroy();
-        if (error) {
-            state->TrySetException(std::move(error));
-        } else if (canceled) {
-            state->TrySetCanceled();
-        } else {
-            state->TrySetResult();
-        }
+        finished.Apply();
     }
 };
 

@@ -48,6 +48,11 @@ public:
     void ThrowIfNotSucceeded();
     // Sends a fault to the handler of the dispatcher this task was made under.
     void ReportFault(std::exception_ptr error) const;
+    // The dispatcher of the world the task belongs to (an owned task's is its owner's); null
+    // when it was made where none was installed, or that world is gone.
+    std::shared_ptr<MainThreadDispatcher> home() const { return home_.lock(); }
+    // Main thread, before anyone awaits the task.
+    void SetHome(const std::shared_ptr<MainThreadDispatcher>& dispatcher) { home_ = dispatcher; }
 
 protected:
     // Runs `store` under the lock while pending, then flips the status and dispatches.

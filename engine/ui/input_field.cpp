@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/routines/owner.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -162,9 +163,10 @@ void InputField::Backspace() {
 
 void InputField::OnUpdateSelected() {
     if (!focused_) return;
-    Ref<InputField> self(this);
+    // The edit events' handlers may take the field down with them.
+    const Owner owner(*this);
     for (const InputEvent& e : world().GetOrCreateSystem<Input>().frameEvents()) {
-        if (!self || !focused_) return;
+        if (!owner.IsAlive() || !focused_) return;
         if (e.type == InputEventType::Text) {
             Append(e.text);
         } else if (e.type == InputEventType::KeyDown) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/routines/owner.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fields.h"
@@ -68,7 +69,8 @@ void UIParticleEmitter::Update() {
     const Time& time = world().time();
     elapsed_ += useUnscaledTime_ ? time.unscaledDeltaTime() : time.deltaTime();
     const Vector3 target = Target();
-    Ref<UIParticleEmitter> self(this);
+    // An arrival handler may take the emitter down with it.
+    const Owner owner(*this);
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];
         if (p.arrived || elapsed_ < p.launchTime) continue;
@@ -92,7 +94,7 @@ void UIParticleEmitter::Update() {
             ++arrivedCount_;
             if (go) go->SetActive(false);
             onParticleArrived_.Invoke(static_cast<int>(i));
-            if (!self || !playing_) return;
+            if (!owner.IsAlive() || !playing_) return;
         }
     }
     if (arrivedCount_ == static_cast<int>(particles_.size())) {

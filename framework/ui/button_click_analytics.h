@@ -29,10 +29,8 @@ protected:
     void Awake() override { button_ = gameObject().template GetComponent<Engine::Button>(); }
     void OnEnable() override {
         if (Engine::Button* button = button_.Get()) {
-            Engine::Ref<ButtonClickAnalytics> self(this);
-            listener_ = button->onClick().Subscribe([self] {
-                if (ButtonClickAnalytics* clicks = self.Get()) clicks->OnClick();
-            });
+            // Ends in OnDisable, before the component can go.
+            listener_ = button->onClick().Subscribe([this] { OnClick(); });
         }
     }
     void OnDisable() override { listener_.Reset(); }

@@ -26,6 +26,8 @@ Engine::Task<void> CheckInternetConnectionCommand::Wait(std::shared_ptr<CheckInt
     std::exception_ptr failure;
     try {
         co_await controller->CheckInternetConnectionWithBlockerPopUp();
+    } catch (const Engine::OperationCanceled&) {
+        // The controller went away: there is nobody left to wait for.
     } catch (...) {
         failure = std::current_exception();
     }

@@ -38,6 +38,8 @@ private:
         std::exception_ptr failure;
         try {
             if (T* screen = co_await controller->template AddScreenAsync<T>()) screen->Show();
+        } catch (const Engine::OperationCanceled&) {
+            // The controller went away first: nothing to show.
         } catch (...) {
             failure = std::current_exception();
         }

@@ -3,6 +3,7 @@
 #include "engine/serialization/field_visitor.h"
 
 #include "engine/di/injector.h"
+#include "engine/routines/owner.h"
 #include "engine/tween/color_tweens.h"
 #include "framework/ui/ease_field.h"
 
@@ -35,11 +36,10 @@ Engine::Tween FadeOverlay::Fade(float alpha, Engine::Ease ease, bool enabledAtEn
         SetFade(enabledAtEnd);
         return {};
     }
-    Engine::Ref<FadeOverlay> self(this);
-    fadeTween_ =
-        Engine::Tweens::Fade(*group, alpha, fadeDuration_).SetEase(ease).OnComplete([self, enabledAtEnd] {
-            if (FadeOverlay* overlay = self.Get()) overlay->SetFade(enabledAtEnd);
-        });
+    // The fade lives with the group, which may outlast the overlay.
+    fadeTween_ = Engine::Tweens::Fade(*group, alpha, fadeDuration_)
+                     .SetEase(ease)
+                     .OnComplete(Engine::Owner(*this).Bind([this, enabledAtEnd] { SetFade(enabledAtEnd); }));
     return fadeTween_;
 }
 

@@ -46,14 +46,12 @@ void NodeCurrencyView::UpdateValue() {
                                              /*vibrato=*/1, /*elasticity=*/1.0f);
     // Completing the running count first lands currentValue on that count's target.
     if (valueTextTween_.IsActive()) valueTextTween_.Kill(true);
-    Engine::Ref<NodeCurrencyView> self(this);
+    // Guarded by the view: the tween dies with it, so neither callback runs after it.
     valueTextTween_ = Engine::Tweens::To<int>(
-        world(), [self] { return self ? self->currentValue_ : 0; },
-        [self](const int& value) {
-            if (NodeCurrencyView* view = self.Get()) {
-                view->currentValue_ = value;
-                view->ShowValue(value);
-            }
+        world(), [this] { return currentValue_; },
+        [this](const int& value) {
+            currentValue_ = value;
+            ShowValue(value);
         },
         amount, updateValueTime_);
     Engine::Tweens::Guard(valueTextTween_, *this);

@@ -14,10 +14,8 @@ void RewardedAdView::Inject(Engine::Injector& injector) {
 void RewardedAdView::OnEnable() {
     davizerSprite_ = CurrencyData ? CurrencyData->LogoOf(kDavizerCurrency) : std::string();
     if (RewardService) {
-        Engine::Ref<RewardedAdView> self(this);
-        updatedListener_ = RewardService->Updated().Subscribe([self] {
-            if (RewardedAdView* view = self.Get()) view->UpdateView();
-        });
+        // Ends in OnDisable, before the view can go.
+        updatedListener_ = RewardService->Updated().Subscribe([this] { UpdateView(); });
     }
     UpdateView();
 }

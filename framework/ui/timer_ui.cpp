@@ -7,10 +7,8 @@ void TimerUI::Setup(std::shared_ptr<ITimerText> gameTimer) {
     gameTimer_ = gameTimer;
     if (!gameTimer) return;
     ShowText();
-    Engine::Ref<TimerUI> self(this);
-    updateListener_ = gameTimer->OnUpdate().Subscribe([self] {
-        if (TimerUI* label = self.Get()) label->ShowText();
-    });
+    // Ends with the label (the connection is its own), or earlier in OnDisable.
+    updateListener_ = gameTimer->OnUpdate().Subscribe([this] { ShowText(); });
 }
 
 void TimerUI::ShowText() {

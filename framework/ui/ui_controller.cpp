@@ -104,59 +104,54 @@ UIScreen* UIController::CreateCachedScreen(UIWindowCache& cache, const UITemplat
 
 // ---------------------------------------------------------------- opening
 
-Engine::Task<UIScreen*> UIController::LoadAndCreateScreen(std::string key, ScreenPicker pick,
-                                                          std::string typeName,
-                                                          std::optional<int32_t> requestVersion) {
-    Engine::Ref<UIController> self(this);
+Engine::Owned<UIScreen*> UIController::LoadAndCreateScreen(std::string key, ScreenPicker pick,
+                                                           std::string typeName,
+                                                           std::optional<int32_t> requestVersion) {
     const std::shared_ptr<UIWindowCache> cache = Cache();  // kept alive while this opening waits
     std::shared_ptr<const UITemplate> loaded = co_await cache->LoadAsync(key);
-    if (!self || self->IsStaleSwitchRequest(requestVersion)) co_return nullptr;
+    if (IsStaleSwitchRequest(requestVersion)) co_return nullptr;
 
     if (loaded->hasScreen) {
         std::vector<Engine::Task<std::shared_ptr<const UITemplate>>> nodeLoads;
         for (UINodeId id : loaded->screenNodes)
-            if (!self->GetNodeByID(id)) nodeLoads.push_back(cache->LoadPermanentAsync(NameOf(id)));
+            if (!GetNodeByID(id)) nodeLoads.push_back(cache->LoadPermanentAsync(NameOf(id)));
         if (!nodeLoads.empty()) {
             co_await Engine::Tasks::WhenAll(std::move(nodeLoads));
-            if (!self || self->IsStaleSwitchRequest(requestVersion)) co_return nullptr;
+            if (IsStaleSwitchRequest(requestVersion)) co_return nullptr;
         }
     }
 
-    UIScreen* instance = self->CreateCachedScreen(*cache, *loaded, self->screenParent_.Get(), pick, typeName);
+    UIScreen* instance = CreateCachedScreen(*cache, *loaded, screenParent_.Get(), pick, typeName);
     Engine::Ref<UIScreen> screen(instance);
-    self->activeScreens_.emplace_back(instance);
+    activeScreens_.emplace_back(instance);
 
-    co_await self->SwitchNodesAsync(instance);
-    if (!self || !screen) co_return nullptr;
-    if (self->IsStaleSwitchRequest(requestVersion)) {
+    co_await SwitchNodesAsync(instance);
+    if (!screen) co_return nullptr;
+    if (IsStaleSwitchRequest(requestVersion)) {
         screen->Close(true);
         co_return nullptr;
     }
-    self->creatingEvent_.Invoke(screen.Get());
+    creatingEvent_.Invoke(screen.Get());
     co_return screen.Get();
 }
 
-Engine::Task<UIScreen*> UIController::LoadAndCreateUpperScreen(std::string key, ScreenPicker pick,
-                                                               std::string typeName) {
-    Engine::Ref<UIController> self(this);
+Engine::Owned<UIScreen*> UIController::LoadAndCreateUpperScreen(std::string key, ScreenPicker pick,
+                                                                std::string typeName) {
     const std::shared_ptr<UIWindowCache> cache = Cache();
     std::shared_ptr<const UITemplate> loaded = co_await cache->LoadAsync(key);
-    if (!self) co_return nullptr;
 
-    UIScreen* instance =
-        self->CreateCachedScreen(*cache, *loaded, self->upperScreenContainer_.Get(), pick, typeName);
+    UIScreen* instance = CreateCachedScreen(*cache, *loaded, upperScreenContainer_.Get(), pick, typeName);
     Engine::Ref<UIScreen> screen(instance);
     // A previous upper screen is neither closed nor remembered.
-    self->upperScreen_ = instance;
+    upperScreen_ = instance;
 
-    co_await self->SwitchNodesAsync(instance);
+    co_await SwitchNodesAsync(instance);
     co_return screen.Get();
 }
 
-Engine::Task<void> UIController::AddAndShow(std::string key, ScreenPicker pick, std::string typeName) {
-    Engine::Ref<UIController> self(this);
+Engine::Owned<void> UIController::AddAndShow(std::string key, ScreenPicker pick, std::string typeName) {
     UIScreen* screen = co_await LoadAndCreateScreen(std::move(key), pick, std::move(typeName), {});
-    if (self) self->ShowScreen(screen);
+    ShowScreen(screen);
 }
 
 Engine::Task<void> UIController::PreloadScreenAsync(std::string addressableKey) {
@@ -200,9 +195,10 @@ void UIController::OnScreenInstanceClosed(UIScreen* instance, const std::string&
         std::remove_if(activeScreens_.begin(), activeScreens_.end(),
                        [instance](const Engine::Ref<UIScreen>& ref) { return ref.Get() == instance; }),
         activeScreens_.end());
-    Engine::Ref<UIController> self(this);
+    // A closing handler may take the controller down (a scene unload).
+    const Engine::Owner owner(*this);
     closingEvent_.Invoke(instance);
-    if (!self) return;
+    if (!owner.IsAlive()) return;
     const std::shared_ptr<UIWindowCache> cache = Cache();
     cache->MarkClosed(cacheKey);
     cache->EvictExpired();

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/routines/coroutine.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/task.h"
 #include "engine/routines/tasks.h"
@@ -36,6 +37,9 @@ class UIController : public Core::MonoProvided<UIController> {
 
 public:
     // --- screens, by class (the key is KeyOf<T>)
+
+    // The openings below are the controller's own tasks: when the controller is destroyed first
+    // they end canceled (awaiting them throws Engine::OperationCanceled).
 
     // Closes every open screen at once and opens T alone; null when a later switch began first.
     template <typename T>
@@ -93,16 +97,14 @@ public:
         T* screen = nullptr;
         return TryGetActiveScreen<T>(screen);
     }
-    // Completes with the first open T, looking now and then once per frame.
+    // Completes with the first open T, looking now and then once per frame; canceled when the
+    // controller goes first.
     template <typename T>
-    Engine::Task<T*> WaitForScreenAsync() {
-        Engine::Ref<UIController> self(this);
-        Engine::World* world = &this->world();
+    Engine::Owned<T*> WaitForScreenAsync() {
         for (;;) {
-            if (!self) co_return nullptr;
             T* screen = nullptr;
-            if (self->TryGetActiveScreen<T>(screen)) co_return screen;
-            co_await Engine::Tasks::NextFrame(*world);
+            if (TryGetActiveScreen<T>(screen)) co_return screen;
+            co_await Engine::Tasks::NextFrame(world());
         }
     }
     // Starts the animated close of the first open T; ClosingEvent is raised now and again
@@ -139,8 +141,9 @@ public:
     void BlockScreen(float time);
     // Whether the internet is reachable; when it is not and showPopup, opens the no-internet popup.
     bool CheckInternetConnection(bool showPopup);
-    // Completes at once when online, else once the blocking no-internet popup starts hiding.
-    Engine::Task<void> CheckInternetConnectionWithBlockerPopUp();
+    // Completes at once when online, else once the blocking no-internet popup starts hiding
+    // (canceled when the controller goes first).
+    Engine::Owned<void> CheckInternetConnectionWithBlockerPopUp();
     void ShowNetworkProblemPopup();
     void UpdateNodes();
     void UpdateNode(UINode* node);
@@ -184,11 +187,11 @@ private:
         co_return static_cast<T*>(screen);
     }
 
-    Engine::Task<UIScreen*> LoadAndCreateScreen(std::string key, ScreenPicker pick, std::string typeName,
-                                                std::optional<int32_t> requestVersion);
-    Engine::Task<UIScreen*> LoadAndCreateUpperScreen(std::string key, ScreenPicker pick,
-                                                     std::string typeName);
-    Engine::Task<void> AddAndShow(std::string key, ScreenPicker pick, std::string typeName);
+    Engine::Owned<UIScreen*> LoadAndCreateScreen(std::string key, ScreenPicker pick, std::string typeName,
+                                                 std::optional<int32_t> requestVersion);
+    Engine::Owned<UIScreen*> LoadAndCreateUpperScreen(std::string key, ScreenPicker pick,
+                                                      std::string typeName);
+    Engine::Owned<void> AddAndShow(std::string key, ScreenPicker pick, std::string typeName);
     UIScreen* AddScreenFromTemplate(const Engine::ObjectTemplate* screenPrefab, ScreenPicker pick,
                                     const std::string& typeName);
     // A new instance of a template under the parent, injected before its Awake; the screen
@@ -206,14 +209,14 @@ private:
     void ClearScreens();
     bool IsActive(const UIScreen* screen) const;
 
-    Engine::Task<void> SwitchNodesAsync(UIScreen* screen);
-    Engine::Task<UINode*> GetOrCreateNodeAsync(UINodeId id);
+    Engine::Owned<void> SwitchNodesAsync(UIScreen* screen);
+    Engine::Owned<UINode*> GetOrCreateNodeAsync(UINodeId id);
     void RegisterNode(UINode* node);
     void InitializeNode(UINode* node);
     void ApplyNodeVisibility();
 
     void HandleSystemBackButton();
-    Engine::Task<void> ShowExitDialogAsync();
+    Engine::Owned<void> ShowExitDialogAsync();
     Engine::Routine BlockScreenRoutine(float time);
 
     // The injected cache, or one of the controller's own when none is bound.

@@ -33,10 +33,9 @@ void UIController::HandleSystemBackButton() {
     (void)top->TryCloseFromBackButton();
 }
 
-Engine::Task<void> UIController::ShowExitDialogAsync() {
+Engine::Owned<void> UIController::ShowExitDialogAsync() {
     if (isExitDialogLoading_ || HasActiveScreen<UIExitScreen>()) co_return;
     isExitDialogLoading_ = true;
-    Engine::Ref<UIController> self(this);
     std::exception_ptr failure;
     UIExitScreen* dialog = nullptr;
     try {
@@ -44,18 +43,16 @@ Engine::Task<void> UIController::ShowExitDialogAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
     if (failure || !dialog) {
         // Without this the back button would wait for a dialog that never comes.
-        self->isExitDialogLoading_ = false;
+        isExitDialogLoading_ = false;
         if (failure)
             Engine::Log::Error("[UIController] The exit dialog could not be opened: {}",
                                FailureText(failure));
         co_return;
     }
-    self->connections_.Add(dialog->OnClosed().Subscribe(
-        [controller = self.Get()] { controller->isExitDialogLoading_ = false; }));
-    self->ShowScreen(dialog);
+    connections_.Add(dialog->OnClosed().Subscribe([this] { isExitDialogLoading_ = false; }));
+    ShowScreen(dialog);
 }
 
 void UIController::BlockScreen(float time) {
@@ -75,20 +72,18 @@ bool UIController::CheckInternetConnection(bool showPopup) {
     return available;
 }
 
-Engine::Task<void> UIController::CheckInternetConnectionWithBlockerPopUp() {
+Engine::Owned<void> UIController::CheckInternetConnectionWithBlockerPopUp() {
     if (!InternetConnection || InternetConnection->available()) co_return;
-    Engine::Ref<UIController> self(this);
-    Engine::World* world = &this->world();
     Engine::Ref<NoInternetPopup> popup(dynamic_cast<NoInternetPopup*>(upperScreen_.Get()));
     if (!popup) {
         NoInternetPopup* created = co_await AddUpperScreenAsync<NoInternetPopup>();
-        if (!self || !created) co_return;
+        if (!created) co_return;
         created->SetInternetIsRequiredToContinue(true);
         created->Show();
         popup = created;
     }
     // A popup that went away without hiding no longer holds anybody up.
-    while (popup && !popup->Hiding()) co_await Engine::Tasks::NextFrame(*world);
+    while (popup && !popup->Hiding()) co_await Engine::Tasks::NextFrame(world());
 }
 
 void UIController::ShowNetworkProblemPopup() {

@@ -67,48 +67,44 @@ void UIController::InitializeNode(UINode* node) {
     if (initializedNodes_.insert(node->GetInstanceID()).second) node->Initialize();
 }
 
-Engine::Task<UINode*> UIController::GetOrCreateNodeAsync(UINodeId id) {
+Engine::Owned<UINode*> UIController::GetOrCreateNodeAsync(UINodeId id) {
     if (UINode* existing = GetNodeByID(id)) {
         InitializeNode(existing);
         co_return existing;
     }
-    Engine::Ref<UIController> self(this);
     const std::shared_ptr<UIWindowCache> cache = Cache();
     const std::string key = NameOf(id);
     std::shared_ptr<const UITemplate> loaded = co_await cache->LoadPermanentAsync(key);
-    if (!self) co_return nullptr;
     // Another node switch may have made the node while this one waited: one node per id.
-    if (UINode* existing = self->GetNodeByID(id)) {
-        self->InitializeNode(existing);
+    if (UINode* existing = GetNodeByID(id)) {
+        InitializeNode(existing);
         co_return existing;
     }
-    Engine::GameObject* root = self->Instantiate(*loaded->objectTemplate, self->nodesParent_.Get());
+    Engine::GameObject* root = Instantiate(*loaded->objectTemplate, nodesParent_.Get());
     if (!root) throw ScreenLoadError("node '" + key + "' could not be made");
     UINode* node = root->GetComponent<UINode>();
     if (!node) {
         Engine::Destroy(root);
         throw ScreenLoadError("node '" + key + "' has no UINode on its root");
     }
-    self->RegisterNode(node);
-    self->InitializeNode(node);
+    RegisterNode(node);
+    InitializeNode(node);
     co_return node;
 }
 
-Engine::Task<void> UIController::SwitchNodesAsync(UIScreen* screen) {
-    Engine::Ref<UIController> self(this);
+Engine::Owned<void> UIController::SwitchNodesAsync(UIScreen* screen) {
     Engine::Ref<UIScreen> target(screen);
     const std::vector<UINodeId> ids = screen ? screen->Nodes() : std::vector<UINodeId>{};
     for (UINodeId id : ids) {
-        UINode* obtained = co_await self->GetOrCreateNodeAsync(id);
+        UINode* obtained = co_await GetOrCreateNodeAsync(id);
         Engine::Ref<UINode> node(obtained);
-        if (!self) co_return;
         UIScreen* current = target.Get();
-        if (!current || !self->IsActive(current)) co_return;
+        if (!current || !IsActive(current)) co_return;
         if (!node) continue;
         PlaceAbove(node->transform(), current->transform());
         node->gameObject().SetActive(Lists(*current, id));
     }
-    if (self) self->ApplyNodeVisibility();
+    ApplyNodeVisibility();
 }
 
 void UIController::ApplyNodeVisibility() {

@@ -3,6 +3,7 @@
 #include "engine/serialization/field_visitor.h"
 
 #include "engine/core/world.h"
+#include "engine/routines/owner.h"
 #include "engine/routines/task_completion_source.h"
 #include "engine/tween/tweens.h"
 
@@ -15,13 +16,12 @@ void UIScreen::Show() {
     OnStartShow();
     KillCurrentAnimation();
     Engine::Sequence sequence = PlayShowAnimation();
-    Engine::Ref<UIScreen> self(this);
-    sequence.AppendCallback([self] {
-        UIScreen* screen = self.Get();
-        if (!screen) return;
-        screen->onShown_.Invoke();
-        if (UIScreen* still = self.Get()) still->OnScreenShown();
-    });
+    const Engine::Owner owner(*this);
+    sequence.AppendCallback(owner.Bind([this, owner] {
+        onShown_.Invoke();
+        // A handler may have taken the screen down with it.
+        if (owner.IsAlive()) OnScreenShown();
+    }));
     sequence.SetLink(gameObject());
     currentSequence_ = sequence;
 }
@@ -42,10 +42,7 @@ void UIScreen::Close(bool instant) {
         FinishClose(true);
         return;
     }
-    Engine::Ref<UIScreen> self(this);
-    sequence.AppendCallback([self] {
-        if (UIScreen* screen = self.Get()) screen->FinishClose(true);
-    });
+    sequence.AppendCallback(Engine::Owner(*this).Bind([this] { FinishClose(true); }));
     sequence.SetLink(gameObject());
     currentSequence_ = sequence;
 }
@@ -95,11 +92,12 @@ void UIScreen::OnDestroy() {
 void UIScreen::FinishClose(bool destroyObject) {
     if (closedRaised_) return;
     closedRaised_ = true;
-    Engine::Ref<UIScreen> self(this);
+    // The handlers may take the screen down with them.
+    const Engine::Owner owner(*this);
     onClosed_.Invoke();
-    if (!self) return;
+    if (!owner.IsAlive()) return;
     OnScreenClosed();
-    if (!self || !destroyObject) return;
+    if (!owner.IsAlive() || !destroyObject) return;
     if (!gameObject().IsDestroyPending()) Engine::Destroy(&gameObject());
 }
 

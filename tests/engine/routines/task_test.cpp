@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -220,6 +221,39 @@ TEST(Task, RoutinesAwaitTasksAndStoppedOnesStayStopped) {
     world.Step(2);
     EXPECT_EQ(log, (Log{"got 3 at 2", "caught broken"}));
     EXPECT_EQ(host->runningCount(), 0u);
+}
+
+// Notes the thread a frame is freed on.
+struct ThreadNote {
+    std::shared_ptr<std::thread::id> freedOn;
+    ~ThreadNote() { *freedOn = std::this_thread::get_id(); }
+};
+
+Task<void> NotesItsThread(Task<int> input, std::shared_ptr<std::thread::id> freedOn, Log* log) {
+    ThreadNote note{std::move(freedOn)};
+    const int value = co_await input;
+    log->push_back("resumed with " + std::to_string(value));
+}
+
+TEST(Task, ACompletionFromAnotherThreadWithNoDispatcherToGoBackToIsRefused) {
+    ASSERT_EQ(MainThreadDispatcher::Current(), nullptr);  // no world on this thread
+    LogCapture capture;
+    Log log;
+    auto freedOn = std::make_shared<std::thread::id>();
+    TaskCompletionSource<int> source;
+    Task<void> task = NotesItsThread(source.task(), freedOn, &log);
+    std::thread worker([source]() mutable { source.TrySetResult(1); });
+    worker.join();
+    // The body neither ran on the worker nor was freed there.
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_EQ(*freedOn, std::thread::id());
+    EXPECT_EQ(capture.Lines(LogLevel::Error),
+              (Log{"[Tasks] A task was completed on another thread than the one awaiting it, which has no "
+                   "main-thread dispatcher: the awaiter is not resumed"}));
+    MainThreadDispatcher::ThreadFallback()->ReleaseHandedBack();
+    EXPECT_EQ(*freedOn, std::this_thread::get_id());
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

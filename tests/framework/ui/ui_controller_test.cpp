@@ -328,4 +328,20 @@ TEST_F(UIControllerFixture, TheCacheCountsTheInstancesTheControllerMakesAndServe
     EXPECT_FALSE(c->AddScreenAsync<PlainScreen>().IsCompleted());
 }
 
+TEST_F(UIControllerFixture, OpeningsAndWaitsOfAControllerThatGoesEndCanceledAndMakeNothing) {
+    Open();
+    Engine::LogCapture capture;
+    Engine::Task<PlainScreen*> opening = c->AddScreenAsync<PlainScreen>();
+    Engine::Task<OtherScreen*> waiting = c->WaitForScreenAsync<OtherScreen>();
+    ASSERT_FALSE(opening.IsCompleted()) << "the template loads in a later frame";
+    w.world.DestroyImmediate(w.canvas);
+    ASSERT_TRUE(w.Await(opening));
+    ASSERT_TRUE(w.Await(waiting));
+    EXPECT_TRUE(opening.IsCanceled());
+    EXPECT_TRUE(waiting.IsCanceled());
+    w.world.Step(5);
+    EXPECT_EQ(w.world.FindObjectOfType<PlainScreen>(true), nullptr);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+}
+
 }  // namespace UIControllerTest
