@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/transform.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
 
@@ -31,9 +32,9 @@ void BottomUpFader::FadeOut(std::function<void()> onFinished) {
     Engine::Transform& t = transform();
     const Engine::Vector3 start = t.position();
     Engine::Tweens::LocalMoveY(t, t.localPosition().y + offset_, duration_)
-        .OnComplete([self = Engine::Ref<BottomUpFader>(this), start, onFinished = std::move(onFinished)] {
+        .OnComplete([owner = Engine::Owner(*this), this, start, onFinished = std::move(onFinished)] {
             // Back where it was, so a window kept after closing does not stay sunk.
-            if (BottomUpFader* fader = self.Get()) fader->transform().SetPosition(start);
+            if (owner.IsAlive()) transform().SetPosition(start);
             if (onFinished) onFinished();
         });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
@@ -89,12 +90,8 @@ void HealthBar::ShowDamage(float currentHealth, float maxHealth) {
 void HealthBar::RestartHideTimer() {
     hideTween_.Kill();
     // Real time: the bar still hides while the battle runs slowed down or paused.
-    hideTween_ = Engine::Tweens::DelayedCall(
-        world(), hideDelay,
-        [self = Engine::Ref<HealthBar>(this)] {
-            if (HealthBar* bar = self.Get()) bar->Hide();
-        },
-        true);
+    hideTween_ =
+        Engine::Tweens::DelayedCall(world(), hideDelay, Engine::Owner(*this).Bind([this] { Hide(); }), true);
 }
 
 void HealthBar::PunchAnimation() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/ui/default_fader.h"
 
@@ -34,13 +35,11 @@ void Window::Show() {
     isOpening_ = true;
     opening_.Invoke();
     // The fade may outlive the window (its object destroyed meanwhile): check before finishing.
-    windowFader.FadeIn([self = Engine::Ref<Window>(this)] {
-        Window* window = self.Get();
-        if (!window) return;
-        window->isOpening_ = false;
-        window->opened_.Invoke();
-        window->OnWindowOpened();
-    });
+    windowFader.FadeIn(Engine::Owner(*this).Bind([this] {
+        isOpening_ = false;
+        opened_.Invoke();
+        OnWindowOpened();
+    }));
 }
 
 void Window::Close() {
@@ -48,12 +47,10 @@ void Window::Close() {
     isClosing_ = true;
     BeforeClosing();
     closing_.Invoke();
-    auto finish = [self = Engine::Ref<Window>(this)] {
-        Window* window = self.Get();
-        if (!window) return;
-        window->closed_.Invoke();
-        Engine::Destroy(&window->gameObject());
-    };
+    auto finish = Engine::Owner(*this).Bind([this] {
+        closed_.Invoke();
+        Engine::Destroy(&gameObject());
+    });
     // An object already on its way out gets no new fader; it finishes at once.
     Fader::UIFader* windowFader = fader_.Get();
     if (!windowFader && !IsDestroyPending()) windowFader = &EnsureFader();
