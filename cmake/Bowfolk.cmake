@@ -21,10 +21,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_compile_definitions(bowfolk_options INTERFACE BOWFOLK_DEVELOPMENT=1)
 endif()
 
-# bowfolk_add_layer(<folder> [DEPENDS <layers>...] [LIBS <targets>...])
-# Builds every .cpp under <folder>/ into the library bowfolk_<folder>.
+# bowfolk_add_layer(<folder> [DEPENDS <layers>...] [LIBS <targets>...] [PRIVATE_LIBS <targets>...])
+# Builds every .cpp under <folder>/ into the library bowfolk_<folder>. LIBS are outside libraries
+# the layer's headers expose to the layers above; PRIVATE_LIBS are used only inside its sources.
 function(bowfolk_add_layer folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   string(REPLACE "/" "_" target ${folder})
   set(target bowfolk_${target})
@@ -48,6 +49,9 @@ function(bowfolk_add_layer folder)
   endforeach()
   if(ARG_LIBS)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  endif()
+  if(ARG_PRIVATE_LIBS)
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_LIBS})
   endif()
 endfunction()
 

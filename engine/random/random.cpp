@@ -2,16 +2,14 @@
 
 #include <cmath>
 
-#include "engine/core/clock.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
 namespace Engine {
 
-int32_t Random::SeedFromClock(const IClock& clock) {
+int32_t Random::SeedFromTicks(int64_t utcTicks, int64_t stopwatchTicks) {
     // Fold both clocks through a 64-bit mixer so close start times give unrelated seeds.
-    uint64_t z =
-        static_cast<uint64_t>(clock.UtcNowTicks()) ^ (static_cast<uint64_t>(clock.StopwatchTicks()) << 21);
+    uint64_t z = static_cast<uint64_t>(utcTicks) ^ (static_cast<uint64_t>(stopwatchTicks) << 21);
     z += 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

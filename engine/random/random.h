@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 
 #include "engine/math/quaternion.h"
@@ -6,8 +7,6 @@
 #include "engine/math/vector3.h"
 
 namespace Engine {
-
-class IClock;
 
 // A seeded pseudo-random generator (xorshift128), the engine's shared one owned by the app and
 // any number of independent ones (the game seeds some by day or by level). A generator's
@@ -24,8 +23,18 @@ public:
 
     explicit Random(int32_t seed) { InitState(seed); }
 
-    // A seed from the device clock and stopwatch, for runs started without --seed.
-    static int32_t SeedFromClock(const IClock& clock);
+    // A seed from the device clock and stopwatch, for runs started without --seed. Any clock
+    // with the engine clock's two readings will do, so this folder needs nothing from core.
+    template <typename Clock>
+    requires requires(const Clock& c) {
+        { c.UtcNowTicks() } -> std::convertible_to<int64_t>;
+        { c.StopwatchTicks() } -> std::convertible_to<int64_t>;
+    }
+    static int32_t SeedFromClock(const Clock& clock) {
+        return SeedFromTicks(clock.UtcNowTicks(), clock.StopwatchTicks());
+    }
+    // The same seed from the two readings themselves.
+    static int32_t SeedFromTicks(int64_t utcTicks, int64_t stopwatchTicks);
 
     void InitState(int32_t seed);
     const State& state() const { return state_; }

@@ -1,5 +1,6 @@
 #include "engine/render/render_components.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_filter.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 
 void RegisterRenderComponents() {
+    ComponentRegistry::Register<Camera>();
     ComponentRegistry::Register<MeshFilter>();
     ComponentRegistry::Register<MeshRenderer>();
     ComponentRegistry::Register<SpriteRenderer>();

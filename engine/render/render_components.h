@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-// Registers the renderers, mesh filters and lights by name; RegisterEngineComponents calls it.
+// Registers the cameras, renderers, mesh filters and lights by name; RegisterEngineComponents calls it.
 void RegisterRenderComponents();
 
 }  // namespace Engine

@@ -67,7 +67,8 @@ public:
     static std::vector<std::string> Names();
 };
 
-// Registers the engine's own component types; safe to call more than once.
+// Registers the engine's own component types; safe to call more than once. Defined in
+// engine/app, above every folder that owns components; the registry calls it on first use.
 void RegisterEngineComponents();
 
 }  // namespace Engine

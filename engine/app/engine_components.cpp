@@ -1,10 +1,10 @@
 // The engine's component types, registered by name. Listing them here (and not in static
 // initialisers next to each type) keeps them in the program when the engine is linked as a
 // static library: the registry calls this on first use, which pulls in every type named below.
+// It lives in app/, the one engine folder above every folder that owns components, so scene/
+// (which holds the registry) never includes them.
 #include "engine/animation/animation_components.h"
-#include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
+#include "engine/audio/audio_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
@@ -15,9 +15,7 @@ namespace Engine {
 void RegisterEngineComponents() {
     ComponentRegistry::Register<BootProbe>();
     RegisterUiComponents();
-    ComponentRegistry::Register<AudioSource>();
-    ComponentRegistry::Register<AudioListener>();
-    ComponentRegistry::Register<Camera>();
+    RegisterAudioComponents();
     RegisterRenderComponents();
     RegisterAnimationComponents();
 }

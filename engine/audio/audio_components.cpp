@@ -1,0 +1,14 @@
+#include "engine/audio/audio_components.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component_registry.h"
+
+namespace Engine {
+
+void RegisterAudioComponents() {
+    ComponentRegistry::Register<AudioSource>();
+    ComponentRegistry::Register<AudioListener>();
+}
+
+}  // namespace Engine
