@@ -355,4 +355,12 @@ TEST(ScriptedPlay, EndingEarlyFailsTheStepUnderWayAndQuitsWhenAsked) {
     EXPECT_TRUE(passing.w.world.time().quitRequested());
 }
 
+TEST(ScriptedPlay, AScriptWithoutStepsHasPassedAtOnce) {
+    Engine::World world;
+    Engine::ScriptedPlay play(world, Engine::PlayScript{});
+    world.Step(1);
+    EXPECT_TRUE(play.passed());
+    EXPECT_EQ(play.Summary(), "0 of 0 steps passed");
+}
+
 }  // namespace ScriptedPlayTest
