@@ -1,9 +1,16 @@
 // The bowfolk executable: reads the command line, starts the engine and runs frames.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
+#include "app/show_screen_step.h"
+#include "engine/app/play_script.h"
+#include "engine/app/scripted_play.h"
+#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/window/windowed_run.h"
 #include "framework/boot/startup_observer.h"
@@ -26,6 +33,7 @@ struct CommandLine {
     std::string logLevel = "info";
     long long seed = -1;
     std::string screenshot;
+    std::string script;
 };
 
 }  // namespace
@@ -44,12 +52,34 @@ int main(int argc, char** argv) {
                    "Draw --frames frames (120 by default), write the last one to this PNG file and quit");
     cli.add_option("--log-level", cmd.logLevel, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}));
+    cli.add_option("--script", cmd.script,
+                   "Play the steps of this JSON script, then quit (exit status 1 when a step fails)");
     CLI11_PARSE(cli, argc, argv);
+
+    // A script is read before anything starts: a broken one is one line and no run. Its log
+    // capture starts with it, so "expect log" sees the start-up's lines too.
+    std::unique_ptr<Bowfolk::GameSession> session;
+    std::optional<Engine::PlayScript> script;
+    std::shared_ptr<Engine::LogCapture> scriptLog;
+    if (!cmd.script.empty()) {
+        const Engine::CustomStepKinds steps{{"showScreen", Bowfolk::App::ShowScreenStep([&session] {
+                                                 return session ? &session->world() : nullptr;
+                                             })}};
+        std::string error;
+        script = Engine::PlayScript::Load(cmd.script, error, steps);
+        if (!script) {
+            Engine::Log::Error("[Script] {}", error);
+            return 1;
+        }
+        scriptLog = std::make_shared<Engine::LogCapture>();
+    }
+    // Pictures need a GL context: a script that takes them draws offscreen as --screenshot does.
+    const bool draws = !cmd.screenshot.empty() || (script && script->HasScreenshot());
 
     Bowfolk::GameSessionOptions options;
     // A window plays on the real clock; a screenshot run keeps the headless clock, so its picture
     // is the same every time, and draws offscreen when there is no display.
-    options.runtime.headless = cmd.headless || !cmd.screenshot.empty();
+    options.runtime.headless = cmd.headless || draws;
     options.runtime.dataDirOverride = cmd.dataDir;
     options.runtime.assetsDir = cmd.assets;
     if (cmd.seed >= 0) options.runtime.seed = static_cast<int32_t>(cmd.seed & 0x7fffffff);
@@ -57,16 +87,32 @@ int main(int argc, char** argv) {
     options.offline = cmd.offline;
     options.online = cmd.online;
 
-    auto session = Bowfolk::GameSession::Start(std::move(options));
+    session = Bowfolk::GameSession::Start(std::move(options));
     if (!session) return 1;
     Engine::World& world = session->world();
+
+    // The script plays from frame hooks, so the window's run and the headless loop both carry it.
+    // Without --frames it ends the run; with them a failure still does.
+    std::unique_ptr<Engine::ScriptedPlay> play;
+    Engine::Connection watchProject;
+    if (script) {
+        Engine::ScriptedPlayOptions playOptions;
+        playOptions.log = scriptLog;
+        playOptions.quitWhenPassed = cmd.frames < 0;
+        playOptions.quitWhenFailed = true;
+        play = std::make_unique<Engine::ScriptedPlay>(world, std::move(*script), std::move(playOptions));
+        watchProject = session->projectCreated().Subscribe(
+            [&play](Engine::DiContainer& container) { play->WatchSignals(container.signalBus()); });
+        if (Engine::DiContainer* project = session->project()) play->WatchSignals(project->signalBus());
+    }
+
     int exitCode = 0;
     bool played = false;
-    if (!cmd.headless || !cmd.screenshot.empty()) {
+    if (!cmd.headless || draws) {
         Engine::WindowOptions window;
         window.screenshot = cmd.screenshot;
-        window.visible = cmd.screenshot.empty();
-        window.frames = cmd.screenshot.empty() || cmd.frames >= 0 ? cmd.frames : 120;
+        window.visible = !cmd.headless && cmd.screenshot.empty();
+        window.frames = play || cmd.screenshot.empty() || cmd.frames >= 0 ? cmd.frames : 120;
         exitCode = Engine::RunWindowed(world, window);
         played = exitCode != Engine::WindowedRunResult::kNoWindow;
         if (!played) {
@@ -76,6 +122,9 @@ int main(int argc, char** argv) {
     }
     if (played) {
         // The window ran the frames.
+    } else if (play) {
+        for (int i = 0; (cmd.frames < 0 || i < cmd.frames) && !world.time().quitRequested(); ++i)
+            world.Frame();
     } else if (cmd.frames >= 0) {
         for (int i = 0; i < cmd.frames && !world.time().quitRequested(); ++i) world.Frame();
     } else {
@@ -95,11 +144,18 @@ int main(int argc, char** argv) {
             }
             world.Frame();
         } else {
-            Engine::Log::Error("[App] The start-up sequence did not complete: {}", session->startup().Summary());
+            Engine::Log::Error("[App] The start-up sequence did not complete: {}",
+                               session->startup().Summary());
             exitCode = 1;
         }
     }
+    if (play && !play->ended())
+        play->End(fmt::format("the run ended after {} frames", world.time().frameCount()));
     std::printf("Bowfolk %s run: %s\n", played ? "windowed" : "headless", session->Summary().c_str());
+    if (play) {
+        if (!play->passed()) exitCode = 1;
+        std::printf("[Script] %s\n", play->Summary().c_str());
+    }
     session->Shutdown();
     return exitCode;
 }

@@ -49,12 +49,15 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
         container.Bind<Platform::IReachability>().FromInstance(self->reachability_);
         container.Bind<Platform::IHapticsDevice>().FromInstance(self->haptics_);
         self->startup_->Watch(container);
+        self->projectCreated_.Invoke(container);
     });
     runtime.LoadBootScene();
     return session;
 }
 
-GameSession::~GameSession() { Shutdown(); }
+GameSession::~GameSession() {
+    Shutdown();
+}
 
 Engine::DiContainer* GameSession::project() {
     Engine::ProjectContext* context = contexts_ ? contexts_->projectContext() : nullptr;
@@ -66,7 +69,9 @@ bool GameSession::RunUntilStarted(int maxFrames) {
     return startup_->completed() && !runtime_->sceneLoadFailed();
 }
 
-std::string GameSession::Summary() const { return runtime_->Summary() + "; " + startup_->Summary(); }
+std::string GameSession::Summary() const {
+    return runtime_->Summary() + "; " + startup_->Summary();
+}
 
 void GameSession::Shutdown() {
     if (shutDown_ || !runtime_) return;

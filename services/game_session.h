@@ -7,11 +7,11 @@
 namespace Engine {
 class DiContainer;
 class World;
-}
+}  // namespace Engine
 namespace Platform {
 class Reachability;
 class HapticsDevice;
-}
+}  // namespace Platform
 
 namespace Bowfolk {
 
@@ -46,6 +46,9 @@ public:
     ContextHost& contexts() { return *contexts_; }
     // The application-wide container once the project context runs, else null.
     Engine::DiContainer* project();
+    // Raised when that container is made, before its installers run: scripted play watches its
+    // signal bus from the first signal on.
+    Engine::Event<Engine::DiContainer&>& projectCreated() { return projectCreated_; }
 
     // Frames until the start-up sequence has completed (or a scene failed to load), at most
     // maxFrames; true when it completed.
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<Platform::HapticsDevice> haptics_;
     std::unique_ptr<StartupObserver> startup_;
     ContextHost* contexts_ = nullptr;
+    Engine::Event<Engine::DiContainer&> projectCreated_;
     bool shutDown_ = false;
 };
 

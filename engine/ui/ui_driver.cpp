@@ -49,7 +49,7 @@ void UiDriver::Refresh() const {
     world_.GetOrCreateSystem<UiSystem>().UpdateLayout();
 }
 
-GameObject* UiDriver::Find(std::string_view path) const {
+GameObject* UiDriver::Find(std::string_view path, bool warnAmbiguous) const {
     if (path.empty()) return nullptr;
     const auto roots = AllRoots(world_);
     const size_t slash = path.find('/');
@@ -73,7 +73,8 @@ GameObject* UiDriver::Find(std::string_view path) const {
             return true;
         });
     if (matches > 1) {
-        Log::Warning("[UiDriver] '{}' names {} objects; give a longer path", path, matches);
+        if (warnAmbiguous)
+            Log::Warning("[UiDriver] '{}' names {} objects; give a longer path", path, matches);
         return nullptr;
     }
     return found;
@@ -117,30 +118,38 @@ GameObject* UiDriver::HitAt(Vector2 screenPoint) const {
     return world_.GetOrCreateSystem<EventSystem>().Raycast(screenPoint).gameObject.Get();
 }
 
-bool UiDriver::Click(std::string_view path) {
+UiDriver::TapAim UiDriver::AimTap(std::string_view path) const {
+    TapAim aim;
     GameObject* go = Find(path);
     if (!go) {
-        Log::Warning("[UiDriver] No object at '{}' to click", path);
-        return false;
+        aim.problem = fmt::format("No object at '{}' to click", path);
+        return aim;
     }
     if (!go->activeInHierarchy()) {
-        Log::Warning("[UiDriver] '{}' is inactive and cannot be clicked", path);
-        return false;
+        aim.problem = fmt::format("'{}' is inactive and cannot be clicked", path);
+        return aim;
     }
-    const auto centre = ScreenCenter(path);
-    if (!centre) {
-        Log::Warning("[UiDriver] '{}' is not a UI object", path);
-        return false;
+    aim.point = ScreenCenter(path);
+    if (!aim.point) {
+        aim.problem = fmt::format("'{}' is not a UI object", path);
+        return aim;
     }
-    GameObject* hit = HitAt(*centre);
+    GameObject* hit = HitAt(*aim.point);
     // The target itself, something inside it, or a parent under a label that lets taps through.
     const bool onTarget =
         hit && (hit->transform().IsChildOf(go->transform()) || go->transform().IsChildOf(hit->transform()));
     if (!onTarget)
-        Log::Warning("[UiDriver] A click on '{}' lands on '{}'", path,
-                     hit ? hit->transform().GetPath() : std::string("nothing"));
-    ClickAt(*centre);
-    return onTarget;
+        aim.problem = fmt::format("A click on '{}' lands on '{}'", path,
+                                  hit ? hit->transform().GetPath() : std::string("nothing"));
+    return aim;
+}
+
+bool UiDriver::Click(std::string_view path) {
+    const TapAim aim = AimTap(path);
+    if (!aim.problem.empty()) Log::Warning("[UiDriver] {}", aim.problem);
+    // A covered target still gets the tap, as a player's finger would give it.
+    if (aim.point) ClickAt(*aim.point);
+    return aim.point && aim.problem.empty();
 }
 
 void UiDriver::ClickAt(Vector2 screenPoint) {

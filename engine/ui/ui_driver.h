@@ -20,7 +20,9 @@ class UiDriver {
 public:
     explicit UiDriver(World& world);
 
-    GameObject* Find(std::string_view path) const;
+    // A path naming several objects finds none (with a warning unless warnAmbiguous is false:
+    // callers that ask every frame keep the log short).
+    GameObject* Find(std::string_view path, bool warnAmbiguous = true) const;
     bool Exists(std::string_view path) const { return Find(path) != nullptr; }
     bool IsActive(std::string_view path) const;
     // Active, and its selectable (if any) interactable.
@@ -35,6 +37,14 @@ public:
     // with a warning saying why, when the object is missing, inactive, or covered by another
     // (the tap still goes out then). Landing on a parent counts: labels let taps through.
     bool Click(std::string_view path);
+    // Where a tap on the object would go, for callers that queue it themselves (scripted play
+    // runs inside a frame and cannot step): the centre when there is one to tap, and the
+    // problem ("No object at ...", "... lands on ...") unless the tap lands on the object.
+    struct TapAim {
+        std::optional<Vector2> point;
+        std::string problem;
+    };
+    TapAim AimTap(std::string_view path) const;
     void ClickAt(Vector2 screenPoint);
     // Presses at the centre, moves by `delta` over `frames` frames, releases.
     bool Drag(std::string_view path, Vector2 delta, int frames = 10);

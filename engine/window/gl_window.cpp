@@ -12,6 +12,15 @@
 
 #include "engine/log/log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's LLVM keeps its thread-locals in dynamic TLS, and the leak checker's tracking of
+// __tls_get_addr then finds a garbage block at exit and crashes, depending on the program's
+// layout. Those thread-locals hold nothing the checker needs, so it leaves them alone.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Engine {
 namespace {
 

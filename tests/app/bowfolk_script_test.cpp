@@ -1,0 +1,131 @@
+// The bowfolk executable plays the shipped scripts through the whole game: the showcase, the
+// scripts under tests/scripts, and the command line's errors, with their exit status and lines.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+
+    bool Has(const std::string& line) const { return output.find(line + "\n") != std::string::npos; }
+};
+
+// Runs the built game headless on a fresh data directory, from the source tree.
+GameRun Play(const std::string& arguments) {
+    Engine::Testing::TempDirectory data;
+    const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && '" + BOWFOLK_EXECUTABLE +
+                                "' --headless --seed 1 --data-dir '" + data.path().string() + "' " +
+                                arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(BowfolkScript, TheShowcaseBootsToTheBattleSceneAndPasses) {
+    const GameRun run = Play("--script data/Scripts/showcase.json");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("[I] [Script] 2/5 wait for Battlefield: ok")) << run.output;
+    EXPECT_TRUE(run.Has("[I] [Script] 5 of 5 steps passed")) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\n[Script] 5 of 5 steps passed\n")) << "the summary ends stdout";
+}
+
+TEST(BowfolkScript, TheTestScriptsPassOrFailAsTheySay) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"tests/scripts/open_and_close_exit_dialog.json", 0, "[I] [Script] 11 of 11 steps passed"},
+        {"tests/scripts/tap_no_and_wait_for_dialog.json", 0, "[I] [Script] 10 of 10 steps passed"},
+        {"tests/scripts/wrong_dialog_title.json", 1,
+         "[E] [Script] 6/7 expect UIExitScreen/Panel/Title text \"Stay a while?\": failed: the text is "
+         "\"Leave the game?\""},
+        {"tests/scripts/no_internet_popup_times_out.json", 1,
+         "[E] [Script] 2/3 wait for Popup_NoInternet to be active: failed: timed out after 0.5 s: there is "
+         "no "
+         "object at Popup_NoInternet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const GameRun run = Play(std::string("--script ") + c.script);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_TRUE(run.Has(c.line)) << run.output;
+    }
+}
+
+TEST(BowfolkScript, AScriptUnfinishedWhenTheFramesRunOutFails) {
+    const GameRun run = Play("--frames 20 --script data/Scripts/showcase.json");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(
+        run.Has("[E] [Script] 1/5 wait for signal InitializationCompleted: failed: the run ended after 20 "
+                "frames"))
+        << run.output;
+    EXPECT_TRUE(run.Has("[Script] 0 of 5 steps passed")) << run.output;
+}
+
+// A headless run with a screenshot step draws offscreen (or says plainly that it cannot).
+TEST(BowfolkScript, AScreenshotStepAndScreenshotOptionWriteTheirFrames) {
+    Engine::Testing::TempDirectory dir;
+    const std::string step = (dir / "step.png").string(), last = (dir / "last.png").string();
+    Engine::Testing::WriteFile(dir / "shot.json", R"([{"step": "wait", "object": "Battlefield"},
+                                                      {"step": "screenshot", "file": ")" +
+                                                      step + R"("}, {"step": "wait", "frames": 2}])");
+    const GameRun run = Play("--script '" + (dir / "shot.json").string() + "' --screenshot '" + last + "'");
+    if (run.output.find("[App] No window could be opened") != std::string::npos) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.Has("[E] [Script] 2/3 screenshot " + step +
+                            ": failed: nothing is drawn in this run (no window or OpenGL context)"));
+        GTEST_SKIP() << "No OpenGL 3.3 context can be created here (SDL2 offscreen driver and EGL)";
+    }
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("[I] [Script] 2/3 screenshot " + step + ": ok")) << run.output;
+    EXPECT_TRUE(run.Has("[I] [Screenshot] 540 x 960 written to " + last)) << run.output;
+    for (const std::string& file : {step, last})
+        EXPECT_EQ(Engine::Testing::ReadFile(file).substr(1, 3), "PNG") << file;
+}
+
+TEST(BowfolkScript, ABadScriptIsOneErrorLineBeforeAnyFrame) {
+    Engine::Testing::TempDirectory dir;
+    Engine::Testing::WriteFile(dir / "broken.json",
+                               "[\n  {\"step\": \"wait\", \"frames\": 1},\n  {\"step\" \"tap\"}\n]");
+    Engine::Testing::WriteFile(dir / "unknown.json",
+                               "[\n  {\"step\": \"wait\", \"frames\": 1},\n  {\"step\": \"fly\"}\n]");
+    struct Case {
+        std::string path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {(dir / "broken.json").string(),
+         (dir / "broken.json").string() +
+             ":3: not valid JSON: syntax error while parsing object separator - unexpected string literal; "
+             "expected ':'"},
+        {(dir / "unknown.json").string(),
+         (dir / "unknown.json").string() +
+             ":3: step 2: unknown step kind \"fly\" (known: tap, key, drag, input, wait, expect, screenshot, "
+             "showScreen)"},
+        {dir.path().string(), dir.path().string() + ": not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const GameRun run = Play("--script '" + c.path + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "[E] [Script] " + c.line + "\n");
+    }
+}
+
+}  // namespace

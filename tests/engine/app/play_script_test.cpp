@@ -1,0 +1,204 @@
+#include "engine/app/play_script.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+using Engine::PlayScript;
+using Kind = Engine::PlayScriptStep::Kind;
+using Presence = Engine::PlayScriptStep::Presence;
+
+TEST(PlayScript, ReadsEveryStepKindWithItsDescriptionAndLine) {
+    const char* text = R"({"timeout": 4, "steps": [
+  {"step": "tap", "path": "Canvas/Menu/Play"},
+  {"step": "key", "key": "Escape"},
+  {"step": "drag", "from": [100, 200], "to": [300, 200], "frames": 4},
+  {"step": "input", "events": [{"frame": 0, "type": "down", "x": 1, "y": 2}, {"frame": 3, "type": "up", "x": 1, "y": 2}]},
+  {"step": "wait", "frames": 30},
+  {"step": "wait", "seconds": 1.5, "timeout": 2},
+  {"step": "wait", "object": "Canvas/Menu"},
+  {"step": "wait", "object": "Canvas/Menu", "active": true},
+  {"step": "wait", "object": "Canvas/Menu", "active": false},
+  {"step": "wait", "signal": "LevelStarted"},
+  {"step": "expect", "path": "Menu/Title", "text": "Bowfolk"},
+  {"step": "expect", "path": "Menu/Title", "contains": "Bow"},
+  {"step": "expect", "log": "Scene loaded", "level": "warning"},
+  {"step": "screenshot", "file": "menu.png", "note": "the menu as it opens"}
+]})";
+    std::string error;
+    auto script = PlayScript::Parse(text, "all.json", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_DOUBLE_EQ(script->defaultTimeout(), 4.0);
+    EXPECT_TRUE(script->HasScreenshot());
+    struct Expected {
+        Kind kind;
+        const char* description;
+    };
+    const Expected expected[] = {
+        {Kind::Tap, "tap Canvas/Menu/Play"},
+        {Kind::Key, "key Escape"},
+        {Kind::Drag, "drag 100,200 to 300,200 over 4 frames"},
+        {Kind::Input, "input of 2 events"},
+        {Kind::WaitFrames, "wait 30 frames"},
+        {Kind::WaitSeconds, "wait 1.5 s"},
+        {Kind::WaitObject, "wait for Canvas/Menu"},
+        {Kind::WaitObject, "wait for Canvas/Menu to be active"},
+        {Kind::WaitObject, "wait for Canvas/Menu to be gone or inactive"},
+        {Kind::WaitSignal, "wait for signal LevelStarted"},
+        {Kind::ExpectText, "expect Menu/Title text \"Bowfolk\""},
+        {Kind::ExpectText, "expect Menu/Title text containing \"Bow\""},
+        {Kind::ExpectLog, "expect a log line containing \"Scene loaded\""},
+        {Kind::Screenshot, "screenshot menu.png"},
+    };
+    ASSERT_EQ(script->steps().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].description);
+        EXPECT_EQ(script->steps()[i].kind, expected[i].kind);
+        EXPECT_EQ(script->steps()[i].description, expected[i].description);
+        EXPECT_EQ(script->steps()[i].line, static_cast<int>(i) + 2);
+    }
+    const auto& steps = script->steps();
+    EXPECT_EQ(steps[1].input.entries().size(), 2u) << "a key goes down, and up a frame later";
+    EXPECT_EQ(steps[1].input.lastFrame(), 1);
+    EXPECT_EQ(steps[2].input.lastFrame(), 5) << "down, four moves, up";
+    EXPECT_EQ(steps[3].input.lastFrame(), 3);
+    EXPECT_EQ(steps[5].timeout, 2.0);
+    EXPECT_FALSE(steps[6].timeout.has_value());
+    EXPECT_EQ(steps[6].presence, Presence::Exists);
+    EXPECT_EQ(steps[7].presence, Presence::Active);
+    EXPECT_EQ(steps[8].presence, Presence::GoneOrInactive);
+    EXPECT_TRUE(steps[11].contains);
+    EXPECT_EQ(steps[12].level, Engine::LogLevel::Warning);
+}
+
+TEST(PlayScript, ABareListOfStepsIsAScriptWithTheDefaultTimeout) {
+    std::string error;
+    auto script = PlayScript::Parse(R"([{"step": "wait", "frames": 1}])", "bare.json", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_DOUBLE_EQ(script->defaultTimeout(), PlayScript::kDefaultTimeoutSeconds);
+    EXPECT_FALSE(script->HasScreenshot());
+}
+
+// Every bad script is one line naming the source, the line and (for a step) its number.
+TEST(PlayScript, BadScriptsAreOneLineWithFileLineAndStep) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{\"steps\": [\n  {\"step\": \"tap\", \"path\": \"X\"},\n  {\"step\": \"wait\" \"frames\": 3}\n]}",
+         "s.json:3: not valid JSON: syntax error while parsing object - unexpected string literal; expected "
+         "'}'"},
+        {"[\n  {\"step\": \"tap\", \"path\": \"X\"}\n",
+         "s.json:3: not valid JSON: syntax error while parsing array - "
+         "unexpected end of input; expected ']'"},
+        {"",
+         "s.json:1: not valid JSON: syntax error while parsing value - unexpected end of input; expected "
+         "'[', "
+         "'{', or a literal"},
+        {"[\n  {\"step\": \"tap\", \"path\": \"X\"},\n\n  {\"step\": \"wiat\", \"frames\": 3}\n]",
+         "s.json:4: step 2: unknown step kind \"wiat\" (known: tap, key, drag, input, wait, expect, "
+         "screenshot)"},
+        {"[{\"step\": \"tap\"}]", "s.json:1: step 1: needs a \"path\""},
+        {"[{\"step\": \"tap\", \"path\": 3}]", "s.json:1: step 1: \"path\" must be a string"},
+        {"[{\"step\": \"tap\", \"pth\": \"X\"}]", "s.json:1: step 1: unknown member \"pth\""},
+        {"[{\"path\": \"X\"}]", "s.json:1: step 1: needs a \"step\" naming its kind"},
+        {"[3]", "s.json:1: step 1: a step is an object with a \"step\" member"},
+        {"[{\"step\": \"key\", \"key\": \"Hyper\"}]", "s.json:1: step 1: \"Hyper\" names no known key"},
+        {"[{\"step\": \"drag\", \"from\": [1], \"to\": [2, 3]}]",
+         "s.json:1: step 1: \"from\" must be a screen point [x, y]"},
+        {"[{\"step\": \"drag\", \"from\": [1, 2], \"to\": [2, 3], \"frames\": 0}]",
+         "s.json:1: step 1: \"frames\" must be a whole number of at least 1"},
+        {"[{\"step\": \"input\", \"events\": [{\"frame\": 0, \"type\": \"wobble\"}]}]",
+         "s.json:1: step 1: event 0 has an unknown type 'wobble'"},
+        {"[{\"step\": \"wait\"}]",
+         "s.json:1: step 1: needs exactly one of \"frames\", \"seconds\", \"object\", \"signal\""},
+        {"[{\"step\": \"wait\", \"frames\": 2, \"seconds\": 1}]",
+         "s.json:1: step 1: needs exactly one of \"frames\", \"seconds\", \"object\", \"signal\""},
+        {"[{\"step\": \"wait\", \"frames\": 2, \"timeout\": 1}]",
+         "s.json:1: step 1: unknown member \"timeout\""},
+        {"[{\"step\": \"wait\", \"seconds\": -1}]",
+         "s.json:1: step 1: \"seconds\" must be a non-negative number"},
+        {"[{\"step\": \"wait\", \"signal\": \"X\", \"timeout\": 0}]",
+         "s.json:1: step 1: \"timeout\" must be a positive number"},
+        {"[{\"step\": \"wait\", \"object\": \"X\", \"active\": 1}]",
+         "s.json:1: step 1: \"active\" must be true or false"},
+        {"[{\"step\": \"expect\", \"path\": \"X\"}]",
+         "s.json:1: step 1: needs \"log\", or a \"path\" with one of \"text\" and \"contains\""},
+        {"[{\"step\": \"expect\", \"log\": \"X\", \"level\": \"loud\"}]",
+         "s.json:1: step 1: \"level\" must be info, warning or error"},
+        {"[{\"step\": \"screenshot\", \"file\": \"\"}]", "s.json:1: step 1: \"file\" must not be empty"},
+        {"{\"steps\": []}",
+         "s.json:1: a script is a list of steps, or an object with \"steps\" (at least one)"},
+        {"{\"step\": \"tap\"}",
+         "s.json:1: unknown member \"step\" (a script has \"steps\", \"timeout\", \"note\")"},
+        {"{\"timeout\": \"long\", \"steps\": []}",
+         "s.json:1: \"timeout\" must be a positive number of seconds"},
+        {"\"tap\"", "s.json:1: a script is a list of steps, or an object with \"steps\" (at least one)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(PlayScript::Parse(c.text, "s.json", error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(PlayScript, StepLinesFollowTheStepsArrayNotTheObjectsInsideIt) {
+    const char* text =
+        "{\n  \"note\": \"[{ not a step }]\",\n  \"steps\": [\n    {\"step\": \"input\", \"events\": [\n"
+        "      {\"frame\": 0, \"type\": \"key\", \"key\": \"A\"}\n    ]},\n\n"
+        "    {\"step\": \"tap\", \"path\": \"a \\\"quoted\\\" {name}\"}, {\"step\": \"nope\"}\n  ]\n}";
+    std::string error;
+    EXPECT_FALSE(PlayScript::Parse(text, "s.json", error));
+    EXPECT_EQ(error.substr(0, 17), "s.json:8: step 3:");
+}
+
+TEST(PlayScript, GameStepKindsReadTheirOwnMembers) {
+    int runs = 0;
+    Engine::CustomStepKinds kinds{
+        {"showScreen",
+         [&](const nlohmann::json& step, std::string& error) -> std::optional<Engine::CustomScriptStep> {
+             if (!step.contains("screen")) {
+                 error = "needs a \"screen\"";
+                 return std::nullopt;
+             }
+             return Engine::CustomScriptStep{"showScreen " + step["screen"].get<std::string>(), [&] {
+                                                 ++runs;
+                                                 return std::string();
+                                             }};
+         }}};
+    std::string error;
+    auto script = PlayScript::Parse(R"([{"step": "showScreen", "screen": "Menu"}])", "s.json", error, kinds);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->steps()[0].kind, Kind::Custom);
+    EXPECT_EQ(script->steps()[0].description, "showScreen Menu");
+    EXPECT_EQ(script->steps()[0].custom.run(), "");
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(PlayScript::Parse("[\n{\"step\": \"showScreen\"}]", "s.json", error, kinds));
+    EXPECT_EQ(error, "s.json:2: step 1: needs a \"screen\"");
+    EXPECT_FALSE(PlayScript::Parse("[{\"step\": \"fly\"}]", "s.json", error, kinds));
+    EXPECT_EQ(error,
+              "s.json:1: step 1: unknown step kind \"fly\" (known: tap, key, drag, input, wait, expect, "
+              "screenshot, showScreen)");
+}
+
+TEST(PlayScript, LoadsOnlyRegularFiles) {
+    Engine::Testing::TempDirectory dir;
+    Engine::Testing::WriteFile(dir / "ok.json", R"([{"step": "wait", "frames": 1}])");
+    std::string error;
+    EXPECT_TRUE(PlayScript::Load(dir / "ok.json", error)) << error;
+    EXPECT_FALSE(PlayScript::Load(dir.path(), error));
+    EXPECT_EQ(error, dir.path().string() + ": not a regular file");
+    EXPECT_FALSE(PlayScript::Load(dir / "missing.json", error));
+    EXPECT_EQ(error, (dir / "missing.json").string() + ": no such file");
+    Engine::Testing::WriteFile(dir / "bad.json", "[\n\n  {\"step\": 1}\n]");
+    EXPECT_FALSE(PlayScript::Load(dir / "bad.json", error));
+    EXPECT_EQ(error, (dir / "bad.json").string() + ":3: step 1: needs a \"step\" naming its kind");
+}
+
+}  // namespace
