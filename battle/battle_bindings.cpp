@@ -16,7 +16,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/resource_loader.h"
 #include "engine/log/log.h"
-#include "framework/boot/startup_steps/start_level_loading_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/binder_extensions.h"
 #include "framework/commands/command_type.h"
 
@@ -72,7 +72,7 @@ void BindTutorialsSettings(Engine::DiContainer& container) {
 
 void BindLevelLoader(Engine::DiContainer& container) {
     container.Bind<LevelLoader>().AsSingle();
-    Thornvale::Core::BindCommandReplacement<StartupSteps::StartLevelLoadingCommand, StartLevelLoadingCommand>(
+    Thornvale::Core::BindCommandReplacement<StartupSteps::StartLevelLoadingStep, StartLevelLoadingCommand>(
         container);
 }
 

@@ -37,25 +37,11 @@ const char* PieceName(int piece) {
 void LevelLoader::Inject(Engine::Injector& injector) {
     world_ = injector.container().world();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
-    LevelService_ = injector.TryGet<LevelService>();
-    LevelController_ = injector.TryGet<LevelController>();
-    ContentLoader_ = injector.TryGet<Loader::ContentLoader>();
-    TutorialsSettings_ = injector.TryGet<TutorialsSettings>();
-    ProposalsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>();
-}
-
-void LevelLoader::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
-                      std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> controller,
-                      std::shared_ptr<Loader::ContentLoader> contentLoader,
-                      std::shared_ptr<TutorialsSettings> tutorials,
-                      std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals) {
-    world_ = &world;
-    signalBus_ = std::move(bus);
-    LevelService_ = std::move(levelService);
-    LevelController_ = std::move(controller);
-    ContentLoader_ = std::move(contentLoader);
-    TutorialsSettings_ = std::move(tutorials);
-    ProposalsSave_ = std::move(proposals);
+    levelService_ = injector.TryGet<LevelService>();
+    levelController_ = injector.TryGet<LevelController>();
+    contentLoader_ = injector.TryGet<Loader::ContentLoader>();
+    tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
+    proposalsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>();
 }
 
 void LevelLoader::StartLoading() {
@@ -64,7 +50,7 @@ void LevelLoader::StartLoading() {
         return;
     }
     started_ = true;
-    if (!world_ || !LevelController_) {
+    if (!world_ || !levelController_) {
         Engine::Log::Error("[LevelLoader] No {}; the first level cannot be loaded",
                            world_ ? "level controller" : "world");
         return;
@@ -73,19 +59,19 @@ void LevelLoader::StartLoading() {
     if (signalBus_)
         subscriptions_.push_back(
             signalBus_->Subscribe<InitializationCompleted>([this] { OnInitializationCompleted(); }));
-    LevelController_->Setup();
-    LevelController_->loadingStuff().BeginLoadingTime = Engine::DateTime::Now(world_->clock());
-    if (ProposalsSave_) ProposalsSave_->SetProposalUps(0);
+    levelController_->Setup();
+    levelController_->loadingStuff().BeginLoadingTime = Engine::DateTime::Now(world_->clock());
+    if (proposalsSave_) proposalsSave_->SetProposalUps(0);
     LoadAddressables();
 }
 
 void LevelLoader::LoadAddressables() {
-    const LevelSequenceInfo info = LevelService_ ? LevelService_->CurrentSequenceInfo() : LevelSequenceInfo{};
+    const LevelSequenceInfo info = levelService_ ? levelService_->CurrentSequenceInfo() : LevelSequenceInfo{};
     pack_ = info.pack;
     levelInPack_ = info.levelInPack;
-    beginLoadAddressablesTime = Engine::DateTime::Now(world_->clock());
+    beginLoadAddressablesTime_ = Engine::DateTime::Now(world_->clock());
 
-    std::shared_ptr<LevelCollection> collection = LevelController_->levelCollection();
+    std::shared_ptr<LevelCollection> collection = levelController_->levelCollection();
     LevelPack* pack = collection && collection->PacksCount() > 0 ? &collection->GetPack(info.pack) : nullptr;
 
     // Why a piece has no content id, for its error line.
@@ -101,7 +87,7 @@ void LevelLoader::LoadAddressables() {
     std::string enemyMissing = noPack;
     if (info.id == 0) {
         enemyMissing = "is not named: the tutorial settings give no first castle";
-        if (TutorialsSettings_) enemy = TutorialsSettings_->BeginingTutorialContent;
+        if (tutorialsSettings_) enemy = tutorialsSettings_->BeginingTutorialContent;
     } else if (pack) {
         const auto& enemies = pack->enemyCastleCollection.castlePrefabs;
         enemyMissing = "is not named: the pack lists " + std::to_string(enemies.size()) + " enemy castles";
@@ -118,13 +104,13 @@ void LevelLoader::LoadAddressables() {
 }
 
 void LevelLoader::Request(Piece piece, const std::string& id, const std::string& whyMissing) {
-    if (id.empty() || !ContentLoader_) {
+    if (id.empty() || !contentLoader_) {
         OnContentFailed(piece, id,
-                        ContentLoader_ ? whyMissing.c_str() : "cannot load: there is no content loader");
+                        contentLoader_ ? whyMissing.c_str() : "cannot load: there is no content loader");
         return;
     }
     std::weak_ptr<LevelLoader> weak = weak_from_this();
-    ContentLoader_->Get<Engine::GameObject>(id, [weak, piece, id](Engine::GameObject* content) {
+    contentLoader_->Get<Engine::GameObject>(id, [weak, piece, id](Engine::GameObject* content) {
         auto self = weak.lock();
         if (!self) return;
         const bool isTheme = piece == Piece::Theme;
@@ -142,21 +128,21 @@ void LevelLoader::Request(Piece piece, const std::string& id, const std::string&
 }
 
 void LevelLoader::ApplyProposalPause() {
-    if (!ProposalsSave_) return;
+    if (!proposalsSave_) return;
     const Engine::DateTime now = Engine::DateTime::UtcNow(world_->clock());
-    const Engine::DateTime last = ProposalsSave_->LastProposalPopupShowedTime();
+    const Engine::DateTime last = proposalsSave_->LastProposalPopupShowedTime();
     const bool never = last.Ticks() == Engine::DateTime::MinValue.Ticks();
     const float seconds = static_cast<float>((now - last).TotalSeconds());
-    if (never || seconds >= static_cast<float>(proposalMinutes) * 60.0f) {
-        ProposalsSave_->SetProposalUps(0);
-        ProposalsSave_->SetLastProposalPopupShowedTime(now);
+    if (never || seconds >= static_cast<float>(proposalMinutes_) * 60.0f) {
+        proposalsSave_->SetProposalUps(0);
+        proposalsSave_->SetLastProposalPopupShowedTime(now);
     } else {
-        ProposalsSave_->SetProposalUps(5);
+        proposalsSave_->SetProposalUps(5);
     }
 }
 
 double LevelLoader::MillisecondsSinceRequests() const {
-    return (Engine::DateTime::Now(world_->clock()) - beginLoadAddressablesTime).TotalMilliseconds();
+    return (Engine::DateTime::Now(world_->clock()) - beginLoadAddressablesTime_).TotalMilliseconds();
 }
 
 void LevelLoader::OnCastleLoaded() {
@@ -199,8 +185,8 @@ void LevelLoader::TryLoadLevelWhenReady() {
 }
 
 void LevelLoader::LoadLevelAdr() {
-    LevelController_->loadingStuff().BeginLoadingMapTime = Engine::DateTime::Now(world_->clock());
-    LevelController_->TryLoadLevel();
+    levelController_->loadingStuff().BeginLoadingMapTime = Engine::DateTime::Now(world_->clock());
+    levelController_->TryLoadLevel();
 }
 
 }  // namespace Bowfolk

@@ -27,18 +27,12 @@ class ContentLoader;
 // as in, so start-up still reaches the battle.
 class LevelLoader : public std::enable_shared_from_this<LevelLoader> {
 public:
-    // The proposal pause in minutes.
-    int32_t proposalMinutes = 240;
-
     void Inject(Engine::Injector& injector);
-    // Outside a container.
-    void Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> bus,
-             std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> controller,
-             std::shared_ptr<Loader::ContentLoader> contentLoader,
-             std::shared_ptr<TutorialsSettings> tutorials,
-             std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals);
 
     void StartLoading();
+
+    // The proposal pause in minutes.
+    int32_t proposalMinutes() const { return proposalMinutes_; }
 
     int castlesLoaded() const { return castlesLoaded_; }
     bool themeLoaded() const { return themeLoaded_; }
@@ -61,12 +55,13 @@ private:
 
     Engine::World* world_ = nullptr;
     std::shared_ptr<Engine::SignalBus> signalBus_;
-    std::shared_ptr<LevelService> LevelService_;
-    std::shared_ptr<LevelController> LevelController_;
-    std::shared_ptr<Loader::ContentLoader> ContentLoader_;
-    std::shared_ptr<TutorialsSettings> TutorialsSettings_;
-    std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> ProposalsSave_;
+    std::shared_ptr<LevelService> levelService_;
+    std::shared_ptr<LevelController> levelController_;
+    std::shared_ptr<Loader::ContentLoader> contentLoader_;
+    std::shared_ptr<TutorialsSettings> tutorialsSettings_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposalsSave_;
 
+    int32_t proposalMinutes_ = 240;
     int castlesLoaded_ = 0;
     bool themeLoaded_ = false;
     bool initializationCompleted_ = false;
@@ -77,7 +72,7 @@ private:
     bool started_ = false;
     int32_t pack_ = 0;
     int32_t levelInPack_ = 0;
-    Engine::DateTime beginLoadAddressablesTime;
+    Engine::DateTime beginLoadAddressablesTime_;
     std::vector<Engine::Connection> subscriptions_;
 };
 

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-// Whether a clip's audio is there to play (the original engine's AudioDataLoadState).
+// Whether a clip's audio is there to play.
 enum class AudioDataLoadState { Unloaded, Loading, Loaded, Failed };
 
 // A sound asset: its name, length, sample rate, channel count and sample frames. The file's
@@ -21,7 +21,7 @@ public:
     static std::shared_ptr<AudioClip> FromFileBytes(std::string name, std::vector<uint8_t> bytes,
                                                     std::string& error);
     // A clip made in code from interleaved samples in [-1, 1], kept as 16-bit PCM
-    // (the original's AudioClip.Create with SetData). lengthSamples counts frames.
+    // (generated tones and tests). lengthSamples counts frames.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency,
                                              std::span<const float> interleaved);
     // Stands in for a clip that could not be loaded: it keeps its name and plays nothing.

@@ -6,7 +6,7 @@ namespace Engine {
 
 // The ears of the world, at its object's pose (usually the main camera's object): positional
 // sources fade and pan relative to the first enabled listener. The world-wide listener volume
-// and pause are reached through it as in the original engine, per world.
+// and pause are reached through it, one per world.
 class AudioListener : public Component {
     BOWFOLK_COMPONENT(AudioListener)
 

@@ -13,7 +13,7 @@ namespace Engine {
 // Always held by shared_ptr; group handles it gives out keep it alive.
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
 public:
-    // The range the original engine allows a group's volume: -80 dB is silence.
+    // The range a group's volume may take: -80 dB is silence, +20 dB the most gain.
     static constexpr float kMinVolumeDb = -80.0f;
     static constexpr float kMaxVolumeDb = 20.0f;
 

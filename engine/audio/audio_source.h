@@ -22,13 +22,14 @@ enum class AudioRolloffMode {
 // Plays clips from its object's position: one main voice (Play, with the clip, loop and time)
 // and any number of fire-and-forget one-shots, all sent through the output mixer group.
 //
-// Time: a voice's time advances with the unscaled frame time times the pitch, as sound does in
-// the original engine (the time scale does not slow or pause audio; AudioListener pause does).
+// Time: a voice's time advances with the unscaled frame time times the pitch, so slowing or
+// pausing the game leaves the sound alone (the time scale does not touch audio; AudioListener
+// pause does).
 // It is advanced once a frame by the AudioSystem after LateUpdate; a voice does not advance in
 // the frame it starts. A non-looping clip stops in the frame its time reaches the clip's length.
 //
 // Disabling the source (or its object) stops it; enabling it plays the clip again when
-// playOnAwake is set, as in the original.
+// playOnAwake is set.
 class AudioSource : public Component {
     BOWFOLK_COMPONENT(AudioSource)
 
@@ -47,7 +48,7 @@ public:
     // 0..1.
     float volume() const { return volume_; }
     void SetVolume(float value);
-    // 0..3 (the original's reverse playback with negative pitch is not supported).
+    // 0..3 (a negative pitch, reverse playback, is not supported).
     float pitch() const { return pitch_; }
     void SetPitch(float value);
     // A muted source keeps playing, silently.

@@ -53,7 +53,8 @@ int64_t TimeToTicks(int hour, int minute, int second) {
     return (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * TimeSpan::kTicksPerSecond;
 }
 
-// Year, month, day and day of year (1-based) of a tick count, the runtime's way.
+// Year, month, day and day of year (1-based) of a tick count, in the proleptic Gregorian
+// calendar.
 struct DateParts {
     int year;
     int month;
@@ -320,7 +321,7 @@ std::optional<DateTime> DateTime::FromBinary(int64_t data, const TimeZone& zone)
         daylight = zone.IsDaylightOccurrenceOfRepeatedTime(ticks);
     }
     ticks += offsetSeconds * TimeSpan::kTicksPerSecond;
-    // Small values wrap around to a time of day, as the runtime does.
+    // Small values wrap around to a time of day rather than fail.
     if (ticks < 0) ticks += kTicksPerDay;
     if (ticks < kMinTicks || ticks > kMaxTicks) return std::nullopt;
     return Local(ticks, daylight);

@@ -13,19 +13,19 @@ namespace Engine {
 
 class IClock;
 
-// Whether a date-time is UTC, device-local or unmarked, as the runtime tracks it.
+// Whether a date-time is UTC, device-local or unmarked; the kind travels with the value.
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
-// Days of the week in the runtime's numbering.
+// Days of the week, numbered from Sunday = 0 as stored values count them.
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 // A point on the calendar: 100-ns ticks since 0001-01-01 00:00:00 (0..MaxTicks) and a
-// kind, with the runtime's arithmetic, packed form and texts, so saves written by the
-// original game read back to the same values.
+// kind, with the arithmetic, packed form and texts that stored dates use, so saves and data
+// read back to the same values.
 //
 // Out of range: constructors given an impossible date log "[DateTime] ..." and give
 // MinValue; ticks outside the range are clamped. Add* and the operators saturate at
-// MinValue/MaxValue (keeping the kind) where the runtime would throw, and a NaN argument
+// MinValue/MaxValue (keeping the kind) instead of failing, and a NaN argument
 // leaves the value unchanged; the TryAdd* forms return no value instead. Double arguments
 // are rounded to whole milliseconds, halves away from zero (AddSeconds(0.0005) adds 1 ms).
 // Comparison and equality look only at the ticks, not the kind.
@@ -94,10 +94,10 @@ public:
     friend bool operator==(DateTime a, DateTime b) { return a.Ticks() == b.Ticks(); }
     friend std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.Ticks() <=> b.Ticks(); }
 
-    // The same ticks under another kind (the runtime's SpecifyKind).
+    // The same ticks under another kind, unconverted.
     DateTime WithKind(DateTimeKind kind) const { return DateTime(Ticks(), kind); }
     // UTC values stay; local and unmarked ones are read as local time of `zone`. Results
-    // beyond the range clamp to MinValue/MaxValue, as the runtime does.
+    // beyond the range clamp to MinValue/MaxValue.
     DateTime ToUniversalTime(const TimeZone& zone) const;
     // Local values stay; UTC and unmarked ones are read as UTC.
     DateTime ToLocalTime(const TimeZone& zone) const;

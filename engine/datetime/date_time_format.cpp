@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"Jan", "Feb", 
 constexpr int kMaxFractionDigits = 7;
 constexpr int64_t kPowersOfTen[8] = {1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 10'000'000};
 
-// The pattern behind a one-letter standard format; empty for a letter the runtime rejects.
+// The pattern behind a one-letter standard format; empty for a letter that names none.
 std::string_view ExpandStandard(char letter) {
     switch (letter) {
         case 'd':

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// Invariant-culture date-time texts with .NET format patterns.
+// Invariant-culture date-time texts with standard and custom format patterns.
 //
 // Standard one-letter formats: "d" MM/dd/yyyy, "D" dddd, dd MMMM yyyy, "f", "F", "g",
 // "G" MM/dd/yyyy HH:mm:ss (the default ToString()), "m"/"M" MMMM dd, "o"/"O" round trip
@@ -18,13 +18,13 @@ namespace Engine {
 // a '.' right before an empty one is dropped), t tt (A/AM, P/PM), z zz zzz (offset), K
 // ("Z" for UTC, "+hh:mm" for local, nothing for unmarked), g (era "A.D."), ':' and '/',
 // '...' or "..." literals, '\' escapes, '%' before a lone specifier. Other characters are
-// copied. A pattern the runtime would reject logs "[DateTimeFormat] ..." and gives the "G"
+// copied. A malformed pattern logs "[DateTimeFormat] ..." and gives the "G"
 // text when formatting, no value when parsing.
 class DateTimeFormat {
 public:
     static std::string Format(const DateTime& value, std::string_view format, const TimeZone& zone);
 
-    // Parsing follows the runtime's exact parsing: one-letter numeric specifiers take one
+    // Parsing is exact: one-letter numeric specifiers take one
     // or two digits, doubled ones exactly two, "yyyy" exactly four; "hh" without "tt"
     // reads as a morning hour (12 is 0, above 12 fails); "F" fractions may be absent. A
     // 'K' or 'z' offset gives local time of `zone`, a 'Z' gives UTC (round-trip reading).

@@ -16,8 +16,8 @@ constexpr int64_t kMillisPerDay = 86'400'000;
 constexpr int64_t kMaxMilliseconds = INT64_MAX / TimeSpan::kTicksPerMillisecond;
 constexpr int64_t kMinMilliseconds = INT64_MIN / TimeSpan::kTicksPerMillisecond;
 
-// The runtime's conversion: scale to milliseconds, round halves away from zero, keep
-// whole milliseconds.
+// Scale to milliseconds, round halves away from zero, keep whole milliseconds: durations
+// given as doubles come out the same wherever they were written.
 std::optional<TimeSpan> Interval(double value, int64_t millisPerUnit) {
     if (std::isnan(value)) return std::nullopt;
     const double scaled = value * static_cast<double>(millisPerUnit);

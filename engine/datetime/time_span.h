@@ -11,7 +11,7 @@ namespace Engine {
 // A signed duration in 100-ns ticks, the game's TimeSpan.
 //
 // The From* factories take a double and round it to the nearest whole millisecond, halves
-// away from zero, as the game's runtime did (FromSeconds(0.0625) is 63 ms). Results the
+// away from zero (FromSeconds(0.0625) is 63 ms), so stored durations keep their values. Results the
 // tick range cannot hold saturate at MinValue/MaxValue and NaN gives Zero; the TryFrom*
 // forms return no value instead. Arithmetic saturates in the same way; TryAdd/TrySubtract
 // report overflow.
@@ -29,8 +29,8 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
-    // Whole units, as the runtime's (hours, minutes, seconds) and (days, ..., milliseconds)
-    // constructors; a total the tick range cannot hold saturates.
+    // Whole units, (hours, minutes, seconds) or (days, ..., milliseconds); a total the tick
+    // range cannot hold saturates.
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
@@ -53,7 +53,7 @@ public:
     constexpr int Minutes() const { return static_cast<int>((ticks_ / kTicksPerMinute) % 60); }
     constexpr int Seconds() const { return static_cast<int>((ticks_ / kTicksPerSecond) % 60); }
     constexpr int Milliseconds() const { return static_cast<int>((ticks_ / kTicksPerMillisecond) % 1000); }
-    // Totals as the runtime computes them (ticks times the unit per tick).
+    // Totals as ticks times the unit per tick, not rounded.
     double TotalDays() const;
     double TotalHours() const;
     double TotalMinutes() const;
@@ -75,7 +75,7 @@ public:
     // The constant ("c") text [-][d.]hh:mm:ss[.fffffff], also the default ToString():
     // "00:00:00", "1.02:03:04.5000000", "-00:00:01".
     std::string ToString() const;
-    // Reads what the runtime's invariant TimeSpan.Parse reads: [ws][-]d[ws] (whole days),
+    // Reads the invariant duration texts: [ws][-]d[ws] (whole days),
     // [ws][-][d.]h:m[:s[.f]][ws] or [ws][-]d:h:m:s[.f][ws], hours below 24, minutes and
     // seconds below 60, one to seven fraction digits. Anything else gives no value.
     static std::optional<TimeSpan> Parse(std::string_view text);

@@ -14,7 +14,7 @@ class TimeZone {
 public:
     using OffsetFunction = std::function<int64_t(int64_t utcTicks)>;
 
-    // The machine's zone (localtime_r), the runtime's default.
+    // The machine's zone (localtime_r), the default wherever no zone is given.
     TimeZone();
     explicit TimeZone(OffsetFunction offsetSecondsAtUtc);
     // The zone of a clock (IClock::UtcOffsetSeconds); the clock must outlive the zone.
@@ -29,7 +29,7 @@ public:
     // The offset that applies to a local wall-clock time. A time the clocks passed twice
     // (the hour repeated when summer time ends) reads as standard time (the smaller
     // offset) unless `daylightOccurrence`; a time skipped when summer time starts also
-    // takes the smaller offset, as the runtime does.
+    // takes the smaller offset, so every wall-clock time has exactly one reading.
     int64_t OffsetSecondsAtLocal(int64_t localTicks, bool daylightOccurrence = false) const;
 
     // True when the local time of `utcTicks` is one that occurs twice and this instant is

@@ -21,7 +21,7 @@ inline constexpr int Layout = 50;
 inline constexpr int Events = 100;
 }  // namespace InputHookOrder
 
-// The world's input state, the original engine's Input and Screen in one.
+// The world's input state: pointers, keys and the screen's size in one.
 //
 // Backends (the SDL window) and test scripts queue raw events at any time; the input phase of the
 // next frame applies them in order, so the "down this frame" questions answer for that frame and

@@ -13,7 +13,7 @@ enum class InputEventType { PointerDown, PointerMove, PointerUp, Scroll, KeyDown
 enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 
 // One raw event as a backend or a test script hands it to Input. Positions are screen pixels
-// with the origin at the bottom-left, as the original engine has them.
+// with the origin at the bottom-left, as cameras and the UI take them.
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
     // 0 is the mouse (and the first finger); further fingers count up from 1.

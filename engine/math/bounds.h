@@ -9,7 +9,7 @@ namespace Engine {
 class Bounds {
 public:
     constexpr Bounds() = default;
-    // Note: the second argument is the full size, as in the original engine.
+    // Note: the second argument is the full size, not the extents (data gives boxes by size).
     constexpr Bounds(const Vector3& center, const Vector3& size) : center_(center), extents_(size * 0.5f) {}
 
     constexpr bool operator==(const Bounds& o) const = default;

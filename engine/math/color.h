@@ -23,7 +23,7 @@ struct Color {
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
     static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
-    // The original engine's yellow is slightly warm, not pure (1, 1, 0).
+    // Yellow is slightly warm, not pure (1, 1, 0): the game's tints are picked against it.
     static constexpr Color yellow() { return {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}; }
     static constexpr Color cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }
@@ -40,7 +40,7 @@ struct Color {
     constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
     constexpr bool operator==(const Color& o) const = default;
 
-    // Perceived brightness (Rec. 601 weights, as the original).
+    // Perceived brightness (Rec. 601 weights).
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -17,7 +17,7 @@ struct Color32 {
     constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
     // Each channel clamped to [0, 1], scaled by 255 and rounded (halves to even).
     explicit Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
-    // Widening to float channels (byte / 255) is exact enough to be implicit, as in the original.
+    // Widening to float channels (byte / 255) is exact enough to be implicit.
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     constexpr bool operator==(const Color32& o) const = default;

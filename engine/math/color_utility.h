@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// HTML-style colour texts, as the original engine's ColorUtility reads and writes them.
+// HTML-style colour texts, as the game's data and rich text write them.
 //
 // Parsing accepts "#RGB", "#RGBA", "#RRGGBB" and "#RRGGBBAA" (hex digits in either case; a
 // missing alpha is FF; a short digit is doubled, so "#F00" is "#FF0000") and the names red,

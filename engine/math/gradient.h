@@ -26,7 +26,7 @@ enum class GradientMode : int32_t { Blend = 0, Fixed = 1, PerceptualBlend = 2 };
 // A colour ramp over time 0..1 from separate colour and alpha keys (particle tints, bar fills).
 class Gradient {
 public:
-    // White and opaque from 0 to 1, as a new gradient of the original engine.
+    // White and opaque from 0 to 1 until keys are given.
     Gradient();
     Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
 

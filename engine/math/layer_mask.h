@@ -8,7 +8,7 @@
 namespace Engine {
 
 // A set of layers as a 32-bit mask (bit n = layer n) for casts, collision filters and culling.
-// Converts to and from int freely, like the original engine's mask.
+// Converts to and from int freely: data and casts give masks as plain integers.
 class LayerMask {
 public:
     constexpr LayerMask() = default;

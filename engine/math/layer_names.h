@@ -9,7 +9,7 @@ namespace Engine {
 
 // The project's 32 layer names. The app owns one and fills it from the layer settings asset
 // at start-up; physics, cameras and game code resolve layer names through it. Unfilled, it
-// holds the original engine's built-in names: 0 "Default", 1 "TransparentFX",
+// holds the built-in names that scenes and settings may rely on: 0 "Default", 1 "TransparentFX",
 // 2 "Ignore Raycast", 4 "Water", 5 "UI"; other slots are unnamed.
 class LayerNames {
 public:

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// Single-precision scalar helpers with the original engine's conventions: angles in degrees,
+// Single-precision scalar helpers with the conventions the game's data and code assume: angles in degrees,
 // clamped lerps, ties-to-even rounding, and float-to-int conversions that never overflow.
 struct Mathf {
     static constexpr float PI = 3.14159265358979f;
@@ -16,7 +16,7 @@ struct Mathf {
     static constexpr float Rad2Deg = 1.0f / Deg2Rad;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-    // The smallest positive float (a denormal), as on desktop builds of the original engine.
+    // The smallest positive float (a denormal).
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
     // --- float to int: clamped to the int range; NaN gives 0 ---
@@ -52,7 +52,7 @@ struct Mathf {
     static float Acos(float f) { return std::acos(f); }
     static float Atan(float f) { return std::atan(f); }
     static float Atan2(float y, float x) { return std::atan2(y, x); }
-    // 1 for zero and positive values (NaN gives -1), as the original engine.
+    // 1 for zero and positive values, -1 otherwise (NaN gives -1): never 0.
     static constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
     static constexpr float Min(float a, float b) { return a < b ? a : b; }
@@ -136,7 +136,7 @@ struct Mathf {
         if (-maxDelta < delta && delta < maxDelta) return target;
         return MoveTowards(current, current + delta, maxDelta);
     }
-    // Critically damped spring step (the original's formula). A zero or negative deltaTime
+    // Critically damped spring step that never overshoots the target. A zero or negative deltaTime
     // leaves current and velocity unchanged instead of producing NaN.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
@@ -147,11 +147,11 @@ struct Mathf {
     }
 
     // --- comparisons, powers of two, noise ---
-    // Equal within a relative 1e-6 (or 8 * Epsilon near zero), as the original engine.
+    // Equal within a relative 1e-6 (or 8 * Epsilon near zero).
     static bool Approximately(float a, float b) {
         return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
-    // True for 0 and positive powers of two (0 counts, as in the original).
+    // True for 0 and positive powers of two (0 counts).
     static constexpr bool IsPowerOfTwo(int value) {
         return value >= 0 && (static_cast<uint32_t>(value) & (static_cast<uint32_t>(value) - 1u)) == 0;
     }

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// A 4x4 transform (column vectors, stored column-major as in the original engine): object
+// A 4x4 transform (column vectors, stored column-major, as the GL backend takes it): object
 // placement (TRS), camera projections, and point and direction transforms.
 class Matrix4x4 {
 public:
@@ -65,7 +65,7 @@ public:
     static Matrix4x4 Translate(const Vector3& v) { return TRS(v, Quaternion::identity(), Vector3::one()); }
     static Matrix4x4 Rotate(const Quaternion& q) { return TRS(Vector3::zero(), q, Vector3::one()); }
     static Matrix4x4 Scale(const Vector3& s) { return TRS(Vector3::zero(), Quaternion::identity(), s); }
-    // OpenGL-style projection (view space looks down -z, clip z in [-1, 1]), as the original;
+    // OpenGL-style projection (view space looks down -z, clip z in [-1, 1]);
     // fov is the vertical field of view in degrees.
     static Matrix4x4 Perspective(float fovDeg, float aspect, float zNear, float zFar);
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);

@@ -6,7 +6,8 @@
 namespace Engine {
 
 // An axis-aligned 2-D rectangle by corner (x, y) and size (UI layout, screen areas). A negative
-// width or height is kept as given; xMin()/xMax() then swap roles as in the original engine.
+// width or height is kept as given; xMin()/xMax() are still the smaller
+// and the larger edge.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;

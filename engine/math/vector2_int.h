@@ -21,7 +21,7 @@ struct Vector2Int {
     static constexpr Vector2Int right() { return {1, 0}; }
     static constexpr Vector2Int left() { return {-1, 0}; }
 
-    // Widening to a float vector is always safe, so it is implicit as in the original engine.
+    // Widening to a float vector is always safe, so it is implicit.
     constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
     constexpr int operator[](int i) const { return i == 0 ? x : y; }
@@ -30,7 +30,7 @@ struct Vector2Int {
     constexpr Vector2Int operator*(const Vector2Int& o) const { return {x * o.x, y * o.y}; }
     constexpr Vector2Int operator-() const { return {-x, -y}; }
     constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
-    // Truncating division like C# integers; dividing by zero is a programming error.
+    // Integer division truncates towards zero; dividing by zero is a programming error.
     constexpr Vector2Int operator/(int s) const { return {x / s, y / s}; }
     constexpr Vector2Int& operator+=(const Vector2Int& o) {
         x += o.x;

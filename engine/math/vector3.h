@@ -135,8 +135,8 @@ struct Vector3 {
         return normal * (-2.0f * Dot(normal, direction)) + direction;
     }
 
-    // Turns current towards target by at most maxRadiansDelta (radians, as in the original
-    // engine) while its length moves towards target's by at most maxMagnitudeDelta.
+    // Turns current towards target by at most maxRadiansDelta (radians, unlike the degrees of
+    // Mathf) while its length moves towards target's by at most maxMagnitudeDelta.
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                  float maxMagnitudeDelta) {
         const float cm = current.magnitude(), tm = target.magnitude();
@@ -159,8 +159,8 @@ struct Vector3 {
         return SlerpUnclamped(a, b, Mathf::Clamp01(t));
     }
 
-    // Componentwise critically damped step whose total change is limited to maxSpeed; the
-    // original's formula (see Mathf::SmoothDamp). A zero deltaTime changes nothing.
+    // Componentwise critically damped step whose total change is limited to maxSpeed (see
+    // Mathf::SmoothDamp). A zero deltaTime changes nothing.
     static Vector3 SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime) {
         if (!(deltaTime > 0.0f)) return current;

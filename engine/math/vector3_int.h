@@ -24,7 +24,7 @@ struct Vector3Int {
     static constexpr Vector3Int forward() { return {0, 0, 1}; }
     static constexpr Vector3Int back() { return {0, 0, -1}; }
 
-    // Widening to a float vector is always safe, so it is implicit as in the original engine.
+    // Widening to a float vector is always safe, so it is implicit.
     constexpr operator Vector3() const {
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     }
@@ -35,7 +35,7 @@ struct Vector3Int {
     constexpr Vector3Int operator*(const Vector3Int& o) const { return {x * o.x, y * o.y, z * o.z}; }
     constexpr Vector3Int operator-() const { return {-x, -y, -z}; }
     constexpr Vector3Int operator*(int s) const { return {x * s, y * s, z * s}; }
-    // Truncating division like C# integers; dividing by zero is a programming error.
+    // Integer division truncates towards zero; dividing by zero is a programming error.
     constexpr Vector3Int operator/(int s) const { return {x / s, y / s, z / s}; }
     constexpr Vector3Int& operator+=(const Vector3Int& o) {
         x += o.x;

@@ -25,7 +25,8 @@ public:
 
     float mass() const { return mass_; }
     void SetMass(float value);
-    // Unity-style drag: each step the velocity is multiplied by 1 / (1 + drag * dt).
+    // Drag slows a body in proportion to its speed: each step the velocity is multiplied by
+    // 1 / (1 + drag * dt), so a drag of 0 keeps it and no drag reverses it.
     float drag() const { return drag_; }
     void SetDrag(float value);
     float angularDrag() const { return angularDrag_; }

@@ -92,7 +92,7 @@ void Camera::SetAspect(float value) {
 }
 
 void Camera::SetRect(const Rect& viewport) {
-    // Clipped to the screen, as the original does.
+    // Clipped to the screen: a camera never draws outside it.
     const float x0 = Mathf::Clamp01(viewport.xMin()), y0 = Mathf::Clamp01(viewport.yMin());
     const float x1 = Mathf::Clamp01(viewport.xMax()), y1 = Mathf::Clamp01(viewport.yMax());
     rect_ = Rect::MinMaxRect(x0, y0, x1, y1);

@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-// What a camera clears its view to before it draws (the original engine's values).
+// What a camera clears its view to before it draws (the numbers scene data stores).
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // Extra textures a camera renders for effects; flags that combine with |.
@@ -91,7 +91,7 @@ public:
     int pixelHeight() const;
 
     // --- matrices
-    // World to view space; view space looks down -z (the OpenGL convention, as the original).
+    // World to view space; view space looks down -z (the OpenGL convention).
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
     Matrix4x4 projectionMatrix() const;

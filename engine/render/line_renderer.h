@@ -18,7 +18,7 @@ public:
     const std::vector<Vector3>& positions() const { return positions_; }
     void SetPositions(std::vector<Vector3> points) { positions_ = std::move(points); }
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    // Growing adds points at the origin, as the original does.
+    // Growing adds points at the origin; shrinking drops the last ones.
     void SetPositionCount(int count);
     Vector3 GetPosition(int index) const;
     void SetPosition(int index, const Vector3& p);

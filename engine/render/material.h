@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
     static constexpr std::string_view kMainTexture = "_MainTex";
-    // Render queues as the original numbers them: opaque geometry, then transparent.
+    // Render queues as material data numbers them: opaque geometry, then transparent.
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 

@@ -7,13 +7,13 @@
 
 namespace Engine {
 
-// The built-in shapes, with the sizes of the original engine's: a unit cube, a sphere of
+// The built-in shapes, with the sizes scenes are laid out for: a unit cube, a sphere of
 // diameter 1, a capsule and a cylinder 2 high and 1 across along y, a 10 x 10 plane facing up
 // and a unit quad facing -z.
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 
-// Builds the built-in meshes. Front faces wind clockwise as the viewer sees them, as in the
-// original engine, so the cross product of a triangle's edges points out of the shape.
+// Builds the built-in meshes. Front faces wind clockwise as the viewer sees them, so the cross
+// product of a triangle's edges points out of the shape.
 class PrimitiveMeshes {
 public:
     static std::shared_ptr<Mesh> Create(PrimitiveType type);

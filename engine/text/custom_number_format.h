@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// Lays out a number through a .NET custom numeric pattern ("#", "#.##", "0.0", "00",
+// Lays out a number through a custom numeric pattern ("#", "#.##", "0.0", "00",
 // "#,##0.00;(#,##0.00);zero"): digit placeholders '0' and '#', the first '.', ',' for
 // groups or as a scale by 1000 before the point, '%' and '\u2030' (per mille, UTF-8),
 // "E0"/"E+0"/"E-0" exponents, '...' and "..." literals, '\' escapes, and sections for

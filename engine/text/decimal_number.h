@@ -21,8 +21,8 @@ struct DecimalNumber {
     bool IsZero() const { return digits.empty(); }
 
     // Keeps the digits before position `pos` (0 = before the first digit), rounding half
-    // away from zero on the digit at `pos`, as the original runtime rounds its digit
-    // strings. A result of zero drops the sign, so -0.01 never shows as "-0.0".
+    // away from zero on the digit at `pos`, as every display rounding does. A result of zero
+    // drops the sign, so -0.01 never shows as "-0.0".
     void RoundAt(int pos);
 };
 

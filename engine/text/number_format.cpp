@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-// Significant digits the original runtime keeps before it rounds for display.
+// Significant digits a number keeps before it is rounded for display.
 constexpr int kDoubleDisplayDigits = 15;
 constexpr int kFloatDisplayDigits = 7;
 constexpr int kMaxPrecision = 99;
@@ -201,8 +201,8 @@ std::string FormatFloating(double value, Source source, std::string_view format)
         case 'G':
         case 'g':
             if (precision > 0) {
-                // Beyond the display digits the old runtime converted with as many digits
-                // as asked ("G17").
+                // Beyond the display digits a number is converted with as many digits as
+                // asked ("G17").
                 const int wanted = std::max(precision, displayDigits);
                 return GeneralText(DisplayDigits(value, source, wanted), precision);
             }

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-// Invariant-culture number texts ('.' decimal point, ',' groups, "-" sign) as the game's
-// original runtime wrote them, so shown and stored texts match it exactly.
+// Invariant-culture number texts ('.' decimal point, ',' groups, "-" sign), digit for digit as
+// the game's stored data, saves and shown texts already have them.
 //
 // Digit source: fixed, number, exponent and general-with-precision formats and custom
 // patterns first reduce a double to 15 significant digits (a float to 7), then round that
@@ -24,17 +24,17 @@ std::string FormatNumber(float value, int decimals);
 
 // "G{n}": `precision` significant digits (1..99), exponent form "1.5E+20" when the
 // decimal exponent is below -4 or not below the precision. FormatGeneral(x, 7) for a float and
-// FormatGeneral(x, 15) for a double give the old runtime's plain ToString() texts.
+// FormatGeneral(x, 15) for a double give a number's plain display text.
 std::string FormatGeneral(double value, int precision);
 std::string FormatGeneral(float value, int precision);
 
-// "R" and the plain ToString() of current runtimes: the shortest text that parses back to
+// "R", and a number's plain text where it is stored: the shortest text that parses back to
 // the same bits ("0.1", "1E+20", "3.4028235E+38", "-0"); exponent form from 1E+15 (a
 // float from 1E+07) upward and below 1E-04. Use it for numbers stored in saves.
 std::string FormatRoundTrip(double value);
 std::string FormatRoundTrip(float value);
 
-// A number as a JSON serialiser of the original game writes it: the round-trip text, with
+// A number as the game's stored JSON holds it: the round-trip text, with
 // ".0" appended when that text has neither a '.' nor an exponent (100 -> "100.0",
 // 1E+20 stays). Applies to float and double members of stored JSON (prices, durations
 // as floats); integer members are written with FormatInvariant(int) instead. Non-finite
@@ -45,10 +45,10 @@ std::string FormatFloatJson(float value);
 // "X{n}"/"x{n}": the bits as hexadecimal, at least `minDigits` digits.
 std::string FormatHex(uint64_t bits, int minDigits, bool upperCase);
 
-// "True" or "False", the runtime's bool texts.
+// "True" or "False", the bool texts that data and logs spell.
 std::string FormatBool(bool value);
 
-// Formats with a .NET format string: a letter with an optional precision (F, N, E, G, R,
+// Formats with a standard format string: a letter with an optional precision (F, N, E, G, R,
 // P for all; D and X for integers) or a custom pattern of '0', '#', '.', ',', '%', 'E0',
 // quoted literals, '\' escapes and up to three ';' sections ("#", "#.##", "0.0", "00",
 // "0.##"). Hexadecimal of a negative integer shows its two's-complement bits of the

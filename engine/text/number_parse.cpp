@@ -12,7 +12,7 @@ bool IsWhite(char ch) {
     return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
-// Drops surrounding white space; trailing NULs are tolerated as the runtime does.
+// Drops surrounding white space; trailing NULs are tolerated too (fixed-size buffers leave them).
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (IsWhite(text.back()) || text.back() == '\0')) text.remove_suffix(1);
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-// Invariant-culture readers for texts the game stores or receives, accepting what the
-// original runtime's Parse accepted and returning no value where it failed. Nothing
+// Invariant-culture readers for texts the game stores or receives, accepting every form
+// those texts come in and returning no value for anything else. Nothing
 // throws and nothing depends on the process locale.
 //
 // Integers: optional surrounding white space (space, tab, line breaks), an optional '+'
@@ -17,7 +17,7 @@ std::optional<int64_t> TryParseInt64(std::string_view text);
 // Floating point: optional surrounding white space and sign, digits with ',' group
 // separators before the point, an optional '.' fraction and e/E exponent ("1,234.5",
 // ".5", "5.", "1E+20"), or "Infinity", "-Infinity", "NaN" in any letter case. A value
-// beyond the range gives an infinity and a value below it zero, as current runtimes do.
+// beyond the range gives an infinity and a value below it zero, never a failure.
 // A float is rounded once, straight from the text.
 std::optional<float> TryParseFloat(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);

@@ -33,6 +33,17 @@ struct CommandType {
 using CommandList = std::vector<CommandType>;
 
 namespace Detail {
+// A command class names itself in log lines through `static constexpr std::string_view
+// kCommandName` when it has one (a class template standing in several places does); otherwise
+// by its qualified type name.
+template <typename TCommand>
+std::string CommandName() {
+    if constexpr (requires { TCommand::kCommandName; })
+        return std::string(TCommand::kCommandName);
+    else
+        return Engine::TypeName<TCommand>();
+}
+
 template <typename TCommand>
 std::shared_ptr<ICommand> InstantiateCommand(Engine::DiContainer& container,
                                              std::vector<Engine::ExtraArg>& extras) {
@@ -43,7 +54,7 @@ std::shared_ptr<ICommand> InstantiateCommand(Engine::DiContainer& container,
 template <typename TCommand>
 CommandType CommandTypeOf() {
     static_assert(std::is_base_of_v<ICommand, TCommand>, "a command implements ICommand");
-    return CommandType{Engine::TypeName<TCommand>(),
+    return CommandType{Detail::CommandName<TCommand>(),
                        [](Engine::DiContainer& container,
                           std::vector<Engine::ExtraArg>& extras) -> std::shared_ptr<ICommand> {
                            if (auto replacement = container.TryResolve<CommandReplacement<TCommand>>())
@@ -53,7 +64,7 @@ CommandType CommandTypeOf() {
                        [](Engine::DiContainer& container) -> std::string {
                            if (auto replacement = container.TryResolve<CommandReplacement<TCommand>>())
                                return replacement->name;
-                           return Engine::TypeName<TCommand>();
+                           return Detail::CommandName<TCommand>();
                        }};
 }
 
@@ -64,7 +75,7 @@ template <typename TSlot, typename TCommand>
 void BindCommandReplacement(Engine::DiContainer& container) {
     static_assert(std::is_base_of_v<ICommand, TCommand>, "a command implements ICommand");
     auto replacement = std::make_shared<CommandReplacement<TSlot>>();
-    replacement->name = Engine::TypeName<TCommand>();
+    replacement->name = Detail::CommandName<TCommand>();
     replacement->create = &Detail::InstantiateCommand<TCommand>;
     container.Bind<CommandReplacement<TSlot>>().FromInstance(std::move(replacement));
 }

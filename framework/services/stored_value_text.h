@@ -16,7 +16,7 @@ namespace Thornvale::Utils {
 template <typename T, typename = void>
 struct StoredValueText;
 
-// The runtime's names of the stored types, as the log lines name them.
+// The names of the stored types as the log lines spell them.
 namespace StoredValueTypeNames {
 inline constexpr std::string_view kBoolean = "Boolean";
 inline constexpr std::string_view kInt32 = "Int32";

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The values the analytics texts spell, with the numbers the ads and rewards code gives them.
+// The values the analytics texts spell, with the numbers the ads and rewards code gives them. What
+// an upgrade was paid with is the signals' own `Signals::CurrencyType`, so it is not repeated here.
 namespace Bowfolk {
 
 // The kinds of advertisement.
@@ -9,8 +10,5 @@ enum class AdFormat : int32_t { Interstitial = 0, Rewarded = 1, Banner = 2 };
 
 // How an offered advertisement ended.
 enum class AdWatchResult : int32_t { Watched = 0, Closed = 1, NotAvailable = 2, Disabled = 3, Clicked = 4 };
-
-// What a reward was paid with: a watched advertisement (free) or coins.
-enum class CurrencyType : int32_t { Free = 0, Coins = 1 };
 
 }  // namespace Bowfolk

@@ -42,15 +42,13 @@ std::string DuruderTypeFormattingExtension::ToDuruderFormat(bool flag) {
     return flag ? "true" : "false";
 }
 
-std::string DuruderTypeFormattingExtension::ToDuruderFormat(CurrencyType currency) {
-    switch (currency) {
-        case CurrencyType::Free:
-            return "ads";
-        case CurrencyType::Coins:
-            return ToDuruderFormat(std::string_view("Coins"));
-    }
-    // A value without a name reads as its number, as the runtime names unnamed enum values.
-    return Engine::FormatInvariant(static_cast<int32_t>(currency), "D");
+std::string DuruderTypeFormattingExtension::ToDuruderFormat(Signals::CurrencyType currency) {
+    if (currency == Signals::CurrencyType::Free) return "ads";
+    const auto number = static_cast<int32_t>(currency);
+    if (const Engine::EnumEntry* entry = FieldEnumNames(currency).FindValue(number))
+        return ToDuruderFormat(entry->name);
+    // A value without a name is spelled as its number.
+    return Engine::FormatInvariant(number, "D");
 }
 
 std::string DuruderTypeFormattingExtension::ToDuruderNumeric00(int32_t number) {

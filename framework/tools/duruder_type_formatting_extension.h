@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/game/signal_enums.h"
 #include "framework/tools/analytics_value_types.h"
 
 namespace Bowfolk {
@@ -19,8 +20,9 @@ struct DuruderTypeFormattingExtension {
     static std::string ToDuruderFormat(const char* text) { return ToDuruderFormat(std::string_view(text)); }
     // "true" or "false".
     static std::string ToDuruderFormat(bool flag);
-    // "ads" for a free reward, else the kind's name as a text above ("coins").
-    static std::string ToDuruderFormat(CurrencyType currency);
+    // "ads" for an upgrade after a rewarded advertisement, else the kind's name as a text above
+    // ("coins").
+    static std::string ToDuruderFormat(Signals::CurrencyType currency);
     // At least two digits: "07", "12", "123".
     static std::string ToDuruderNumeric00(int32_t number);
 };

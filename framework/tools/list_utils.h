@@ -37,8 +37,8 @@ struct ListUtils {
         list.pop_back();
         return true;
     }
-    // The first element equal to `item` (a list of ints takes the index form above, as the
-    // game's original did).
+    // The first element equal to `item` (a list of ints takes the index form above: an int
+    // argument is always an index).
     template <typename T>
     requires(!std::is_same_v<T, int>) static bool RemoveBySwap(std::vector<T>& list,
                                                                const std::type_identity_t<T>& item) {

@@ -6,8 +6,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
 #include "engine/routines/tasks.h"
-#include "framework/boot/startup_steps/apply_fetched_configs_command.h"
-#include "framework/boot/startup_steps/init_configs_fetching_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "persistence/configs/apply_fetched_configs_command.h"
 #include "persistence/configs/config_assets.h"
@@ -33,9 +32,9 @@ void ConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Cache::IConfigCache, Engine::IInitializable>().To<Cache::ConfigCache>().AsSingle();
     container.Bind<IConfigPipeline>().To<ConfigPipeline>().AsSingle();
     // Start-up steps 3 and 7 of the sequence are these commands.
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitConfigsFetchingCommand,
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitConfigsFetchingStep,
                                  InitConfigsFetchingCommand>(container);
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::ApplyFetchedConfigsCommand,
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::ApplyFetchedConfigsStep,
                                  ApplyFetchedConfigsCommand>(container);
 
     Engine::World* world = container.world();

@@ -1,7 +1,7 @@
 #include "persistence/configs/firebase_configs_installer.h"
 
 #include "engine/di/di_container.h"
-#include "framework/boot/startup_steps/process_firebase_ab_groups_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "persistence/configs/firebase_ab_group_service.h"
 #include "persistence/configs/firebase_config_fetcher.h"
@@ -21,8 +21,8 @@ void FirebaseConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
     if (!container.HasBinding<::Bowfolk::Firebase::FirebaseAbGroupService>())
         container.Bind<::Bowfolk::Firebase::FirebaseAbGroupService>().AsSingle();
     if (!container
-             .HasBinding<Core::CommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsCommand>>())
-        Core::BindCommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsCommand,
+             .HasBinding<Core::CommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsStep>>())
+        Core::BindCommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsStep,
                                      ::Bowfolk::Firebase::ProcessFirebaseAbGroupsCommand>(container);
 }
 

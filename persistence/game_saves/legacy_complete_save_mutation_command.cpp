@@ -1,7 +1,7 @@
 #include "persistence/game_saves/legacy_complete_save_mutation_command.h"
 
 #include "engine/di/lifecycle_interfaces.h"
-#include "framework/boot/startup_steps/complete_save_mutation_from_player_prefs_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "persistence/saves/save_type_catalogue.h"
 
@@ -15,7 +15,7 @@ void CompleteSaveMutationFromPlayerPrefsCommand::Execute() {
 
 void BindLegacyMigration(Engine::DiContainer& container) {
     container.Bind<Saves::SaveTypeList>().FromInstance(Saves::SaveTypeList::Of<PlayerPrefsAdapterSaveData>());
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsCommand,
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsStep,
                                  CompleteSaveMutationFromPlayerPrefsCommand>(container);
 }
 

@@ -15,16 +15,20 @@ void PlayerProfiler::Inject(Engine::Injector& injector) {
 
 void PlayerProfiler::Initialize() {
     SaveableComponent::Initialize();
+    // Without the app's notifications nothing would ever give the focus back: count as focused.
+    isFocused_ = applicationEvents_ ? applicationEvents_->IsFocused() : true;
     if (signalBus_) {
         // Either signal may be missing from a build without a shop or the game's installer.
         if (signalBus_->IsDeclared<PurchaseSucceeded>())
-            purchaseSubscription_ = signalBus_->Subscribe<PurchaseSucceeded>([this] { OnPurchaseSucceeded(); });
+            purchaseSubscription_ =
+                signalBus_->Subscribe<PurchaseSucceeded>([this] { OnPurchaseSucceeded(); });
         if (signalBus_->IsDeclared<Bowfolk::InitializationCompleted>())
-            initializationSubscription_ =
-                signalBus_->Subscribe<Bowfolk::InitializationCompleted>([this] { OnInitializationCompleted(); });
+            initializationSubscription_ = signalBus_->Subscribe<Bowfolk::InitializationCompleted>(
+                [this] { OnInitializationCompleted(); });
     }
     if (applicationEvents_)
-        focusSubscription_ = applicationEvents_->SubscribeApplicationFocus([this](bool f) { OnApplicationFocus(f); });
+        focusSubscription_ =
+            applicationEvents_->SubscribeApplicationFocus([this](bool f) { OnApplicationFocus(f); });
 }
 
 void PlayerProfiler::OnPurchaseSucceeded() {

@@ -69,8 +69,8 @@ private:
     int32_t purchasesCount_ = 0;
     float playtime_ = 0;
     bool initializationCompleted_ = false;
-    // A headless or freshly started app has the focus until told otherwise.
-    bool isFocused_ = true;
+    // Read from the app when the profiler initialises.
+    bool isFocused_ = false;
     float saveTimer_ = 0;
 };
 

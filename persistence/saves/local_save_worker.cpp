@@ -76,7 +76,7 @@ Engine::Task<bool> LocalSaveWorker::Write(Engine::Bytes data, std::string_view) 
                           destination = filename_, backup = PathOf(SaveCompanion::Backup),
                           fault = faultHook_] {
         const Engine::IoResult result = Commit(data, source, destination, backup, fault);
-        if (!result) Engine::Log::Error("[LocalSaveWorker] {}", result.error());
+        if (!result) Engine::Log::Error(result.error());
         return result.ok();
     });
 }

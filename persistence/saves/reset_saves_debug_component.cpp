@@ -14,7 +14,7 @@ void ResetSavesDebugComponent::Inject(Engine::Injector& injector) {
 
 void ResetSavesDebugComponent::ResetAllSaves(bool quitApplication) {
     DeletePrefs();
-    DeleteSaveFile();
+    DeleteSaveFiles();
     QuitIf(quitApplication);
 }
 
@@ -24,7 +24,7 @@ void ResetSavesDebugComponent::ClearPlayerPrefs(bool quitApplication) {
 }
 
 void ResetSavesDebugComponent::ClearPersistentSaves(bool quitApplication) {
-    DeleteSaveFile();
+    DeleteSaveFiles();
     QuitIf(quitApplication);
 }
 
@@ -37,13 +37,18 @@ void ResetSavesDebugComponent::DeletePrefs() {
     prefs_->Save();
 }
 
-void ResetSavesDebugComponent::DeleteSaveFile() {
+void ResetSavesDebugComponent::DeleteSaveFiles() {
     if (!saveFiles_) {
         Engine::Log::Warning("[ResetSavesDebugComponent] No local save file is bound; nothing to delete");
         return;
     }
-    const Engine::IoResult deleted = Engine::FileSystem::Delete(saveFiles_->filename());
-    if (!deleted && !deleted.notFound()) Engine::Log::Error("[ResetSavesDebugComponent] {}", deleted.error());
+    for (const std::filesystem::path& file :
+         {saveFiles_->filename(), saveFiles_->PathOf(SaveCompanion::Temporary),
+          saveFiles_->PathOf(SaveCompanion::Backup), saveFiles_->failedPath()}) {
+        const Engine::IoResult deleted = Engine::FileSystem::Delete(file);
+        if (!deleted && !deleted.notFound())
+            Engine::Log::Error("[ResetSavesDebugComponent] {}", deleted.error());
+    }
 }
 
 void ResetSavesDebugComponent::QuitIf(bool quitApplication) {

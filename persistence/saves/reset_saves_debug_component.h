@@ -9,8 +9,10 @@
 namespace Thornvale::Saves {
 
 // A debug scene component that erases stored progress when a debug control bound to it is used:
-// the preferences, the save file (only "save.dat"; its companions stay), or both. The game's state
-// in memory is untouched, so the next scheduled save writes the file again unless the app quits.
+// the preferences, the save file, or both. The save file goes with its companions (".tmp", ".bak",
+// ".failed"), since the next start would otherwise restore the old progress from one of them. The
+// game's state in memory is untouched, so the next scheduled save writes the file again unless the
+// app quits.
 class ResetSavesDebugComponent : public Engine::Component {
     BOWFOLK_COMPONENT(ResetSavesDebugComponent)
 
@@ -23,7 +25,7 @@ public:
 
 private:
     void DeletePrefs();
-    void DeleteSaveFile();
+    void DeleteSaveFiles();
     void QuitIf(bool quitApplication);
 
     std::shared_ptr<Engine::Prefs> prefs_;

@@ -46,10 +46,9 @@ public:
             owner->Deserialize(std::move(typed), lastSaveTime);
             return true;
         } catch (const std::exception& e) {
-            Engine::Log::Error("[SaveInjector] Error during deserializing: {}", DescribeError(e));
+            Engine::Log::Error("Error during deserializing: {}", DescribeError(e));
         } catch (...) {
-            Engine::Log::Error("[SaveInjector] Error during deserializing: {}",
-                               DescribeError(std::current_exception()));
+            Engine::Log::Error("Error during deserializing: {}", DescribeError(std::current_exception()));
         }
         return false;
     }

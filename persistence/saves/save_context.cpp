@@ -22,9 +22,8 @@ void SaveContext::ApplyBehaviour(SaveBehaviour behaviour, SaveBlockingContext co
         case SaveBehaviour::SaveEnabled: {
             const auto it = std::find(blockers_.begin(), blockers_.end(), context);
             if (it == blockers_.end()) {
-                Engine::Log::Error(
-                    "[SaveContext] trying to remove {} blocking context when it wasn't blocking!",
-                    NameOf(context));
+                Engine::Log::Error("trying to remove {} blocking context when it wasn't blocking!",
+                                   NameOf(context));
                 return;
             }
             blockers_.erase(it);

@@ -73,7 +73,7 @@ SaveValue* SaveConverter::ConvertToLatest(SaveValue* json) const {
     for (const auto& converter : ordered) {
         if (!converter->CanConvert(*json)) continue;
         Engine::Log::Info(
-            "[SaveConverter] Using <color=yellow>{}</color> to convert save into <color=green>{}</color> "
+            "Using <color=yellow>{}</color> to convert save into <color=green>{}</color> "
             "version",
             Engine::TypeName(typeid(*converter)), converter->GoalVersion());
         converter->Convert(*json);

@@ -17,14 +17,13 @@ void SaveInjector::AutoRegisterSaves() {
         for (const auto& injector : injectors_)
             if (std::type_index(injector->saveType()) == info.type) duplicate = true;
         if (duplicate) {
-            Engine::Log::Error("[SaveInjector] trying to add duplicate injector: {}, ignoring",
-                               info.typeName);
+            Engine::Log::Error("trying to add duplicate injector: {}, ignoring", info.typeName);
             continue;
         }
         injectors_.push_back(info.makeInjector());
         text += fmt::format("{} save are successfully registered\n", info.typeName);
     }
-    Engine::Log::Info("[SaveInjector] {}", text);
+    Engine::Log::Info(text);
 }
 
 const SaveComponentInjector& SaveInjector::InjectorFor(ISaveable& saveable) const {

@@ -68,7 +68,7 @@ SaveValue SavePacker::Unpack(std::span<const uint8_t> raw) const {
     try {
         return BsonCodec::Read(EncryptionHelper::Decrypt(key_, raw, encKeySize));
     } catch (const SaveError&) {
-        Engine::Log::Warning("[SavePacker] Can not decrypt save. May be, raw data is a text string");
+        Engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
     }
     return SaveValueJson::Parse(DecodeUtf16Le(raw), zone_);
 }

@@ -36,7 +36,7 @@ Engine::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(std::shared_ptr<
     } catch (const std::exception& e) {
         failure = DescribeError(e);
     }
-    Engine::Log::Error("[SavePipeline] Error while processing save by {}: {}", reader->Describe(), failure);
+    Engine::Log::Error("Error while processing save by {}: {}", reader->Describe(), failure);
     co_return SaveParsingResult::Corrupted();
 }
 

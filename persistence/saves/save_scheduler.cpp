@@ -23,7 +23,7 @@ void SaveScheduler::LateTick() {
             if (!names.empty()) names += ",";
             names += NameOf(blocker);
         }
-        Engine::Log::Warning("[SaveScheduler] Save was not performed - {}", names);
+        Engine::Log::Warning("Save was not performed - {}", names);
         return;
     }
     try {

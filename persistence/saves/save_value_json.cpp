@@ -12,7 +12,7 @@
 namespace Thornvale::Saves {
 namespace {
 
-// What the runtime's JSON reader took for a date: a full date and time, not a bare date.
+// What the text save form reads as a date: a full date and time, not a bare date.
 bool LooksLikeDateTime(const std::string& text) {
     return text.size() >= 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':';
 }

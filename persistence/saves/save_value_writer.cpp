@@ -60,7 +60,7 @@ void SaveValueWriter::UInt8(std::string_view name, uint8_t& value, const Engine:
 }
 
 void SaveValueWriter::UInt32(std::string_view name, uint32_t& value, const Engine::ValueTag*) {
-    // Beyond int32: stored as the 64-bit integer a runtime's unsigned int needs.
+    // Beyond int32: stored as a 64-bit integer, so every unsigned value fits.
     Put(name, SaveValue::Int64(value));
 }
 
@@ -81,7 +81,7 @@ void SaveValueWriter::Enum(std::string_view name, int64_t& value, const Engine::
         Put(name, SaveValue::String(std::string(entry->name)));
         return;
     }
-    // A value without a name is kept as its number, as the runtime's name converter does.
+    // A value without a name is kept as its number, so it reads back unchanged.
     if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
         Put(name, SaveValue::Int32(static_cast<int32_t>(value)));
     else

@@ -11,8 +11,8 @@ namespace Thornvale::Saves {
 namespace {
 
 void LogApplyError(const std::string& description) {
-    Engine::Log::Error("[Saver] Critical error occured during save applying");
-    Engine::Log::Error("[Saver] {}", description);
+    Engine::Log::Error("Critical error occured during save applying");
+    Engine::Log::Error(description);
 }
 
 }  // namespace

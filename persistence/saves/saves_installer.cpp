@@ -5,9 +5,7 @@
 #include "engine/io/data_directory.h"
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
-#include "framework/boot/startup_steps/start_processing_saves_command.h"
-#include "framework/boot/startup_steps/try_unblock_saves_command.h"
-#include "framework/boot/startup_steps/wait_and_apply_save_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "persistence/saves/local_save_worker.h"
 #include "persistence/saves/on_post_load.h"
@@ -57,11 +55,11 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<OnPostLoad>();
 
     // Steps 4, 11 and 12 of the start-up sequence, which the framework names by their places.
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::StartProcessingSavesCommand,
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::StartProcessingSavesStep,
                                  StartProcessingSavesCommand>(container);
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::WaitAndApplySaveCommand, WaitAndApplySaveCommand>(
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::WaitAndApplySaveStep, WaitAndApplySaveCommand>(
         container);
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::TryUnblockSavesCommand, TryUnblockSavesCommand>(
+    Core::BindCommandReplacement<Bowfolk::StartupSteps::TryUnblockSavesStep, TryUnblockSavesCommand>(
         container);
 
     container.Bind<SerializationVersion>()

@@ -19,8 +19,8 @@ Engine::Task<void> WaitAndApplySaveCommand::Execute() {
         if (!complete && save->IsLocalSave() && saveIoRecovery_ && saveIoRecovery_->KeepAsideCopy())
             Engine::Log::Warning("[WaitAndApplySaveCommand] The stored save is kept as save.dat.failed");
     } catch (const std::exception& e) {
-        Engine::Log::Error("[WaitAndApplySaveCommand] Critical error occured during save applying");
-        Engine::Log::Error("[WaitAndApplySaveCommand] {}", DescribeError(e));
+        Engine::Log::Error("Critical error occured during save applying");
+        Engine::Log::Error(DescribeError(e));
     }
 }
 

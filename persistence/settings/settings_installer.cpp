@@ -3,7 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
-#include "framework/boot/startup_steps/initialize_settings_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "persistence/game_configs/game_config_types.h"
 #include "persistence/settings/addressables_loader.h"
@@ -51,8 +51,8 @@ void SettingsInstaller::InstallBindings(Engine::DiContainer& container) {
     }
     container.Bind<ISettingsProvider>().To<SettingsProvider>().AsSingle();
     // Start-up step 10 of the sequence is this command.
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitializeSettingsCommand,
-                                 InitializeSettingsCommand>(container);
+    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitializeSettingsStep, InitializeSettingsCommand>(
+        container);
 }
 
 }  // namespace Thornvale::Settings

@@ -28,7 +28,7 @@
 #include "engine/scene/scene_manager.h"
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/boot/initialization_completed.h"
-#include "framework/boot/startup_steps/start_level_loading_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "framework/game/level_signals.h"
 #include "framework/game/progression_signals.h"
@@ -101,7 +101,7 @@ TEST_F(ProjectBindings, EveryServiceResolvesAsOneInstanceWiredToTheOthers) {
 TEST_F(ProjectBindings, TheStartUpStepStartsTheLoaderAndTheBattleOpensAfterStartUpEnds) {
     std::vector<Engine::ExtraArg> extras;
     Thornvale::Core::CommandType step =
-        Thornvale::Core::CommandTypeOf<Bowfolk::StartupSteps::StartLevelLoadingCommand>();
+        Thornvale::Core::CommandTypeOf<Bowfolk::StartupSteps::StartLevelLoadingStep>();
     EXPECT_EQ(step.nameIn(container), Engine::TypeName<Bowfolk::StartLevelLoadingCommand>());
     std::shared_ptr<Thornvale::Core::ICommand> command = step.create(container, extras);
     ASSERT_NE(std::dynamic_pointer_cast<Bowfolk::StartLevelLoadingCommand>(command), nullptr);

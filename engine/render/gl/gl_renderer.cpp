@@ -144,7 +144,7 @@ void GlRenderer::RenderFrame(World& world, const RenderSettings& settings) {
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    // Without a camera nothing shows: black, as the original engine shows.
+    // Without a camera nothing shows: the screen is black.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const Camera* camera : WorldDrawList::CamerasInDrawOrder(world))

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-// The colour names the original engine's rich text knows.
+// The colour names that rich text in the game's texts may use.
 constexpr std::array<std::pair<std::string_view, uint32_t>, 22> kNamedColors{{
     {"aqua", 0x00ffffff},   {"black", 0x000000ff},     {"blue", 0x0000ffff},    {"brown", 0xa52a2aff},
     {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},  {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},

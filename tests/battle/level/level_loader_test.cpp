@@ -12,6 +12,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/datetime/time_span.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -31,10 +33,44 @@ public:
     int loads = 0;
 };
 
+// What a loader is injected with; a part left empty is not bound.
+struct LoaderParts {
+    Engine::World* world = nullptr;
+    std::shared_ptr<Bowfolk::LevelService> levels;
+    std::shared_ptr<Bowfolk::LevelController> controller;
+    std::shared_ptr<Bowfolk::Loader::ContentLoader> contents;
+    std::shared_ptr<Bowfolk::TutorialsSettings> tutorials;
+    std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals;
+};
+
+// A loader made by a container of its own, as the game binds it, over those parts; the
+// container's signal bus carries InitializationCompleted.
+class InjectedLoader {
+public:
+    explicit InjectedLoader(const LoaderParts& parts) {
+        container_.SetWorld(*parts.world);
+        container_.signalBus().DeclareSignal<Bowfolk::InitializationCompleted>();
+        if (parts.levels) container_.Bind<Bowfolk::LevelService>().FromInstance(parts.levels);
+        if (parts.controller) container_.Bind<Bowfolk::LevelController>().FromInstance(parts.controller);
+        if (parts.contents) container_.Bind<Bowfolk::Loader::ContentLoader>().FromInstance(parts.contents);
+        if (parts.tutorials) container_.Bind<Bowfolk::TutorialsSettings>().FromInstance(parts.tutorials);
+        if (parts.proposals)
+            container_.Bind<Thornvale::Bowfolk::Save::ProposalsSave>().FromInstance(parts.proposals);
+        container_.Bind<LevelLoader>().AsSingle();
+        loader_ = container_.Resolve<LevelLoader>();
+    }
+
+    LevelLoader* operator->() const { return loader_.get(); }
+    void InitializationCompleted() { container_.signalBus().Fire<Bowfolk::InitializationCompleted>(); }
+
+private:
+    Engine::DiContainer container_;
+    std::shared_ptr<LevelLoader> loader_;
+};
+
 struct LevelLoaderFixture : testing::Test {
     TestSupport::TempAssetDir assets;
     Engine::World world;
-    std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
     std::shared_ptr<Bowfolk::Loader::ContentLoader> contents =
         std::make_shared<Bowfolk::Loader::ContentLoader>(world);
     std::shared_ptr<Bowfolk::LevelCollection> collection = std::make_shared<Bowfolk::LevelCollection>();
@@ -43,25 +79,23 @@ struct LevelLoaderFixture : testing::Test {
     std::shared_ptr<Bowfolk::TutorialsSettings> tutorials = std::make_shared<Bowfolk::TutorialsSettings>();
     std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposals =
         std::make_shared<Thornvale::Bowfolk::Save::ProposalsSave>();
-    std::shared_ptr<LevelLoader> loader = std::make_shared<LevelLoader>();
+    InjectedLoader loader{{&world, levels, controller, contents, tutorials, proposals}};
 
     LevelLoaderFixture() {
         Engine::Log::SetConsoleEnabled(false);
         Bowfolk::RegisterBattleComponents();
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
-        bus->DeclareSignal<Bowfolk::InitializationCompleted>();
         collection->LevelPacks = {BattleTestSupport::MakePack("Meadow", 4),
                                   BattleTestSupport::MakePack("Hills", 3)};
         for (const auto& pack : collection->LevelPacks) BattleTestSupport::WriteContents(assets, pack);
         tutorials->BeginingTutorialContent = "Tutorial";
         assets.Write("Tutorial.json", BattleTestSupport::CastleTemplate("Tutorial"));
         controller->Use(world, levels, contents, collection, nullptr);
-        loader->Use(world, bus, levels, controller, contents, tutorials, proposals);
     }
     ~LevelLoaderFixture() override { Engine::Log::SetConsoleEnabled(true); }
 
     void AtLevel(int level) { levels->SetCurrentLevel(level); }
-    void InitializationCompleted() { bus->Fire<Bowfolk::InitializationCompleted>(); }
+    void InitializationCompleted() { loader.InitializationCompleted(); }
 };
 
 // P and E are the two castles, T the theme, I the end of the start-up sequence.
@@ -75,13 +109,10 @@ TEST_F(LevelLoaderFixture, TheLastOfTheFourEventsLoadsTheLevelOnceInEveryOrder) 
         local.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
         auto localContents = std::make_shared<Bowfolk::Loader::ContentLoader>(local);
         auto localController = std::make_shared<CountingController>();
-        auto localLoader = std::make_shared<LevelLoader>();
-        auto localBus = std::make_shared<Engine::SignalBus>();
-        localBus->DeclareSignal<Bowfolk::InitializationCompleted>();
         auto service = std::make_shared<Bowfolk::LevelService>();
         service->SetCurrentLevel(1);
         localController->Use(local, service, localContents, collection, nullptr);
-        localLoader->Use(local, localBus, service, localController, localContents, tutorials, proposals);
+        InjectedLoader localLoader({&local, service, localController, localContents, tutorials, proposals});
 
         const std::string keys[] = {"Meadow_Player", "Meadow_Enemy1", "Meadow_Theme"};
         auto keyOf = [&](char event) { return keys[event == 'P' ? 0 : event == 'E' ? 1 : 2]; };
@@ -94,25 +125,24 @@ TEST_F(LevelLoaderFixture, TheLastOfTheFourEventsLoadsTheLevelOnceInEveryOrder) 
         int loadsBeforeLast = -1;
         const char last = text.back();
         if (init + 1 < text.size() && init > 0)
-            localContents->Get<Engine::GameObject>(keyOf(text[init + 1]), [&](Engine::GameObject*) {
-                localBus->Fire<Bowfolk::InitializationCompleted>();
-            });
+            localContents->Get<Engine::GameObject>(
+                keyOf(text[init + 1]), [&](Engine::GameObject*) { localLoader.InitializationCompleted(); });
         if (last != 'I')
             localContents->Get<Engine::GameObject>(
                 keyOf(last), [&](Engine::GameObject*) { loadsBeforeLast = localController->loads; });
 
         localLoader->StartLoading();
-        if (init == 0) localBus->Fire<Bowfolk::InitializationCompleted>();
+        if (init == 0) localLoader.InitializationCompleted();
         local.Step(2);
         if (last == 'I') {
             loadsBeforeLast = localController->loads;
-            localBus->Fire<Bowfolk::InitializationCompleted>();
+            localLoader.InitializationCompleted();
         }
         EXPECT_EQ(loadsBeforeLast, 0);
         EXPECT_EQ(localController->loads, 1);
         EXPECT_EQ(localLoader->castlesLoaded(), 2);
         EXPECT_TRUE(localLoader->themeLoaded());
-        localBus->Fire<Bowfolk::InitializationCompleted>();
+        localLoader.InitializationCompleted();
         local.Step(1);
         EXPECT_EQ(localController->loads, 1);
     }
@@ -149,8 +179,7 @@ TEST_F(LevelLoaderFixture, TheVeryFirstLevelFightsTheTutorialCastle) {
         service->SetCurrentLevel(c.level);
         auto localController = std::make_shared<CountingController>();
         localController->Use(local, service, localContents, collection, nullptr);
-        auto localLoader = std::make_shared<LevelLoader>();
-        localLoader->Use(local, bus, service, localController, localContents, tutorials, proposals);
+        InjectedLoader localLoader({&local, service, localController, localContents, tutorials, proposals});
         localLoader->StartLoading();
         EXPECT_TRUE(localContents->Contains(c.enemy));
         EXPECT_FALSE(localContents->Contains(c.notAsked));
@@ -175,6 +204,7 @@ TEST_F(LevelLoaderFixture, StartingSetsUpTheLevelTurnsOffMultiTouchAndStampsTheL
 }
 
 TEST_F(LevelLoaderFixture, TheProposalPauseLastsFourHours) {
+    EXPECT_EQ(loader->proposalMinutes(), 240);
     const Engine::DateTime now = Engine::DateTime::UtcNow(world.clock());
     const struct {
         const char* name;
@@ -194,8 +224,7 @@ TEST_F(LevelLoaderFixture, TheProposalPauseLastsFourHours) {
         const Engine::DateTime last = c.never ? Engine::DateTime::MinValue : now.AddMinutes(-c.minutesAgo);
         save->SetLastProposalPopupShowedTime(last);
         save->SetProposalUps(3);
-        auto localLoader = std::make_shared<LevelLoader>();
-        localLoader->Use(world, bus, levels, controller, contents, tutorials, save);
+        InjectedLoader localLoader({&world, levels, controller, contents, tutorials, save});
         localLoader->StartLoading();
         EXPECT_EQ(save->ProposalUps(), c.expectedUps);
         EXPECT_EQ(save->LastProposalPopupShowedTime().Ticks(), c.stamped ? now.Ticks() : last.Ticks());
@@ -243,16 +272,16 @@ TEST_F(LevelLoaderFixture, MissingOrBrokenContentIsNamedAndTheLevelStillLoads) {
         service->SetCurrentLevel(c.level);
         auto localController = std::make_shared<CountingController>();
         localController->Use(local, service, localContents, localCollection, nullptr);
-        auto localLoader = std::make_shared<LevelLoader>();
         // The first level fights the tutorial castle, here left unnamed.
         auto localTutorials = c.level == 0 ? std::make_shared<Bowfolk::TutorialsSettings>() : tutorials;
-        localLoader->Use(local, bus, service, localController, localContents, localTutorials, proposals);
+        InjectedLoader localLoader(
+            {&local, service, localController, localContents, localTutorials, proposals});
 
         Engine::LogCapture log;
         localLoader->StartLoading();
         local.Step(2);
         EXPECT_EQ(localController->loads, 0);
-        bus->Fire<Bowfolk::InitializationCompleted>();
+        localLoader.InitializationCompleted();
         EXPECT_EQ(localController->loads, 1);
         EXPECT_EQ(localLoader->failedContent(), 1);
         const char* fragment =

@@ -19,25 +19,12 @@
 #include "framework/boot/late_initialization_command.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/boot/startup_signals.h"
-#include "framework/boot/startup_steps/apply_fetched_configs_command.h"
-#include "framework/boot/startup_steps/check_notification_intent_command.h"
-#include "framework/boot/startup_steps/complete_save_mutation_from_player_prefs_command.h"
-#include "framework/boot/startup_steps/init_configs_fetching_command.h"
-#include "framework/boot/startup_steps/initialize_force_update_command.h"
-#include "framework/boot/startup_steps/initialize_settings_command.h"
-#include "framework/boot/startup_steps/initialize_shop_command.h"
-#include "framework/boot/startup_steps/lock_analytics_command.h"
-#include "framework/boot/startup_steps/process_firebase_ab_groups_command.h"
-#include "framework/boot/startup_steps/social_service_sign_in_command.h"
-#include "framework/boot/startup_steps/start_level_loading_command.h"
-#include "framework/boot/startup_steps/start_processing_saves_command.h"
-#include "framework/boot/startup_steps/try_unblock_saves_command.h"
-#include "framework/boot/startup_steps/unlock_analytics_command.h"
-#include "framework/boot/startup_steps/wait_and_apply_save_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/boot/technical_initialization_commands.h"
 #include "framework/boot/technical_initialization_finish_command.h"
 #include "framework/commands/command_type.h"
 #include "framework/commands/lockable_command.h"
+#include "framework/commands/signal_wrapper.h"
 #include "framework/game/bowfolk_installer.h"
 #include "framework/game/bowfolk_registration.h"
 
@@ -50,6 +37,14 @@ struct Journal {
     std::vector<std::string> lines;
 };
 
+// A place's name as the sequence's log lines give it, without namespaces.
+template <typename TStep>
+std::string StepNameOf() {
+    const std::string name = Thornvale::Core::CommandTypeOf<TStep>().name;
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 // Stands in a step's place and notes which step ran.
 template <typename TStep>
 class Record final : public Thornvale::Core::LockableCommand {
@@ -57,10 +52,22 @@ public:
     void Inject(Engine::Injector& in) { journal_ = in.Get<Journal>(); }
 
 protected:
-    void Execute() override { journal_->lines.push_back(Engine::ShortTypeName<TStep>()); }
+    void Execute() override { journal_->lines.push_back(StepNameOf<TStep>()); }
 
 private:
     std::shared_ptr<Journal> journal_;
+};
+
+// Ends the sequence in its place, with the cancel line.
+class CancelWithLog final : public Thornvale::Core::LockableCommand {
+protected:
+    void Execute() override { Cancel(true); }
+};
+
+// A layer's own command in a place.
+class FilledStep final : public Thornvale::Core::LockableCommand {
+protected:
+    void Execute() override {}
 };
 
 template <typename... Steps>
@@ -98,13 +105,13 @@ protected:
 };
 
 TEST_F(AppFlowFixture, StartAppRunsTheTwentyOneStepsInOrder) {
-    RecordSteps<LockAnalyticsCommand, TechnicalInitializationCommands, InitConfigsFetchingCommand,
-                StartProcessingSavesCommand, InitializeShopCommand, BowfolkTryShowGDPRCommand,
-                ApplyFetchedConfigsCommand, Thornvale::Core::InitializeModulesCommand, UnlockAnalyticsCommand,
-                InitializeSettingsCommand, WaitAndApplySaveCommand, TryUnblockSavesCommand,
-                InitializeForceUpdateCommand, CompleteSaveMutationFromPlayerPrefsCommand,
-                SocialServiceSignInCommand, ProcessFirebaseAbGroupsCommand, StartLevelLoadingCommand,
-                Thornvale::Core::LateInitializationCommand, CheckNotificationIntentCommand>(container);
+    RecordSteps<LockAnalyticsStep, TechnicalInitializationCommands, InitConfigsFetchingStep,
+                StartProcessingSavesStep, InitializeShopStep, BowfolkTryShowGDPRCommand,
+                ApplyFetchedConfigsStep, Thornvale::Core::InitializeModulesCommand, UnlockAnalyticsStep,
+                InitializeSettingsStep, WaitAndApplySaveStep, TryUnblockSavesStep, InitializeForceUpdateStep,
+                CompleteSaveMutationFromPlayerPrefsStep, SocialServiceSignInStep, ProcessFirebaseAbGroupsStep,
+                StartLevelLoadingStep, Thornvale::Core::LateInitializationCommand,
+                CheckNotificationIntentStep>(container);
     InstallModules();
     auto completed = Note<InitializationCompleted>("InitializationCompleted");
     auto finished = Note<TechnicalInitializationFinish>("TechnicalInitializationFinish");
@@ -144,6 +151,24 @@ TEST_F(AppFlowFixture, TheSequenceCompletesWithItsMarkersInOrder) {
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info,
                                  "<color=green>Initialized modules ordered by priority: "
                                  "Bowfolk::BowfolkInstaller::Initializer </color>"));
+}
+
+// The places the framework leaves to other layers keep their step names in the log.
+TEST_F(AppFlowFixture, ACanceledStepListsTheSkippedPlacesByTheirStepNames) {
+    Thornvale::Core::BindCommandReplacement<InitializeForceUpdateStep, CancelWithLog>(container);
+    Thornvale::Core::BindCommandReplacement<ProcessFirebaseAbGroupsStep, FilledStep>(container);
+    InstallModules();
+    container.signalBus().Fire<StartApp>();
+    const std::string skipped =
+        "Command: " + Engine::TypeName<CancelWithLog>() +
+        " was canceled. Commands:\nCompleteSaveMutationFromPlayerPrefsCommand\nSocialServiceSignInCommand\n" +
+        Engine::TypeName<FilledStep>() +
+        "\nStartLevelLoadingCommand\nThornvale::Core::"
+        "LateInitializationCommand\nCheckNotificationIntentCommand\n" +
+        Engine::TypeName<Thornvale::Core::SignalWrapper<InitializationCompleted>>() +
+        "\nBowfolk::TechnicalInitializationFinishCommand\nwere skipped";
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, skipped))
+        << "an empty place by its step name, a filled one by its command";
 }
 
 }  // namespace AppFlowInstallerTest

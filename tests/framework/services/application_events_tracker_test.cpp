@@ -34,6 +34,16 @@ TEST_F(ApplicationEventsTrackerTest, ForwardsPauseFocusAndQuitFromTheEngine) {
     EXPECT_EQ(heard, (Heard{"paused", "no focus", "resumed", "focus", "quitting"}));
 }
 
+TEST_F(ApplicationEventsTrackerTest, RemembersTheLastFocusItWasToldAndStartsFocused) {
+    EXPECT_TRUE(tracker.IsFocused());
+    world.SendApplicationFocus(false);
+    EXPECT_FALSE(tracker.IsFocused());
+    world.SendApplicationPause(false);
+    EXPECT_FALSE(tracker.IsFocused()) << "resuming is not focusing";
+    world.SendApplicationFocus(true);
+    EXPECT_TRUE(tracker.IsFocused());
+}
+
 TEST_F(ApplicationEventsTrackerTest, AnUnsubscribedHandlerIsNotCalled) {
     auto first = tracker.SubscribeApplicationPause(
         [&](bool paused) { heard.push_back(paused ? "first paused" : "first resumed"); });

@@ -52,7 +52,7 @@ public:
     const std::vector<Thornvale::Bowfolk::Save::GodAsset>& GodAssets() const override { return gods; }
 };
 
-// The app's pause, focus and quit notifications, raised by the test.
+// The app's pause, focus and quit notifications, raised by the test, and its focus now.
 class FakeApplicationEvents final : public Thornvale::Utils::IApplicationEventsTracker {
 public:
     Engine::Connection SubscribeApplicationPause(std::function<void(bool)> h) override {
@@ -64,6 +64,13 @@ public:
     Engine::Connection SubscribeApplicationFocus(std::function<void(bool)> h) override {
         return focus.Subscribe(std::move(h));
     }
+    bool IsFocused() const override { return focused; }
+    // The app gains or loses the focus.
+    void SetFocus(bool has) {
+        focused = has;
+        focus.Invoke(has);
+    }
+    bool focused = true;
     Engine::Event<bool> pause;
     Engine::Event<> quitting;
     Engine::Event<bool> focus;
@@ -210,12 +217,13 @@ private:
 };
 
 // A world with the game's save components, started; with `prefs`, over that preferences store
-// (old key-value progress in it is found when the rig starts).
+// (old key-value progress in it is found when the rig starts); `focused` is the app's focus then.
 class GameSavesRig {
 public:
     explicit GameSavesRig(std::vector<std::string> heroNames = {}, double frameDelta = 1.0 / 60.0,
-                          std::shared_ptr<Engine::Prefs> prefs = nullptr) {
+                          std::shared_ptr<Engine::Prefs> prefs = nullptr, bool focused = true) {
         for (auto& name : heroNames) heroes->archetypes.push_back({name});
+        applicationEvents->focused = focused;
         Engine::WorldOptions options;
         options.frameDelta = frameDelta;
         world = std::make_unique<Engine::World>(options);

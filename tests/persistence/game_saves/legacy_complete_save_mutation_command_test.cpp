@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/boot/startup_steps/complete_save_mutation_from_player_prefs_command.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "persistence/saves/bson_codec.h"
 #include "tests/persistence/saves/save_test_support.h"
@@ -23,7 +23,7 @@ struct AppRun {
         world.RunStartupSaveSteps();
         mutator = world.container().Resolve<PlayerPrefsMutator>();
         requiredBeforeStep14 = mutator->MutationRequired();
-        using Slot = Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsCommand;
+        using Slot = Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsStep;
         auto replacement = world.container().Resolve<Thornvale::Core::CommandReplacement<Slot>>();
         std::vector<Engine::ExtraArg> extras;
         auto step = replacement->create(world.container(), extras);

@@ -45,12 +45,24 @@ TEST(PlayerProfiler, LosingTheFocusStopsTheCountAndRegainingItResumes) {
     rig.signalBus().Fire<Bowfolk::InitializationCompleted>();
     rig.world->Step(4);
     EXPECT_EQ(profiler->Playtime(), 2.0f);
-    rig.applicationEvents->focus.Invoke(false);
+    rig.applicationEvents->SetFocus(false);
     rig.world->Step(100);
     EXPECT_EQ(profiler->Playtime(), 2.0f);
-    rig.applicationEvents->focus.Invoke(true);
+    rig.applicationEvents->SetFocus(true);
     rig.world->Step(2);
     EXPECT_EQ(profiler->Playtime(), 3.0f);
+}
+
+TEST(PlayerProfiler, StartedWithoutTheFocusCountsNothingUntilTheFocusArrives) {
+    GameSavesRig rig({}, 0.5, nullptr, /*focused=*/false);
+    auto profiler = rig.Get<PlayerProfiler>();
+    rig.signalBus().Fire<Bowfolk::InitializationCompleted>();
+    rig.world->Step(10);
+    EXPECT_EQ(profiler->Playtime(), 0.0f);
+    EXPECT_TRUE(profiler->IsFirstLaunch());
+    rig.applicationEvents->SetFocus(true);
+    rig.world->Step(2);
+    EXPECT_EQ(profiler->Playtime(), 1.0f);
 }
 
 TEST(PlayerProfiler, ALongStallCountsWhole) {

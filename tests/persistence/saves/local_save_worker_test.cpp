@@ -71,7 +71,9 @@ TEST_F(LocalSaveWorkerTest, AFailedCommitLeavesThePreviousSaveInPlace) {
         io_.SetFaultHook([step = c.step](SaveCommitStep s) { return s == step; });
         Engine::LogCapture capture;
         EXPECT_FALSE(Write({9})) << static_cast<int>(c.step);
-        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+        ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+        EXPECT_EQ(capture.Lines(Engine::LogLevel::Error).front().rfind("Cannot ", 0), 0u)
+            << "the line is the error's own text";
         EXPECT_EQ(SaveTests::ReadFile(Path("save.dat")), c.saveAfter) << static_cast<int>(c.step);
         if (!c.backupAfter.empty()) {
             EXPECT_EQ(SaveTests::ReadFile(Path("save.dat.bak")), c.backupAfter);

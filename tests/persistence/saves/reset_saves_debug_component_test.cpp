@@ -11,12 +11,13 @@ namespace {
 using namespace Thornvale::Saves;
 namespace fs = std::filesystem;
 
+constexpr const char* kSaveFiles[] = {"save.dat", "save.dat.tmp", "save.dat.bak", "save.dat.failed"};
+
 class ResetSavesDebugComponentTest : public ::testing::Test {
 protected:
     ResetSavesDebugComponentTest() {
         prefs_->SetInt("G_CurrentLevel", 4);
-        for (const char* name : {"save.dat", "save.dat.tmp", "save.dat.bak"})
-            SaveTests::WriteFile(dir_ / name, std::vector<uint8_t>{1});
+        for (const char* name : kSaveFiles) SaveTests::WriteFile(dir_ / name, std::vector<uint8_t>{1});
         container_.Bind<Engine::Prefs>().FromInstance(prefs_);
         container_.Bind<ISaveIoWorker>().FromInstance(std::static_pointer_cast<ISaveIoWorker>(
             std::make_shared<LocalSaveWorker>(dir_.path(), workers_)));
@@ -32,11 +33,11 @@ protected:
     ResetSavesDebugComponent* component_ = nullptr;
 };
 
-TEST_F(ResetSavesDebugComponentTest, ClearingSavesDeletesOnlyTheSaveFile) {
+TEST_F(ResetSavesDebugComponentTest, ClearingSavesDeletesTheSaveFileWithItsCompanions) {
+    SaveTests::WriteFile(dir_ / "save.dat.other", std::vector<uint8_t>{1});
     component_->ClearPersistentSaves(false);
-    EXPECT_FALSE(fs::exists(dir_ / "save.dat"));
-    EXPECT_TRUE(fs::exists(dir_ / "save.dat.tmp"));
-    EXPECT_TRUE(fs::exists(dir_ / "save.dat.bak"));
+    for (const char* name : kSaveFiles) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+    EXPECT_TRUE(fs::exists(dir_ / "save.dat.other")) << "only the save's own files go";
     EXPECT_TRUE(prefs_->HasKey("G_CurrentLevel"));
     EXPECT_FALSE(world_.time().quitRequested());
 }
@@ -44,7 +45,7 @@ TEST_F(ResetSavesDebugComponentTest, ClearingSavesDeletesOnlyTheSaveFile) {
 TEST_F(ResetSavesDebugComponentTest, ResettingAllClearsPreferencesAndTheSaveThenQuits) {
     component_->ResetAllSaves(true);
     EXPECT_FALSE(prefs_->HasKey("G_CurrentLevel"));
-    EXPECT_FALSE(fs::exists(dir_ / "save.dat"));
+    for (const char* name : kSaveFiles) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
     EXPECT_TRUE(world_.time().quitRequested());
 }
 

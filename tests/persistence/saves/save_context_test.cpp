@@ -28,8 +28,7 @@ TEST(SaveContext, RemovingABlockerThatIsNotThereIsAnError) {
     Engine::LogCapture capture;
     context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{
-                  "[SaveContext] trying to remove Debug blocking context when it wasn't blocking!"});
+              std::vector<std::string>{"trying to remove Debug blocking context when it wasn't blocking!"});
     EXPECT_EQ(context.SaveBlockers(), std::vector<SaveBlockingContext>{SaveBlockingContext::Initial});
     context.ApplyBehaviour(static_cast<SaveBehaviour>(7), SaveBlockingContext::Initial);
     EXPECT_EQ(context.SaveBlockers().size(), 1u) << "another behaviour does nothing";

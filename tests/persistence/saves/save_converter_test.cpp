@@ -48,7 +48,7 @@ TEST(SaveConverter, DropsDocumentsOlderThanTheMinimumVersion) {
     EXPECT_TRUE(old.members().empty());
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Info),
               std::vector<std::string>{
-                  "[SaveConverter] Using <color=yellow>Thornvale::Saves::Converter::"
+                  "Using <color=yellow>Thornvale::Saves::Converter::"
                   "DropOlderSavesConverter</color> to convert save into <color=green>3</color> version"});
 
     // As a model it has a fresh header and no records.

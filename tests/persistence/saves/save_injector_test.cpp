@@ -35,19 +35,17 @@ TEST(SaveInjector, LogsTheRegisteredTypesAsOneLineAndRefusesDuplicates) {
     SaveInjector injector(catalogue);
     Engine::LogCapture capture;
     injector.AutoRegisterSaves();
-    EXPECT_EQ(capture.Lines(Engine::LogLevel::Info),
-              std::vector<std::string>{
-                  "[SaveInjector] Register saves:\nSaveTests::WalletData save are successfully "
-                  "registered\nSaveTests::HeroesData save are successfully registered\n"});
+    EXPECT_EQ(
+        capture.Lines(Engine::LogLevel::Info),
+        std::vector<std::string>{"Register saves:\nSaveTests::WalletData save are successfully "
+                                 "registered\nSaveTests::HeroesData save are successfully registered\n"});
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{
-                  "[SaveInjector] trying to add duplicate injector: SaveTests::WalletData, ignoring"});
+              std::vector<std::string>{"trying to add duplicate injector: SaveTests::WalletData, ignoring"});
 
     SaveInjector empty(std::make_shared<SaveTypeCatalogue>());
     capture.Clear();
     empty.AutoRegisterSaves();
-    EXPECT_EQ(capture.Lines(Engine::LogLevel::Info),
-              std::vector<std::string>{"[SaveInjector] Register saves:\n"});
+    EXPECT_EQ(capture.Lines(Engine::LogLevel::Info), std::vector<std::string>{"Register saves:\n"});
 }
 
 TEST_F(SaveInjectorTest, InjectsTheFirstRecordOfTheTypeOrStartsFresh) {
@@ -72,9 +70,9 @@ TEST_F(SaveInjectorTest, AFailingDeserializeIsOneErrorLineAndFalse) {
     wallet->failOnCoins = 0;
     Engine::LogCapture capture;
     EXPECT_FALSE(injector_.TryInjectSaves({std::make_shared<WalletData>()}, *wallet, Engine::DateTime()));
-    EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{
-                  "[SaveInjector] Error during deserializing: std::runtime_error: wallet cannot take it"});
+    EXPECT_EQ(
+        capture.Lines(Engine::LogLevel::Error),
+        std::vector<std::string>{"Error during deserializing: std::runtime_error: wallet cannot take it"});
 }
 
 TEST_F(SaveInjectorTest, ExtractsRecordsAndNamesWhatIsMissing) {

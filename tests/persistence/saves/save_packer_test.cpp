@@ -12,8 +12,7 @@ namespace {
 using namespace Thornvale::Saves;
 using Bytes = std::vector<uint8_t>;
 
-constexpr const char* kFallbackWarning =
-    "[SavePacker] Can not decrypt save. May be, raw data is a text string";
+constexpr const char* kFallbackWarning = "Can not decrypt save. May be, raw data is a text string";
 
 SaveValue SmallDocument() {
     SaveValue doc = SaveValue::Object();

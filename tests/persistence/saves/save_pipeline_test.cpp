@@ -16,12 +16,11 @@ using namespace Thornvale::Saves;
 using Bytes = std::vector<uint8_t>;
 namespace fs = std::filesystem;
 
-constexpr const char* kProcessingError =
-    "[SavePipeline] Error while processing save by Thornvale::Saves::LocalSaveWorker: ";
+constexpr const char* kProcessingError = "Error while processing save by Thornvale::Saves::LocalSaveWorker: ";
 constexpr const char* kSetAside =
     "[SavePipeline] The save file could not be read; it is kept as save.dat.failed";
 constexpr const char* kStartingFresh = "[SavePipeline] No stored save loads; starting fresh";
-constexpr const char* kFallback = "[SavePacker] Can not decrypt save. May be, raw data is a text string";
+constexpr const char* kFallback = "Can not decrypt save. May be, raw data is a text string";
 
 const SavePacker& TestPacker() {
     static const SavePacker packer(SaveTests::TestKeySettings(), Engine::TimeZone::Utc());

@@ -60,7 +60,7 @@ TEST_F(SaveSchedulerTest, ABlockedRequestIsDroppedWithAWarningNamingTheBlockers)
     scheduler_.LateTick();
     EXPECT_EQ(worker_->writes, 0);
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning),
-              std::vector<std::string>{"[SaveScheduler] Save was not performed - Initial"});
+              std::vector<std::string>{"Save was not performed - Initial"});
     Unblock();
     scheduler_.LateTick();
     EXPECT_EQ(worker_->writes, 0) << "the dropped request is not kept";
@@ -74,8 +74,8 @@ TEST_F(SaveSchedulerTest, ABlockedRequestIsDroppedWithAWarningNamingTheBlockers)
     scheduler_.ScheduleSave();
     scheduler_.LateTick();
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning),
-              (std::vector<std::string>{"[SaveScheduler] Save was not performed - Tutorial,Tutorial",
-                                        "[SaveScheduler] Save was not performed - Tutorial"}));
+              (std::vector<std::string>{"Save was not performed - Tutorial,Tutorial",
+                                        "Save was not performed - Tutorial"}));
     context_->ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Tutorial);
     scheduler_.ScheduleSave();
     scheduler_.LateTick();

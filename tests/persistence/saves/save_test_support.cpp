@@ -89,19 +89,28 @@ private:
 
 }  // namespace
 
-SaveWorld::SaveWorld(Options options) : options_(std::move(options)) {
+void SaveWorld::WriteSettings(const std::filesystem::path& assets, int32_t currentVersion,
+                              int32_t minimumVersion) {
     const auto key = TestKeySettings();
-    WriteText(assets_ / "Settings/SaveEncryptionSettings.json",
+    WriteText(assets / "Settings/SaveEncryptionSettings.json",
               "{\"KeyData\": \"" + key.KeyData + "\", \"Sgs\": \"" + key.Sgs + "\"}");
-    WriteText(assets_ / "Settings/SerializationVersion.json",
-              "{\"currentVersion\": " + std::to_string(options_.currentVersion) +
-                  ", \"minimumVersion\": " + std::to_string(options_.minimumVersion) + "}");
+    WriteText(assets / "Settings/SerializationVersion.json",
+              "{\"currentVersion\": " + std::to_string(currentVersion) +
+                  ", \"minimumVersion\": " + std::to_string(minimumVersion) + "}");
+}
+
+SaveWorld::SaveWorld(Options options) : options_(std::move(options)) {
+    if (options_.assetsDir.empty()) {
+        ownAssets_ = std::make_unique<TempDir>();
+        options_.assetsDir = ownAssets_->path();
+        WriteSettings(options_.assetsDir, options_.currentVersion, options_.minimumVersion);
+    }
 
     clock_ = std::make_shared<Engine::VirtualClock>(options_.startUtcTicks);
     Engine::WorldOptions worldOptions;
     worldOptions.clock = clock_;
     world_ = std::make_unique<Engine::World>(worldOptions);
-    world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets_.path());
+    world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(options_.assetsDir);
 
     context_ = std::make_unique<Engine::ProjectContext>(*world_);
     context_->AddInstaller<SavesInstaller>();

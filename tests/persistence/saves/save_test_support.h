@@ -260,13 +260,17 @@ protected:
 };
 
 // A world with the save module installed in its application container, save files in a
-// temporary data directory and the test key in a temporary asset directory.
+// temporary data directory and the test key in an asset directory (a temporary one of its own
+// unless the test gives one).
 class SaveWorld {
 public:
     struct Options {
         std::filesystem::path dataDir;  // required
         int32_t currentVersion = 1;
         int32_t minimumVersion = 1;
+        // Settings written by WriteSettings, shared by several worlds; when empty the world writes
+        // its own into a temporary folder that it removes.
+        std::filesystem::path assetsDir = {};
         bool withHeroes = true;
         // Extra bindings before the container starts.
         std::function<void(Engine::DiContainer&)> bind = nullptr;
@@ -275,6 +279,10 @@ public:
 
     explicit SaveWorld(Options options);
     ~SaveWorld();
+
+    // The test key and the serialization versions as the settings assets under `assets`.
+    static void WriteSettings(const std::filesystem::path& assets, int32_t currentVersion = 1,
+                              int32_t minimumVersion = 1);
 
     Engine::World& world() { return *world_; }
     Engine::VirtualClock& clock() { return *clock_; }
@@ -300,7 +308,7 @@ private:
     void RunCommand();
 
     Options options_;
-    TempDir assets_;
+    std::unique_ptr<TempDir> ownAssets_;
     std::shared_ptr<Engine::VirtualClock> clock_;
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::ProjectContext> context_;

@@ -5,6 +5,8 @@
 // The child is this test binary run again with a filter and an environment variable (CMake globs
 // every test source into one executable, so there is no separate helper program). It stays single-
 // threaded and forks one writer process per kill, so 200 kills do not pay 200 program starts.
+// Everything lives in the test's one temporary folder: the save files in "data", the settings the
+// test writes once in "assets" (a killed writer removes nothing, so it must make nothing of its own).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -57,10 +59,18 @@ void Report(const std::string& line) {
     (void)!::write(kChildReportFd, text.data(), text.size());
 }
 
+std::filesystem::path DataIn(const std::filesystem::path& folder) {
+    return folder / "data";
+}
+std::filesystem::path AssetsIn(const std::filesystem::path& folder) {
+    return folder / "assets";
+}
+
 // A writer process: loads, reports what it loaded, then saves a new state every frame until killed.
-[[noreturn]] void KeepSaving(const char* dir) {
+[[noreturn]] void KeepSaving(const std::filesystem::path& folder) {
     {
-        SaveTests::SaveWorld world({.dataDir = dir, .withHeroes = false});
+        SaveTests::SaveWorld world(
+            {.dataDir = DataIn(folder), .assetsDir = AssetsIn(folder), .withHeroes = false});
         world.RunStartupSaveSteps();
         const int32_t loaded = world.wallet().coins();
         Report("L " + std::to_string(loaded) + " " + std::to_string(world.wallet().trace.prepared));
@@ -86,13 +96,13 @@ void Report(const std::string& line) {
 // its id, then that it has been reaped. Forking from here, not from the test process, keeps the fork
 // free of other threads, and spares each writer the start of a new executable.
 TEST(SaveCrashChild, ForksWritersOnRequest) {
-    const char* dir = std::getenv(kChildDirVariable);
-    if (!dir) GTEST_SKIP() << "runs only as the crash test's child process";
+    const char* folder = std::getenv(kChildDirVariable);
+    if (!folder) GTEST_SKIP() << "runs only as the crash test's child process";
     Engine::Log::SetConsoleEnabled(false);
     char command = 0;
     while (::read(kChildCommandFd, &command, 1) == 1 && command == 'F') {
         const pid_t pid = ::fork();
-        if (pid == 0) KeepSaving(dir);
+        if (pid == 0) KeepSaving(folder);
         Report("P " + std::to_string(pid));
         int status = 0;
         if (pid > 0) ::waitpid(pid, &status, 0);
@@ -224,13 +234,15 @@ private:
 };
 
 TEST(SaveCrash, AKilledWriterLeavesTheLastSaveOrTheOneBeingWritten) {
-    SaveTests::TempDir data;
+    SaveTests::TempDir folder;
+    std::filesystem::create_directories(DataIn(folder.path()));
+    SaveTests::SaveWorld::WriteSettings(AssetsIn(folder.path()));
     std::mt19937 random(kSeed);
     std::optional<int64_t> expectedLoad;  // what the last check loaded: the next child must load it too
     bool anySaveCompleted = false;
     int killsMidWrite = 0;
 
-    Child child(data.path());
+    Child child(folder.path());
     ASSERT_TRUE(child.started());
     for (int kill = 0; kill < kKills; ++kill) {
         WriterReport report;
@@ -256,7 +268,8 @@ TEST(SaveCrash, AKilledWriterLeavesTheLastSaveOrTheOneBeingWritten) {
         // The next load, with the recovery a start does.
         Engine::LogCapture capture;
         Engine::Log::SetConsoleEnabled(false);
-        SaveTests::SaveWorld check({.dataDir = data.path(), .withHeroes = false});
+        SaveTests::SaveWorld check(
+            {.dataDir = DataIn(folder.path()), .assetsDir = AssetsIn(folder.path()), .withHeroes = false});
         check.RunStartupSaveSteps();
         Engine::Log::SetConsoleEnabled(true);
         const SaveTests::WalletData& loaded = check.wallet().state();

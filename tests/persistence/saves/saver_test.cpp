@@ -81,11 +81,11 @@ TEST_F(SaverTest, AComponentThatCannotTakeItsRecordStartsFreshWithThoseAfterIt) 
     Engine::LogCapture capture;
     EXPECT_FALSE(saver_.LoadFromSaves(LocalSaveData(Stored(
         {std::make_shared<WalletData>(), heroesRecord}, Engine::DateTime(kNow, Engine::DateTimeKind::Utc)))));
-    EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
-              (std::vector<std::string>{
-                  "[SaveInjector] Error during deserializing: std::runtime_error: wallet cannot take it",
-                  "[Saver] Critical error occured during save applying",
-                  "[Saver] Could not insert into SaveTests::WalletSave"}));
+    EXPECT_EQ(
+        capture.Lines(Engine::LogLevel::Error),
+        (std::vector<std::string>{"Error during deserializing: std::runtime_error: wallet cannot take it",
+                                  "Critical error occured during save applying",
+                                  "Could not insert into SaveTests::WalletSave"}));
     EXPECT_EQ(wallet_->trace.prepared, 1);
     EXPECT_EQ(wallet_->coins(), 7) << "the failed component has its fresh start";
     EXPECT_EQ(heroes_->trace.prepared, 1) << "so does the one after it, not its stored record";

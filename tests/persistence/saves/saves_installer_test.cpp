@@ -75,7 +75,7 @@ TEST(SavesInstaller, RegistersTheSaveTypesWhenTheContainerStarts) {
     SaveTests::SaveWorld world({.dataDir = data.path()});
     EXPECT_TRUE(capture.Contains(
         Engine::LogLevel::Info,
-        "[SaveInjector] Register saves:\nSaveTests::WalletData save are successfully registered\n"
+        "Register saves:\nSaveTests::WalletData save are successfully registered\n"
         "SaveTests::HeroesData save are successfully registered\nSaveTests::LevelData save are "
         "successfully registered\n"));
 }
@@ -86,8 +86,7 @@ TEST(SavesInstaller, NothingIsWrittenUntilSavingIsUnblocked) {
     Engine::LogCapture capture;
     world.wallet().SetCoins(5);
     world.FrameAndFlush();
-    EXPECT_TRUE(
-        capture.Contains(Engine::LogLevel::Warning, "[SaveScheduler] Save was not performed - Initial"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "Save was not performed - Initial"));
     EXPECT_FALSE(fs::exists(data / "save.dat"));
     world.RunStartupSaveSteps();
     world.FrameAndFlush();
@@ -123,10 +122,8 @@ TEST(SavesInstaller, AComponentThatCannotTakeItsRecordLeavesAFreshStartAndTheFil
     second.wallet().failOnCoins = 50;
     Engine::LogCapture capture;
     second.RunStartupSaveSteps();
-    EXPECT_TRUE(
-        capture.Contains(Engine::LogLevel::Error, "[Saver] Critical error occured during save applying"));
-    EXPECT_TRUE(
-        capture.Contains(Engine::LogLevel::Error, "[Saver] Could not insert into SaveTests::WalletSave"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Critical error occured during save applying"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Could not insert into SaveTests::WalletSave"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
                                  "[WaitAndApplySaveCommand] The stored save is kept as save.dat.failed"));
     EXPECT_EQ(SaveTests::ReadFile(data / "save.dat.failed"), stored);

@@ -10,6 +10,7 @@
 #include "framework/boot/startup_observer.h"
 #include "persistence/saves/bson_codec.h"
 #include "persistence/saves/on_post_load.h"
+#include "persistence/saves/reset_saves_debug_component.h"
 #include "persistence/saves/save_worker.h"
 #include "tests/framework/boot/boot_test_support.h"
 #include "tests/persistence/saves/save_test_support.h"
@@ -87,6 +88,12 @@ public:
         return worker_->pendingCount() == 0;
     }
     Bowfolk::StartupObserver& startup() { return startup_; }
+    // The debug reset of every save, as a debug control bound to it uses it.
+    void ResetAllSaves() {
+        auto* reset = w_.world.CreateGameObject("Debug")->AddComponent<ResetSavesDebugComponent>();
+        w_.contexts->projectContext()->container().Inject(static_cast<Engine::Component&>(*reset));
+        reset->ResetAllSaves(true);
+    }
 
 private:
     BootTestSupport::BootWorld w_;
@@ -132,6 +139,31 @@ TEST(SavesModule, TheGameWritesItsSaveAndTheNextStartLoadsIt) {
     EXPECT_EQ(second.wallet().trace.deserialized, 1);
     EXPECT_EQ(second.wallet().trace.prepared, 0);
     EXPECT_EQ(second.wallet().trace.postLoads, 1);
+    EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
+}
+
+TEST(SavesModule, AfterTheDebugResetTheNextStartIsFresh) {
+    GameAssets assets;
+    SaveTests::TempDir data;
+    {
+        GameRun first(assets.path(), data.path());
+        ASSERT_TRUE(first.completed()) << first.startup().Summary();
+        for (const int32_t coins : {77, 78}) {
+            first.wallet().SetCoins(coins);
+            first.Frame();
+            ASSERT_TRUE(first.Flush());
+        }
+        ASSERT_TRUE(fs::exists(data / "save.dat.bak")) << "the older save is kept as the backup";
+        first.ResetAllSaves();
+    }
+    for (const char* name : {"save.dat", "save.dat.tmp", "save.dat.bak", "save.dat.failed"})
+        EXPECT_FALSE(fs::exists(data / name)) << name;
+
+    Engine::LogCapture capture;
+    GameRun second(assets.path(), data.path());
+    ASSERT_TRUE(second.completed()) << second.startup().Summary();
+    EXPECT_EQ(second.wallet().trace.prepared, 1) << "nothing stored is restored";
+    EXPECT_EQ(second.wallet().coins(), 7) << "the fresh-start coins, not the stored ones";
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
