@@ -37,7 +37,7 @@ void Time::BeginFrame(double unscaledDelta, double realtime) {
     const double scaled = std::min(unscaledDelta * timeScale_, static_cast<double>(maximumDeltaTime_));
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
-    // Exponential smoothing, weighted like the original's smoothDeltaTime.
+    // Exponential smoothing, a fifth of each new frame: one long frame does not jolt it.
     smoothDeltaTime_ =
         frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
     fixedAccumulator_ += scaled;

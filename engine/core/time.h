@@ -3,7 +3,7 @@
 
 namespace Engine {
 
-// The engine's clocks as game code reads them each frame (the original engine's Time).
+// The engine's clocks as game code reads them each frame.
 // Inside a fixed step, deltaTime reads the fixed delta and time reads the fixed time.
 class Time {
 public:

@@ -65,7 +65,7 @@ public:
     }
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
 
-    // Euler angles in degrees (z, then x, then y), as the original engine reads them.
+    // Euler angles in degrees, applied z, then x, then y (the order the game's data is authored in).
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }

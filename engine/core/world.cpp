@@ -546,6 +546,7 @@ void World::SendApplicationPause(bool paused) {
     ForEachActiveComponent(*this, [&](Component& c) { c.OnApplicationPause(paused); });
 }
 void World::SendApplicationFocus(bool focused) {
+    hasFocus_ = focused;
     ForEachActiveComponent(*this, [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 void World::SendApplicationQuit() {

@@ -149,6 +149,8 @@ public:
     // --- application events, sent to every active component
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+    // The last focus sent; an application starts focused.
+    bool hasFocus() const { return hasFocus_; }
     void SendApplicationQuit();
 
     std::shared_ptr<ObjectTable> objectTable() const { return objectTable_; }
@@ -220,9 +222,10 @@ private:
     FramePhase phase_ = FramePhase::Update;
     double lastRealtime_ = 0.0;
     bool destroying_ = false;
+    bool hasFocus_ = true;
 };
 
-// Destroys through the object's own world (the original engine's Object.Destroy).
+// Destroys through the object's own world: deferred to the end of the frame; null does nothing.
 void Destroy(Object* object);
 
 }  // namespace Engine

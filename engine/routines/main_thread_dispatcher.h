@@ -13,7 +13,7 @@ namespace Engine {
 
 // Brings work back to a world's main thread: any thread posts, the main thread drains (the
 // MainThreadQueue does it in phase 4). The main thread installs it as its current
-// dispatcher, a thread-local like C#'s SynchronizationContext: a task body made on that
+// dispatcher, a thread-local: a task body made on that
 // thread is bound to it, so a completion from a worker resumes the body there.
 //
 // It also keeps track of the continuations bound to it that have not run yet: closing it

@@ -46,7 +46,7 @@ public:
     using ValueType = T;
     // An empty task (default-constructed) reads as canceled when awaited.
     bool IsValid() const { return state_ != nullptr; }
-    // True in any final state: succeeded, faulted or canceled (as in C#).
+    // True in any final state: succeeded, faulted or canceled.
     bool IsCompleted() const { return state_ && !state_->IsPending(); }
     bool IsCompletedSuccessfully() const { return state_ && state_->status() == TaskStatus::Succeeded; }
     bool IsFaulted() const { return state_ && state_->status() == TaskStatus::Faulted; }
@@ -84,8 +84,8 @@ protected:
     std::shared_ptr<TaskState<T>> state_;
 };
 
-// Asynchronous work with a result, awaitable from tasks and routines. Eager, as C# async
-// methods are: a task body runs synchronously until its first suspension. A body is bound to
+// Asynchronous work with a result, awaitable from tasks and routines. Eager: a task body runs
+// synchronously until its first suspension. A body is bound to
 // the dispatcher current where it is made, and its continuations run on that main thread
 // (see Continuation). A body that belongs to an object returns Owned<T> instead (owned.h).
 // A coroutine returning Task<T> must not take references that die before it finishes, nor be

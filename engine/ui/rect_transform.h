@@ -16,7 +16,7 @@ namespace Engine {
 // pivot is the rectangle's own origin. The anchored position is the pivot's offset from the anchor
 // reference point; it is derived from the local position, so code that moves the transform
 // directly (tweens, particles) stays consistent. When a rectangle changes size, its children keep
-// their anchored positions, as in the original engine.
+// their anchored positions.
 class RectTransform : public Transform {
     BOWFOLK_COMPONENT(RectTransform)
 

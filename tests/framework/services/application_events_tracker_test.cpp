@@ -42,6 +42,10 @@ TEST_F(ApplicationEventsTrackerTest, RemembersTheLastFocusItWasToldAndStartsFocu
     EXPECT_FALSE(tracker.IsFocused()) << "resuming is not focusing";
     world.SendApplicationFocus(true);
     EXPECT_TRUE(tracker.IsFocused());
+
+    world.SendApplicationFocus(false);
+    auto* late = world.CreateGameObject("Late")->AddComponent<ApplicationEventsTracker>();
+    EXPECT_FALSE(late->IsFocused()) << "a focus lost before the tracker existed still counts";
 }
 
 TEST_F(ApplicationEventsTrackerTest, AnUnsubscribedHandlerIsNotCalled) {
