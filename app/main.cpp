@@ -14,7 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/window/windowed_run.h"
 #include "framework/boot/startup_observer.h"
-#include "services/game_session.h"
+#include "game/game_session.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/log/log.h"
-#include "services/game_session.h"
+#include "game/game_session.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/preloader.h"
 #include "framework/boot/scene_context_component.h"
-#include "framework/game/bowfolk_registration.h"
 #include "framework/services/services_registration.h"
 #include "framework/ui/screen_registration.h"
 #include "framework/ui/window_toolkit_registration.h"
@@ -27,7 +26,6 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<AppRoot>();
     ComponentRegistry::Register<DestroyIfNotDebug>();
     RegisterServicesComponents();
-    RegisterBowfolkInstallerComponents();
 }
 
 }  // namespace Bowfolk

@@ -6,8 +6,6 @@
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/module_order.h"
 #include "framework/boot/module_registry.h"
-#include "framework/game/bowfolk_installer.h"
-#include "framework/game/bowfolk_registration.h"
 #include "framework/boot/stand_ins/debug_panel_installer.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/services/services_registration.h"
@@ -21,8 +19,6 @@ void RegisterFrameworkModules() {
     ModuleRegistry::Register<AppFlowInstaller>(Order::AppFlowInstaller);
     ModuleRegistry::Register<Thornvale::Core::CoreInstaller>(Order::CoreInstaller);
     ModuleRegistry::Register<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
-    ModuleRegistry::Register<BowfolkInstaller>(Order::BowfolkInstaller);
-    RegisterFrameworkBowfolkBindings();
     // Until the consent module and the debug panel exist, these stand in for the part of them
     // that start-up and the other modules need; each goes when its real module registers.
     ModuleRegistry::Register<StandIns::GDPRInstaller>(Order::GDPRInstaller);

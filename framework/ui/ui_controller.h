@@ -163,7 +163,7 @@ public:
     Engine::GameObject* blockScreenPanel() const { return blockScreenPanel_.Get(); }
     // The services, for controllers made outside a container.
     void SetWindowCache(std::shared_ptr<UIWindowCache> cache) { WindowCache = std::move(cache); }
-    void SetInternetConnection(std::shared_ptr<Bowfolk::IInternetConnectionChecker> checker) {
+    void SetInternetConnection(std::shared_ptr<::Bowfolk::IInternetConnectionChecker> checker) {
         InternetConnection = std::move(checker);
     }
 
@@ -224,7 +224,7 @@ private:
 
     // Injected.
     Engine::DiContainer* Instantiator = nullptr;
-    std::shared_ptr<Bowfolk::IInternetConnectionChecker> InternetConnection;
+    std::shared_ptr<::Bowfolk::IInternetConnectionChecker> InternetConnection;
     std::shared_ptr<UIWindowCache> WindowCache;
     // Scene references.
     Engine::Ref<Engine::Transform> screenParent_;

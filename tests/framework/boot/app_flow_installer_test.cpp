@@ -25,8 +25,7 @@
 #include "framework/commands/command_type.h"
 #include "framework/commands/lockable_command.h"
 #include "framework/commands/signal_wrapper.h"
-#include "framework/game/bowfolk_installer.h"
-#include "framework/game/bowfolk_registration.h"
+#include "tests/framework/boot/game_root_stand_in.h"
 
 namespace AppFlowInstallerTest {
 
@@ -85,8 +84,7 @@ protected:
 
     // The modules start-up needs, installed as the application installer installs them.
     void InstallModules() {
-        Bowfolk::RegisterFrameworkBowfolkBindings();
-        Bowfolk::BowfolkInstaller game;
+        BootTestSupport::GameModuleStandIn game;
         AppFlowInstaller flow;
         Thornvale::Core::CoreInstaller core;
         Bowfolk::StandIns::GDPRInstaller consent;
@@ -150,7 +148,7 @@ TEST_F(AppFlowFixture, TheSequenceCompletesWithItsMarkersInOrder) {
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info,
                                  "<color=green>Initialized modules ordered by priority: "
-                                 "Bowfolk::BowfolkInstaller::Initializer </color>"));
+                                 "BootTestSupport::GameModuleStandIn::Initializer </color>"));
 }
 
 // The places the framework leaves to other layers keep their step names in the log.

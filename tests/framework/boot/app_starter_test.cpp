@@ -182,7 +182,7 @@ TEST(GameStartup, BootsThroughBothScenesAndCompletesTheStartUpSequence) {
     EXPECT_TRUE(line.ends_with(" </color>"));
     size_t at = 0;
     for (const char* module :
-         {"Bowfolk::BowfolkInstaller", "Bowfolk::AppFlowInstaller", "Thornvale::Core::CoreInstaller",
+         {"BootTestSupport::GameModuleStandIn", "Bowfolk::AppFlowInstaller", "Thornvale::Core::CoreInstaller",
           "Bowfolk::StandIns::GDPRInstaller", "Thornvale::Core::LateInitializableInstaller"}) {
         const size_t found = line.find(module, at);
         ASSERT_NE(found, std::string::npos) << module << " in " << line;

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the boot tests: the framework's types registered, and a world over an
-// asset directory with the context host in place.
+// Shared set-up of the boot tests: the framework's types registered, with a stand-in for the
+// game's composition root, and a world over an asset directory with the context host in place.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "framework/boot/context_host.h"
 #include "framework/boot/framework_registration.h"
 #include "platform/device/reachability.h"
+#include "tests/framework/boot/game_root_stand_in.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -35,6 +36,7 @@ inline std::vector<std::string> Problems(const Engine::LogCapture& capture) {
 inline void RegisterFramework() {
     Bowfolk::RegisterFrameworkComponents();
     Bowfolk::RegisterFrameworkModules();
+    RegisterGameRootStandIn();
 }
 
 // A world that loads scenes from `assets`, with its context host made first.

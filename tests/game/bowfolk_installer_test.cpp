@@ -1,21 +1,37 @@
-#include "framework/game/bowfolk_installer.h"
+#include "game/bowfolk_installer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "battle/level/level_controller.h"
+#include "battle/level/level_loader.h"
+#include "battle/level/level_service.h"
+#include "battle/level/shoot_tester_service.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
+#include "engine/di/type_name.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
-#include "framework/game/bowfolk_bindings.h"
+#include "framework/boot/i_internet_connection_checker.h"
 #include "framework/game/game_signals.h"
 #include "framework/game/i_debug_switches.h"
+#include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
+#include "framework/ui/content_loader.h"
+#include "persistence/game_configs/game_timers_settings.h"
+#include "persistence/game_configs/god_assets_collection.h"
+#include "persistence/game_configs/islands_collection.h"
+#include "persistence/game_configs/projectile_pool_settings.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "persistence/game_saves/player_profiler.h"
+#include "persistence/settings/settings_instance.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -23,52 +39,50 @@ namespace {
 using namespace Bowfolk;
 using Thornvale::DebugPanel::DebugOptionsRouter;
 
-// Provides rows for one test and takes them back afterwards, so other tests see the program's.
-class RowScope {
-public:
-    ~RowScope() {
-        for (BowfolkBinding row : rows_) BowfolkBindings::Provide(row, ProjectRowBinder{});
-    }
-    void Provide(BowfolkBinding row, ProjectRowBinder binder) {
-        if (BowfolkBindings::IsProvided(row)) GTEST_SKIP() << "row already provided by the program";
-        rows_.push_back(row);
-        BowfolkBindings::Provide(row, std::move(binder));
-    }
+// The names of the contracts a container binds itself that are among `wanted`, in the order
+// first bound.
+std::vector<std::string> BoundInOrder(const Engine::DiContainer& container,
+                                      const std::vector<std::type_index>& wanted) {
+    std::vector<std::string> order;
+    for (const std::type_index& contract : container.LocalContracts())
+        if (std::find(wanted.begin(), wanted.end(), contract) != wanted.end())
+            order.push_back(Engine::TypeName(contract));
+    return order;
+}
 
-private:
-    std::vector<BowfolkBinding> rows_;
-};
+std::vector<std::string> NamesOf(const std::vector<std::type_index>& types) {
+    std::vector<std::string> names;
+    for (const std::type_index& type : types) names.push_back(Engine::TypeName(type));
+    return names;
+}
 
-TEST(BowfolkInstaller, RowsRunInOrderWithTheSignalsDeclaredBetweenTheGroups) {
-    RowScope rows;
-    std::vector<std::string> seen;
-    const auto note = [&seen](std::string name, bool notifications, bool game) {
-        return [&seen, name, notifications, game](Engine::DiContainer& c) {
-            EXPECT_EQ(c.signalBus().IsDeclared<NotificationScheduled>(), notifications) << name;
-            EXPECT_EQ(c.signalBus().IsDeclared<InitializationCompleted>(), game) << name;
-            seen.push_back(name);
-        };
-    };
-    rows.Provide(BowfolkBinding::RewardParticles, note("RewardParticles", true, true));
-    rows.Provide(BowfolkBinding::EntryPopupsChain, note("EntryPopupsChain", true, true));
-    rows.Provide(BowfolkBinding::FeatureUnlocks, note("FeatureUnlocks", true, false));
-    rows.Provide(BowfolkBinding::Notifications, note("Notifications", true, false));
-    rows.Provide(BowfolkBinding::PlayerStatsService, note("PlayerStatsService", false, false));
-    rows.Provide(BowfolkBinding::ShootTesterService, note("ShootTesterService", false, false));
-    rows.Provide(BowfolkBinding::GameTimersSettings, note("GameTimersSettings", false, false));
-
-    Engine::LogCapture capture;
+TEST(BowfolkInstaller, BindsSettingsSavesAndServicesInTheirFixedOrderAndDeclaresEveryGameSignal) {
     Engine::DiContainer container;
     BowfolkInstaller installer;
     installer.InstallBindings(container);
-    EXPECT_EQ(seen, (std::vector<std::string>{"GameTimersSettings", "ShootTesterService", "PlayerStatsService",
-                                              "Notifications", "FeatureUnlocks", "EntryPopupsChain",
-                                              "RewardParticles"}));
+
+    namespace Save = Thornvale::Bowfolk::Save;
+    using Thornvale::Settings::ISettingsInstance;
+    // A sample of every group, in the order the installer must bind them.
+    const std::vector<std::type_index> fixed{
+        typeid(Settings::GameTimersSettings),
+        typeid(ISettingsInstance<Settings::ProjectilePoolSettings>),
+        typeid(Save::AdDailyRewardSave),
+        typeid(Save::FeatureUnlockSave),
+        typeid(ShootTesterService),
+        typeid(LevelController),
+        typeid(LevelService),
+        typeid(Islands::IslandsCollection),
+        typeid(Loader::ContentLoader),
+        typeid(Thornvale::Sound::MusicController),
+        typeid(ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>),
+        typeid(IInternetConnectionChecker),
+        typeid(LevelLoader),
+        typeid(Bowfolk::PlayerProfiler::PlayerProfiler),
+    };
+    EXPECT_EQ(BoundInOrder(container, fixed), NamesOf(fixed));
+    EXPECT_TRUE(container.signalBus().IsDeclared<NotificationScheduled>());
     GameSignals::ForEach([&]<typename S>() { EXPECT_TRUE(container.signalBus().IsDeclared<S>()); });
-    bool reported = false;
-    for (const std::string& line : capture.Lines(Engine::LogLevel::Info))
-        if (line.rfind("[BowfolkInstaller] ", 0) == 0) reported = line.find("LevelStartChain") != std::string::npos;
-    EXPECT_TRUE(reported) << "the rows nobody provides are named";
 }
 
 class Switches final : public IDebugSwitches {
@@ -83,7 +97,8 @@ public:
 
 // One run's module initialisation: the debug lists over a shared store, and the initializer.
 struct ModuleRun {
-    explicit ModuleRun(const std::filesystem::path& prefsFile) : prefs(std::make_shared<Engine::Prefs>(prefsFile)) {
+    explicit ModuleRun(const std::filesystem::path& prefsFile)
+        : prefs(std::make_shared<Engine::Prefs>(prefsFile)) {
         container.Bind<Engine::Prefs>().FromInstance(prefs);
         container.Bind<Engine::World>().FromInstance(world);
         container.Bind<IDebugSwitches>().FromInstance(switches);

@@ -17,7 +17,7 @@ class IDebugSwitches;
 
 // The game's own module and composition root: binds the game's settings, save components and
 // application-wide services, declares the game's signals and binds the two game flows, in a
-// fixed order. The rows come from the layers that own the bound classes (BowfolkBindings).
+// fixed order. A binding whose subsystem is not written yet is a comment in its place.
 class BowfolkInstaller final : public Thornvale::Core::ModuleInstaller {
 public:
     // Where the game's settings assets live.

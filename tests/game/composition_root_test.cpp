@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/di/type_name.h"
 #include "battle/units/ability_observer.h"
 #include "engine/di/scene_context.h"
+#include "engine/di/type_name.h"
 #include "framework/boot/scene_context_component.h"
-#include "framework/game/bowfolk_bindings.h"
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
 #include "framework/ui/ui_controller.h"
+#include "game/game_session.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/saves/saveable.h"
-#include "services/game_session.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"
 #include "tests/framework/boot/boot_test_support.h"
@@ -67,6 +66,8 @@ TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
     GameRun run;
     ASSERT_TRUE(run.completed()) << run.Summary();
     EXPECT_EQ(UnresolvedContracts(run.project()), std::vector<std::string>{});
+    EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Info, "Bowfolk::BowfolkInstaller::Initializer"))
+        << "the game's module initializer ran in the module step";
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
@@ -106,9 +107,9 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"AdDailyRewardSave", "AdsSave", "BalanceSave", "EconomySave",
                                                "GameProgressSave", "GameStagesSave", "GodsSave", "HeroesSave",
-                                               "ProposalsSave", "RateUsSave", "SettingsSave", "StarterPackSave",
-                                               "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
-                                               "PlayerProfiler"}));
+                                               "ProposalsSave", "RateUsSave", "SettingsSave",
+                                               "StarterPackSave", "PlayerPrefsMutator", "FeatureUnlockSave",
+                                               "LevelService", "PlayerProfiler"}));
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {

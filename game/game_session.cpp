@@ -1,4 +1,4 @@
-#include "services/game_session.h"
+#include "game/game_session.h"
 
 #include "engine/assets/asset_store.h"
 #include "engine/di/binder.h"
@@ -7,10 +7,10 @@
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/boot/context_host.h"
 #include "framework/boot/startup_observer.h"
+#include "game/program_registration.h"
 #include "platform/device/haptics_device.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
-#include "services/program_registration.h"
 
 namespace Bowfolk {
 

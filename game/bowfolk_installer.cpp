@@ -1,0 +1,162 @@
+#include "game/bowfolk_installer.h"
+
+#include <string>
+
+#include "battle/battle_bindings.h"
+#include "battle/level/level_service_installer.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/di/signal_bus.h"
+#include "engine/log/log.h"
+#include "engine/math/mathf.h"
+#include "engine/routines/tasks.h"
+#include "framework/boot/internet_connection_checker.h"
+#include "framework/commands/binder_extensions.h"
+#include "framework/game/game_signals.h"
+#include "framework/game/i_debug_switches.h"
+#include "framework/services/music_controller.h"
+#include "framework/tools/debug/debug_options_router.h"
+#include "framework/ui/screen_registration.h"
+#include "persistence/game_configs/game_timers_settings.h"
+#include "persistence/game_configs/god_assets_collection.h"
+#include "persistence/game_configs/heroes_settings.h"
+#include "persistence/game_configs/islands_collection.h"
+#include "persistence/game_configs/projectile_pool_settings.h"
+#include "persistence/game_saves/game_saves_installer.h"
+#include "persistence/settings/settings_instance.h"
+
+namespace Bowfolk {
+
+void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
+    using Bowfolk::Settings::GameTimersSettings;
+    using Thornvale::Core::FromResourceSettings;
+    using Thornvale::Settings::BindSettingsInstance;
+
+    // Settings.
+    FromResourceSettings(container.Bind<GameTimersSettings>(), SettingsPath);
+    BindSettingsInstance<Bowfolk::Settings::HeroesSettings>(container);
+    BindSettingsInstance<Bowfolk::Settings::ProjectilePoolSettings>(container);
+
+    // The save components, in the order of the save file.
+    // NotificationPermissionSave (between ProposalsSave and RateUsSave): comes with the meta flow
+    Thornvale::Bowfolk::Save::BindGameSaveComponents(container);
+
+    // Application-wide services.
+    BindShootTesterService(container);
+    BindProjectilePool(container);
+    BindPlayerCastleHolder(container);
+    BindThemeHolder(container);
+    BindLevelController(container);
+    BindLevelService(container);
+    BindLevelCollection(container);
+    FromResourceSettings(container.Bind<Islands::IslandsCollection>(), SettingsPath);
+    BindTutorialsSettings(container);
+    // ChainRewardsCollection: comes with the economy
+    BindContentLoader(container);
+    container.Bind<Thornvale::Sound::MusicController>()
+        .FromComponentInNewPrefab("MusicController")
+        .AsSingle();
+    // StatuesSettings: comes with the collection
+    // GodLevelAccess: comes with the collection
+    // GodPerkAccess: comes with the collection
+    // GodsShop: comes with the collection
+    // GodCardsOfferService: comes with the collection
+    // GodLevelRewardService: comes with the collection
+    // GodCardFactory: comes with the collection
+    // StatueSpawnPoint provider: comes with the collection
+    // ChestOpeningCoordinator: comes with the economy
+    // ChestLootProvider: comes with the economy
+    BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
+    // PlayerGameplayData: comes with the battle core
+    // TapHintPointerFactory: comes with the game screens
+    // TapHintPointerSettings: comes with the game screens
+    // UIHighlighting: comes with the game screens
+    BindFadeOverlayProvider(container);
+    BindUIControllerProvider(container);
+    BindUIWindowCache(container);
+    container.Bind<IInternetConnectionChecker>().To<InternetConnectionChecker>().AsSingle();
+    // GameTimersManager: comes with the meta flow
+    // RewardService: comes with the economy
+    BindLevelLoader(container);
+    // HeroManager provider: comes with the collection
+    // Hero cage (HeroCageService, HeroCageSettings, HeroCageSave): comes with the collection
+    // PlayerStatsService: comes with the collection
+    // Notifications: their signals now; BowfolkNotifications, PeriodicNotifications,
+    // NotificationPermissionChecker and PeriodicNotificationsSettings come with the meta flow
+    DeclareNotificationSignals(container.signalBus());
+    // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
+    // FreeRewardStartupPresenter): come with the meta flow
+    // Skins (SkinsService, SkinsSettings, SkinsShop, SkinsPopUpActor, SkinPreview provider): come
+    // with the collection
+    Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
+    // GodsPreview provider: comes with the collection
+    // ISocialService: comes with the social services
+    // SocialAchievementsTracker: comes with the social services
+    // Level provider: comes with the battle core
+    // Feature unlocks (FeaturesUnlockStatus, FeaturesUnlockSettings, FeatureUnlockService): come
+    // with the meta flow
+
+    // The game's signals, before the flows that hear them.
+    DeclareMainGameSignals(container.signalBus());
+
+    // StartEntryPopupsChain flow: comes with the meta flow
+    // LevelStarted flow: comes with the meta flow
+
+    // Reward particles (RewardParticlesSettings, RewardParticles, ParticlesAttractors,
+    // RewardParticlesWindow provider): come with the economy
+}
+
+std::shared_ptr<Thornvale::Core::IModuleInitializer> BowfolkInstaller::moduleInitializer() {
+    return std::make_shared<Initializer>();
+}
+
+void BowfolkInstaller::Initializer::Inject(Engine::Injector& injector) {
+    DebugOptionsRouter = injector.TryGet<Thornvale::DebugPanel::DebugOptionsRouter>();
+    DebugConfig = injector.TryGet<IDebugSwitches>();
+    if (auto world = injector.TryGet<Engine::World>()) world_ = world.get();
+}
+
+Engine::Task<void> BowfolkInstaller::Initializer::Prepare() {
+    using namespace Thornvale::DebugPanel;
+    if (DebugOptionsRouter) {
+        auto overlay = std::make_shared<ToggleOption>();
+        overlay->Name = std::string(kOverlayOption);
+        overlay->Default = DebugConfig && DebugConfig->overlayIsEnabled();
+        overlay->OnValueChanged = [switches = DebugConfig](bool value) {
+            if (switches) switches->ChangeOverlayState(value);
+        };
+        DebugOptionsRouter->AddOption(overlay);
+
+        auto focusEnemy = std::make_shared<ToggleOption>();
+        focusEnemy->Name = std::string(kFocusEnemyOption);
+        focusEnemy->Default = false;
+        focusEnemy->Saveable = false;
+        focusEnemy->OnValueChanged = [switches = DebugConfig](bool value) {
+            if (switches) switches->SetFocusEnemy(value);
+        };
+        DebugOptionsRouter->AddOption(focusEnemy);
+
+        auto frameRate = std::make_shared<FloatOption>();
+        frameRate->Name = std::string(kTargetFrameRateOption);
+        frameRate->Min = 1.0f;
+        frameRate->Max = 60.0f;
+        frameRate->Default = 60.0f;
+        frameRate->OnValueChanged = [world = world_](float value) {
+            if (world)
+                world->time().SetTargetFrameRate(
+                    Engine::Mathf::SaturateToInt(value));  // truncates, saturating
+        };
+        DebugOptionsRouter->AddOption(frameRate);
+    } else {
+        Engine::Log::Warning(
+            "[BowfolkInstaller] No debug options router is bound; the game's debug options are left out");
+    }
+    if (world_) {
+        Engine::Task<void> frame = Engine::Tasks::NextFrame(*world_);
+        co_await frame;
+    }
+}
+
+}  // namespace Bowfolk

@@ -1,0 +1,64 @@
+#include "game/bowfolk_main_installer.h"
+
+#include "battle/battle_bindings.h"
+#include "engine/di/lifecycle_interfaces.h"
+#include "framework/services/sound_manager.h"
+#include "framework/services/taptic_manager.h"
+#include "framework/ui/ui_controller.h"
+
+namespace Bowfolk {
+
+BowfolkMainInstaller::BowfolkMainInstaller()
+    : BowfolkSceneInstaller({"level", "playerController", "aiController", "castleUnitSpawner", "ground",
+                             "cameraController", "heroManager", "uiController", "soundManager",
+                             "tapticManager", "proposalController", "dailyRewardsController",
+                             "navMeshService", "menuTutorialsSettings", "shootTester"}) {}
+
+void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
+    using Thornvale::Sound::SoundManager;
+    using Thornvale::Taptic::TapticManager;
+    // Level (field level): comes with the battle core
+    // PlayerController (field playerController): comes with the battle core
+    // PlayerShootService: comes with the battle core
+    // PlayerBowfolkService: comes with the battle core
+    // PlayerHeroesService: comes with the battle core
+    // PlayerArmyService: comes with the battle core
+    // GodUnitsService: comes with the battle core
+    // UnitsBoostService: comes with the battle core
+    // PowerData: comes with the battle core
+    // AIController (field aiController): comes with the battle core
+    // AIShootService: comes with the battle core
+    // AIBowfolkService: comes with the battle core
+    // AIArmyService: comes with the battle core
+    // EnemyShootSettings: comes with the battle core
+    // BattleArmiesController: comes with the battle core
+    // CastleUnitSpawner (field castleUnitSpawner): comes with the battle core
+    // Ground (field ground): comes with the battle core
+    // CameraController (field cameraController): comes with the battle core
+    // LevelPresentationController: comes with the battle core
+    // HeroManager (field heroManager): comes with the collection
+    BindField<Thornvale::UI::UIController>(container, "uiController");
+    BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
+    BindField<TapticManager, TapticManager, Engine::IInitializable>(container, "tapticManager");
+    // ProposalController (field proposalController): comes with the meta flow
+    // BarrageController: comes with the units
+    // DailyRewardsController (field dailyRewardsController): comes with the economy
+    // GodPerkRuntime: comes with the collection
+    // NavMeshService (field navMeshService): comes with the battle core
+    // MenuTutorialService: comes with the game screens
+    // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
+    // StatuesManager: comes with the collection
+    // FreeRewardAssetFactory: comes with the economy
+    // ChestOpeningUIActor: comes with the economy
+    // ShootTester (field shootTester): comes with the debug tools
+    // ShootTutorialSettings: comes with the game screens
+    // PlayerAbilityCollection: comes with the units
+    // PeekSettings: comes with the battle core
+    // ExplosionBricksSettings: comes with the battle core
+    // ForceUpdateSystemAdapter: comes with the meta flow
+    // HeroItemsCollection: comes with the collection
+    // HeroShopConductor: comes with the collection
+    BindAbilityObserver(container);
+}
+
+}  // namespace Bowfolk

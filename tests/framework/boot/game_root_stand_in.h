@@ -1,0 +1,78 @@
+#pragma once
+// What the lower layers' boots of the game's own data need of the composition root, which lives
+// in the top layer they cannot see: the framework's part of the game's module (the screen
+// services, the music and the network check), the game's signals, and the loading scene's
+// installer. The game's own tests boot the real composition root.
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/installer.h"
+#include "engine/di/signal_bus.h"
+#include "engine/scene/component_registry.h"
+#include "engine/serialization/field_visitor.h"
+#include "framework/boot/i_module_initializer.h"
+#include "framework/boot/internet_connection_checker.h"
+#include "framework/boot/module_installer.h"
+#include "framework/boot/module_order.h"
+#include "framework/boot/module_registry.h"
+#include "framework/game/game_signals.h"
+#include "framework/services/music_controller.h"
+#include "framework/ui/screen_registration.h"
+#include "framework/ui/ui_controller.h"
+
+namespace BootTestSupport {
+
+// Stands in for the game's module at its place in discovery order; its initializer finishes at
+// once.
+class GameModuleStandIn final : public Thornvale::Core::ModuleInstaller {
+public:
+    // Finishes at once.
+    class Initializer final : public Thornvale::Core::IModuleInitializer {
+    public:
+        Engine::Task<void> Prepare() override { co_return; }
+    };
+
+    void InstallBindings(Engine::DiContainer& container) override {
+        Bowfolk::BindScreenServices(container);
+        container.Bind<Thornvale::Sound::MusicController>()
+            .FromComponentInNewPrefab("MusicController")
+            .AsSingle();
+        container.Bind<Bowfolk::IInternetConnectionChecker>()
+            .To<Bowfolk::InternetConnectionChecker>()
+            .AsSingle();
+        Bowfolk::DeclareNotificationSignals(container.signalBus());
+        Bowfolk::DeclareMainGameSignals(container.signalBus());
+    }
+    std::shared_ptr<Thornvale::Core::IModuleInitializer> moduleInitializer() override {
+        return std::make_shared<Initializer>();
+    }
+};
+
+// Stands in for the loading scene's installer, under its name: binds the screen controller its
+// field references.
+class BowfolkLoaderInstaller final : public Engine::Component, public Engine::Installer {
+    BOWFOLK_COMPONENT(BowfolkLoaderInstaller)
+
+public:
+    void Visit(Engine::FieldVisitor& visitor) override { visitor.Field("uiController", uiController_); }
+    void InstallBindings(Engine::DiContainer& container) override {
+        Engine::GameObject* object = uiController_.Get();
+        if (auto* controller = object ? object->GetComponent<Thornvale::UI::UIController>() : nullptr)
+            container.Bind<Thornvale::UI::UIController>().FromInstance(*controller);
+    }
+
+private:
+    Engine::Ref<Engine::GameObject> uiController_;
+};
+
+inline void RegisterGameRootStandIn() {
+    Thornvale::Core::ModuleRegistry::Register<GameModuleStandIn>(
+        Thornvale::Core::ModuleOrder::BowfolkInstaller);
+    Engine::ComponentRegistry::Register<BowfolkLoaderInstaller>();
+}
+
+}  // namespace BootTestSupport
