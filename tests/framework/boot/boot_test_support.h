@@ -16,9 +16,9 @@
 #include "framework/boot/context_host.h"
 #include "framework/boot/framework_registration.h"
 #include "platform/device/reachability.h"
-#include "tests/framework/boot/game_root_stand_in.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"
+#include "tests/framework/boot/game_root_stand_in.h"
 
 namespace BootTestSupport {
 
