@@ -13,8 +13,8 @@
 #include "engine/routines/tasks.h"
 #include "framework/game/bowfolk_bindings.h"
 #include "framework/game/game_signals.h"
-#include "framework/game/i_debug_switches.h"
 #include "framework/tools/debug/debug_options_router.h"
+#include "persistence/contracts/i_debug_switches.h"
 
 namespace Bowfolk {
 namespace {
@@ -29,15 +29,17 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     using Row = BowfolkBinding;
     std::vector<std::string_view> missing;
     // Settings, saves and services up to the notifications, whose signals come with them.
-    NoteMissing(missing, BowfolkBindings::InstallProject(container, Row::GameTimersSettings, Row::PlayerStatsService));
+    NoteMissing(missing,
+                BowfolkBindings::InstallProject(container, Row::GameTimersSettings, Row::PlayerStatsService));
     DeclareNotificationSignals(container.signalBus());
     NoteMissing(missing, BowfolkBindings::InstallProject(container, Row::Notifications, Row::FeatureUnlocks));
     DeclareMainGameSignals(container.signalBus());
     // The flows, once their signals exist; then the reward particles.
-    NoteMissing(missing, BowfolkBindings::InstallProject(container, Row::EntryPopupsChain, Row::RewardParticles));
+    NoteMissing(missing,
+                BowfolkBindings::InstallProject(container, Row::EntryPopupsChain, Row::RewardParticles));
     if (!missing.empty())
-        Engine::Log::Info("[BowfolkInstaller] {} of {} bindings wait for their subsystems: {}", missing.size(),
-                          static_cast<int>(Row::Count), fmt::join(missing, ", "));
+        Engine::Log::Info("[BowfolkInstaller] {} of {} bindings wait for their subsystems: {}",
+                          missing.size(), static_cast<int>(Row::Count), fmt::join(missing, ", "));
 }
 
 std::shared_ptr<Thornvale::Core::IModuleInitializer> BowfolkInstaller::moduleInitializer() {
@@ -76,11 +78,14 @@ Engine::Task<void> BowfolkInstaller::Initializer::Prepare() {
         frameRate->Max = 60.0f;
         frameRate->Default = 60.0f;
         frameRate->OnValueChanged = [world = world_](float value) {
-            if (world) world->time().SetTargetFrameRate(Engine::Mathf::SaturateToInt(value));  // truncates, saturating
+            if (world)
+                world->time().SetTargetFrameRate(
+                    Engine::Mathf::SaturateToInt(value));  // truncates, saturating
         };
         DebugOptionsRouter->AddOption(frameRate);
     } else {
-        Engine::Log::Warning("[BowfolkInstaller] No debug options router is bound; the game's debug options are left out");
+        Engine::Log::Warning(
+            "[BowfolkInstaller] No debug options router is bound; the game's debug options are left out");
     }
     if (world_) {
         Engine::Task<void> frame = Engine::Tasks::NextFrame(*world_);

@@ -14,8 +14,8 @@
 #include "engine/log/log.h"
 #include "framework/game/bowfolk_bindings.h"
 #include "framework/game/game_signals.h"
-#include "framework/game/i_debug_switches.h"
 #include "framework/tools/debug/debug_options_router.h"
+#include "persistence/contracts/i_debug_switches.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -61,13 +61,14 @@ TEST(BowfolkInstaller, RowsRunInOrderWithTheSignalsDeclaredBetweenTheGroups) {
     Engine::DiContainer container;
     BowfolkInstaller installer;
     installer.InstallBindings(container);
-    EXPECT_EQ(seen, (std::vector<std::string>{"GameTimersSettings", "ShootTesterService", "PlayerStatsService",
-                                              "Notifications", "FeatureUnlocks", "EntryPopupsChain",
-                                              "RewardParticles"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"GameTimersSettings", "ShootTesterService",
+                                              "PlayerStatsService", "Notifications", "FeatureUnlocks",
+                                              "EntryPopupsChain", "RewardParticles"}));
     GameSignals::ForEach([&]<typename S>() { EXPECT_TRUE(container.signalBus().IsDeclared<S>()); });
     bool reported = false;
     for (const std::string& line : capture.Lines(Engine::LogLevel::Info))
-        if (line.rfind("[BowfolkInstaller] ", 0) == 0) reported = line.find("LevelStartChain") != std::string::npos;
+        if (line.rfind("[BowfolkInstaller] ", 0) == 0)
+            reported = line.find("LevelStartChain") != std::string::npos;
     EXPECT_TRUE(reported) << "the rows nobody provides are named";
 }
 
@@ -83,7 +84,8 @@ public:
 
 // One run's module initialisation: the debug lists over a shared store, and the initializer.
 struct ModuleRun {
-    explicit ModuleRun(const std::filesystem::path& prefsFile) : prefs(std::make_shared<Engine::Prefs>(prefsFile)) {
+    explicit ModuleRun(const std::filesystem::path& prefsFile)
+        : prefs(std::make_shared<Engine::Prefs>(prefsFile)) {
         container.Bind<Engine::Prefs>().FromInstance(prefs);
         container.Bind<Engine::World>().FromInstance(world);
         container.Bind<IDebugSwitches>().FromInstance(switches);
