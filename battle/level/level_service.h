@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/contracts/ilevel_progress.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_save_data.h"
 #include "engine/core/event.h"
 #include "engine/di/signal_bus.h"
 #include "framework/game/signal_payloads.h"
-#include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_saves/legacy_saveable_component.h"
 
 namespace Bowfolk {

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "economy/contracts/i_currency_balances.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "framework/ui/i_currency_balances.h"
 #include "framework/ui/ui_node.h"
 
 namespace Thornvale::UI {

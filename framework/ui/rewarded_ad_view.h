@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "economy/contracts/i_currency_balances.h"
+#include "economy/contracts/i_reward_availability.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/image.h"
-#include "framework/ui/i_currency_balances.h"
-#include "framework/ui/i_reward_availability.h"
 
 namespace Thornvale::UI {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/text.h"
-#include "framework/ui/i_timer_text.h"
+#include "meta/contracts/i_timer_text.h"
 
 namespace Thornvale::UI {
 

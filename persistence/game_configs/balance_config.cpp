@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/contracts/ilevel_progress.h"
 #include "engine/di/injector.h"
+#include "persistence/contracts/igod_levels.h"
+#include "persistence/contracts/ihero_levels.h"
+#include "persistence/contracts/iupgrade_levels.h"
 #include "persistence/game_configs/god_assets_collection.h"
-#include "persistence/game_configs/igod_levels.h"
-#include "persistence/game_configs/ihero_levels.h"
-#include "persistence/game_configs/ilevel_progress.h"
-#include "persistence/game_configs/iupgrade_levels.h"
 
 namespace Thornvale::Bowfolk {
 

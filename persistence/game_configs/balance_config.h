@@ -9,8 +9,8 @@
 
 #include "engine/di/fwd.h"
 #include "persistence/configs/config.h"
-#include "persistence/game_configs/god_asset.h"
-#include "persistence/game_configs/hero_archetype.h"
+#include "persistence/contracts/god_asset.h"
+#include "persistence/contracts/hero_archetype.h"
 #include "persistence/settings/settings_instance.h"
 
 namespace Thornvale::Bowfolk {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/game/i_debug_switches.h"
 #include "persistence/configs/config.h"
+#include "persistence/contracts/i_debug_switches.h"
 
 namespace Thornvale::Bowfolk {
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "persistence/game_configs/god_asset.h"
-#include "persistence/game_configs/igod_assets.h"
+#include "persistence/contracts/god_asset.h"
+#include "persistence/contracts/igod_assets.h"
 #include "persistence/settings/settings.h"
 
 namespace Thornvale::Bowfolk {

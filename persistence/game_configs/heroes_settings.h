@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "persistence/game_configs/hero_archetype.h"
-#include "persistence/game_configs/ihero_archetypes.h"
+#include "persistence/contracts/hero_archetype.h"
+#include "persistence/contracts/ihero_archetypes.h"
 #include "persistence/settings/settings.h"
 
 namespace Bowfolk::Settings {

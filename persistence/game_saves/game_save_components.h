@@ -9,7 +9,7 @@
 
 #include "framework/services/i_sound_settings.h"
 #include "framework/services/i_vibration_settings.h"
-#include "persistence/game_configs/iupgrade_levels.h"
+#include "persistence/contracts/iupgrade_levels.h"
 #include "persistence/game_saves/flat_save_component.h"
 #include "persistence/game_saves/game_save_data.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "persistence/game_configs/igod_levels.h"
+#include "persistence/contracts/igod_levels.h"
 #include "persistence/game_saves/hero_roster.h"
 #include "persistence/game_saves/hero_save_data.h"
 #include "persistence/game_saves/legacy_saveable_component.h"

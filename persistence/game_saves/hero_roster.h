@@ -1,10 +1,10 @@
 #pragma once
 // What the hero and god save records need of the heroes' and gods' settings: the archetypes'
 // stored save names and the gods' names. The settings classes implement these lookups.
-#include "persistence/game_configs/god_asset.h"
-#include "persistence/game_configs/hero_archetype.h"
-#include "persistence/game_configs/igod_assets.h"
-#include "persistence/game_configs/ihero_archetypes.h"
+#include "persistence/contracts/god_asset.h"
+#include "persistence/contracts/hero_archetype.h"
+#include "persistence/contracts/igod_assets.h"
+#include "persistence/contracts/ihero_archetypes.h"
 
 namespace Thornvale::Bowfolk::Save {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "battle/contracts/ilevel_progress.h"
 #include "battle/level/level_service.h"
 #include "engine/di/project_context.h"
 #include "engine/io/prefs.h"
 #include "persistence/game_configs/balance_config.h"
-#include "persistence/game_configs/ilevel_progress.h"
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/saves/saveable_registry.h"
 #include "tests/engine/io/temp_directory.h"

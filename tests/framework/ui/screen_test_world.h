@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/i_currency_balances.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/template_instantiator.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/boot/i_internet_connection_checker.h"
-#include "framework/ui/i_currency_balances.h"
 #include "framework/ui/screen_registration.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_popup_screen.h"

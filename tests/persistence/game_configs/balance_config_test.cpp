@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "battle/contracts/ilevel_progress.h"
 #include "persistence/configs/json_config_filler.h"
+#include "persistence/contracts/igod_levels.h"
+#include "persistence/contracts/ihero_levels.h"
+#include "persistence/contracts/iupgrade_levels.h"
 #include "persistence/game_configs/god_assets_collection.h"
-#include "persistence/game_configs/igod_levels.h"
-#include "persistence/game_configs/ihero_levels.h"
-#include "persistence/game_configs/ilevel_progress.h"
-#include "persistence/game_configs/iupgrade_levels.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/game_saves/heroes_save.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "persistence/game_configs/hero_archetype.h"
+#include "persistence/contracts/hero_archetype.h"
 
 namespace Thornvale::Bowfolk {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "persistence/game_configs/god_asset.h"
+#include "persistence/contracts/god_asset.h"
 
 namespace Thornvale::Bowfolk {
 
