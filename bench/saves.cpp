@@ -1,7 +1,13 @@
-// The save document's costs: converting and enciphering a full document (on a worker in the game),
-// reading one back, deriving the key, and what a save request costs the frame thread.
+// The save document's costs: converting and enciphering a full document (on a worker in the game)
+// against a plain BSON writer and the cipher called directly, reading one back, deriving the key,
+// and what a save request costs the frame thread.
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
+#include <charconv>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +19,8 @@
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
-#include "persistence/saves/bson_codec.h"
 #include "engine/serialization/date_time_field.h"
+#include "persistence/saves/bson_codec.h"
 #include "persistence/saves/encryption_helper.h"
 #include "persistence/saves/save_context.h"
 #include "persistence/saves/save_converter.h"
@@ -117,6 +123,173 @@ void BM_ToJsonAndPack(benchmark::State& state) {
 }
 BENCHMARK(BM_ToJsonAndPack)->Unit(benchmark::kMicrosecond);
 
+// The save path as the worker runs it: the records written straight as BSON, then enciphered.
+void BM_EncodeAndEncipher(benchmark::State& state) {
+    Document d;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const Engine::Bytes file = d.packer.PackModel(d.model, d.parser);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeAndEncipher)->Unit(benchmark::kMicrosecond);
+
+// The least a writer of this document can do: each record's values written by hand as BSON in one
+// pass, no field description, no checks.
+class PlainBson {
+public:
+    explicit PlainBson(size_t capacity) { out_.reserve(capacity); }
+    Engine::Bytes Take() { return std::move(out_); }
+
+    size_t Open() {
+        const size_t at = out_.size();
+        Raw<int32_t>(0);
+        return at;
+    }
+    void Close(size_t at) {
+        out_.push_back(0);
+        const int32_t length = static_cast<int32_t>(out_.size() - at);
+        std::memcpy(out_.data() + at, &length, sizeof length);
+    }
+    void Name(uint8_t type, std::string_view name) {
+        const size_t at = out_.size();
+        out_.resize(at + name.size() + 2);
+        out_[at] = type;
+        std::memcpy(out_.data() + at + 1, name.data(), name.size());
+        out_[at + name.size() + 1] = 0;
+    }
+    template <typename T>
+    void Raw(T value) {
+        const size_t at = out_.size();
+        out_.resize(at + sizeof(T));
+        std::memcpy(out_.data() + at, &value, sizeof(T));
+    }
+    void Date(std::string_view name, Engine::DateTime utc) {
+        Name(0x09, name);
+        Raw<int64_t>((utc.Ticks() - Engine::kUnixEpochTicks) / 10'000);
+    }
+    void String(std::string_view name, const std::string& text) {
+        Name(0x02, name);
+        Raw<int32_t>(static_cast<int32_t>(text.size() + 1));
+        const size_t at = out_.size();
+        out_.resize(at + text.size() + 1);
+        std::memcpy(out_.data() + at, text.data(), text.size());
+        out_[at + text.size()] = 0;
+    }
+
+    template <size_t I>
+    void Record(const BenchRecord<I>& r) {
+        const size_t body = Open();
+        Name(0x10, "Level");
+        Raw<int32_t>(r.Level);
+        Name(0x12, "Gold");
+        Raw<int64_t>(r.Gold);
+        Name(0x01, "Ratio");
+        Raw<double>(r.Ratio);
+        Name(0x08, "Seen");
+        out_.push_back(r.Seen ? 1 : 0);
+        String("Name", r.Name);
+        Date("Time", r.Time);
+        Name(0x04, "Values");
+        const size_t values = Open();
+        char index[24];
+        for (size_t i = 0; i < r.Values.size(); ++i) {
+            const auto end = std::to_chars(index, index + sizeof index, i).ptr;
+            Name(0x10, std::string_view(index, static_cast<size_t>(end - index)));
+            Raw<int32_t>(r.Values[i]);
+        }
+        Close(values);
+        Name(0x03, "Counters");
+        const size_t counters = Open();
+        for (const auto& [key, value] : r.Counters) {
+            Name(0x12, key);
+            Raw<int64_t>(value);
+        }
+        Close(counters);
+        Close(body);
+    }
+
+private:
+    Engine::Bytes out_;
+};
+
+template <size_t... I>
+Engine::Bytes PlainBsonOf(const Document& d, std::index_sequence<I...>) {
+    PlainBson out(32 * 1024);
+    const size_t root = out.Open();
+    out.Name(0x03, "header");
+    const size_t header = out.Open();
+    out.Date("saveDate", d.model.Header().SaveTimestamp());
+    out.Name(0x10, "serializationVersion");
+    out.Raw<int32_t>(d.model.Header().Version());
+    out.Close(header);
+    ((out.Name(0x03, kSaveKeys[I].key),
+      out.Record(static_cast<const BenchRecord<I>&>(*d.model.ComponentsList()[I]))),
+     ...);
+    out.Close(root);
+    return out.Take();
+}
+
+// AES-128-CBC with PKCS #7 padding behind a fresh random IV, straight through EVP.
+Engine::Bytes PlainEvp(const Engine::Bytes& key, const Engine::Bytes& plain) {
+    Engine::Bytes out(16 + (plain.size() / 16 + 1) * 16);
+    RAND_bytes(out.data(), 16);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key.data(), out.data());
+    int written = 0;
+    int last = 0;
+    EVP_EncryptUpdate(ctx, out.data() + 16, &written, plain.data(), static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(ctx, out.data() + 16 + written, &last);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(16 + static_cast<size_t>(written + last));
+    return out;
+}
+
+Engine::Bytes BenchCipherKey() {
+    const auto settings = BenchKey();
+    return EncryptionHelper::GenerateKey(*SaveEncryptionSettings::ParseHex(settings.KeyData, 27),
+                                         *SaveEncryptionSettings::ParseHex(settings.Sgs, 8), 16);
+}
+
+// The baseline: the same document's bytes by the plain writer, enciphered by EVP directly.
+void BM_PlainBsonAndEvp(benchmark::State& state) {
+    Document d;
+    const Engine::Bytes key = BenchCipherKey();
+    if (PlainBsonOf(d, std::make_index_sequence<kRecords>()) !=
+        d.parser.ToBson(d.model, Engine::TimeZone::Utc()))
+        state.SkipWithError("the plain writer does not write the save's bytes");
+    for (auto _ : state) {
+        const Engine::Bytes file = PlainEvp(key, PlainBsonOf(d, std::make_index_sequence<kRecords>()));
+        benchmark::DoNotOptimize(file.data());
+    }
+}
+BENCHMARK(BM_PlainBsonAndEvp)->Unit(benchmark::kMicrosecond);
+
+// Both, alternating in one loop so they see the same machine state: "ratio" is the save path's
+// time over the baseline's.
+void BM_EncodeOverPlainRatio(benchmark::State& state) {
+    Document d;
+    const Engine::Bytes key = BenchCipherKey();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{};
+    Clock::duration plain{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const Engine::Bytes a = d.packer.PackModel(d.model, d.parser);
+        const auto t1 = Clock::now();
+        const Engine::Bytes b = PlainEvp(key, PlainBsonOf(d, std::make_index_sequence<kRecords>()));
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(a.data());
+        benchmark::DoNotOptimize(b.data());
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    state.counters["ratio"] = static_cast<double>(ours.count()) / static_cast<double>(plain.count());
+}
+BENCHMARK(BM_EncodeOverPlainRatio)->Unit(benchmark::kMicrosecond);
+
 void BM_UnpackAndFromJson(benchmark::State& state) {
     Document d;
     const Engine::Bytes file = d.packer.Pack(d.parser.ToJson(d.model));
@@ -158,7 +331,8 @@ void AddComponents(Engine::DiContainer& container, std::index_sequence<I...>,
 // What a save request costs the frame thread: the late tick builds the document from every
 // component (copies of their records) and hands it to the worker; two later frames take the
 // converted bytes to the file and see the write finish. The worker's conversion is not counted.
-void BM_SaveRequestOnTheFrameThread(benchmark::State& state) {
+// With `documentOnly` the loop only builds the document: the components' own share.
+void SaveRequest(benchmark::State& state, bool documentOnly) {
     Engine::Log::SetConsoleEnabled(false);
     Document d;
     Engine::World world;
@@ -183,6 +357,11 @@ void BM_SaveRequestOnTheFrameThread(benchmark::State& state) {
     AddComponents(container, std::make_index_sequence<kRecords>(), components);
     for (auto& c : components) c->Initialize();
 
+    if (documentOnly) {
+        for (auto _ : state) benchmark::DoNotOptimize(saver->CreateSave().get());
+        Engine::Log::SetConsoleEnabled(true);
+        return;
+    }
     for (auto _ : state) {
         scheduler->ScheduleSave();
         scheduler->LateTick();
@@ -199,7 +378,17 @@ void BM_SaveRequestOnTheFrameThread(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(registry->Saveables().size());
     Engine::Log::SetConsoleEnabled(true);
 }
+
+void BM_SaveRequestOnTheFrameThread(benchmark::State& state) {
+    SaveRequest(state, false);
+}
 BENCHMARK(BM_SaveRequestOnTheFrameThread)->Unit(benchmark::kMicrosecond);
+
+// Only the document of every component's record, as the late tick builds it.
+void BM_SaveDocumentOfTheComponents(benchmark::State& state) {
+    SaveRequest(state, true);
+}
+BENCHMARK(BM_SaveDocumentOfTheComponents)->Unit(benchmark::kMicrosecond);
 
 // The same two frames without a save, to take the frame loop's own cost out of the figure above.
 void BM_TwoEmptyFrames(benchmark::State& state) {

@@ -7,120 +7,75 @@
 #include <limits>
 
 #include "engine/core/clock.h"
+#include "persistence/saves/bson_builder.h"
 #include "persistence/saves/save_error.h"
 
 namespace Thornvale::Saves {
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
-              "the BSON codec writes native little-endian numbers");
+              "the BSON reader takes native little-endian numbers");
 
-enum Element : uint8_t {
-    kDouble = 0x01,
-    kString = 0x02,
-    kDocument = 0x03,
-    kArray = 0x04,
-    kBoolean = 0x08,
-    kUtcDateTime = 0x09,
-    kNull = 0x0A,
-    kInt32 = 0x10,
-    kInt64 = 0x12,
-};
+using enum BsonBuilder::Element;
+constexpr int64_t kTicksPerMillisecond = BsonBuilder::kTicksPerMillisecond;
 
-constexpr int64_t kTicksPerMillisecond = 10'000;
-
+// Writes a document tree; the element bytes themselves are the builder's.
 class Writer {
 public:
-    explicit Writer(const Engine::TimeZone& zone) : zone_(zone) {}
+    Writer(const Engine::TimeZone& zone, size_t capacity) : out_(zone, capacity) {}
 
-    Engine::Bytes Take() { return std::move(out_); }
+    Engine::Bytes Take() { return out_.Take(); }
 
     void Document(const SaveValue& value, int depth) {
         if (depth > BsonCodec::kMaxDepth) throw SaveError("the save document is nested too deeply");
-        const size_t start = out_.size();
-        Put<int32_t>(0);  // length, patched below
+        const size_t start = out_.Open();
         if (value.IsObject()) {
             for (const auto& [name, member] : value.members()) ElementOf(name, member, depth);
         } else {
-            size_t index = 0;
-            for (const SaveValue& item : value.items()) ElementOf(std::to_string(index++), item, depth);
+            char index[BsonBuilder::kIndexChars];
+            size_t i = 0;
+            for (const SaveValue& item : value.items())
+                ElementOf(BsonBuilder::IndexName(i++, index), item, depth);
         }
-        out_.push_back(0);
-        const size_t length = out_.size() - start;
-        if (length > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-            throw SaveError("the save document is too large for BSON");
-        const int32_t patched = static_cast<int32_t>(length);
-        std::memcpy(out_.data() + start, &patched, sizeof patched);
+        out_.Close(start);
     }
 
 private:
-    template <typename T>
-    void Put(T value) {
-        uint8_t raw[sizeof(T)];
-        std::memcpy(raw, &value, sizeof(T));
-        out_.insert(out_.end(), raw, raw + sizeof(T));
-    }
-
-    void Name(uint8_t type, std::string_view name) {
-        if (name.find('\0') != std::string_view::npos)
-            throw SaveError(
-                fmt::format("the member name \"{}\" holds a NUL character", name.substr(0, name.find('\0'))));
-        out_.push_back(type);
-        out_.insert(out_.end(), name.begin(), name.end());
-        out_.push_back(0);
-    }
-
     void ElementOf(std::string_view name, const SaveValue& value, int depth) {
         switch (value.kind()) {
             case SaveValue::Kind::Null:
-                Name(kNull, name);
+                out_.Null(name);
                 return;
             case SaveValue::Kind::Bool:
-                Name(kBoolean, name);
-                out_.push_back(value.AsBool() ? 1 : 0);
+                out_.Bool(name, value.AsBool());
                 return;
             case SaveValue::Kind::Int32:
-                Name(kInt32, name);
-                Put<int32_t>(value.AsInt32());
+                out_.Int32(name, value.AsInt32());
                 return;
             case SaveValue::Kind::Int64:
-                Name(kInt64, name);
-                Put<int64_t>(value.AsInt64());
+                out_.Int64(name, value.AsInt64());
                 return;
             case SaveValue::Kind::Double:
-                Name(kDouble, name);
-                Put<double>(value.AsDouble());
+                out_.Double(name, value.AsDouble());
                 return;
-            case SaveValue::Kind::String: {
-                const std::string& text = value.AsString();
-                if (text.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-                    throw SaveError("a text of the save document is too long for BSON");
-                Name(kString, name);
-                Put<int32_t>(static_cast<int32_t>(text.size() + 1));
-                out_.insert(out_.end(), text.begin(), text.end());
-                out_.push_back(0);
+            case SaveValue::Kind::String:
+                out_.String(name, value.AsString());
                 return;
-            }
-            case SaveValue::Kind::Date: {
-                // Made UTC (clamped at the earliest date), then whole milliseconds toward zero.
-                const Engine::DateTime utc = value.AsDate().ToUniversalTime(zone_);
-                Name(kUtcDateTime, name);
-                Put<int64_t>((utc.Ticks() - Engine::kUnixEpochTicks) / kTicksPerMillisecond);
+            case SaveValue::Kind::Date:
+                out_.Date(name, value.AsDate());
                 return;
-            }
             case SaveValue::Kind::Object:
-                Name(kDocument, name);
+                out_.Name(kDocument, name);
                 Document(value, depth + 1);
                 return;
             case SaveValue::Kind::Array:
-                Name(kArray, name);
+                out_.Name(kArray, name);
                 Document(value, depth + 1);
                 return;
         }
     }
 
-    const Engine::TimeZone& zone_;
-    Engine::Bytes out_;
+    BsonBuilder out_;
 };
 
 class Reader {
@@ -234,7 +189,7 @@ private:
 
 Engine::Bytes BsonCodec::Write(const SaveValue& document, const Engine::TimeZone& zone) {
     if (!document.IsObject()) throw SaveError("the save document is not an object");
-    Writer writer(zone);
+    Writer writer(zone, 0);
     writer.Document(document, 0);
     return writer.Take();
 }

@@ -13,20 +13,21 @@ namespace Thornvale::Saves {
 void SaveInjector::AutoRegisterSaves() {
     std::string text = "Register saves:\n";
     for (const SaveTypeInfo& info : catalogue_->types()) {
-        bool duplicate = false;
-        for (const auto& injector : injectors_)
-            if (std::type_index(injector->saveType()) == info.type) duplicate = true;
-        if (duplicate) {
+        if (byType_.contains(info.type)) {
             Engine::Log::Error("trying to add duplicate injector: {}, ignoring", info.typeName);
             continue;
         }
         injectors_.push_back(info.makeInjector());
+        byType_.emplace(info.type, injectors_.back().get());
         text += fmt::format("{} save are successfully registered\n", info.typeName);
     }
     Engine::Log::Info(text);
 }
 
 const SaveComponentInjector& SaveInjector::InjectorFor(ISaveable& saveable) const {
+    const auto found = byType_.find(std::type_index(saveable.saveDataType()));
+    if (found != byType_.end()) return *found->second;
+    // A component that does not name its class may still take one of ours.
     for (const auto& injector : injectors_)
         if (injector->CanWorkWith(saveable)) return *injector;
     throw SaveError(fmt::format("No save injector found for type {} - probably, you forget to register type",

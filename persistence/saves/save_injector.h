@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "persistence/saves/save_component_injector.h"
@@ -38,6 +40,8 @@ private:
 
     std::shared_ptr<const SaveTypeCatalogue> catalogue_;
     std::vector<std::unique_ptr<SaveComponentInjector>> injectors_;
+    // The injector of each save-data class: a save request looks every component's up at once.
+    std::unordered_map<std::type_index, const SaveComponentInjector*> byType_;
 };
 
 }  // namespace Thornvale::Saves

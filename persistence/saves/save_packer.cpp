@@ -58,6 +58,11 @@ Engine::Bytes SavePacker::Pack(const SaveValue& document) const {
     return EncryptionHelper::Encrypt(key_, BsonCodec::Write(document, zone_), encKeySize);
 }
 
+Engine::Bytes SavePacker::PackModel(const SaveModel& model, const ISaveParser& parser) const {
+    if (!ready()) throw SaveError("the save key is not set up");
+    return EncryptionHelper::Encrypt(key_, parser.ToBson(model, zone_), encKeySize);
+}
+
 std::optional<SaveValue> SavePacker::Unpack(const std::optional<Engine::Bytes>& raw) const {
     if (!raw) return std::nullopt;
     return Unpack(std::span<const uint8_t>(*raw));

@@ -7,6 +7,7 @@
 #include "engine/datetime/time_zone.h"
 #include "engine/io/file_system.h"
 #include "persistence/saves/save_encryption_settings.h"
+#include "persistence/saves/save_parser.h"
 #include "persistence/saves/save_value.h"
 
 namespace Thornvale::Saves {
@@ -19,6 +20,9 @@ public:
     virtual bool ready() const = 0;
     // IV followed by the AES ciphertext of the document as BSON. Throws SaveError.
     virtual Engine::Bytes Pack(const SaveValue& document) const = 0;
+    // The file of a model, as Pack(parser.ToJson(model)) gives it, written straight from the
+    // records (ISaveParser::ToBson). Throws SaveError.
+    virtual Engine::Bytes PackModel(const SaveModel& model, const ISaveParser& parser) const = 0;
     // The document of a save file; files that do not decipher are read as UTF-16 JSON text, with a
     // warning. Throws SaveError when that fails too. No input gives no document.
     virtual std::optional<SaveValue> Unpack(const std::optional<Engine::Bytes>& raw) const = 0;
@@ -38,6 +42,7 @@ public:
 
     bool ready() const override { return !key_.empty(); }
     Engine::Bytes Pack(const SaveValue& document) const override;
+    Engine::Bytes PackModel(const SaveModel& model, const ISaveParser& parser) const override;
     std::optional<SaveValue> Unpack(const std::optional<Engine::Bytes>& raw) const override;
     SaveValue Unpack(std::span<const uint8_t> raw) const;
 

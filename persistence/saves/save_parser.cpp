@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "engine/serialization/date_time_field.h"
+#include "persistence/saves/bson_builder.h"
+#include "persistence/saves/bson_codec.h"
+#include "persistence/saves/save_bson_writer.h"
 #include "persistence/saves/save_error.h"
 #include "persistence/saves/save_keys.h"
 #include "persistence/saves/save_value_reader.h"
@@ -54,6 +59,42 @@ SaveValue SaveParser::ToJson(const SaveModel& model) const {
         document.Set(info->key, writer.Take());
     }
     return document;
+}
+
+Engine::Bytes SaveParser::ToBson(const SaveModel& model, const Engine::TimeZone& zone) const {
+    // Two records of one class share a key, and the document keeps the last in the first one's
+    // place: only the tree knows that order, so such a model goes the long way.
+    std::vector<const SaveTypeInfo*> infos;
+    infos.reserve(model.ComponentsList().size());
+    std::vector<bool> seen(catalogue_->types().size());
+    for (const auto& record : model.ComponentsList()) {
+        // A record whose class has no key is not part of the document.
+        const SaveTypeInfo* info = record ? catalogue_->FindType(typeid(*record)) : nullptr;
+        infos.push_back(info);
+        if (!info) continue;
+        const size_t at = static_cast<size_t>(info - catalogue_->types().data());
+        if (seen[at]) return BsonCodec::Write(ToJson(model), zone);
+        seen[at] = true;
+    }
+
+    // About what the game's records take, so the buffer seldom grows.
+    constexpr size_t kExpectedBytes = 32 * 1024;
+    BsonBuilder out(zone, kExpectedBytes);
+    const size_t root = out.Open();
+    const size_t header = out.OpenDocument(HeaderKey);
+    out.Date("saveDate", model.Header().SaveTimestamp());
+    out.Int32("serializationVersion", model.Header().Version());
+    out.Close(header);
+    for (size_t i = 0; i < infos.size(); ++i) {
+        const SaveTypeInfo* info = infos[i];
+        if (!info) continue;
+        const size_t body = out.OpenDocument(info->key);
+        SaveBsonWriter writer(out, 1, kAllowedSaveTypeMarkers);
+        info->visit(*model.ComponentsList()[i], writer);
+        out.Close(body);
+    }
+    out.Close(root);
+    return out.Take();
 }
 
 SerializationHeader SaveParser::ReadHeader(const SaveValue& value) const {

@@ -3,6 +3,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/datetime/time_zone.h"
+#include "engine/io/file_system.h"
 #include "persistence/saves/save_model.h"
 #include "persistence/saves/save_type_catalogue.h"
 #include "persistence/saves/save_value.h"
@@ -17,6 +18,10 @@ public:
     // "header" first, then one member per record whose class has a key, in the model's order.
     // Safe on a worker thread. Throws SaveError for a record that cannot be written.
     virtual SaveValue ToJson(const SaveModel& model) const = 0;
+    // The same document as the save file's BSON, the bytes of BsonCodec::Write(ToJson(model),
+    // zone); writes straight from the records where it can. Safe on a worker thread. Throws
+    // SaveError like ToJson and the codec.
+    virtual Engine::Bytes ToBson(const SaveModel& model, const Engine::TimeZone& zone) const = 0;
     // The model of a document, or null for none. Throws SaveError for a document it cannot take.
     virtual std::shared_ptr<SaveModel> FromJson(const SaveValue* json) const = 0;
 };
@@ -35,6 +40,7 @@ public:
                std::shared_ptr<const Engine::IClock> clock, Engine::TimeZone zone);
 
     SaveValue ToJson(const SaveModel& model) const override;
+    Engine::Bytes ToBson(const SaveModel& model, const Engine::TimeZone& zone) const override;
     std::shared_ptr<SaveModel> FromJson(const SaveValue* json) const override;
 
 private:

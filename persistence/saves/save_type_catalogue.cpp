@@ -24,6 +24,7 @@ bool SaveTypeCatalogue::Add(const SaveTypeInfo& info) {
                            info.key, taken->typeName);
         return false;
     }
+    byType_.emplace(info.type, types_.size());
     types_.push_back(info);
     return true;
 }
@@ -35,9 +36,8 @@ const SaveTypeInfo* SaveTypeCatalogue::FindKey(std::string_view key) const {
 }
 
 const SaveTypeInfo* SaveTypeCatalogue::FindType(std::type_index type) const {
-    for (const SaveTypeInfo& info : types_)
-        if (info.type == type) return &info;
-    return nullptr;
+    const auto found = byType_.find(type);
+    return found == byType_.end() ? nullptr : &types_[found->second];
 }
 
 }  // namespace Thornvale::Saves

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/di/type_name.h"
@@ -83,6 +84,8 @@ public:
 
 private:
     std::vector<SaveTypeInfo> types_;
+    // The first class added under each type, so writing a document looks records up at once.
+    std::unordered_map<std::type_index, size_t> byType_;
 };
 
 }  // namespace Thornvale::Saves

@@ -68,6 +68,13 @@ SaveValue& SaveValue::Set(std::string name, SaveValue value) {
     return members.back().second;
 }
 
+SaveValue& SaveValue::AddNew(std::string name, SaveValue value) {
+    ENGINE_CHECK(kind_ == Kind::Object, *this);
+    Members& members = std::get<Members>(value_);
+    members.emplace_back(std::move(name), std::move(value));
+    return members.back().second;
+}
+
 bool SaveValue::Remove(std::string_view name) {
     if (kind_ != Kind::Object) return false;
     Members& members = std::get<Members>(value_);

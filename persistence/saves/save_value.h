@@ -55,6 +55,9 @@ public:
     SaveValue* Find(std::string_view name);
     // Replaces the value of an existing member in its place, or appends a new member.
     SaveValue& Set(std::string name, SaveValue value);
+    // Appends a member the caller knows to be new (a name from a field description), without
+    // looking through the others: documents read from outside go through Set.
+    SaveValue& AddNew(std::string name, SaveValue value);
     bool Remove(std::string_view name);
     // Removes every member (objects) or item (arrays).
     void Clear();

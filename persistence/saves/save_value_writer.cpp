@@ -30,7 +30,8 @@ SaveValue SaveValueWriter::Take() {
 SaveValue& SaveValueWriter::Put(std::string_view name, SaveValue value) {
     Frame& f = frames_.back();
     if (f.kind == FrameKind::List) return f.node->Append(std::move(value));
-    return f.node->Set(std::string(name), std::move(value));
+    // Names come from field descriptions and map keys, which never repeat within one object.
+    return f.node->AddNew(std::string(name), std::move(value));
 }
 
 void SaveValueWriter::Push(std::string_view name, SaveValue value, FrameKind kind) {
@@ -108,7 +109,7 @@ bool SaveValueWriter::BeginObject(std::string_view name, const Engine::ObjectInf
         throw SaveError(fmt::format("\"{}\" holds a {}, which saves may not hold", name, *info.typeMarker));
     Push(name, SaveValue::Object(), FrameKind::Object);
     if (info.typeMarker && !info.typeMarker->empty())
-        frames_.back().node->Set("$type", SaveValue::String(*info.typeMarker));
+        frames_.back().node->AddNew("$type", SaveValue::String(*info.typeMarker));
     return true;
 }
 

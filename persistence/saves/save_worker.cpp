@@ -17,8 +17,9 @@ SaveWorker::PackFunction SaveWorker::OnWorkers(std::shared_ptr<const ISaveParser
                                                Engine::WorkerPool& workers) {
     return [parser = std::move(parser), packer = std::move(packer),
             workers = &workers](std::shared_ptr<const SaveModel> model) {
-        return workers->Run(
-            [model = std::move(model), parser, packer] { return packer->Pack(parser->ToJson(*model)); });
+        return workers->Run([model = std::move(model), parser, packer] {
+            return PackedSave(packer->PackModel(*model, *parser));
+        });
     };
 }
 
@@ -33,10 +34,10 @@ void SaveWorker::Write(std::shared_ptr<SaveData> saveData) {
 }
 
 Engine::Task<void> SaveWorker::WriteInOrder(std::shared_ptr<Shared> shared, uint64_t snapshot,
-                                            Engine::Task<Engine::Bytes> packing) {
-    Engine::Bytes bytes;
+                                            Engine::Task<PackedSave> packing) {
+    PackedSave packed;
     try {
-        bytes = co_await packing;
+        packed = co_await packing;
     } catch (const std::exception& e) {
         --shared->pending;
         Engine::Log::Error("[SaveWorker] The save could not be converted: {}", DescribeError(e));
@@ -54,7 +55,7 @@ Engine::Task<void> SaveWorker::WriteInOrder(std::shared_ptr<Shared> shared, uint
     shared->lastWritten = snapshot;
     if (shared->observer) shared->observer(snapshot, false);
     try {
-        (void)co_await shared->io->Write(std::move(bytes), {});
+        (void)co_await shared->io->Write(std::move(packed.bytes), {});
     } catch (const std::exception& e) {
         Engine::Log::Error("[SaveWorker] The save could not be written: {}", DescribeError(e));
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/routines/async_lock.h"
 #include "engine/routines/worker_pool.h"
@@ -20,6 +21,19 @@ public:
     virtual void Write(std::shared_ptr<SaveData> saveData) = 0;
 };
 
+// The file bytes of one converted snapshot. Move-only, so handing them from the worker to the
+// main thread and on to the file never copies them.
+struct PackedSave {
+    Engine::Bytes bytes;
+
+    PackedSave() = default;
+    explicit PackedSave(Engine::Bytes b) : bytes(std::move(b)) {}
+    PackedSave(PackedSave&&) = default;
+    PackedSave& operator=(PackedSave&&) = default;
+    PackedSave(const PackedSave&) = delete;
+    PackedSave& operator=(const PackedSave&) = delete;
+};
+
 // Converts and enciphers each save on a worker thread, then writes it under the one save-write
 // lock. Snapshots are numbered when handed over; conversions may finish in any order, and a
 // snapshot older than one already finished is dropped instead of written, so the file never goes
@@ -27,10 +41,10 @@ public:
 class SaveWorker final : public ISaveWorker {
 public:
     // Starts turning a model into file bytes; the task completes on the main thread.
-    using PackFunction = std::function<Engine::Task<Engine::Bytes>(std::shared_ptr<const SaveModel> model)>;
+    using PackFunction = std::function<Engine::Task<PackedSave>(std::shared_ptr<const SaveModel> model)>;
 
     SaveWorker(std::shared_ptr<ISaveIoWriter> ioWorker, PackFunction pack);
-    // ToJson and Pack on the worker pool; the worker sees only the model and the fixed parser and packer.
+    // PackModel on the worker pool; the worker sees only the model and the fixed parser and packer.
     static PackFunction OnWorkers(std::shared_ptr<const ISaveParser> parser,
                                   std::shared_ptr<const ISavePacker> packer, Engine::WorkerPool& workers);
 
@@ -61,7 +75,7 @@ private:
         WriteObserver observer;
     };
     static Engine::Task<void> WriteInOrder(std::shared_ptr<Shared> shared, uint64_t snapshot,
-                                           Engine::Task<Engine::Bytes> packing);
+                                           Engine::Task<PackedSave> packing);
 
     std::shared_ptr<Shared> shared_;
     PackFunction pack_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <typeinfo>
 
 #include "engine/datetime/date_time.h"
 #include "engine/datetime/time_span.h"
@@ -16,6 +17,9 @@ public:
     // Called once after every component has its data; `timeSinceSave` may be negative when the
     // device clock went back.
     virtual void OnPostLoad(Engine::TimeSpan timeSinceSave, Engine::DateTime utcNow) = 0;
+    // The class of the record this component writes, so the injector finds its own by type
+    // instead of trying each; void when the component has none.
+    virtual const std::type_info& saveDataType() const { return typeid(void); }
 };
 
 // The typed side of a component: the record it writes and reads.
@@ -28,6 +32,8 @@ public:
     // Takes `save` as the new state; `lastSaveTime` is when the document was written (UTC), or now
     // for fresh-start data.
     virtual void Deserialize(std::shared_ptr<T> save, Engine::DateTime lastSaveTime) = 0;
+
+    const std::type_info& saveDataType() const final { return typeid(T); }
 };
 
 }  // namespace Thornvale::Saves

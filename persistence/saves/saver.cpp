@@ -89,8 +89,10 @@ bool Saver::LoadFromSaves(const SaveData& saveData) {
 
 std::shared_ptr<SaveData> Saver::CreateSave() {
     SerializationHeader header(UtcNow(), versions_.CurrentVersion());
+    const std::vector<std::shared_ptr<ISaveable>> saveables = registry_->Saveables();
     SaveModel::Components components;
-    for (const auto& saveable : registry_->Saveables()) components.push_back(injector_->GetSave(*saveable));
+    components.reserve(saveables.size());
+    for (const auto& saveable : saveables) components.push_back(injector_->GetSave(*saveable));
     return std::make_shared<LocalSaveData>(
         std::make_shared<SaveModel>(header, std::move(components), versions_.CurrentVersion()));
 }

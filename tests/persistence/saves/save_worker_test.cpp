@@ -32,7 +32,7 @@ public:
 // A conversion per snapshot that the test finishes in the order it likes.
 class ManualPacking {
 public:
-    std::vector<Engine::TaskCompletionSource<Bytes>> conversions;
+    std::vector<Engine::TaskCompletionSource<PackedSave>> conversions;
     SaveWorker::PackFunction Function() {
         return [this](std::shared_ptr<const SaveModel>) {
             conversions.emplace_back();
@@ -40,7 +40,7 @@ public:
         };
     }
     void Finish(size_t snapshot) {
-        conversions.at(snapshot - 1).TrySetResult(Bytes{static_cast<uint8_t>(snapshot)});
+        conversions.at(snapshot - 1).TrySetResult(PackedSave(Bytes{static_cast<uint8_t>(snapshot)}));
     }
     void Fail(size_t snapshot) {
         conversions.at(snapshot - 1).TrySetException(std::make_exception_ptr(SaveError("no key")));
