@@ -18,9 +18,7 @@ public:
     Engine::Ray ScreenPointToRay(const Vector3& p) const override {
         return Engine::Ray(Vector3(p.x - 540.0f, p.y - 960.0f, -10.0f), Vector3::forward());
     }
-    Vector3 WorldToScreenPoint(const Vector3& w) const override {
-        return {w.x + 540.0f, w.y + 960.0f, w.z + 10.0f};
-    }
+    Vector3 WorldToScreenPoint(const Vector3& w) const override { return {w.x + 540.0f, w.y + 960.0f, w.z + 10.0f}; }
 };
 
 TEST(RectTransformUtility, ScreenPointsMapToLocalPointsAndBack) {
