@@ -1,10 +1,13 @@
-// A screen of 2,000 UI elements: a scroll list of 200 rows, each a horizontal layout of an icon, a
-// label and a button with its own label. Measures the layout pass, one hit test, one pointer
-// event through the event system, and a whole frame with a pointer moving.
+// A screen of 2,000 UI elements: a scroll list of 200 rows, each a horizontal layout of icons, a
+// label and a button with its own labels. Measures a whole frame with the pointer moving (nothing
+// changes, so no layout runs), one hit test, one pointer event through the event system, a frame
+// after one label changed, and the full layout pass for reference.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -84,6 +87,11 @@ struct Screen {
     }
 };
 
+// The slowest repetition, next to the mean.
+double Max(const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
 }  // namespace
 
 static void BM_UiLayoutPass(benchmark::State& state) {
@@ -93,7 +101,7 @@ static void BM_UiLayoutPass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * screen.elements);
     state.counters["elements"] = screen.elements;
 }
-BENCHMARK(BM_UiLayoutPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiLayoutPass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 
 static void BM_UiHitTest(benchmark::State& state) {
     Screen screen;
@@ -105,7 +113,7 @@ static void BM_UiHitTest(benchmark::State& state) {
     }
     state.counters["elements"] = screen.elements;
 }
-BENCHMARK(BM_UiHitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiHitTest)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 
 static void BM_UiPointerEvent(benchmark::State& state) {
     Screen screen;
@@ -117,7 +125,7 @@ static void BM_UiPointerEvent(benchmark::State& state) {
     }
     state.counters["elements"] = screen.elements;
 }
-BENCHMARK(BM_UiPointerEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiPointerEvent)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 
 static void BM_UiFrameWithPointerMove(benchmark::State& state) {
     Screen screen;
@@ -130,4 +138,21 @@ static void BM_UiFrameWithPointerMove(benchmark::State& state) {
     }
     state.counters["elements"] = screen.elements;
 }
-BENCHMARK(BM_UiFrameWithPointerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrameWithPointerMove)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
+
+// One label's text changes each frame: its canvas is laid out again, the rest is as above.
+static void BM_UiFrameWithTextChange(benchmark::State& state) {
+    Screen screen;
+    auto& input = screen.world.GetOrCreateSystem<Engine::Input>();
+    auto* label = screen.world.FindObjectOfType<Engine::Text>();
+    int n = 0;
+    float y = 0.0f;
+    for (auto _ : state) {
+        y = y >= 1900.0f ? 0.0f : y + 37.0f;
+        label->SetText("x " + std::to_string(++n % 100));
+        input.QueuePointerMove({700.0f, y});
+        screen.world.Frame();
+    }
+    state.counters["elements"] = screen.elements;
+}
+BENCHMARK(BM_UiFrameWithTextChange)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);

@@ -28,7 +28,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Changed() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -52,11 +52,20 @@ void Canvas::SetScaleFactor(float v) {
     scaleFactor_ = v;
     Changed();
 }
+// Sorting and cameras decide which graphic is on top under the pointer, not the layout.
 void Canvas::SetSortingOrder(int v) {
+    if (v == sortingOrder_) return;
     sortingOrder_ = v;
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkTargetsDirty();
 }
 void Canvas::SetOverrideSorting(bool v) {
+    if (v == overrideSorting_) return;
     overrideSorting_ = v;
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkTargetsDirty();
+}
+void Canvas::SetWorldCamera(IUiCamera* camera) {
+    worldCamera_ = camera;
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkTargetsDirty();
 }
 
 RectTransform& Canvas::rectTransform() const {

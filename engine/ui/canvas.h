@@ -38,7 +38,7 @@ public:
     void SetOverrideSorting(bool v);
     // The camera of a camera-space or world-space canvas (the rendering layer's camera).
     IUiCamera* worldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(IUiCamera* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(IUiCamera* camera);
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float v) { planeDistance_ = v; }
 

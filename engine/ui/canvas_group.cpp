@@ -1,7 +1,9 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_fields.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +23,28 @@ void ForEachGroupUp(const GameObject& gameObject, F&& fn) {
 }
 
 }  // namespace
+
+void CanvasGroup::SetInteractable(bool v) {
+    if (v == interactable_) return;
+    interactable_ = v;
+    TargetsChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool v) {
+    if (v == blocksRaycasts_) return;
+    blocksRaycasts_ = v;
+    TargetsChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool v) {
+    if (v == ignoreParentGroups_) return;
+    ignoreParentGroups_ = v;
+    TargetsChanged();
+}
+
+void CanvasGroup::TargetsChanged() const {
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkTargetsDirty();
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& gameObject) {
     float a = 1.0f;
@@ -45,7 +69,9 @@ void CanvasGroup::Visit(FieldVisitor& v) {
     v.Field("interactable", interactable_);
     v.Field("blocksRaycasts", blocksRaycasts_);
     v.Field("ignoreParentGroups", ignoreParentGroups_);
-    if (v.IsReading()) alpha_ = Mathf::Clamp01(alpha_);
+    if (!v.IsReading()) return;
+    alpha_ = Mathf::Clamp01(alpha_);
+    TargetsChanged();
 }
 
 }  // namespace Engine

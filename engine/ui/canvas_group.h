@@ -14,11 +14,11 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float v) { alpha_ = Mathf::Clamp01(v); }
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool v) { interactable_ = v; }
+    void SetInteractable(bool v);
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+    void SetBlocksRaycasts(bool v);
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void SetIgnoreParentGroups(bool v);
 
     // What the groups on an object and above it decide for it.
     static float EffectiveAlpha(const GameObject& gameObject);
@@ -27,7 +27,14 @@ public:
 
     void Visit(FieldVisitor& v) override;
 
+protected:
+    void OnEnable() override { TargetsChanged(); }
+    void OnDisable() override { TargetsChanged(); }
+
 private:
+    // Which graphics take the pointer, and which controls are interactable, depend on the groups.
+    void TargetsChanged() const;
+
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

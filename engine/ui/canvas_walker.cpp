@@ -14,6 +14,7 @@ namespace {
 using K = ComponentKinds;
 
 struct State {
+    const Canvas* root;
     const Canvas* canvas;
     int sortingOrder;
     float alpha;
@@ -79,6 +80,8 @@ public:
             node.rect = rect;
             node.localRect = own;
             node.canvas = state.canvas;
+            node.root = state.root;
+            node.masks = &masks_;
             node.sortingOrder = state.sortingOrder;
             node.depth = depth_++;
             node.groupAlpha = state.alpha;
@@ -94,7 +97,9 @@ public:
             state.clipped = true;
         }
         state.parentRect = own;
+        if (masks) masks_.push_back({rect, state.canvas});
         for (Transform* child : go.transform().children()) Node(child->gameObject(), state, false);
+        if (masks) masks_.pop_back();
     }
 
 private:
@@ -102,6 +107,7 @@ private:
     const CanvasWalker::MaskFilter& filter_;
     const CanvasWalker::Visitor& visit_;
     int depth_ = 0;
+    std::vector<CanvasWalker::MaskRef> masks_;
 };
 
 }  // namespace
@@ -112,8 +118,8 @@ void CanvasWalker::Walk(ComponentKinds& kinds, const std::vector<Canvas*>& roots
     for (Canvas* root : roots) {
         if (!root || !root->isActiveAndEnabled()) continue;
         const Rect parentRect = RectTransform::ParentRectOf(root->transform());
-        walk.Node(root->gameObject(), State{root, root->sortingOrder(), 1.0f, true, false, {}, parentRect},
-                  true);
+        walk.Node(root->gameObject(),
+                  State{root, root, root->sortingOrder(), 1.0f, true, false, {}, parentRect}, true);
     }
 }
 

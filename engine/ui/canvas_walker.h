@@ -13,12 +13,20 @@ namespace Engine {
 // the clip rectangle of the masks above it. Drawing and hit-testing both read the tree this way.
 class CanvasWalker {
 public:
+    // A mask the walk is inside, with the nearest canvas above it.
+    struct MaskRef {
+        const RectTransform* rect = nullptr;
+        const Canvas* canvas = nullptr;
+    };
     // One graphic as the walk finds it.
     struct Node {
         Graphic* graphic = nullptr;
         RectTransform* rect = nullptr;
         Rect localRect;                  // the rectangle in its own space
         const Canvas* canvas = nullptr;  // the nearest enabled canvas
+        const Canvas* root = nullptr;    // the root canvas being walked
+        // The masks above the graphic, outermost first (valid during the visit only).
+        const std::vector<MaskRef>* masks = nullptr;
         int sortingOrder = 0;
         int depth = 0;
         float groupAlpha = 1.0f;

@@ -13,14 +13,18 @@ void ContentSizeFitter::Awake() {
     EnsureRectTransform(gameObject());
 }
 
+void ContentSizeFitter::Changed() {
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+}
+
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
     horizontalFit_ = m;
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    Changed();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode m) {
     verticalFit_ = m;
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    Changed();
 }
 
 void ContentSizeFitter::Fit(int axis) {
@@ -35,6 +39,7 @@ void ContentSizeFitter::Fit(int axis) {
 void ContentSizeFitter::Visit(FieldVisitor& v) {
     v.Field("horizontalFit", horizontalFit_);
     v.Field("verticalFit", verticalFit_);
+    if (v.IsReading()) Changed();
 }
 
 }  // namespace Engine

@@ -22,9 +22,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
 
 private:
     void Fit(int axis);
+    void Changed();
 
     FitMode horizontalFit_ = FitMode::Unconstrained;
     FitMode verticalFit_ = FitMode::Unconstrained;

@@ -5,12 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_walker.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_system.h"
 
 namespace Engine {
@@ -29,39 +26,14 @@ void EventSystem::SetEnabled(bool value) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
     std::vector<RaycastResult> hits;
-    CanvasWalker::Walk(
-        ui_.kinds(), ui_.rootCanvases(),
-        [&](const RectTransform& mask, const Canvas& canvas) {
-            return RectTransformUtility::RectangleContainsScreenPoint(mask, screenPosition,
-                                                                      canvas.eventCamera());
-        },
-        [&](const CanvasWalker::Node& node) {
-            if (!node.graphic->raycastTarget() || !node.blocksRaycasts) return;
-            const IUiCamera* camera = node.canvas->eventCamera();
-            Vector3 world;
-            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*node.rect, screenPosition, camera,
-                                                                          world))
-                return;
-            const Vector3 local = node.rect->InverseTransformPoint(world);
-            if (!node.localRect.Contains(Vector2(local.x, local.y))) return;
-            if (!node.graphic->IsRaycastLocationValid(screenPosition, camera)) return;
-            RaycastResult hit;
-            hit.gameObject = &node.graphic->gameObject();
-            hit.graphic = node.graphic;
-            hit.sortingOrder = node.sortingOrder;
-            hit.depth = node.depth;
-            hit.screenPosition = screenPosition;
-            hits.push_back(hit);
-        });
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.depth > b.depth;
-    });
+    targets_.Raycast(ui_, screenPosition, true, hits);
     return hits;
 }
 
 RaycastResult EventSystem::Raycast(const Vector2& screenPosition) const {
-    auto hits = RaycastAll(screenPosition);
-    return hits.empty() ? RaycastResult{} : hits.front();
+    hits_.clear();
+    targets_.Raycast(ui_, screenPosition, false, hits_);
+    return hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {

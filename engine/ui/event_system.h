@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/raycast_targets.h"
 #include "engine/ui/ui_fwd.h"
 
 namespace Engine {
@@ -20,7 +21,8 @@ class Input;
 // found by bubbling up the hierarchy. A click needs the down and the up on the same handler with
 // the pointer never more than pixelDragThreshold from where it went down; a drag starts past that
 // threshold and goes to the drag handler found at the press. Every event of a frame is routed in
-// order, so a press and release in one frame still click.
+// order, so a press and release in one frame still click. Hit tests read a cached list of the
+// raycast targets (see RaycastTargets), rebuilt only when the UI changed.
 class EventSystem : public WorldSystem {
 public:
     explicit EventSystem(World& world);
@@ -61,6 +63,8 @@ private:
     UiSystem& ui_;
     Input& input_;
     Connection hook_;
+    mutable RaycastTargets targets_;
+    mutable std::vector<RaycastResult> hits_;  // reused by Raycast
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;
     bool selecting_ = false;

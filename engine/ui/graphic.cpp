@@ -21,7 +21,13 @@ void Graphic::OnDisable() {
 }
 
 void Graphic::SetLayoutDirty() const {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+}
+
+void Graphic::SetRaycastTarget(bool v) {
+    if (v == raycastTarget_) return;
+    raycastTarget_ = v;
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkTargetsDirty();
 }
 
 RectTransform& Graphic::rectTransform() const {
@@ -45,6 +51,7 @@ void Graphic::Visit(FieldVisitor& v) {
     v.Field("color", color_);
     v.Field("raycastTarget", raycastTarget_);
     v.Field("material", materialName_);
+    if (v.IsReading()) SetLayoutDirty();
 }
 
 }  // namespace Engine

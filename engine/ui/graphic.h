@@ -16,7 +16,7 @@ public:
     const Color& color() const { return color_; }
     void SetColor(const Color& c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    void SetRaycastTarget(bool v);
     const std::string& materialName() const { return materialName_; }
     void SetMaterialName(std::string name) { materialName_ = std::move(name); }
     // Multiplied over the colour when drawn: a selectable's state colour, a toggle's fade.

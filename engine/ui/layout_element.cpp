@@ -6,14 +6,23 @@
 
 namespace Engine {
 
+void LayoutElement::Changed() {
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+}
+
 void LayoutElement::Set(float& field, float v) {
     field = v;
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    Changed();
 }
 
 void LayoutElement::SetIgnoreLayout(bool v) {
     ignoreLayout_ = v;
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    Changed();
+}
+
+void LayoutElement::SetLayoutPriority(int v) {
+    layoutPriority_ = v;
+    Changed();
 }
 
 void LayoutElement::Visit(FieldVisitor& v) {
@@ -25,6 +34,7 @@ void LayoutElement::Visit(FieldVisitor& v) {
     v.Field("flexibleWidth", flexibleWidth_);
     v.Field("flexibleHeight", flexibleHeight_);
     v.Field("layoutPriority", layoutPriority_);
+    if (v.IsReading()) Changed();
 }
 
 }  // namespace Engine

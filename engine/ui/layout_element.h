@@ -18,7 +18,7 @@ public:
     void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
     void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
     void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetLayoutPriority(int v);
 
     float minWidth() const override { return minWidth_; }
     float minHeight() const override { return minHeight_; }
@@ -30,8 +30,13 @@ public:
 
     void Visit(FieldVisitor& v) override;
 
+protected:
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
+
 private:
     void Set(float& field, float v);
+    void Changed();
 
     bool ignoreLayout_ = false;
     float minWidth_ = -1.0f, minHeight_ = -1.0f;

@@ -21,7 +21,7 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::SetDirty() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
 }
 
 void LayoutGroup::SetPadding(const RectOffset& p) {
@@ -90,6 +90,7 @@ void RectOffset::Visit(FieldVisitor& v) {
 void LayoutGroup::Visit(FieldVisitor& v) {
     v.Field("padding", padding_);
     v.Field("childAlignment", childAlignment_);
+    if (v.IsReading()) SetDirty();
 }
 
 }  // namespace Engine

@@ -74,7 +74,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    if (auto* ui = rect.world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty();
+    if (auto* ui = rect.world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(rect);
 }
 
 }  // namespace Engine

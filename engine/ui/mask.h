@@ -20,6 +20,9 @@ public:
 
 protected:
     void Awake() override;
+    // What a hit test may reach depends on the masks above it.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool showMaskGraphic_ = true;

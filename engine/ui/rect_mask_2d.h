@@ -14,6 +14,9 @@ public:
 
 protected:
     void Awake() override;
+    // What a hit test may reach depends on the masks above it.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -179,7 +179,16 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 void RectTransform::MarkLayoutDirty() {
     if (!ui_) ui_ = world().TryGetSystem<UiSystem>();
-    if (ui_) ui_->MarkLayoutDirty();
+    if (ui_) ui_->MarkLayoutDirty(*this);
+}
+
+void RectTransform::OnWorldPoseDirty() {
+    if (!ui_) ui_ = world().TryGetSystem<UiSystem>();
+    if (!ui_) return;
+    ui_->NotePoseChanged();
+    if (parent() == knownParent_) return;
+    knownParent_ = parent();
+    ui_->MarkLayoutDirty(*this);
 }
 
 void RectTransform::Visit(FieldVisitor& v) {
@@ -190,7 +199,9 @@ void RectTransform::Visit(FieldVisitor& v) {
     v.Field("pivot", pivot_);
     v.Field("sizeDelta", sizeDelta_);
     v.Field("anchoredPosition", anchored);
-    if (v.IsReading()) SetAnchoredPosition(anchored);
+    if (!v.IsReading()) return;
+    MarkLayoutDirty();
+    SetAnchoredPosition(anchored);
 }
 
 RectTransform& EnsureRectTransform(GameObject& gameObject) {

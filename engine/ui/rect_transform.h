@@ -64,6 +64,10 @@ public:
 
     void Visit(FieldVisitor& v) override;
 
+protected:
+    // Tells the UI that hit boxes moved, and that a new parent's layout changed.
+    void OnWorldPoseDirty() override;
+
 private:
     Rect RectIn(const Rect& parentRect) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
@@ -77,7 +81,8 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
-    UiSystem* ui_ = nullptr;  // found on first need; systems outlive components
+    UiSystem* ui_ = nullptr;                  // found on first need; systems outlive components
+    const Transform* knownParent_ = nullptr;  // compared only: a reparent shows as a change
 };
 
 // The rectangle of a UI object, adding one in place of its plain transform when it has none.

@@ -5,11 +5,26 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fields.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 
 void SafeArea::Awake() {
     EnsureRectTransform(gameObject());
+}
+
+void SafeArea::Changed() {
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+}
+
+void SafeArea::SetConformX(bool v) {
+    conformX_ = v;
+    Changed();
+}
+
+void SafeArea::SetConformY(bool v) {
+    conformY_ = v;
+    Changed();
 }
 
 void SafeArea::Fit(int axis) {
@@ -39,6 +54,7 @@ void SafeArea::Fit(int axis) {
 void SafeArea::Visit(FieldVisitor& v) {
     v.Field("conformX", conformX_);
     v.Field("conformY", conformY_);
+    if (v.IsReading()) Changed();
 }
 
 }  // namespace Engine

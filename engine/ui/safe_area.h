@@ -11,9 +11,9 @@ class SafeArea : public Component, public ILayoutSelfController {
 
 public:
     bool conformX() const { return conformX_; }
-    void SetConformX(bool v) { conformX_ = v; }
+    void SetConformX(bool v);
     bool conformY() const { return conformY_; }
-    void SetConformY(bool v) { conformY_ = v; }
+    void SetConformY(bool v);
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
@@ -22,9 +22,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
 
 private:
     void Fit(int axis);
+    void Changed();
 
     bool conformX_ = true;
     bool conformY_ = true;

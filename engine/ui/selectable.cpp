@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_fields.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 
@@ -36,7 +37,15 @@ void Selectable::SetInteractable(bool v) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::EffectiveInteractable(gameObject());
+    if (!interactable_) return false;
+    // Read every frame by the tint; the walk up the groups runs again only after a UI change.
+    if (!ui_) ui_ = world().TryGetSystem<UiSystem>();
+    if (!ui_) return CanvasGroup::EffectiveInteractable(gameObject());
+    if (groupsVersion_ != ui_->version()) {
+        groupsInteractable_ = CanvasGroup::EffectiveInteractable(gameObject());
+        groupsVersion_ = ui_->version();
+    }
+    return groupsInteractable_;
 }
 
 void Selectable::SetTransition(SelectableTransition t) {

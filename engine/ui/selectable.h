@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/ui/event_interfaces.h"
@@ -71,6 +73,10 @@ private:
     bool isPointerInside_ = false;
     bool isPointerDown_ = false;
     bool hasSelection_ = false;
+    // What the canvas groups above said, as of a UI version (groups announce their changes).
+    mutable UiSystem* ui_ = nullptr;
+    mutable uint64_t groupsVersion_ = 0;
+    mutable bool groupsInteractable_ = true;
 };
 
 }  // namespace Engine

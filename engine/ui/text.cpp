@@ -94,7 +94,9 @@ void Text::Visit(FieldVisitor& v) {
     v.Field("verticalOverflow", verticalOverflow_);
     v.Field("lineSpacing", lineSpacing_);
     v.Field("richText", supportRichText_);
-    if (v.IsReading()) InvalidateMeasurements();
+    if (!v.IsReading()) return;
+    InvalidateMeasurements();
+    SetLayoutDirty();
 }
 
 }  // namespace Engine

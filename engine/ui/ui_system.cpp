@@ -27,17 +27,43 @@ std::vector<int> HierarchyKey(const World& world, const Transform& t) {
     return key;
 }
 
+const Transform& RootOf(const Transform& t) {
+    const Transform* at = &t;
+    while (at->parent()) at = at->parent();
+    return *at;
+}
+
+// Each object once with its activity in the low bit (objects are aligned), and a zero after the
+// children of each active one, so any reorder, move, addition or activation changes the record.
+void AppendShape(const Transform& t, std::vector<uintptr_t>& out) {
+    const bool active = t.gameObject().activeInHierarchy();
+    out.push_back(reinterpret_cast<uintptr_t>(&t) | (active ? 1u : 0u));
+    if (!active) return;
+    for (const Transform* child : t.children()) AppendShape(*child, out);
+    out.push_back(0);
+}
+
 }  // namespace
 
 UiSystem::UiSystem(World& world)
     : world_(world),
       input_(world.GetOrCreateSystem<Input>()),
       textMeasurer_(std::make_shared<HeadlessTextMeasurer>()) {
-    layoutHook_ = world_.AddHook(FramePhase::Input, InputHookOrder::Layout, [this] { UpdateLayout(); });
+    layoutHook_ = world_.AddHook(FramePhase::Input, InputHookOrder::Layout, [this] { UpdateDirtyLayout(); });
+    // Before drawing only what was marked since: an unannounced change waits for the next frame's check.
     renderHook_ = world_.AddHook(FramePhase::Render, 0, [this] {
-        if (layoutDirty_) UpdateLayout();
+        if (layoutDirty()) UpdateDirtyLayout();
     });
-    deactivated_ = world_.objectDeactivated().Subscribe([this](GameObject&) { layoutDirty_ = true; });
+    // Every object's children hear of their own deactivation, so only rectangles matter here.
+    deactivated_ = world_.objectDeactivated().Subscribe([this](GameObject& go) {
+        if (kinds_.Is(go.transform(), ComponentKinds::kRectTransform)) MarkLayoutDirty(go.transform());
+    });
+    destroyed_ = world_.componentDestroyed().Subscribe([this](Component& c) {
+        constexpr uint16_t kHitParts = ComponentKinds::kGraphic | ComponentKinds::kCanvas |
+                                       ComponentKinds::kCanvasGroup | ComponentKinds::kMask |
+                                       ComponentKinds::kRectMask2D;
+        if (kinds_.Is(c, kHitParts)) ++version_;
+    });
 }
 
 UiSystem::~UiSystem() = default;
@@ -46,11 +72,12 @@ void UiSystem::RegisterCanvas(Canvas& canvas) {
     for (const auto& c : canvases_)
         if (c.Get() == &canvas) return;
     canvases_.emplace_back(&canvas);
-    layoutDirty_ = true;
+    MarkLayoutDirty();
 }
 
 void UiSystem::UnregisterCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+    MarkLayoutDirty();
 }
 
 std::vector<Canvas*> UiSystem::rootCanvases() const {
@@ -67,22 +94,82 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
     return out;
 }
 
+void UiSystem::MarkLayoutDirty() {
+    ++version_;
+    if (!inLayout_) allDirty_ = true;
+}
+
+void UiSystem::MarkLayoutDirty(const Transform& where) {
+    ++version_;
+    if (inLayout_ || allDirty_) return;
+    const Transform* root = &RootOf(where);
+    if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) == dirtyRoots_.end())
+        dirtyRoots_.push_back(root);
+}
+
+bool UiSystem::IsDirty(const Canvas& canvas) const {
+    if (allDirty_) return true;
+    const Transform* root = &RootOf(canvas.transform());
+    return std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) != dirtyRoots_.end();
+}
+
+bool UiSystem::ShapeChanged(const Canvas& canvas, std::vector<uintptr_t>& shape) {
+    shapeScratch_.clear();
+    AppendShape(canvas.transform(), shapeScratch_);
+    if (shapeScratch_ == shape) return false;
+    shape.swap(shapeScratch_);
+    return true;
+}
+
 void UiSystem::UpdateLayout() {
+    MarkLayoutDirty();
+    UpdateDirtyLayout();
+}
+
+void UiSystem::UpdateDirtyLayout() {
     const auto roots = rootCanvases();
+    const Rect safeArea = input_.safeArea();
+    if (input_.screenWidth() != lastScreenWidth_ || input_.screenHeight() != lastScreenHeight_ ||
+        !(safeArea == lastSafeArea_)) {
+        lastScreenWidth_ = input_.screenWidth();
+        lastScreenHeight_ = input_.screenHeight();
+        lastSafeArea_ = safeArea;
+        MarkLayoutDirty();
+    }
+    if (!std::equal(roots.begin(), roots.end(), lastRoots_.begin(), lastRoots_.end())) {
+        lastRoots_.assign(roots.begin(), roots.end());
+        shapes_.assign(roots.size(), {});
+        MarkLayoutDirty();
+    }
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (ShapeChanged(*roots[i], shapes_[i])) MarkLayoutDirty(roots[i]->transform());
+    if (!layoutDirty()) return;
+    std::vector<Canvas*> dirty;
+    for (Canvas* canvas : roots)
+        if (IsDirty(*canvas)) dirty.push_back(canvas);
+    RunLayout(dirty);
+}
+
+void UiSystem::RunLayout(const std::vector<Canvas*>& canvases) {
     const float w = static_cast<float>(input_.screenWidth());
     const float h = static_cast<float>(input_.screenHeight());
-    for (Canvas* canvas : roots) {
+    inLayout_ = true;
+    for (Canvas* canvas : canvases) {
         canvas->FitToScreen(w, h);
         LayoutRebuilder::Rebuild(canvas->gameObject(), kinds_);
     }
+    inLayout_ = false;
+    allDirty_ = false;
+    dirtyRoots_.clear();
+    if (canvases.empty()) return;
     ++layoutPasses_;
-    layoutDirty_ = false;
+    ++version_;
 }
 
 void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {
     textMeasurer_ = measurer ? std::move(measurer) : std::make_shared<HeadlessTextMeasurer>();
     ++textMeasurerVersion_;
-    layoutDirty_ = true;
+    MarkLayoutDirty();
 }
 
 std::vector<UiDrawItem> UiSystem::CollectDrawList() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,14 @@ struct UiDrawItem {
     Rect clipRect;  // world space (screen pixels on screen-space canvases)
 };
 
-// The world's UI: its canvases, the text measurer, and the layout pass that runs once per frame in
-// the input phase (before the event system) and again before drawing when something changed.
+// The world's UI: its canvases, the text measurer, and the layout pass.
+//
+// Layout runs in the input phase (before the event system), and again before drawing when marked,
+// only for the root canvases something marked dirty since: a size, text, layout setting, child or
+// activity change under them, or a new screen size. Changes the engine does not announce (children
+// reordered, a bare container activated) are caught in the input phase by comparing each canvas's
+// tree shape with the last one seen. Hit tests read `version()` to know when their cached targets went
+// stale, and `poseVersion()` to know when the targets' screen boxes moved.
 class UiSystem : public WorldSystem {
 public:
     explicit UiSystem(World& world);
@@ -40,9 +47,24 @@ public:
 
     // Fits screen-space canvases to the screen and runs every canvas's layout now.
     void UpdateLayout();
-    void MarkLayoutDirty() { layoutDirty_ = true; }
-    bool layoutDirty() const { return layoutDirty_; }
+    // Runs the layout of the canvases marked dirty (or whose tree changed shape); nothing when none.
+    void UpdateDirtyLayout();
+    // Every canvas needs its layout again.
+    void MarkLayoutDirty();
+    // The canvas holding `where` needs its layout again (what it is under decides which one).
+    void MarkLayoutDirty(const Transform& where);
+    bool layoutDirty() const { return allDirty_ || !dirtyRoots_.empty(); }
+    // Counts passes that laid out at least one canvas.
     int layoutPassCount() const { return layoutPasses_; }
+
+    // Something hit tests read changed (a target flag, a canvas group, a mask, a sorting order).
+    // Controls also read it to know when the canvas groups above them may have changed.
+    void MarkTargetsDirty() { ++version_; }
+    // Counts changes to what the UI's hit tests depend on, apart from where things are.
+    uint64_t version() const { return version_; }
+    // A rectangle's world pose may have changed.
+    void NotePoseChanged() { ++poseVersion_; }
+    uint64_t poseVersion() const { return poseVersion_; }
 
     ITextMeasurer& textMeasurer() const { return *textMeasurer_; }
     // Counts measurer changes, so texts know when their cached sizes went stale.
@@ -58,6 +80,11 @@ public:
     Input& input() const { return input_; }
 
 private:
+    // Records the shape of a canvas's tree into shapeScratch_; true when it differs from `shape`.
+    bool ShapeChanged(const Canvas& canvas, std::vector<uintptr_t>& shape);
+    bool IsDirty(const Canvas& canvas) const;
+    void RunLayout(const std::vector<Canvas*>& canvases);
+
     World& world_;
     Input& input_;
     std::vector<Ref<Canvas>> canvases_;
@@ -66,9 +93,22 @@ private:
     Connection layoutHook_;
     Connection renderHook_;
     Connection deactivated_;  // a hidden subtree changes the layout
+    Connection destroyed_;    // a freed graphic must leave the hit-test targets
     int textMeasurerVersion_ = 0;
-    bool layoutDirty_ = true;
     int layoutPasses_ = 0;
+    // The transform roots of the canvases to lay out again (compared, never dereferenced).
+    std::vector<const Transform*> dirtyRoots_;
+    bool allDirty_ = true;
+    bool inLayout_ = false;  // the pass's own size changes need no second pass
+    uint64_t version_ = 1;
+    uint64_t poseVersion_ = 1;
+    // What the last pass saw: the root canvases in order, each one's tree shape, the screen.
+    std::vector<const Canvas*> lastRoots_;
+    std::vector<std::vector<uintptr_t>> shapes_;
+    std::vector<uintptr_t> shapeScratch_;
+    int lastScreenWidth_ = -1;
+    int lastScreenHeight_ = -1;
+    Rect lastSafeArea_;
 };
 
 }  // namespace Engine
