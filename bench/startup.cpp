@@ -1,8 +1,10 @@
 // The whole game's start-up, headless, as the executable runs it: registrations, the engine, the
 // application-wide container with every module and the composition root, the boot and loading
-// scenes and the 21 start-up steps, until the sequence has completed.
+// scenes and the start-up steps, until the first level's battle scene "Main" is loaded: where a
+// headless run of the game ends.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,7 +15,14 @@
 
 namespace {
 
-void BM_StartUpToCompletion(benchmark::State& state) {
+constexpr int kFrameLimit = 600;
+
+bool BattleSceneUp(Bowfolk::GameSession& session) {
+    const auto& scenes = session.runtime().loadedScenes();
+    return std::find(scenes.begin(), scenes.end(), "Main") != scenes.end();
+}
+
+void BM_StartUpToTheBattleScene(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
     std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -32,8 +41,15 @@ void BM_StartUpToCompletion(benchmark::State& state) {
         options.runtime.assetsDir = BOWFOLK_ASSET_DIR;
         options.runtime.logToFile = false;
         auto session = Bowfolk::GameSession::Start(std::move(options));
-        if (!session || !session->RunUntilStarted(600)) {
+        if (!session || !session->RunUntilStarted(kFrameLimit)) {
             state.SkipWithError("start-up did not complete");
+            break;
+        }
+        if (!session->world().RunUntil(
+                [&] { return session->runtime().sceneLoadFailed() || BattleSceneUp(*session); },
+                kFrameLimit) ||
+            !BattleSceneUp(*session)) {
+            state.SkipWithError("the battle scene did not load");
             break;
         }
         frames = session->world().time().frameCount();
@@ -43,6 +59,6 @@ void BM_StartUpToCompletion(benchmark::State& state) {
     std::filesystem::remove_all(pattern);
     Engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(BM_StartUpToCompletion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToTheBattleScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
