@@ -231,18 +231,23 @@ void StepFreshScenes(benchmark::State& state, bool flag) {
     state.SetItemsProcessed(state.iterations() * kBodies);
 }
 
-// The layer and raw Bullet stepped in turn on fresh scenes; reports both times and layer / raw.
+// The layer and raw Bullet stepped in turn on fresh scenes; reports both mean times and layer / raw.
 void StepRatio(benchmark::State& state, bool listened) {
     double layerSeconds = 0.0, rawSeconds = 0.0;
     for (auto _ : state) {
-        auto layer = std::make_unique<LayerScene>(listened);
-        auto raw = std::make_unique<RawScene>(listened);
-        auto start = std::chrono::steady_clock::now();
-        layer->Step();
-        layerSeconds += Seconds(start);
-        start = std::chrono::steady_clock::now();
-        raw->Step();
-        rawSeconds += Seconds(start);
+        // Each scene is stepped right after its own build, so neither finds the other's data in the cache.
+        {
+            LayerScene layer(listened);
+            const auto start = std::chrono::steady_clock::now();
+            layer.Step();
+            layerSeconds += Seconds(start);
+        }
+        {
+            RawScene raw(listened);
+            const auto start = std::chrono::steady_clock::now();
+            raw.Step();
+            rawSeconds += Seconds(start);
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["layer_ms"] = layerSeconds * 1000.0 / n;
