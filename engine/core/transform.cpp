@@ -19,6 +19,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     hasChanged = true;
+    ++changeCount_;           // before the early return: a walk that reaches a dirty transform still counts
     if (worldDirty_) return;  // a dirty transform's descendants are dirty already
     worldDirty_ = true;
     OnWorldPoseDirty();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
 
     // Set whenever the local pose changes; readers clear it when they have seen it.
     bool hasChanged = false;
+    // Grows whenever the world pose or scale may have changed (own or an ancestor's). A reader that
+    // reads the world pose and keeps this count can skip the transform while the count stays equal.
+    uint64_t changeCount() const { return changeCount_; }
 
 protected:
     // Derived transforms (RectTransform) hear when the world pose may have moved.
@@ -99,6 +103,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
 
+    uint64_t changeCount_ = 0;
     mutable bool worldDirty_ = true;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;

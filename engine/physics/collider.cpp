@@ -71,6 +71,7 @@ void Collider::SetIsTrigger(bool value) {
 
 void Collider::SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material) {
     sharedMaterial_ = std::move(material);
+    PhysicsMaterial::NoteChange();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -114,17 +114,17 @@ void PhysicsImpl::AddCollider(Collider& c) {
     rec->id = c.GetInstanceID();
     c.record_ = rec.get();
     colliders[rec->id] = std::move(rec);
-    dirty = true;
+    dirty = listsDirty = true;
 }
 
 void PhysicsImpl::RemoveCollider(Collider& c) {
     ColliderRecord* rec = c.record_;
     if (!rec) return;
     DetachCollider(*rec);
-    ForgetPairsOf(rec->id);
+    ForgetPairsOf(*rec);
     c.record_ = nullptr;
     colliders.erase(rec->id);
-    dirty = true;
+    dirty = listsDirty = true;
 }
 
 void PhysicsImpl::AddBody(Rigidbody& rb) {
@@ -153,7 +153,7 @@ void PhysicsImpl::AddBody(Rigidbody& rb) {
     rb.record_ = rec.get();
     bodyByTransform[t] = rec.get();
     bodies[rec->id] = std::move(rec);
-    dirty = true;
+    dirty = listsDirty = true;
     writeOrderDirty = true;
 }
 
@@ -177,7 +177,7 @@ void PhysicsImpl::RemoveBody(Rigidbody& rb) {
     bodyByTransform.erase(&rb.transform());
     rb.record_ = nullptr;
     bodies.erase(rec->id);
-    dirty = true;
+    dirty = listsDirty = true;
     writeOrderDirty = true;
 }
 
@@ -318,15 +318,32 @@ void PhysicsImpl::AttachCollider(ColliderRecord& rec, BodyRecord* body) {
 
 // ---------------------------------------------------------------- flush
 
+void PhysicsImpl::RefreshLists() {
+    if (!listsDirty) return;
+    listsDirty = false;
+    colliderList.clear();
+    for (auto& [id, rec] : colliders) colliderList.push_back(rec.get());
+    bodyList.clear();
+    for (auto& [id, body] : bodies) bodyList.push_back(body.get());
+}
+
 void PhysicsImpl::Flush() {
+    // Without a structural change only colliders whose transform moved or whose layer changed need a
+    // look (the layer has no notice of its own).
+    const bool everything = dirty;
     dirty = false;
-    for (auto& [id, recPtr] : colliders) {
+    RefreshLists();
+    for (ColliderRecord* recPtr : colliderList) {
         ColliderRecord& rec = *recPtr;
         Collider& c = *rec.collider;
+        const Transform& transform = c.transform();
+        const int layer = c.gameObject().layer();
+        if (!everything && rec.object && transform.changeCount() == rec.flushedChange && layer == rec.layer)
+            continue;
         BodyRecord* want = FindBody(c);
         const bool trigger = c.isTrigger();
-        const int layer = c.gameObject().layer();
-        const bool scaleChanged = !(c.transform().lossyScale() == rec.builtScale);
+        const bool scaleChanged = !(transform.lossyScale() == rec.builtScale);
+        rec.flushedChange = transform.changeCount();  // the world pose was just brought up to date
         if (!rec.object || want != rec.body || trigger != rec.trigger || rec.shapeDirty || scaleChanged) {
             DetachCollider(rec);
             rec.trigger = trigger;
@@ -352,7 +369,7 @@ void PhysicsImpl::Flush() {
             }
         }
     }
-    for (auto& [id, body] : bodies)
+    for (BodyRecord* body : bodyList)
         if (body->dirty) BuildBody(*body);
     for (auto& [id, joint] : joints) {
         const bool stale = joint->a && (joint->versionA != joint->a->frameVersion ||
@@ -395,15 +412,6 @@ void PhysicsImpl::RefilterBody(BodyRecord& body) {
     for (ColliderRecord* c : body.solids) refilterColliders.insert(c->id);
     for (ColliderRecord* c : body.triggers) refilterColliders.insert(c->id);
     dirty = true;
-}
-
-void PhysicsImpl::ForgetPairsOf(int64_t colliderId) {
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->first.low == colliderId || it->first.high == colliderId)
-            it = pairs.erase(it);
-        else
-            ++it;
-    }
 }
 
 void SortHits(std::vector<RaycastHit>& hits) {

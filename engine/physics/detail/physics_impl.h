@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/detail/contact_listeners.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_world.h"
@@ -63,6 +64,11 @@ struct ColliderRecord {
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     float volume = 0.0f;
+    // The transform's change count when the flush and the static sync last looked at it.
+    uint64_t flushedChange = UINT64_MAX;
+    uint64_t syncedChange = UINT64_MAX;
+    uint64_t pairStep = 0;           // the last contact gathering that tracked a pair of this collider
+    ContactListenerCache listeners;  // of the collider's object
 };
 
 // One btCollisionObject: a body's compound (or single shape), a static collider or a trigger.
@@ -105,6 +111,8 @@ struct BodyRecord {
     Quaternion moveRotation;
     Vector3 preStepVelocity;
     bool kinematicInWorld = false;
+    uint64_t seenChange = UINT64_MAX;  // the transform's change count when last synced
+    ContactListenerCache listeners;    // of the body's object
 
     btTransform PoseTransform() const;  // the transform pose (without the centre-of-mass frame)
 };
@@ -137,9 +145,23 @@ struct RawContact {
     float impulse = 0.0f;
 };
 
+// A collider by pointer and handle: reads as none once destroyed, like a Ref, without touching the
+// shared table's count (contacts make thousands of these a step).
+struct LiveCollider {
+    Collider* collider = nullptr;
+    ObjectHandle handle;
+
+    LiveCollider() = default;
+    explicit LiveCollider(Collider* c) : collider(c), handle(c ? c->handle() : ObjectHandle{}) {}
+    Collider* Get(const ObjectTable& table) const {
+        return collider && table.Resolve(handle) ? collider : nullptr;
+    }
+};
+
 struct PairState {
-    Ref<Collider> low;
-    Ref<Collider> high;
+    PairKey key;
+    LiveCollider low;
+    LiveCollider high;
     bool trigger = false;
 };
 
@@ -148,11 +170,28 @@ enum class EventKind { Enter, Stay, Exit };
 struct ContactEvent {
     EventKind kind = EventKind::Enter;
     bool trigger = false;
-    Ref<Collider> low;
-    Ref<Collider> high;
-    std::vector<RawContact> points;
+    LiveCollider low;
+    LiveCollider high;
+    uint32_t firstPoint = 0;  // the event's points in the batch's point buffer
+    uint32_t pointCount = 0;
     Vector3 velocityLow, velocityHigh;
     bool awake = true;
+};
+
+// One contact point of a listened-to pair; `order` is where the manifolds gave it (and where its
+// values wait in the raw point buffer).
+struct FoundPoint {
+    PairKey key;
+    uint32_t order = 0;
+    ColliderRecord* low = nullptr;
+    ColliderRecord* high = nullptr;
+};
+
+// What a delivery works with; reused from step to step so delivering allocates nothing once warm.
+struct DeliveryScratch {
+    std::vector<std::pair<GameObject*, ObjectHandle>> receivers;
+    std::vector<std::pair<Component*, ObjectHandle>> targets;
+    Collision collision;
 };
 
 class PhysicsImpl;
@@ -194,8 +233,29 @@ public:
     std::unordered_map<const Transform*, BodyRecord*> bodyByTransform;
     std::set<PairKey> ignoredPairs;
     std::set<int64_t> refilterColliders;  // colliders whose pairs are looked at afresh in the next flush
-    std::map<PairKey, PairState> pairs;
+    // Contact bookkeeping in flat buffers kept from step to step: the pairs touching after the last
+    // step (sorted by key), this step's points, and the events waiting for delivery with their points.
+    std::vector<PairState> pairs;
+    std::vector<PairState> nextPairs;
+    std::vector<FoundPoint> found;
+    std::vector<RawContact> foundPoints;
+    std::vector<RawContact> points;
     std::vector<ContactEvent> events;
+    std::vector<ContactEvent> triggerEvents;
+    std::vector<bool> pairSeen;
+    std::vector<int64_t> forgotten;  // removed colliders whose pairs go without exits
+    uint64_t gatherStep = 0;
+    std::vector<ContactEvent> deliverEvents;
+    std::vector<RawContact> deliverPoints;
+    DeliveryScratch deliverScratch;
+    bool delivering = false;
+    std::shared_ptr<ObjectTable> table;  // the world's, taken at the first gathering
+    btManifoldArray manifoldScratch;
+    uint64_t materialGeneration = 0;  // PhysicsMaterial::generation() the pairs' cached surfaces match
+    // Records in id order, for the per-step walks.
+    std::vector<ColliderRecord*> colliderList;
+    std::vector<BodyRecord*> bodyList;
+    bool listsDirty = true;
     bool dirty = true;
     bool filterDirty = false;
 
@@ -227,16 +287,24 @@ public:
     BodyRecord* FindBody(const Collider& c) const;
     void UpdateObjectLayers(ObjectRecord& object);
     void RebuildJoint(JointRecord& joint);
-    void ForgetPairsOf(int64_t colliderId);
+    void ForgetPairsOf(ColliderRecord& rec);
     // The broadphase looks at this body's pairs afresh (its layer masks changed).
     void RefilterBody(BodyRecord& body);
 
     // --- stepping
     void SyncFromTransforms();
+    void SyncTriggers(BodyRecord& body);
     void Step(float dt);
     void WriteBack();
     void GatherContacts();
     void Deliver();
+    void DeliverBatch(const std::vector<ContactEvent>& batch, const std::vector<RawContact>& batchPoints,
+                      DeliveryScratch& scratch);
+    // Whether the collider's object or its body's object has a component handling contacts.
+    bool Listens(ColliderRecord& c);
+    // Drops the surfaces cached on Bullet's pairs (a material changed).
+    void ForgetPairSurfaces();
+    void RefreshLists();
     void PostProcessPair(btBroadphasePair& pair);
     bool ChildPairAllowed(const ColliderRecord& a, const ColliderRecord& b) const;
     bool ObjectPairAllowed(const ObjectRecord& a, const ObjectRecord& b) const;

@@ -18,12 +18,15 @@ void ClampAngular(btRigidBody& b, float limit) {
 }  // namespace
 
 void PhysicsImpl::SyncFromTransforms() {
+    RefreshLists();
     // Static colliders follow their transforms (moving one is allowed, if not cheap).
-    for (auto& [id, rec] : colliders) {
+    for (ColliderRecord* rec : colliderList) {
         if (rec->body || !rec->ownObject) continue;
         const Transform& t = rec->collider->transform();
+        if (t.changeCount() == rec->syncedChange) continue;
         const Vector3 p = t.TransformPoint(CenterOf(*rec->collider));
         const Quaternion q = t.rotation();
+        rec->syncedChange = t.changeCount();
         if (p == rec->syncedPosition && q == rec->syncedRotation) continue;
         rec->syncedPosition = p;
         rec->syncedRotation = q;
@@ -31,16 +34,22 @@ void PhysicsImpl::SyncFromTransforms() {
         co->setWorldTransform(ToBt(p, q));
         if (rec->ownObject->inWorld) dynamics.updateSingleAabb(co);
     }
-    for (auto& [id, bodyPtr] : bodies) {
+    for (BodyRecord* bodyPtr : bodyList) {
         BodyRecord& body = *bodyPtr;
         btRigidBody& b = *body.body;
         const Transform& t = body.component->transform();
+        const bool moving = body.hasMovePosition || body.hasMoveRotation;
+        // Untouched since the last sync or write-back: Bullet already has this pose.
+        if (!moving && t.changeCount() == body.seenChange) {
+            if (!body.triggers.empty()) SyncTriggers(body);
+            continue;
+        }
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
+        body.seenChange = t.changeCount();
         const bool teleported = !(p == body.syncedPosition && q == body.syncedRotation);
-        const bool moving = body.hasMovePosition || body.hasMoveRotation;
-        const btTransform current = b.getWorldTransform() * body.com.inverse();
         if (moving) {
+            const btTransform current = b.getWorldTransform() * body.com.inverse();
             const Vector3 target =
                 body.hasMovePosition ? body.movePosition : (teleported ? p : FromBt(current.getOrigin()));
             const Quaternion turn =
@@ -61,15 +70,17 @@ void PhysicsImpl::SyncFromTransforms() {
             body.syncedRotation = q;
             if (body.object.inWorld) dynamics.updateSingleAabb(&b);
         }
-        if (!body.triggers.empty()) {
-            const btTransform pose = b.getWorldTransform() * body.com.inverse();
-            for (ColliderRecord* trig : body.triggers) {
-                btCollisionObject* co = trig->object->object;
-                co->setWorldTransform(pose * trig->local);
-                co->setInterpolationWorldTransform(co->getWorldTransform());
-                if (trig->object->inWorld) dynamics.updateSingleAabb(co);
-            }
-        }
+        if (!body.triggers.empty()) SyncTriggers(body);
+    }
+}
+
+void PhysicsImpl::SyncTriggers(BodyRecord& body) {
+    const btTransform pose = body.body->getWorldTransform() * body.com.inverse();
+    for (ColliderRecord* trig : body.triggers) {
+        btCollisionObject* co = trig->object->object;
+        co->setWorldTransform(pose * trig->local);
+        co->setInterpolationWorldTransform(co->getWorldTransform());
+        if (trig->object->inWorld) dynamics.updateSingleAabb(co);
     }
 }
 
@@ -77,7 +88,11 @@ void PhysicsImpl::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     Flush();
     SyncFromTransforms();
-    for (auto& [id, bodyPtr] : bodies) {
+    if (PhysicsMaterial::generation() != materialGeneration) {
+        materialGeneration = PhysicsMaterial::generation();
+        ForgetPairSurfaces();
+    }
+    for (BodyRecord* bodyPtr : bodyList) {
         BodyRecord& body = *bodyPtr;
         btRigidBody& b = *body.body;
         Rigidbody& rb = *body.component;
@@ -98,7 +113,7 @@ void PhysicsImpl::Step(float dt) {
         body.preStepVelocity = FromBt(b.getLinearVelocity());
     }
     dynamics.stepSimulation(dt, 0, dt);
-    for (auto& [id, body] : bodies)
+    for (BodyRecord* body : bodyList)
         if (!body->component->isKinematic()) ClampAngular(*body->body, body->component->maxAngularVelocity());
     WriteBack();
     GatherContacts();
@@ -113,9 +128,17 @@ void PhysicsImpl::WriteBack() {
         if (body->component->isKinematic() ? !moved : !b.isActive()) continue;
         const btTransform pose = b.getWorldTransform() * body->com.inverse();
         Transform& t = body->component->transform();
+        const uint64_t before = t.changeCount();
         t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         body->syncedPosition = t.position();
         body->syncedRotation = t.rotation();
+        const uint64_t after = t.changeCount();
+        body->seenChange = after;
+        // Colliders on the body's own transform moved with it as a whole: the flush has nothing to redo.
+        for (ColliderRecord* c : body->solids)
+            if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
+        for (ColliderRecord* c : body->triggers)
+            if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
         // Triggers ride along at once, so queries between steps find them where the body is.
         for (ColliderRecord* trig : body->triggers) {
             btCollisionObject* co = trig->object->object;

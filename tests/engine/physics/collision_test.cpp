@@ -237,3 +237,76 @@ TEST(Collision, DeliveredInTheFixedStepRightAfterThePhysicsStep) {
     // The fixed update just before it ran in the same fixed step.
     EXPECT_EQ(watcher->order[at - 1].substr(6), contact.substr(std::string("contact-in-fixed ").size()));
 }
+
+TEST(Collision, AListenerAddedDuringAContactHearsItBeginThenStay) {
+    World world(FiftyHertz());
+    world.time().SetFixedDeltaTime(0.02f);
+    Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* ball = Ball(world, "Ball", {0, 0.5f, 0}, 0.5f);
+    Rigidbody* rb = Body(ball);
+    rb->SetSleepThreshold(0.0f);
+    world.Step(20);  // resting on the floor with nobody listening
+    auto* recorder = ball->AddComponent<Recorder>();
+    world.Step(5);
+    ASSERT_EQ(recorder->enters.size(), 1u);
+    EXPECT_EQ(recorder->enters[0].collider->gameObject().name(), "Floor");
+    EXPECT_GE(recorder->stays, 3);
+    EXPECT_EQ(recorder->exits, 0);
+}
+
+TEST(Collision, AColliderSwitchedOffInAContactLeavesWithoutExitAndEntersAgain) {
+    for (int stepsOff : {0, 3}) {
+        World world(FiftyHertz());
+        world.time().SetFixedDeltaTime(0.02f);
+        GameObject* floor = Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+        auto* recorder = floor->AddComponent<Recorder>();
+        GameObject* crate = Box(world, "Crate", {0, 0.5f, 0}, {1, 1, 1});
+        Body(crate)->SetSleepThreshold(0.0f);
+        world.Step(10);
+        ASSERT_EQ(recorder->enters.size(), 1u) << stepsOff;
+        auto* collider = crate->GetComponent<Collider>();
+        collider->SetEnabled(false);
+        world.Step(stepsOff);
+        collider->SetEnabled(true);
+        world.Step(3);
+        EXPECT_EQ(recorder->exits, 0) << stepsOff;
+        EXPECT_EQ(recorder->enters.size(), 2u) << stepsOff;
+    }
+}
+
+TEST(Collision, SurfaceChangesDuringAContactTakeEffect) {
+    // A crate sliding on ice keeps its speed until its surface turns rough mid-slide.
+    struct Case {
+        const char* name;
+        void (*roughen)(Collider& crate, const std::shared_ptr<PhysicsMaterial>& slick);
+    };
+    const Case cases[] = {
+        {"material edited",
+         [](Collider&, const std::shared_ptr<PhysicsMaterial>& slick) {
+             slick->SetFrictionCombine(PhysicsMaterialCombine::Average);
+         }},
+        {"material swapped",
+         [](Collider& crate, const std::shared_ptr<PhysicsMaterial>&) { crate.SetSharedMaterial(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        World world(FiftyHertz());
+        world.time().SetFixedDeltaTime(0.02f);
+        auto rough = std::make_shared<PhysicsMaterial>("Rough");
+        rough->SetDynamicFriction(1.0f);
+        auto slick = std::make_shared<PhysicsMaterial>("Slick");
+        slick->SetDynamicFriction(0.0f);
+        slick->SetFrictionCombine(PhysicsMaterialCombine::Minimum);
+        GameObject* floor = Box(world, "Floor", {0, -0.5f, 0}, {200, 1, 20});
+        floor->GetComponent<Collider>()->SetSharedMaterial(rough);
+        GameObject* crate = Box(world, "Crate", {0, 0.5f, 0}, {1, 1, 1});
+        crate->GetComponent<Collider>()->SetSharedMaterial(slick);
+        Rigidbody* rb = Body(crate);
+        world.Step(5);
+        rb->SetVelocity({5, 0, 0});
+        world.Step(10);
+        EXPECT_NEAR(rb->velocity().x, 5.0f, 0.1f) << c.name;
+        c.roughen(*crate->GetComponent<Collider>(), slick);
+        world.Step(50);
+        EXPECT_LT(rb->velocity().x, 1.0f) << c.name;
+    }
+}

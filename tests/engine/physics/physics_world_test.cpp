@@ -218,3 +218,41 @@ TEST(PhysicsLayers, TheShippedLayerFileLoads) {
     EXPECT_EQ(physics.layers().NameToLayer("Units"), 6);
     EXPECT_EQ(physics.layers().NameToLayer("SlingshotJetpack"), 15);
 }
+
+TEST(PhysicsQueries, CollidersFollowAnyMoveOfTheirHierarchy) {
+    // A static box under a parent, a body's child box, and a layer change: each seen at the next step.
+    World world(FiftyHertz());
+    PhysicsWorld& physics = world.GetOrCreateSystem<PhysicsWorld>();
+    GameObject* holder = world.CreateGameObject("Holder");
+    GameObject* wall = Box(world, "Wall", {5, 0, 0}, {1, 1, 1}, &holder->transform());
+    RaycastHit hit;
+    world.Step(1);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    holder->transform().SetPosition({3, 0, 0});
+    world.Step(1);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f) << "moved with its parent";
+
+    holder->transform().SetLocalScale({2, 2, 2});  // the wall now sits at x = 13, twice as wide
+    world.Step(1);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 12.0f, 1e-3f) << "rescaled with its parent";
+
+    wall->SetLayer(2);  // "Ignore Raycast"
+    world.Step(1);
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f)) << "the layer change is seen";
+
+    // A body's child collider moved inside the body reshapes it.
+    GameObject* cart = world.CreateGameObject("Cart");
+    cart->transform().SetPosition({0, 10, 0});
+    Rigidbody* rb = Body(cart);
+    rb->SetUseGravity(false);
+    GameObject* load = Box(world, "Load", {0, 10, 0}, {1, 1, 1}, &cart->transform());
+    world.Step(1);
+    load->transform().SetLocalPosition({0, 0, 4});
+    world.Step(1);
+    ASSERT_TRUE(physics.Raycast({0, 20, 4}, {0, -1, 0}, hit, 100.0f));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Load");
+}
