@@ -16,6 +16,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     RefreshActiveInHierarchy();
+    world().hierarchyChanged().Invoke(*transform_);
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -141,6 +141,7 @@ void Transform::SetSiblingIndex(int index) {
         auto& list = parent_->children_;
         list.Remove(this);
         list.Insert(static_cast<size_t>(std::max(index, 0)), this);
+        gameObject().world().hierarchyChanged().Invoke(*parent_);
     } else if (Scene* s = gameObject().scene()) {
         auto& roots = s->roots_;
         roots.Remove(&gameObject());
@@ -190,6 +191,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 ws = lossyScale();
 
     GameObject& go = gameObject();
+    Transform* const oldParent = parent_;
     if (parent_) {
         parent_->children_.Remove(this);
     } else {
@@ -221,6 +223,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     worldDirty_ = false;
     MarkDirty();
     go.RefreshActiveInHierarchy();
+    if (oldParent) go.world().hierarchyChanged().Invoke(*oldParent);
+    if (parent) go.world().hierarchyChanged().Invoke(*parent);
 }
 
 }  // namespace Engine

@@ -170,6 +170,7 @@ GameObject* World::CreateGameObject(std::string name, GameObjectOptions options)
         p->children_.PushBack(go->transform_);
         go->scene_ = p->gameObject().scene_;
         p->MarkDirty();
+        hierarchyChanged_.Invoke(*p);
     } else {
         AddRoot(*go, options.scene ? *options.scene : *activeScene_);
     }
@@ -353,6 +354,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     if (Transform* p = root.transform_->parent_) {
         p->children_.Remove(root.transform_);
         root.transform_->parent_ = nullptr;
+        hierarchyChanged_.Invoke(*p);
     } else {
         RemoveRoot(root);
     }

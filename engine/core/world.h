@@ -105,6 +105,9 @@ public:
     Event<GameObject&>& objectDeactivated() { return objectDeactivated_; }
     // A component is about to be freed, after its OnDestroy.
     Event<Component&>& componentDestroyed() { return componentDestroyed_; }
+    // A transform's children changed (one added, removed or reordered) or its object's own active
+    // flag changed; layouts that depend on the tree's shape listen here.
+    Event<Transform&>& hierarchyChanged() { return hierarchyChanged_; }
 
     // --- objects
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -204,6 +207,7 @@ private:
     std::array<Event<>, kFramePhaseCount> hooks_;
     Event<GameObject&> objectDeactivated_;
     Event<Component&> componentDestroyed_;
+    Event<Transform&> hierarchyChanged_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;

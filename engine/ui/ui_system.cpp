@@ -33,16 +33,6 @@ const Transform& RootOf(const Transform& t) {
     return *at;
 }
 
-// Each object once with its activity in the low bit (objects are aligned), and a zero after the
-// children of each active one, so any reorder, move, addition or activation changes the record.
-void AppendShape(const Transform& t, std::vector<uintptr_t>& out) {
-    const bool active = t.gameObject().activeInHierarchy();
-    out.push_back(reinterpret_cast<uintptr_t>(&t) | (active ? 1u : 0u));
-    if (!active) return;
-    for (const Transform* child : t.children()) AppendShape(*child, out);
-    out.push_back(0);
-}
-
 }  // namespace
 
 UiSystem::UiSystem(World& world)
@@ -50,13 +40,17 @@ UiSystem::UiSystem(World& world)
       input_(world.GetOrCreateSystem<Input>()),
       textMeasurer_(std::make_shared<HeadlessTextMeasurer>()) {
     layoutHook_ = world_.AddHook(FramePhase::Input, InputHookOrder::Layout, [this] { UpdateDirtyLayout(); });
-    // Before drawing only what was marked since: an unannounced change waits for the next frame's check.
+    // Before drawing, only what was marked since the input phase.
     renderHook_ = world_.AddHook(FramePhase::Render, 0, [this] {
         if (layoutDirty()) UpdateDirtyLayout();
     });
     // Every object's children hear of their own deactivation, so only rectangles matter here.
     deactivated_ = world_.objectDeactivated().Subscribe([this](GameObject& go) {
         if (kinds_.Is(go.transform(), ComponentKinds::kRectTransform)) MarkLayoutDirty(go.transform());
+    });
+    // Children added, removed or reordered, and objects switched on or off (an empty one too).
+    hierarchy_ = world_.hierarchyChanged().Subscribe([this](Transform& t) {
+        if (kinds_.Is(t, ComponentKinds::kRectTransform)) MarkLayoutDirty(t);
     });
     destroyed_ = world_.componentDestroyed().Subscribe([this](Component& c) {
         constexpr uint16_t kHitParts = ComponentKinds::kGraphic | ComponentKinds::kCanvas |
@@ -113,14 +107,6 @@ bool UiSystem::IsDirty(const Canvas& canvas) const {
     return std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) != dirtyRoots_.end();
 }
 
-bool UiSystem::ShapeChanged(const Canvas& canvas, std::vector<uintptr_t>& shape) {
-    shapeScratch_.clear();
-    AppendShape(canvas.transform(), shapeScratch_);
-    if (shapeScratch_ == shape) return false;
-    shape.swap(shapeScratch_);
-    return true;
-}
-
 void UiSystem::UpdateLayout() {
     MarkLayoutDirty();
     UpdateDirtyLayout();
@@ -138,11 +124,8 @@ void UiSystem::UpdateDirtyLayout() {
     }
     if (!std::equal(roots.begin(), roots.end(), lastRoots_.begin(), lastRoots_.end())) {
         lastRoots_.assign(roots.begin(), roots.end());
-        shapes_.assign(roots.size(), {});
         MarkLayoutDirty();
     }
-    for (size_t i = 0; i < roots.size(); ++i)
-        if (ShapeChanged(*roots[i], shapes_[i])) MarkLayoutDirty(roots[i]->transform());
     if (!layoutDirty()) return;
     std::vector<Canvas*> dirty;
     for (Canvas* canvas : roots)

@@ -31,10 +31,9 @@ struct UiDrawItem {
 //
 // Layout runs in the input phase (before the event system), and again before drawing when marked,
 // only for the root canvases something marked dirty since: a size, text, layout setting, child or
-// activity change under them, or a new screen size. Changes the engine does not announce (children
-// reordered, a bare container activated) are caught in the input phase by comparing each canvas's
-// tree shape with the last one seen. Hit tests read `version()` to know when their cached targets went
-// stale, and `poseVersion()` to know when the targets' screen boxes moved.
+// activity change under them (the world's hierarchy notices), or a new screen size. Hit tests read
+// `version()` to know when their cached targets went stale, and `poseVersion()` to know when the
+// targets' screen boxes moved.
 class UiSystem : public WorldSystem {
 public:
     explicit UiSystem(World& world);
@@ -47,7 +46,7 @@ public:
 
     // Fits screen-space canvases to the screen and runs every canvas's layout now.
     void UpdateLayout();
-    // Runs the layout of the canvases marked dirty (or whose tree changed shape); nothing when none.
+    // Runs the layout of the canvases marked dirty; nothing when none.
     void UpdateDirtyLayout();
     // Every canvas needs its layout again.
     void MarkLayoutDirty();
@@ -80,8 +79,6 @@ public:
     Input& input() const { return input_; }
 
 private:
-    // Records the shape of a canvas's tree into shapeScratch_; true when it differs from `shape`.
-    bool ShapeChanged(const Canvas& canvas, std::vector<uintptr_t>& shape);
     bool IsDirty(const Canvas& canvas) const;
     void RunLayout(const std::vector<Canvas*>& canvases);
 
@@ -93,6 +90,7 @@ private:
     Connection layoutHook_;
     Connection renderHook_;
     Connection deactivated_;  // a hidden subtree changes the layout
+    Connection hierarchy_;    // so does any change of the tree's shape
     Connection destroyed_;    // a freed graphic must leave the hit-test targets
     int textMeasurerVersion_ = 0;
     int layoutPasses_ = 0;
@@ -102,10 +100,8 @@ private:
     bool inLayout_ = false;  // the pass's own size changes need no second pass
     uint64_t version_ = 1;
     uint64_t poseVersion_ = 1;
-    // What the last pass saw: the root canvases in order, each one's tree shape, the screen.
+    // What the last pass saw: the root canvases in order, the screen.
     std::vector<const Canvas*> lastRoots_;
-    std::vector<std::vector<uintptr_t>> shapes_;
-    std::vector<uintptr_t> shapeScratch_;
     int lastScreenWidth_ = -1;
     int lastScreenHeight_ = -1;
     Rect lastSafeArea_;
