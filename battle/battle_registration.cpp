@@ -9,11 +9,10 @@
 
 namespace Bowfolk {
 
-void RegisterBattleComponents() {
-    using Engine::ComponentRegistry;
-    ComponentRegistry::Register<LevelContent>();
-    ComponentRegistry::Register<Theme>();
-    ComponentRegistry::Register<Projectile>();
+void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<LevelContent>();
+    registry.Register<Theme>();
+    registry.Register<Projectile>();
 }
 
 }  // namespace Bowfolk

@@ -50,14 +50,14 @@ std::string FiftyObjectTemplate() {
 
 }  // namespace
 
-BOWFOLK_REGISTER_COMPONENT(BenchUnit)
-
 static void BM_InstantiateFiftyObjectTemplate(benchmark::State& state) {
     Engine::World world;
+    Engine::ComponentRegistry::Of(world).Register<BenchUnit>();
     auto& instantiator = world.GetOrCreateSystem<Engine::TemplateInstantiator>();
     std::string error;
-    const auto parsed = Engine::ObjectTemplate::ParseText(
-        FiftyObjectTemplate(), Engine::ObjectTemplate::Kind::Template, "bench", error);
+    const auto parsed =
+        Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(world), FiftyObjectTemplate(),
+                                          Engine::ObjectTemplate::Kind::Template, "bench", error);
     if (!parsed || parsed->objectCount() != 50) {
         state.SkipWithError(("template did not parse: " + error).c_str());
         return;

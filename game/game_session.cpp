@@ -15,14 +15,15 @@
 namespace Bowfolk {
 
 std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
-    // Types and modules are code: registered once, before any scene or context is made.
-    RegisterProgram();
     std::unique_ptr<GameSession> session(new GameSession());
     const bool headless = options.runtime.headless;
     session->runtime_ = Engine::Runtime::Start(std::move(options.runtime));
     if (!session->runtime_) return nullptr;
     Engine::Runtime& runtime = *session->runtime_;
     Engine::World& world = runtime.world();
+    // Types and modules are code: registered into this run's world before any scene or context
+    // is made.
+    RegisterProgram(world);
 
     // The device's network as the engine reports it: the shipped setting, then the policy.
     session->reachability_ = std::make_shared<Platform::Reachability>();

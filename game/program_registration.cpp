@@ -5,8 +5,8 @@
 #include "battle/battle_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "game/bowfolk_installer.h"
 #include "game/bowfolk_islands_installer.h"
 #include "game/bowfolk_loader_installer.h"
@@ -16,19 +16,20 @@
 
 namespace Bowfolk {
 
-void RegisterProgram() {
-    RegisterFrameworkComponents();
-    RegisterFrameworkModules();
-    RegisterConfigModules();
-    RegisterSavesModules();
-    RegisterSaveComponents();
-    RegisterBattleComponents();
+void RegisterProgram(Engine::World& world) {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
+    Thornvale::Core::ModuleCatalog& catalog = Thornvale::Core::ModuleCatalog::Of(world);
+    RegisterFrameworkComponents(registry);
+    RegisterFrameworkModules(catalog);
+    RegisterConfigModules(catalog);
+    RegisterSavesModules(catalog);
+    RegisterSaveComponents(registry);
+    RegisterBattleComponents(registry);
     // The composition root: the game's module and its three scene installers.
-    Thornvale::Core::ModuleRegistry::Register<BowfolkInstaller>(
-        Thornvale::Core::ModuleOrder::BowfolkInstaller);
-    Engine::ComponentRegistry::Register<BowfolkLoaderInstaller>();
-    Engine::ComponentRegistry::Register<BowfolkIslandsInstaller>();
-    Engine::ComponentRegistry::Register<BowfolkMainInstaller>();
+    catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
+    registry.Register<BowfolkLoaderInstaller>();
+    registry.Register<BowfolkIslandsInstaller>();
+    registry.Register<BowfolkMainInstaller>();
 }
 
 }  // namespace Bowfolk

@@ -7,10 +7,10 @@
 
 namespace Engine {
 
-void RegisterAnimationComponents() {
-    ComponentRegistry::Register<Animator>();
-    ComponentRegistry::Register<ParticleSystem>();
-    ComponentRegistry::Register<TrailRenderer>();
+void RegisterAnimationComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Animator>();
+    registry.Register<ParticleSystem>();
+    registry.Register<TrailRenderer>();
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 // The engine's component types, registered by name. Listing them here (and not in static
 // initialisers next to each type) keeps them in the program when the engine is linked as a
-// static library: the registry calls this on first use, which pulls in every type named below.
+// static library: the runtime calls this for its world, which pulls in every type named below.
 // It lives in app/, the one engine folder above every folder that owns components, so scene/
 // (which holds the registry) never includes them.
 #include "engine/animation/animation_components.h"
@@ -12,12 +12,12 @@
 
 namespace Engine {
 
-void RegisterEngineComponents() {
-    ComponentRegistry::Register<BootProbe>();
-    RegisterUiComponents();
-    RegisterAudioComponents();
-    RegisterRenderComponents();
-    RegisterAnimationComponents();
+void RegisterEngineComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<BootProbe>();
+    RegisterUiComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/asset_store.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
 
 namespace Engine {
@@ -25,7 +26,8 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
 
     WorldOptions worldOptions;
     if (options_.headless) {
-        const int64_t start = options_.virtualStartUtcTicks ? *options_.virtualStartUtcTicks : RealClock().UtcNowTicks();
+        const int64_t start =
+            options_.virtualStartUtcTicks ? *options_.virtualStartUtcTicks : RealClock().UtcNowTicks();
         worldOptions.clock = std::make_shared<VirtualClock>(start, options_.virtualZoneOffsetSeconds);
         worldOptions.fixedFrameDelta = true;
         worldOptions.frameDelta = options_.frameDelta;
@@ -38,6 +40,8 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
     worldOptions.seed = seed_;
     world_ = std::make_unique<World>(std::move(worldOptions));
     world_->GetOrCreateSystem<AssetStore>().SetRoot(options_.assetsDir);
+    // The engine's own types come with every running world; the layers above add theirs.
+    RegisterEngineComponents(ComponentRegistry::Of(*world_));
     loadedSubscription_ = world_->GetOrCreateSystem<SceneManager>().sceneLoaded.Subscribe(
         [this](Scene& scene, LoadSceneMode) { loadedScenes_.push_back(scene.name()); });
 }
@@ -53,9 +57,10 @@ std::string Runtime::Summary() const {
     std::string scenes;
     for (const auto& name : loadedScenes_) scenes += (scenes.empty() ? "" : ", ") + name;
     const Time& t = world_->time();
-    return fmt::format("{} frames, {:.2f} s game time, {:.2f} s real time, scenes loaded: {}, data directory {}",
-                       t.frameCount(), t.timeAsDouble(), t.realtimeSinceStartupAsDouble(),
-                       scenes.empty() ? "none" : scenes, dataDirectory_.root().string());
+    return fmt::format(
+        "{} frames, {:.2f} s game time, {:.2f} s real time, scenes loaded: {}, data directory {}",
+        t.frameCount(), t.timeAsDouble(), t.realtimeSinceStartupAsDouble(), scenes.empty() ? "none" : scenes,
+        dataDirectory_.root().string());
 }
 
 Runtime::~Runtime() {

@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-void RegisterAudioComponents() {
-    ComponentRegistry::Register<AudioSource>();
-    ComponentRegistry::Register<AudioListener>();
+void RegisterAudioComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<AudioSource>();
+    registry.Register<AudioListener>();
 }
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 
 namespace Engine {
 
+class ComponentRegistry;
+
 // Registers the audio sources and listeners by name; RegisterEngineComponents calls it.
-void RegisterAudioComponents();
+void RegisterAudioComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -10,13 +10,13 @@
 
 namespace Engine {
 
-void RegisterRenderComponents() {
-    ComponentRegistry::Register<Camera>();
-    ComponentRegistry::Register<MeshFilter>();
-    ComponentRegistry::Register<MeshRenderer>();
-    ComponentRegistry::Register<SpriteRenderer>();
-    ComponentRegistry::Register<LineRenderer>();
-    ComponentRegistry::Register<Light>();
+void RegisterRenderComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Camera>();
+    registry.Register<MeshFilter>();
+    registry.Register<MeshRenderer>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<LineRenderer>();
+    registry.Register<Light>();
 }
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 
 namespace Engine {
 
+class ComponentRegistry;
+
 // Registers the cameras, renderers, mesh filters and lights by name; RegisterEngineComponents calls it.
-void RegisterRenderComponents();
+void RegisterRenderComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Engine

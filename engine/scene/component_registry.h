@@ -1,12 +1,16 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 
 // Inside a component class: the name the type is registered and written under, and the
 // TypeName() that returns it.
@@ -18,25 +22,14 @@ public:                                                  \
         return #Type;                                    \
     }
 
-#define BOWFOLK_REGISTRY_CONCAT_(a, b) a##b
-#define BOWFOLK_REGISTRY_CONCAT(a, b) BOWFOLK_REGISTRY_CONCAT_(a, b)
-
-// Registers a component type while the program starts. Only for files that are certainly
-// linked (tests, the executable): a library object file that nothing else references is dropped
-// by the linker together with its registration. Library code lists its types in its layer's
-// Register...Components() function instead (RegisterEngineComponents for engine/).
-#define BOWFOLK_REGISTER_COMPONENT(Type)                                                            \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool BOWFOLK_REGISTRY_CONCAT(bowfolkComponentRegistered_, __COUNTER__) = \
-        ::Engine::ComponentRegistry::Register<Type>();                                              \
-    }
-
 namespace Engine {
 
 // Creates components by their registered type name, the names templates and scenes use.
-// It is filled while the program starts (each layer's Register...Components(), called by the
-// composition root) and only read afterwards; the engine's own types are registered on first use.
-class ComponentRegistry {
+// One belongs to each running program: it is the world's system, filled while the program starts
+// (each layer's Register...Components(registry), called by whoever links that layer) and only read
+// afterwards. A test that registers its own types fills its own world's registry and changes
+// nothing for the rest of the process.
+class ComponentRegistry final : public WorldSystem {
 public:
     using Factory = std::unique_ptr<Component> (*)();
     // One registered type.
@@ -46,10 +39,19 @@ public:
         Factory create;
     };
 
+    ComponentRegistry() = default;
+    // The world's registry (World::GetOrCreateSystem<ComponentRegistry>()).
+    explicit ComponentRegistry(World&) {}
+    ComponentRegistry(const ComponentRegistry&) = delete;
+    ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+    // The registry of the program that runs this world.
+    static ComponentRegistry& Of(World& world) { return world.GetOrCreateSystem<ComponentRegistry>(); }
+
     // Registers T under the name its BOWFOLK_COMPONENT declares. Registering the same type again
     // does nothing; another type under a taken name is refused with an error line.
     template <typename T>
-    static bool Register() {
+    bool Register() {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
         static_assert(
             std::is_same_v<decltype(&T::TypeName), const char* (T::*)() const>,
@@ -57,18 +59,26 @@ public:
         return Register(T::kTypeName, typeid(T),
                         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     }
-    static bool Register(std::string_view name, std::type_index type, Factory create);
+    bool Register(std::string_view name, std::type_index type, Factory create);
 
-    static const Entry* Find(std::string_view name);
-    static const Entry* Find(std::type_index type);
+    const Entry* Find(std::string_view name) const;
+    const Entry* Find(std::type_index type) const;
     // A new, unattached component of the named type; null when the name is unknown.
-    static std::unique_ptr<Component> Create(std::string_view name);
+    std::unique_ptr<Component> Create(std::string_view name) const;
     // Registered names in alphabetical order (debug views, error messages).
-    static std::vector<std::string> Names();
+    std::vector<std::string> Names() const;
+    size_t size() const;
+
+private:
+    // Loaders may parse templates off the main thread while nothing registers any more; the lock
+    // keeps a late registration from racing them.
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry, std::less<>> byName_;
+    std::unordered_map<std::type_index, const Entry*> byType_;
 };
 
 // Registers the engine's own component types; safe to call more than once. Defined in
-// engine/app, above every folder that owns components; the registry calls it on first use.
-void RegisterEngineComponents();
+// engine/app, above every folder that owns components.
+void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

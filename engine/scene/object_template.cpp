@@ -139,7 +139,8 @@ namespace {
 // the first structural problem.
 class Parser {
 public:
-    Parser(const std::string& source, std::string& error) : source_(source), error_(error) {}
+    Parser(const ComponentRegistry& types, const std::string& source, std::string& error)
+        : types_(types), source_(source), error_(error) {}
 
     template <typename NodeT, typename ComponentT>
     bool ParseNode(const Json& j, const std::string& parentPath, NodeT& out, size_t& count) {
@@ -173,7 +174,7 @@ public:
                     return Fail(fmt::format("'{}': component {} has no type", out.path, i));
                 const std::string& typeName = type->template get_ref<const std::string&>();
                 ComponentT data;
-                data.type = ComponentRegistry::Find(typeName);
+                data.type = types_.Find(typeName);
                 if (!data.type)
                     return Fail(fmt::format("unknown component type '{}' on '{}'", typeName, out.path));
                 data.owner = out.path + " " + typeName;
@@ -211,6 +212,7 @@ public:
     }
 
 private:
+    const ComponentRegistry& types_;
     const std::string& source_;
     std::string& error_;
     std::map<int, std::string> placements_;  // placed templates' roots by placement number
@@ -221,12 +223,13 @@ private:
 ObjectTemplate::ObjectTemplate() = default;
 ObjectTemplate::~ObjectTemplate() = default;
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind,
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
+                                                            const Json& document, Kind kind,
                                                             std::string source, std::string& error) {
     std::shared_ptr<ObjectTemplate> parsed(new ObjectTemplate());
     parsed->source_ = std::move(source);
     parsed->kind_ = kind;
-    Parser parser(parsed->source_, error);
+    Parser parser(types, parsed->source_, error);
     if (kind == Kind::Template) {
         parsed->roots_.resize(1);
         if (!parser.ParseNode<Node, ComponentData>(document, {}, parsed->roots_[0], parsed->objectCount_))
@@ -269,24 +272,27 @@ bool PlacesTemplates(const Json& node) {
 
 }  // namespace
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind, std::string source,
-                                                            const AssetStore& placements, std::string& error) {
-    if (!PlacesTemplates(document)) return Parse(document, kind, std::move(source), error);
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
+                                                            const Json& document, Kind kind,
+                                                            std::string source, const AssetStore& placements,
+                                                            std::string& error) {
+    if (!PlacesTemplates(document)) return Parse(types, document, kind, std::move(source), error);
     Json expanded = document;
     const bool placed = kind == Kind::Scene ? ExpandSceneTemplates(expanded, placements, error)
                                             : ExpandObjectTemplates(expanded, placements, error);
     if (!placed) return nullptr;
-    return Parse(expanded, kind, std::move(source), error);
+    return Parse(types, expanded, kind, std::move(source), error);
 }
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(std::string_view text, Kind kind,
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(const ComponentRegistry& types,
+                                                                std::string_view text, Kind kind,
                                                                 std::string source, std::string& error) {
     Json document;
     if (!ParseJson(text, document, error)) {
         error = "malformed JSON: " + error;
         return nullptr;
     }
-    return Parse(document, kind, std::move(source), error);
+    return Parse(types, document, kind, std::move(source), error);
 }
 
 GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform* parent, Scene* scene,

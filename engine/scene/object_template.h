@@ -12,6 +12,7 @@
 namespace Engine {
 
 class AssetStore;
+class ComponentRegistry;
 
 // The local pose of an object as templates and scenes describe it.
 struct TransformPose {
@@ -48,15 +49,18 @@ public:
     ObjectTemplate(const ObjectTemplate&) = delete;
     ObjectTemplate& operator=(const ObjectTemplate&) = delete;
 
-    // Checks the document's structure and finds every component type. On a problem returns
-    // null and says why in `error` (without the source; the caller logs it with its tag).
-    static std::shared_ptr<const ObjectTemplate> Parse(const Json& document, Kind kind, std::string source,
-                                                       std::string& error);
+    // Checks the document's structure and finds every component type among `types` (the
+    // program's registry, ComponentRegistry::Of(world)). On a problem returns null and says why in
+    // `error` (without the source; the caller logs it with its tag).
+    static std::shared_ptr<const ObjectTemplate> Parse(const ComponentRegistry& types, const Json& document,
+                                                       Kind kind, std::string source, std::string& error);
     // The same after the objects that place a template ("template": name) have been replaced by
     // copies of it, read from `placements` (see scene_template_expansion.h).
-    static std::shared_ptr<const ObjectTemplate> Parse(const Json& document, Kind kind, std::string source,
+    static std::shared_ptr<const ObjectTemplate> Parse(const ComponentRegistry& types, const Json& document,
+                                                       Kind kind, std::string source,
                                                        const AssetStore& placements, std::string& error);
-    static std::shared_ptr<const ObjectTemplate> ParseText(std::string_view text, Kind kind,
+    static std::shared_ptr<const ObjectTemplate> ParseText(const ComponentRegistry& types,
+                                                           std::string_view text, Kind kind,
                                                            std::string source, std::string& error);
 
     const std::string& source() const { return source_; }

@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
 
 namespace Engine {
@@ -120,8 +121,9 @@ void SceneManager::RunLoad(const Request& request) {
     const JsonAsset asset = world_.GetOrCreateSystem<AssetStore>().ReadJson("Scenes/" + name);
     if (!asset) return Fail(request, fmt::format("{}: {}", asset.file, asset.error));
     std::string error;
-    const auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Scene, asset.file,
-                                              world_.GetOrCreateSystem<AssetStore>(), error);
+    const auto parsed =
+        ObjectTemplate::Parse(ComponentRegistry::Of(world_), *asset.document, ObjectTemplate::Kind::Scene,
+                              asset.file, world_.GetOrCreateSystem<AssetStore>(), error);
     if (!parsed) return Fail(request, fmt::format("{}: {}", asset.file, error));
 
     Scene& scene = world_.CreateScene(name, buildIndex);

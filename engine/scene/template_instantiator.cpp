@@ -5,6 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 
 namespace Engine {
 
@@ -20,8 +21,9 @@ std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_vie
         return nullptr;
     }
     std::string error;
-    auto parsed = ObjectTemplate::Parse(*asset.document, ObjectTemplate::Kind::Template, asset.file,
-                                        world_.GetOrCreateSystem<AssetStore>(), error);
+    auto parsed =
+        ObjectTemplate::Parse(ComponentRegistry::Of(world_), *asset.document, ObjectTemplate::Kind::Template,
+                              asset.file, world_.GetOrCreateSystem<AssetStore>(), error);
     if (!parsed) {
         Log::Error("[Templates] {}: {}", asset.file, error);
         return nullptr;

@@ -25,28 +25,28 @@
 
 namespace Engine {
 
-void RegisterUiComponents() {
-    ComponentRegistry::Register<RectTransform>();
-    ComponentRegistry::Register<Canvas>();
-    ComponentRegistry::Register<CanvasGroup>();
-    ComponentRegistry::Register<Image>();
-    ComponentRegistry::Register<Text>();
-    ComponentRegistry::Register<Button>();
-    ComponentRegistry::Register<Toggle>();
-    ComponentRegistry::Register<ToggleGroup>();
-    ComponentRegistry::Register<Slider>();
-    ComponentRegistry::Register<Dropdown>();
-    ComponentRegistry::Register<InputField>();
-    ComponentRegistry::Register<HorizontalLayoutGroup>();
-    ComponentRegistry::Register<VerticalLayoutGroup>();
-    ComponentRegistry::Register<GridLayoutGroup>();
-    ComponentRegistry::Register<LayoutElement>();
-    ComponentRegistry::Register<ContentSizeFitter>();
-    ComponentRegistry::Register<ScrollRect>();
-    ComponentRegistry::Register<Mask>();
-    ComponentRegistry::Register<RectMask2D>();
-    ComponentRegistry::Register<SafeArea>();
-    ComponentRegistry::Register<UIParticleEmitter>();
+void RegisterUiComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<RectTransform>();
+    registry.Register<Canvas>();
+    registry.Register<CanvasGroup>();
+    registry.Register<Image>();
+    registry.Register<Text>();
+    registry.Register<Button>();
+    registry.Register<Toggle>();
+    registry.Register<ToggleGroup>();
+    registry.Register<Slider>();
+    registry.Register<Dropdown>();
+    registry.Register<InputField>();
+    registry.Register<HorizontalLayoutGroup>();
+    registry.Register<VerticalLayoutGroup>();
+    registry.Register<GridLayoutGroup>();
+    registry.Register<LayoutElement>();
+    registry.Register<ContentSizeFitter>();
+    registry.Register<ScrollRect>();
+    registry.Register<Mask>();
+    registry.Register<RectMask2D>();
+    registry.Register<SafeArea>();
+    registry.Register<UIParticleEmitter>();
 }
 
 }  // namespace Engine

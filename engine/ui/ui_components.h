@@ -2,7 +2,9 @@
 
 namespace Engine {
 
+class ComponentRegistry;
+
 // Registers the UI's component types with the component registry (templates name them).
-void RegisterUiComponents();
+void RegisterUiComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -10,7 +10,7 @@ namespace Thornvale::Core {
 
 void AppInstaller::InstallBindings(Engine::DiContainer& container) {
     // The container comes with its signal bus, so there is nothing to install for it here.
-    modules_ = ModuleSearcher(catalog_ ? *catalog_ : ModuleRegistry::Catalog()).FindActiveModules();
+    modules_ = ModuleSearcher(catalog_ ? *catalog_ : ModuleCatalog::Of(world())).FindActiveModules();
     std::vector<IModuleInstaller*> modules;
     modules.reserve(modules_.size());
     for (const auto& module : modules_) modules.push_back(module.get());

@@ -6,7 +6,7 @@
 #include "engine/di/installer.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/i_module_installer.h"
-#include "framework/boot/module_registry.h"
+#include "framework/boot/module_catalog.h"
 
 namespace Thornvale::Core {
 
@@ -22,7 +22,7 @@ public:
     // order. A module that fails to install stops the rest and the failure propagates.
     static void InstallModules(Engine::DiContainer& container, const std::vector<IModuleInstaller*>& modules);
 
-    // Searches another catalogue than the program's (tests).
+    // Searches another catalogue than the world's (tests).
     void SetCatalog(const ModuleCatalog& catalog) { catalog_ = &catalog; }
     // The installed modules, alive as long as this installer.
     const std::vector<std::unique_ptr<IModuleInstaller>>& modules() const { return modules_; }

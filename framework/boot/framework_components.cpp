@@ -14,18 +14,17 @@
 
 namespace Bowfolk {
 
-void RegisterFrameworkComponents() {
-    using Engine::ComponentRegistry;
-    ComponentRegistry::Register<Thornvale::Core::AppInstaller>();
-    ComponentRegistry::Register<SceneContextComponent>();
-    RegisterScreenComponents();
-    RegisterWindowToolkitComponents();
-    RegisterWorldUiComponents();
-    ComponentRegistry::Register<Preloader>();
-    ComponentRegistry::Register<AppStarter>();
-    ComponentRegistry::Register<AppRoot>();
-    ComponentRegistry::Register<DestroyIfNotDebug>();
-    RegisterServicesComponents();
+void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Thornvale::Core::AppInstaller>();
+    registry.Register<SceneContextComponent>();
+    RegisterScreenComponents(registry);
+    RegisterWindowToolkitComponents(registry);
+    RegisterWorldUiComponents(registry);
+    registry.Register<Preloader>();
+    registry.Register<AppStarter>();
+    registry.Register<AppRoot>();
+    registry.Register<DestroyIfNotDebug>();
+    RegisterServicesComponents(registry);
 }
 
 }  // namespace Bowfolk

@@ -4,8 +4,8 @@
 #include "framework/boot/core_installer.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/late_initializable_installer.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "framework/boot/stand_ins/debug_panel_installer.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/services/services_registration.h"
@@ -13,18 +13,17 @@
 
 namespace Bowfolk {
 
-void RegisterFrameworkModules() {
-    using Thornvale::Core::ModuleRegistry;
+void RegisterFrameworkModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
-    ModuleRegistry::Register<AppFlowInstaller>(Order::AppFlowInstaller);
-    ModuleRegistry::Register<Thornvale::Core::CoreInstaller>(Order::CoreInstaller);
-    ModuleRegistry::Register<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
+    catalog.Add<AppFlowInstaller>(Order::AppFlowInstaller);
+    catalog.Add<Thornvale::Core::CoreInstaller>(Order::CoreInstaller);
+    catalog.Add<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
     // Until the consent module and the debug panel exist, these stand in for the part of them
     // that start-up and the other modules need; each goes when its real module registers.
-    ModuleRegistry::Register<StandIns::GDPRInstaller>(Order::GDPRInstaller);
-    ModuleRegistry::Register<StandIns::DebugPanelInstaller>(Order::DebugPanelInstaller);
-    RegisterServicesModules();
-    RegisterWindowToolkitModules();
+    catalog.Add<StandIns::GDPRInstaller>(Order::GDPRInstaller);
+    catalog.Add<StandIns::DebugPanelInstaller>(Order::DebugPanelInstaller);
+    RegisterServicesModules(catalog);
+    RegisterWindowToolkitModules(catalog);
 }
 
 }  // namespace Bowfolk

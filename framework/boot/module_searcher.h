@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/boot/i_module_installer.h"
-#include "framework/boot/module_registry.h"
+#include "framework/boot/module_catalog.h"
 
 namespace Thornvale::Core {
 
@@ -17,7 +17,7 @@ public:
     static constexpr BuildType kProductBuild = BuildType::Release;
     static constexpr PlatformType kProductPlatform = PlatformType::Android;
 
-    explicit ModuleSearcher(const ModuleCatalog& catalog = ModuleRegistry::Catalog()) : catalog_(&catalog) {}
+    explicit ModuleSearcher(const ModuleCatalog& catalog) : catalog_(&catalog) {}
 
     // The active modules in install order; writes the module line.
     std::vector<std::unique_ptr<IModuleInstaller>> FindActiveModules() const;

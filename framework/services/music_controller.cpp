@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
@@ -69,7 +70,8 @@ Engine::Routine MusicController::LoadTracks() {
         }
         std::string error;
         const auto parsed =
-            Engine::ObjectTemplate::Parse(*handle.document(), Engine::ObjectTemplate::Kind::Template, key,
+            Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world()), *handle.document(),
+                                          Engine::ObjectTemplate::Kind::Template, key,
                                           world().GetOrCreateSystem<Engine::AssetStore>(), error);
         if (!parsed) {
             FailLoading(key, error);

@@ -3,8 +3,8 @@
 #include "framework/services/services_registration.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "framework/services/application_events_tracker.h"
 #include "framework/services/coroutine_provider.h"
 #include "framework/services/sound_and_haptics_components.h"
@@ -13,17 +13,16 @@
 
 namespace Bowfolk {
 
-void RegisterServicesModules() {
-    using Thornvale::Core::ModuleRegistry;
+void RegisterServicesModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
-    ModuleRegistry::Register<Thornvale::Time::TimeInstaller>(Order::TimeInstaller);
-    ModuleRegistry::Register<Thornvale::Utils::UtilsInstaller>(Order::UtilsInstaller);
+    catalog.Add<Thornvale::Time::TimeInstaller>(Order::TimeInstaller);
+    catalog.Add<Thornvale::Utils::UtilsInstaller>(Order::UtilsInstaller);
 }
 
-void RegisterServicesComponents() {
-    Engine::ComponentRegistry::Register<Thornvale::Utils::CoroutineProvider>();
-    Engine::ComponentRegistry::Register<Thornvale::Utils::ApplicationEventsTracker>();
-    RegisterSoundAndHapticsComponents();
+void RegisterServicesComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Thornvale::Utils::CoroutineProvider>();
+    registry.Register<Thornvale::Utils::ApplicationEventsTracker>();
+    RegisterSoundAndHapticsComponents(registry);
 }
 
 }  // namespace Bowfolk

@@ -9,10 +9,10 @@
 
 namespace Bowfolk {
 
-void RegisterSoundAndHapticsComponents() {
-    Engine::ComponentRegistry::Register<Thornvale::Sound::SoundManager>();
-    Engine::ComponentRegistry::Register<Thornvale::Sound::MusicController>();
-    Engine::ComponentRegistry::Register<Thornvale::Taptic::TapticManager>();
+void RegisterSoundAndHapticsComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Thornvale::Sound::SoundManager>();
+    registry.Register<Thornvale::Sound::MusicController>();
+    registry.Register<Thornvale::Taptic::TapticManager>();
 }
 
 }  // namespace Bowfolk

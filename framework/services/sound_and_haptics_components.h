@@ -1,10 +1,14 @@
 #pragma once
 
+namespace Engine {
+class ComponentRegistry;
+}  // namespace Engine
+
 namespace Bowfolk {
 
 // Registers SoundManager, MusicController and TapticManager by the names scenes and templates
 // use; call once while the program starts (RegisterServicesComponents is the natural place).
 // Safe to call more than once.
-void RegisterSoundAndHapticsComponents();
+void RegisterSoundAndHapticsComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Bowfolk

@@ -7,6 +7,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 
 namespace Bowfolk::Loader {
 
@@ -24,9 +25,9 @@ const Engine::ObjectTemplate* LoadedContent::objectTemplate() const {
     if (!templateTried_ && document_) {
         templateTried_ = true;
         std::string error;
-        template_ =
-            Engine::ObjectTemplate::Parse(*document_, Engine::ObjectTemplate::Kind::Template, key_,
-                                          world_->GetOrCreateSystem<Engine::AssetStore>(), error);
+        template_ = Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(*world_), *document_,
+                                                  Engine::ObjectTemplate::Kind::Template, key_,
+                                                  world_->GetOrCreateSystem<Engine::AssetStore>(), error);
         if (!template_) Engine::Log::Error("[ContentLoader] '{}' is not an object template: {}", key_, error);
     }
     return template_.get();

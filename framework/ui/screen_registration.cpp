@@ -27,25 +27,24 @@
 
 namespace Bowfolk {
 
-void RegisterScreenComponents() {
-    using Engine::ComponentRegistry;
+void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     namespace UI = Thornvale::UI;
-    Engine::RegisterUiComponents();
-    ComponentRegistry::Register<UI::UIController>();
-    ComponentRegistry::Register<UI::UINode>();
-    ComponentRegistry::Register<UI::NodeCurrencyView>();
-    ComponentRegistry::Register<UI::UIMenuScreen>();
-    ComponentRegistry::Register<UI::UIExitScreen>();
-    ComponentRegistry::Register<UI::NoInternetPopup>();
-    ComponentRegistry::Register<UI::NetworkProblemPopup>();
-    ComponentRegistry::Register<UI::MoveUpUIAnimation>();
-    ComponentRegistry::Register<UI::ScaleSequenceAnimation>();
-    ComponentRegistry::Register<UI::UIButtonBounce>();
-    ComponentRegistry::Register<UI::SimpleProgressbar>();
-    ComponentRegistry::Register<UI::TimerUI>();
-    ComponentRegistry::Register<UI::RewardedAdView>();
-    ComponentRegistry::Register<UI::UIBlink>();
-    ComponentRegistry::Register<UI::FadeOverlay>();
+    Engine::RegisterUiComponents(registry);
+    registry.Register<UI::UIController>();
+    registry.Register<UI::UINode>();
+    registry.Register<UI::NodeCurrencyView>();
+    registry.Register<UI::UIMenuScreen>();
+    registry.Register<UI::UIExitScreen>();
+    registry.Register<UI::NoInternetPopup>();
+    registry.Register<UI::NetworkProblemPopup>();
+    registry.Register<UI::MoveUpUIAnimation>();
+    registry.Register<UI::ScaleSequenceAnimation>();
+    registry.Register<UI::UIButtonBounce>();
+    registry.Register<UI::SimpleProgressbar>();
+    registry.Register<UI::TimerUI>();
+    registry.Register<UI::RewardedAdView>();
+    registry.Register<UI::UIBlink>();
+    registry.Register<UI::FadeOverlay>();
 }
 
 void BindFadeOverlayProvider(Engine::DiContainer& container) {
@@ -54,8 +53,12 @@ void BindFadeOverlayProvider(Engine::DiContainer& container) {
 void BindUIControllerProvider(Engine::DiContainer& container) {
     Thornvale::Core::BindProviderAndSelf<Thornvale::UI::UIController>(container);
 }
-void BindUIWindowCache(Engine::DiContainer& container) { container.Bind<Thornvale::UI::UIWindowCache>().AsSingle(); }
-void BindContentLoader(Engine::DiContainer& container) { container.Bind<Loader::ContentLoader>().AsSingle(); }
+void BindUIWindowCache(Engine::DiContainer& container) {
+    container.Bind<Thornvale::UI::UIWindowCache>().AsSingle();
+}
+void BindContentLoader(Engine::DiContainer& container) {
+    container.Bind<Loader::ContentLoader>().AsSingle();
+}
 
 void BindScreenServices(Engine::DiContainer& container) {
     BindFadeOverlayProvider(container);

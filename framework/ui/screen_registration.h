@@ -1,6 +1,10 @@
 #pragma once
 
 namespace Engine {
+class ComponentRegistry;
+}  // namespace Engine
+
+namespace Engine {
 class DiContainer;
 }
 
@@ -9,7 +13,7 @@ class DiContainer;
 namespace Bowfolk {
 
 // The screen framework's component types, by the names screen and node templates use.
-void RegisterScreenComponents();
+void RegisterScreenComponents(Engine::ComponentRegistry& registry);
 
 // The application-wide services of the screen framework: the providers of the screen controller
 // and the fade overlay (each also as the provider class), the window cache and the content

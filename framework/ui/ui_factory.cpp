@@ -14,6 +14,7 @@
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/template_instantiator.h"
 #include "framework/ui/ui_asset_path.h"
@@ -210,8 +211,9 @@ std::shared_ptr<const Engine::ObjectTemplate> UIFactory::LoadTemplate(Engine::Wo
     const Engine::JsonAsset asset = store.ReadJson(name);
     if (!asset) return nullptr;  // a missing template is the caller's to report
     std::string error;
-    auto parsed = Engine::ObjectTemplate::Parse(*asset.document, Engine::ObjectTemplate::Kind::Template,
-                                                asset.file, store, error);
+    auto parsed =
+        Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world), *asset.document,
+                                      Engine::ObjectTemplate::Kind::Template, asset.file, store, error);
     if (!parsed) Engine::Log::Error("[UIFactory] {}: {}", asset.file, error);
     return parsed;
 }

@@ -17,15 +17,15 @@ public:
 };
 
 // Finds the screen component on the template's root and reads the nodes it lists.
-void ReadScreenInfo(const Engine::Json& document, const std::string& key, UITemplate& out) {
+void ReadScreenInfo(const Engine::ComponentRegistry& types, const Engine::Json& document,
+                    const std::string& key, UITemplate& out) {
     const auto components = document.find("components");
     if (components == document.end() || !components->is_array()) return;
     for (const Engine::Json& component : *components) {
         if (!component.is_object()) continue;
         const auto type = component.find("type");
         if (type == component.end() || !type->is_string()) continue;
-        const Engine::ComponentRegistry::Entry* entry =
-            Engine::ComponentRegistry::Find(type->get_ref<const std::string&>());
+        const Engine::ComponentRegistry::Entry* entry = types.Find(type->get_ref<const std::string&>());
         if (!entry) continue;
         // A throwaway instance tells whether the type is a screen, and reads its own field.
         std::unique_ptr<Engine::Component> probe = entry->create();
@@ -46,15 +46,17 @@ void ReadScreenInfo(const Engine::Json& document, const std::string& key, UITemp
 
 }  // namespace
 
-std::shared_ptr<const UITemplate> UITemplate::FromDocument(const std::string& key, const Engine::Json& document,
+std::shared_ptr<const UITemplate> UITemplate::FromDocument(const Engine::ComponentRegistry& types,
+                                                           const std::string& key,
+                                                           const Engine::Json& document,
                                                            const Engine::AssetStore& placements,
                                                            std::string& error) {
     auto result = std::make_shared<UITemplate>();
     result->key = key;
-    result->objectTemplate =
-        Engine::ObjectTemplate::Parse(document, Engine::ObjectTemplate::Kind::Template, key, placements, error);
+    result->objectTemplate = Engine::ObjectTemplate::Parse(
+        types, document, Engine::ObjectTemplate::Kind::Template, key, placements, error);
     if (!result->objectTemplate) return nullptr;
-    ReadScreenInfo(document, key, *result);
+    ReadScreenInfo(types, document, key, *result);
     return result;
 }
 

@@ -24,10 +24,13 @@ struct UITemplate {
     bool hasScreen = false;
     std::vector<UINodeId> screenNodes;
 
-    // Parses a template document; null with the reason in `error` when it is not one.
-    // Templates it places are read from `placements`.
-    static std::shared_ptr<const UITemplate> FromDocument(const std::string& key, const Engine::Json& document,
-                                                          const Engine::AssetStore& placements, std::string& error);
+    // Parses a template document with the program's component types; null with the reason in
+    // `error` when it is not one. Templates it places are read from `placements`.
+    static std::shared_ptr<const UITemplate> FromDocument(const Engine::ComponentRegistry& types,
+                                                          const std::string& key,
+                                                          const Engine::Json& document,
+                                                          const Engine::AssetStore& placements,
+                                                          std::string& error);
 };
 
 }  // namespace Thornvale::UI

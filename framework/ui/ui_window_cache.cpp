@@ -8,6 +8,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 
 namespace Thornvale::UI {
 
@@ -38,7 +39,8 @@ UIWindowCache::UIWindowCache(Engine::World& world) : state_(std::make_shared<Sta
 
 UIWindowCache::UIWindowCache(Engine::Injector& injector) : state_(std::make_shared<State>()) {
     state_->world = injector.container().world();
-    if (!state_->world) Engine::Log::Error("[UIWindowCache] The container has no world; no template can be loaded");
+    if (!state_->world)
+        Engine::Log::Error("[UIWindowCache] The container has no world; no template can be loaded");
 }
 
 UIWindowCache::~UIWindowCache() {
@@ -86,7 +88,8 @@ void UIWindowCache::Complete(const std::shared_ptr<State>& state, const std::str
     std::string error;
     std::shared_ptr<const UITemplate> loaded;
     if (handle.status() == Engine::AsyncStatus::Succeeded && handle.document()) {
-        loaded = UITemplate::FromDocument(key, *handle.document(), state->store(), error);
+        loaded = UITemplate::FromDocument(Engine::ComponentRegistry::Of(*state->world), key,
+                                          *handle.document(), state->store(), error);
         if (!loaded) error = "it is not an object template: " + error;
     } else {
         error = handle.error().empty() ? "the load failed" : handle.error();

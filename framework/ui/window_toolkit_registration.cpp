@@ -3,8 +3,8 @@
 #include "framework/ui/window_toolkit_registration.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "framework/ui/bottom_up_fader.h"
 #include "framework/ui/bump_fader.h"
 #include "framework/ui/default_fader.h"
@@ -14,18 +14,16 @@
 
 namespace Bowfolk {
 
-void RegisterWindowToolkitModules() {
-    Thornvale::Core::ModuleRegistry::Register<Thornvale::UI::UIInstaller>(
-        Thornvale::Core::ModuleOrder::UIInstaller);
+void RegisterWindowToolkitModules(Thornvale::Core::ModuleCatalog& catalog) {
+    catalog.Add<Thornvale::UI::UIInstaller>(Thornvale::Core::ModuleOrder::UIInstaller);
 }
 
-void RegisterWindowToolkitComponents() {
-    using Engine::ComponentRegistry;
-    ComponentRegistry::Register<Thornvale::UI::UIRoot>();
-    ComponentRegistry::Register<Thornvale::UI::Components::UIBackground>();
-    ComponentRegistry::Register<Thornvale::UI::Fader::DefaultFader>();
-    ComponentRegistry::Register<Thornvale::UI::Fader::BottomUpFader>();
-    ComponentRegistry::Register<Thornvale::UI::Fader::BumpFader>();
+void RegisterWindowToolkitComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Thornvale::UI::UIRoot>();
+    registry.Register<Thornvale::UI::Components::UIBackground>();
+    registry.Register<Thornvale::UI::Fader::DefaultFader>();
+    registry.Register<Thornvale::UI::Fader::BottomUpFader>();
+    registry.Register<Thornvale::UI::Fader::BumpFader>();
 }
 
 }  // namespace Bowfolk

@@ -3,11 +3,19 @@
 // What the window toolkit registers while the program starts; call once before the
 // application-wide context runs (RegisterFrameworkModules and RegisterFrameworkComponents are the
 // natural places). Safe to call more than once.
+namespace Engine {
+class ComponentRegistry;
+}  // namespace Engine
+
+namespace Thornvale::Core {
+class ModuleCatalog;
+}  // namespace Thornvale::Core
+
 namespace Bowfolk {
 
 // UIInstaller at its place in discovery order.
-void RegisterWindowToolkitModules();
+void RegisterWindowToolkitModules(Thornvale::Core::ModuleCatalog& catalog);
 // UIRoot, UIBackground and the faders, by the names templates use.
-void RegisterWindowToolkitComponents();
+void RegisterWindowToolkitComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Bowfolk

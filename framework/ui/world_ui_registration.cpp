@@ -8,9 +8,9 @@
 
 namespace Bowfolk {
 
-void RegisterWorldUiComponents() {
-    Engine::ComponentRegistry::Register<Thornvale::Coreward::UI::Health::HealthBar>();
-    Engine::ComponentRegistry::Register<Thornvale::Coreward::Camera::LookAtCamera>();
+void RegisterWorldUiComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Thornvale::Coreward::UI::Health::HealthBar>();
+    registry.Register<Thornvale::Coreward::Camera::LookAtCamera>();
 }
 
 }  // namespace Bowfolk

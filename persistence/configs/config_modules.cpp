@@ -2,21 +2,19 @@
 // is linked as a static library.
 #include "persistence/configs/config_modules.h"
 
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "persistence/configs/configs_installer.h"
 #include "persistence/configs/firebase_configs_installer.h"
 #include "persistence/settings/settings_installer.h"
 
 namespace Bowfolk {
 
-void RegisterConfigModules() {
-    using Thornvale::Core::ModuleRegistry;
+void RegisterConfigModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
-    ModuleRegistry::Register<Thornvale::Configs::ConfigsInstaller>(Order::ConfigsInstaller);
-    ModuleRegistry::Register<Thornvale::Settings::SettingsInstaller>(Order::SettingsInstaller);
-    ModuleRegistry::Register<Thornvale::Configs::Firebase::FirebaseConfigsInstaller>(
-        Order::FirebaseConfigsInstaller);
+    catalog.Add<Thornvale::Configs::ConfigsInstaller>(Order::ConfigsInstaller);
+    catalog.Add<Thornvale::Settings::SettingsInstaller>(Order::SettingsInstaller);
+    catalog.Add<Thornvale::Configs::Firebase::FirebaseConfigsInstaller>(Order::FirebaseConfigsInstaller);
 }
 
 }  // namespace Bowfolk

@@ -1,10 +1,14 @@
 #pragma once
 
+namespace Thornvale::Core {
+class ModuleCatalog;
+}  // namespace Thornvale::Core
+
 namespace Bowfolk {
 
 // Puts the config, remote-config and settings modules into the program's module catalogue,
 // each at its place in discovery order. The app calls it once before the first scene loads,
 // with the other layers' registrations; calling it again changes nothing.
-void RegisterConfigModules();
+void RegisterConfigModules(Thornvale::Core::ModuleCatalog& catalog);
 
 }  // namespace Bowfolk

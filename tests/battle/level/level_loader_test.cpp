@@ -83,7 +83,7 @@ struct LevelLoaderFixture : testing::Test {
 
     LevelLoaderFixture() {
         Engine::Log::SetConsoleEnabled(false);
-        Bowfolk::RegisterBattleComponents();
+        BattleTestSupport::RegisterTypes(world);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
         collection->LevelPacks = {BattleTestSupport::MakePack("Meadow", 4),
                                   BattleTestSupport::MakePack("Hills", 3)};
@@ -106,6 +106,7 @@ TEST_F(LevelLoaderFixture, TheLastOfTheFourEventsLoadsTheLevelOnceInEveryOrder) 
     for (const char* order : orders) {
         SCOPED_TRACE(order);
         Engine::World local;
+        BattleTestSupport::RegisterTypes(local);
         local.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
         auto localContents = std::make_shared<Bowfolk::Loader::ContentLoader>(local);
         auto localController = std::make_shared<CountingController>();
@@ -173,6 +174,7 @@ TEST_F(LevelLoaderFixture, TheVeryFirstLevelFightsTheTutorialCastle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         Engine::World local;
+        BattleTestSupport::RegisterTypes(local);
         local.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
         auto localContents = std::make_shared<Bowfolk::Loader::ContentLoader>(local);
         auto service = std::make_shared<Bowfolk::LevelService>();
@@ -266,6 +268,7 @@ TEST_F(LevelLoaderFixture, MissingOrBrokenContentIsNamedAndTheLevelStillLoads) {
         localCollection->LevelPacks = {pack};
 
         Engine::World local;
+        BattleTestSupport::RegisterTypes(local);
         local.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
         auto localContents = std::make_shared<Bowfolk::Loader::ContentLoader>(local);
         auto service = std::make_shared<Bowfolk::LevelService>();

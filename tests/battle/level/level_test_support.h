@@ -7,20 +7,28 @@
 #include <vector>
 
 #include "battle/battle_registration.h"
-#include "framework/boot/asset_resource_loader.h"
-#include "engine/di/di_container.h"
-#include "engine/di/binder.h"
-#include "engine/core/world.h"
-#include "engine/assets/asset_store.h"
 #include "battle/level/level_collection.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/scene/component_registry.h"
+#include "framework/boot/asset_resource_loader.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace BattleTestSupport {
 
+// The engine's and the battle's component types, in the world's registry.
+inline void RegisterTypes(Engine::World& world) {
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
+    Bowfolk::RegisterBattleComponents(Engine::ComponentRegistry::Of(world));
+}
+
 // A headless world reading its assets from `assets`, and a container over it that loads
 // settings assets from there, with the battle's component types registered.
-inline void UseAssets(Engine::World& world, Engine::DiContainer& container, const std::filesystem::path& assets) {
-    Bowfolk::RegisterBattleComponents();
+inline void UseAssets(Engine::World& world, Engine::DiContainer& container,
+                      const std::filesystem::path& assets) {
+    RegisterTypes(world);
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
     container.SetWorld(world);
     container.Bind<Engine::IResourceLoader>().FromInstance(
@@ -33,8 +41,9 @@ inline void UseAssets(Engine::World& world, Engine::DiContainer& container, cons
 class GameDataWithPlainBattle {
 public:
     GameDataWithPlainBattle() {
-        std::filesystem::copy(TestSupport::DataSource(), dir_.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            TestSupport::DataSource(), dir_.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         dir_.Write("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
             "components": [{"type": "Camera"}]}]})");
     }

@@ -31,7 +31,7 @@ struct HolderFixture : testing::Test {
 
     HolderFixture() {
         Engine::Log::SetConsoleEnabled(false);
-        Bowfolk::RegisterBattleComponents();
+        BattleTestSupport::RegisterTypes(world);
         assets.Write("Meadow.json", BattleTestSupport::ThemeTemplate("Meadow"));
         assets.Write("Marsh.json", BattleTestSupport::ThemeTemplate("Marsh"));
         assets.Write("Castle.json", BattleTestSupport::CastleTemplate("Castle"));

@@ -9,6 +9,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_writer.h"
@@ -290,6 +291,7 @@ TEST(AnimatorFromData, TemplatesNameTheControllerAsset) {
         "name": "Door",
         "components": [ { "type": "Animator", "fields": { "controller": "Animators/Door", "speed": 2 } } ] })");
     World world{AnimatorTest::TenthSecondFrames()};
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
     GameObject* go = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Door");
     ASSERT_TRUE(go);

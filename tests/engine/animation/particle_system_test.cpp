@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_writer.h"
@@ -255,6 +256,7 @@ TEST_F(ParticleSystemTest, TemplatesSetTheModules) {
                       "stopAction": "Destroy", "startColor": { "r": 1, "g": 0, "b": 0, "a": 1 } },
             "emission": { "rateOverTime": 0, "bursts": [ { "time": 0, "count": 12 } ] },
             "shape": { "shapeType": "Sphere", "radius": 0.25 } } } ] })");
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
     GameObject* poof = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Poof");
     ASSERT_TRUE(poof);

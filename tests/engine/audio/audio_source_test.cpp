@@ -327,6 +327,7 @@ constexpr const char* kHorn = R"({
 class AudioSourceData : public testing::Test {
 protected:
     AudioSourceData() {
+        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
         dir.Write("Audio/Main.json", kMixer);
         dir.Write("Templates/Horn.json", kHorn);
@@ -393,8 +394,10 @@ TEST_F(AudioSourceData, AnUnknownMixerGroupIsLoggedAndTheSoundGoesStraightOut) {
 }
 
 TEST(AudioComponents, AreRegisteredByName) {
+    Engine::ComponentRegistry registry;
+    Engine::RegisterEngineComponents(registry);
     for (const char* name : {"AudioSource", "AudioListener", "Camera"}) {
-        auto component = Engine::ComponentRegistry::Create(name);
+        auto component = registry.Create(name);
         ASSERT_NE(component, nullptr) << name;
         EXPECT_STREQ(component->TypeName(), name);
     }

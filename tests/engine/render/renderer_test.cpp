@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_registry.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
@@ -73,7 +74,9 @@ TEST(RendererTest, TemplatesNameMeshesAndMaterialsFromData) {
     Engine::World world;
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.path());
     std::string error;
-    const auto tpl = Engine::ObjectTemplate::ParseText(R"({"name": "Wall", "children": [
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
+    const auto tpl = Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(world),
+                                                       R"({"name": "Wall", "children": [
         {"name": "Wedge", "components": [
             {"type": "MeshFilter", "fields": {"mesh": "Meshes/Wedge"}},
             {"type": "MeshRenderer", "fields": {"materialNames": ["Materials/Stone"], "sortingOrder": 2}}]},

@@ -11,28 +11,42 @@ namespace {
 using Engine::ComponentRegistry;
 
 TEST(ComponentRegistry, CreatesRegisteredTypesByTheNameTheyReport) {
-    // Engine types come without any registration by the caller, test types from static registration.
+    ComponentRegistry registry;
+    SceneTests::RegisterTestComponents(registry);
     for (const char* name : {"BootProbe", "TestHealth", "TestBow"}) {
-        auto component = ComponentRegistry::Create(name);
+        auto component = registry.Create(name);
         ASSERT_NE(component, nullptr) << name;
         EXPECT_STREQ(component->TypeName(), name);
-        ASSERT_NE(ComponentRegistry::Find(typeid(*component)), nullptr);
-        EXPECT_EQ(ComponentRegistry::Find(typeid(*component))->name, name);
+        ASSERT_NE(registry.Find(typeid(*component)), nullptr);
+        EXPECT_EQ(registry.Find(typeid(*component))->name, name);
     }
-    EXPECT_EQ(ComponentRegistry::Create("Nope"), nullptr);
-    const auto names = ComponentRegistry::Names();
+    EXPECT_EQ(registry.Create("Nope"), nullptr);
+    const auto names = registry.Names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST(ComponentRegistry, RefusesATakenNameForAnotherType) {
+    ComponentRegistry registry;
+    SceneTests::RegisterTestComponents(registry);
     Engine::LogCapture capture;
-    EXPECT_TRUE(ComponentRegistry::Register<SceneTests::TestHealth>()) << "registering again is harmless";
-    EXPECT_FALSE(ComponentRegistry::Register("TestHealth", typeid(SceneTests::TestBow),
-                                             [] { return std::unique_ptr<Engine::Component>(); }));
+    EXPECT_TRUE(registry.Register<SceneTests::TestHealth>()) << "registering again is harmless";
+    EXPECT_FALSE(registry.Register("TestHealth", typeid(SceneTests::TestBow),
+                                   [] { return std::unique_ptr<Engine::Component>(); }));
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
               std::vector<std::string>{
                   "[ComponentRegistry] The name 'TestHealth' is already registered by another type"});
-    EXPECT_EQ(ComponentRegistry::Find("TestHealth")->type, std::type_index(typeid(SceneTests::TestHealth)));
+    EXPECT_EQ(registry.Find("TestHealth")->type, std::type_index(typeid(SceneTests::TestHealth)));
+}
+
+TEST(ComponentRegistry, BelongsToItsWorld) {
+    // A type one world's program registers is unknown to another world, so a test's own types
+    // never leak into the rest of the process.
+    Engine::World first;
+    Engine::World second;
+    SceneTests::RegisterTestComponents(first);
+    EXPECT_NE(ComponentRegistry::Of(first).Find("TestHealth"), nullptr);
+    EXPECT_EQ(ComponentRegistry::Of(second).Find("TestHealth"), nullptr);
+    EXPECT_EQ(ComponentRegistry::Of(second).size(), 0u);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ using SceneTests::TestRecorder;
 class SceneManagerTest : public testing::Test {
 protected:
     SceneManagerTest() : scenes(world.GetOrCreateSystem<Engine::SceneManager>()) {
+        SceneTests::RegisterTestComponents(world);
         dir.Write("Scenes/BuildSettings.json", R"({"scenes": ["Boot", "Menu", "Battle"]})");
         dir.Write("Scenes/Boot.json", R"({"objects": [{"name": "Boot"}]})");
         dir.Write("Scenes/Menu.json", R"({"objects": [

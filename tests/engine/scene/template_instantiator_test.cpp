@@ -36,6 +36,7 @@ constexpr const char* kArcher = R"({
 class TemplateInstantiatorTest : public testing::Test {
 protected:
     TemplateInstantiatorTest() : instantiator(world.GetOrCreateSystem<Engine::TemplateInstantiator>()) {
+        SceneTests::RegisterTestComponents(world);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
         dir.Write("Templates/Archer.json", kArcher);
     }
@@ -54,9 +55,11 @@ TEST_F(TemplateInstantiatorTest, ATemplatePlacesAnotherWhoseReferencesStartAtIts
     GameObject* leader = &squad->transform().Find("Leader")->gameObject();
     auto* leaderBow = squad->transform().Find("Leader/Bow")->gameObject().GetComponent<TestBow>();
     EXPECT_EQ(leaderBow->owner.Get(), leader) << "'.' in the placed template is its placed root";
-    EXPECT_EQ(leaderBow->target.Get(), leader->transform().Find("Body")->gameObject().GetComponent<TestHealth>());
+    EXPECT_EQ(leaderBow->target.Get(),
+              leader->transform().Find("Body")->gameObject().GetComponent<TestHealth>());
     auto* bannerBow = squad->transform().Find("Banner")->gameObject().GetComponent<TestBow>();
-    EXPECT_EQ(bannerBow->target.Get(), leader->transform().Find("Body")->gameObject().GetComponent<TestHealth>());
+    EXPECT_EQ(bannerBow->target.Get(),
+              leader->transform().Find("Body")->gameObject().GetComponent<TestHealth>());
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }
 
@@ -155,7 +158,9 @@ struct BadTemplate {
     const char* error;
 };
 // Names the case by its expected error in test listings.
-[[maybe_unused]] void PrintTo(const BadTemplate& c, std::ostream* os) { *os << c.error; }
+[[maybe_unused]] void PrintTo(const BadTemplate& c, std::ostream* os) {
+    *os << c.error;
+}
 
 class TemplateInstantiatorErrors : public TemplateInstantiatorTest,
                                    public testing::WithParamInterface<BadTemplate> {};

@@ -14,6 +14,7 @@ using Engine::ObjectTemplate;
 
 TEST(TemplateWriter, WritesBackTheDocumentAnInstanceWasMadeFrom) {
     Engine::World world;
+    SceneTests::RegisterTestComponents(world);
     GameObject* root = world.CreateGameObject("Archer");
     root->SetLayer(2);
     root->transform().SetLocalPosition({0.1f, -3.0f, 7.5f});
@@ -36,7 +37,8 @@ TEST(TemplateWriter, WritesBackTheDocumentAnInstanceWasMadeFrom) {
     EXPECT_NE(first.find(R"("x": 0.1,)"), std::string::npos) << first;
 
     std::string error;
-    const auto parsed = ObjectTemplate::ParseText(first, ObjectTemplate::Kind::Template, "written", error);
+    const auto parsed = ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(world), first,
+                                                  ObjectTemplate::Kind::Template, "written", error);
     ASSERT_NE(parsed, nullptr) << error;
     Engine::LogCapture capture;
     GameObject* copy = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*parsed);

@@ -1,5 +1,16 @@
 #include "tests/engine/scene/test_components.h"
 
-BOWFOLK_REGISTER_COMPONENT(SceneTests::TestHealth)
-BOWFOLK_REGISTER_COMPONENT(SceneTests::TestBow)
-BOWFOLK_REGISTER_COMPONENT(SceneTests::TestRecorder)
+namespace SceneTests {
+
+void RegisterTestComponents(Engine::ComponentRegistry& registry) {
+    Engine::RegisterEngineComponents(registry);
+    registry.Register<TestHealth>();
+    registry.Register<TestBow>();
+    registry.Register<TestRecorder>();
+}
+
+void RegisterTestComponents(Engine::World& world) {
+    RegisterTestComponents(Engine::ComponentRegistry::Of(world));
+}
+
+}  // namespace SceneTests

@@ -66,4 +66,8 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
 };
 
+// The engine's types and the ones above, in the given registry or the world's.
+void RegisterTestComponents(Engine::ComponentRegistry& registry);
+void RegisterTestComponents(Engine::World& world);
+
 }  // namespace SceneTests

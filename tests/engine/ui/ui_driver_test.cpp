@@ -1,4 +1,5 @@
 #include "engine/ui/ui_driver.h"
+#include "engine/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,9 @@ struct MenuFixture {
     Engine::GameObject* menu = nullptr;
     MenuFixture() {
         std::string error;
-        auto tmpl = Engine::ObjectTemplate::ParseText(kMenu, Engine::ObjectTemplate::Kind::Template,
-                                                      "Menu.json", error);
+        auto tmpl =
+            Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(w.world), kMenu,
+                                              Engine::ObjectTemplate::Kind::Template, "Menu.json", error);
         EXPECT_TRUE(tmpl) << error;
         if (!tmpl) return;
         Engine::ObjectTemplate::BuildOptions options;
@@ -122,8 +124,8 @@ TEST(UiDriver, FieldsRoundTripThroughTheTemplateWriter) {
     ASSERT_NE(f.menu, nullptr);
     std::string error;
     const std::string first = Engine::WriteTemplate(*f.menu);
-    auto again =
-        Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "copy", error);
+    auto again = Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(f.w.world), first,
+                                                   Engine::ObjectTemplate::Kind::Template, "copy", error);
     ASSERT_TRUE(again) << error;
     Engine::ObjectTemplate::BuildOptions options;
     options.parent = &f.w.canvas->transform();

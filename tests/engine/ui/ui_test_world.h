@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@ struct UiWorld {
     Engine::Canvas* canvas = nullptr;
 
     UiWorld() {
+        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
         auto* go = world.CreateGameObject("Canvas");
         canvas = go->AddComponent<Engine::Canvas>();
         Layout();

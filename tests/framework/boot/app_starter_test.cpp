@@ -36,7 +36,6 @@ protected:
 private:
     std::string name_;
 };
-BOWFOLK_REGISTER_COMPONENT(Extra)
 
 // The loading scene with its starter, as the game composes it, plus components to enable.
 constexpr const char* kLoadingScene = R"({"objects": [
@@ -55,6 +54,7 @@ class AppStarterFixture : public testing::Test {
 protected:
     AppStarterFixture() {
         Journal().clear();
+        Engine::ComponentRegistry::Of(w.world).Register<Extra>();
         dir.Write("Scenes/BuildSettings.json", R"({"scenes": ["Loading", "Other"]})");
         dir.Write("Scenes/Loading.json", kLoadingScene);
         dir.Write("Scenes/Other.json", R"({"objects": [{"name": "Other"}]})");

@@ -33,16 +33,18 @@ inline std::vector<std::string> Problems(const Engine::LogCapture& capture) {
     return problems;
 }
 
-inline void RegisterFramework() {
-    Bowfolk::RegisterFrameworkComponents();
-    Bowfolk::RegisterFrameworkModules();
-    RegisterGameRootStandIn();
+// The framework's types and modules, and the stand-in game root, in the world's registries.
+inline void RegisterFramework(Engine::World& world) {
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
+    Bowfolk::RegisterFrameworkComponents(Engine::ComponentRegistry::Of(world));
+    Bowfolk::RegisterFrameworkModules(Thornvale::Core::ModuleCatalog::Of(world));
+    RegisterGameRootStandIn(world);
 }
 
 // A world that loads scenes from `assets`, with its context host made first.
 struct BootWorld {
     explicit BootWorld(const std::filesystem::path& assets) {
-        RegisterFramework();
+        RegisterFramework(world);
         reachability->ForceOffline();
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
         contexts = &world.GetOrCreateSystem<Bowfolk::ContextHost>();

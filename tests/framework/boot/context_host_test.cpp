@@ -82,15 +82,19 @@ void ProbeProviderInstaller::InstallBindings(Engine::DiContainer& container) {
     Thornvale::Core::BindProvider<Probe>(container);
 }
 
-BOWFOLK_REGISTER_COMPONENT(MarkerInstaller)
-BOWFOLK_REGISTER_COMPONENT(ProbeProviderInstaller)
-BOWFOLK_REGISTER_COMPONENT(Needy)
-BOWFOLK_REGISTER_COMPONENT(Probe)
+void RegisterTestTypes(Engine::World& world) {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
+    registry.Register<MarkerInstaller>();
+    registry.Register<ProbeProviderInstaller>();
+    registry.Register<Needy>();
+    registry.Register<Probe>();
+}
 
 class ContextHostFixture : public testing::Test {
 protected:
     ContextHostFixture() {
         Journal().clear();
+        RegisterTestTypes(w.world);
         dir.Write("Scenes/BuildSettings.json", R"({"scenes": ["Level", "Empty"]})");
         dir.Write("Scenes/Empty.json", R"({"objects": [{"name": "Nothing"}]})");
         dir.Write("Scenes/Level.json", R"({"objects": [
@@ -168,6 +172,7 @@ TEST(ContextHost, ASceneContextThatFailsIsReportedAndTheSceneStillComesUp) {
         {"name": "Probe", "components": [{"type": "Probe"}]}]})");
     dir.Write("ProjectContext.json", R"({"name": "ProjectContext"})");
     BootTestSupport::BootWorld w(dir.path());
+    RegisterTestTypes(w.world);
     Engine::LogCapture capture;
     Engine::Log::SetConsoleEnabled(false);
     (void)w.scenes->LoadSceneAsync(0);

@@ -16,9 +16,9 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/boot/i_module_initializer.h"
 #include "framework/boot/internet_connection_checker.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_installer.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "framework/game/game_signals.h"
 #include "framework/services/music_controller.h"
 #include "framework/ui/screen_registration.h"
@@ -69,10 +69,10 @@ private:
     Engine::Ref<Engine::GameObject> uiController_;
 };
 
-inline void RegisterGameRootStandIn() {
-    Thornvale::Core::ModuleRegistry::Register<GameModuleStandIn>(
+inline void RegisterGameRootStandIn(Engine::World& world) {
+    Thornvale::Core::ModuleCatalog::Of(world).Add<GameModuleStandIn>(
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
-    Engine::ComponentRegistry::Register<BowfolkLoaderInstaller>();
+    Engine::ComponentRegistry::Of(world).Register<BowfolkLoaderInstaller>();
 }
 
 }  // namespace BootTestSupport

@@ -16,6 +16,7 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/template_instantiator.h"
 #include "framework/boot/world_template_instantiator.h"
 #include "framework/services/sound_and_haptics_components.h"
@@ -33,6 +34,8 @@ constexpr const char* kShippedKeys[] = {"Music/MenuTrack", "Music/GamePlayTrack"
 struct Rig {
     explicit Rig(const std::filesystem::path& assets = TestSupport::DataSource()) {
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
+        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
+        Bowfolk::RegisterSoundAndHapticsComponents(Engine::ComponentRegistry::Of(world));
     }
 
     // A controller whose track keys are in place before it wakes, as its template gives them.
@@ -61,7 +64,6 @@ struct Rig {
 };
 
 TEST(MusicController, TheShippedTemplateLoadsItsFourLoopingTracksOneAfterAnother) {
-    Bowfolk::RegisterSoundAndHapticsComponents();
     Rig rig;
     Engine::GameObject* root =
         rig.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("MusicController");
@@ -104,7 +106,6 @@ TEST(MusicController, TheShippedTemplateLoadsItsFourLoopingTracksOneAfterAnother
 }
 
 TEST(MusicController, TheApplicationContainerMakesOneFromTheReadyMadeObjectOnFirstInjection) {
-    Bowfolk::RegisterSoundAndHapticsComponents();
     Rig rig;
     Engine::DiContainer container;
     container.SetWorld(rig.world, &rig.world.dontDestroyOnLoadScene());

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
 #include "framework/services/sound_and_haptics_components.h"
 #include "framework/services/sound_object.h"
@@ -111,11 +112,13 @@ TEST(SoundManagerMixer, HalfTheEffectsVolumeIsHeardFortyDecibelsDown) {
 }
 
 TEST(SoundManagerMixer, TheShippedSceneSetupReadsTheShippedMixer) {
-    Bowfolk::RegisterSoundAndHapticsComponents();
     Engine::World world;
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
+    Bowfolk::RegisterSoundAndHapticsComponents(Engine::ComponentRegistry::Of(world));
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
     std::string error;
     const auto parsed = Engine::ObjectTemplate::ParseText(
+        Engine::ComponentRegistry::Of(world),
         R"({"name": "Sound", "components": [{"type": "SoundManager", "fields": {
               "sfxGroup": {"mixer": "Settings/AudioMixer", "group": "Effects"},
               "startMasterVol": 1, "sfxVol": 0, "musicVol": -4, "ambientVol": 0}}]})",

@@ -11,7 +11,7 @@
 #include "engine/di/project_context.h"
 #include "engine/di/signal_bus.h"
 #include "engine/routines/routine_waits.h"
-#include "framework/boot/module_registry.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/startup_signals.h"
 #include "framework/services/application_events_tracker.h"
 #include "framework/services/application_info_tracker.h"
@@ -93,10 +93,11 @@ TEST_F(UtilsInstallerTest, BindsTheHostsOnObjectsOfTheirOwnAndTheFirstLaunchFlag
 }
 
 TEST(ServicesRegistration, RegistersBothModulesInDiscoveryOrder) {
-    Bowfolk::RegisterServicesModules();
-    Bowfolk::RegisterServicesModules();  // again: nothing more
+    Core::ModuleCatalog catalog;
+    Bowfolk::RegisterServicesModules(catalog);
+    Bowfolk::RegisterServicesModules(catalog);  // again: nothing more
     std::vector<std::string> names;
-    for (const auto* entry : Core::ModuleRegistry::Catalog().Entries()) names.push_back(entry->name);
+    for (const auto* entry : catalog.Entries()) names.push_back(entry->name);
     const auto time = std::find(names.begin(), names.end(), "Thornvale::Time::TimeInstaller");
     const auto utils = std::find(names.begin(), names.end(), "Thornvale::Utils::UtilsInstaller");
     ASSERT_NE(time, names.end());

@@ -66,12 +66,14 @@ TEST(Interface, TakesImplementersAndTheImplementingComponentOfAnObject) {
 }
 
 TEST(Interface, TemplatesNameTheObjectOfTheImplementer) {
-    Engine::ComponentRegistry::Register<Wall>();
-    Engine::ComponentRegistry::Register<Plain>();
-    Engine::ComponentRegistry::Register<Cannon>();
     Engine::World world;
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
+    registry.Register<Wall>();
+    registry.Register<Plain>();
+    registry.Register<Cannon>();
     std::string error;
     auto tmpl = Engine::ObjectTemplate::ParseText(
+        registry,
         R"({ "name": "Fort", "components": [ { "type": "Cannon", "fields": { "target": "Wall" } } ],
              "children": [ { "name": "Wall", "components": [ { "type": "Plain" }, { "type": "Wall" } ] } ] })",
         Engine::ObjectTemplate::Kind::Template, "Fort.json", error);

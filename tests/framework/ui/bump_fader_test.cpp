@@ -1,4 +1,5 @@
 #include "framework/ui/bump_fader.h"
+#include "engine/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,12 @@ TEST(BumpFader, ShrinksALittleAndFinishesWhenFadedOut) {
 namespace {
 
 TEST(BumpFader, ReadsItsEaseByNameFromATemplate) {
-    Bowfolk::RegisterWindowToolkitComponents();
     Engine::World world;
+    Bowfolk::RegisterWindowToolkitComponents(Engine::ComponentRegistry::Of(world));
     Engine::LogCapture log;
     std::string error;
     auto tmpl = Engine::ObjectTemplate::ParseText(
+        Engine::ComponentRegistry::Of(world),
         R"({ "name": "Pop", "components": [ { "type": "BumpFader", "fields": { "scale": 0.5, "ease": "InBack" } } ],
              "children": [ { "name": "Odd", "components": [ { "type": "BumpFader", "fields": { "ease": "Wobbly" } } ] } ] })",
         Engine::ObjectTemplate::Kind::Template, "Pop.json", error);

@@ -38,7 +38,7 @@ struct ContentLoaderFixture : testing::Test {
 
     ContentLoaderFixture() {
         Engine::Log::SetConsoleEnabled(false);
-        Engine::ComponentRegistry::Register<ThemeContent>();
+        Engine::ComponentRegistry::Of(world).Register<ThemeContent>();
         assets.Write(
             "Themes/Desert.json",
             R"({ "name": "Desert", "components": [ { "type": "ThemeContent", "fields": { "ground": "sand" } } ] })");

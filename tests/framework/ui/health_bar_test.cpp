@@ -1,4 +1,5 @@
 #include "framework/ui/health_bar.h"
+#include "engine/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -145,15 +146,16 @@ TEST(HealthBar, IgnoresANonPositiveMaximumAndWithoutAFillOnlyShows) {
 }
 
 TEST(HealthBar, SettingsAndCurveRoundTripThroughTemplates) {
-    Bowfolk::RegisterWorldUiComponents();
     BarWorld w;
+    Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(w.world));
+    Bowfolk::RegisterWorldUiComponents(Engine::ComponentRegistry::Of(w.world));
     w.bar->punchEnabled = true;
     w.bar->hideDelay = 3.5f;
     w.bar->healthDisplayCurve = Engine::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
     const std::string first = Engine::WriteTemplate(*w.barObject);
     std::string error;
-    auto again =
-        Engine::ObjectTemplate::ParseText(first, Engine::ObjectTemplate::Kind::Template, "bar", error);
+    auto again = Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(w.world), first,
+                                                   Engine::ObjectTemplate::Kind::Template, "bar", error);
     ASSERT_TRUE(again) << error;
     auto roots = again->Build(w.world, {}, error);
     ASSERT_EQ(roots.size(), 1u) << error;

@@ -81,12 +81,12 @@ protected:
     }
 };
 
-inline void RegisterTestScreens() {
-    Engine::ComponentRegistry::Register<PlainScreen>();
-    Engine::ComponentRegistry::Register<OtherScreen>();
-    Engine::ComponentRegistry::Register<ClosablePopup>();
-    Engine::ComponentRegistry::Register<RefusingPopup>();
-    Engine::ComponentRegistry::Register<SlowScreen>();
+inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
+    registry.Register<PlainScreen>();
+    registry.Register<OtherScreen>();
+    registry.Register<ClosablePopup>();
+    registry.Register<RefusingPopup>();
+    registry.Register<SlowScreen>();
 }
 
 // A screen template: a full-screen rectangle with the screen component and a close button.
@@ -108,8 +108,8 @@ inline std::string ScreenTemplate(const std::string& name, const std::string& ty
 struct ScreenWorld {
     ScreenWorld() {
         Engine::Log::SetConsoleEnabled(false);
-        Bowfolk::RegisterScreenComponents();
-        RegisterTestScreens();
+        Bowfolk::RegisterScreenComponents(Engine::ComponentRegistry::Of(world));
+        RegisterTestScreens(Engine::ComponentRegistry::Of(world));
         const std::filesystem::path source = TestSupport::DataSource();
         std::filesystem::copy(source / "UI", assets.path() / "UI", std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(source / "Addressables.json", assets.path() / "Addressables.json");

@@ -43,8 +43,8 @@ struct UIControllerFixture : testing::Test {
     std::vector<std::string> events;
 
     UIControllerFixture() {
-        Engine::ComponentRegistry::Register<HookNode>();
-        Engine::ComponentRegistry::Register<HookedScreen>();
+        Engine::ComponentRegistry::Of(w.world).Register<HookNode>();
+        Engine::ComponentRegistry::Of(w.world).Register<HookedScreen>();
         w.Write("SlingshotCoins", R"({ "name": "SlingshotCoins", "components": [
             { "type": "RectTransform" }, { "type": "HookNode", "fields": { "id": "SlingshotCoins" } } ] })");
         w.Write("HookedScreen",
@@ -285,7 +285,8 @@ TEST_F(UIControllerFixture, TheInternetCheckOpensTheOrdinaryPopupOnlyWhenAskedAn
 TEST_F(UIControllerFixture, ScreensMadeFromAHeldTemplateJoinTheListWithoutTheCache) {
     Open();
     std::string error;
-    auto held = Engine::ObjectTemplate::ParseText(ScreenTest::ScreenTemplate("Held", "ClosablePopup"),
+    auto held = Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(w.world),
+                                                  ScreenTest::ScreenTemplate("Held", "ClosablePopup"),
                                                   Engine::ObjectTemplate::Kind::Template, "Held", error);
     ASSERT_TRUE(held) << error;
     EXPECT_EQ(c->AddScreen<ClosablePopup>(nullptr), nullptr);

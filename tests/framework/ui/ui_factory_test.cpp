@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "framework/boot/module_registry.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/ui/ui_background.h"
 #include "framework/ui/window_signals.h"
 #include "framework/ui/window_template_cache.h"
@@ -266,10 +266,11 @@ TEST(UIFactory, WithoutABackgroundTemplateTheWindowIsNotMade) {
 }
 
 TEST(WindowToolkitRegistration, RegistersTheModuleOnce) {
-    Bowfolk::RegisterWindowToolkitModules();
-    Bowfolk::RegisterWindowToolkitModules();
+    Thornvale::Core::ModuleCatalog catalog;
+    Bowfolk::RegisterWindowToolkitModules(catalog);
+    Bowfolk::RegisterWindowToolkitModules(catalog);
     int found = 0;
-    for (const auto* entry : Thornvale::Core::ModuleRegistry::Catalog().Entries())
+    for (const auto* entry : catalog.Entries())
         if (entry->name == "Thornvale::UI::UIInstaller") {
             ++found;
             EXPECT_EQ(entry->discoveryOrder, Thornvale::Core::ModuleOrder::UIInstaller);

@@ -1,4 +1,5 @@
 #include "framework/ui/ui_prefab_collection.h"
+#include "engine/scene/component_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ TEST(UIPrefabCollection, TellsWhetherATemplateIsListedTwice) {
 
 // The game's list names every screen and node template once, and each of them parses.
 TEST(UIPrefabCollection, TheShippedListIsDistinctAndEveryTemplateParses) {
-    Bowfolk::RegisterScreenComponents();
+    Engine::ComponentRegistry registry;
+    Engine::RegisterEngineComponents(registry);
+    Bowfolk::RegisterScreenComponents(registry);
     Engine::AssetStore store(TestSupport::DataSource());
     auto document = store.LoadJson("Settings/UIPrefabCollection");
     ASSERT_TRUE(document);
@@ -39,8 +42,8 @@ TEST(UIPrefabCollection, TheShippedListIsDistinctAndEveryTemplateParses) {
         auto templateDocument = store.LoadJson(name);
         ASSERT_TRUE(templateDocument) << name;
         std::string error;
-        EXPECT_TRUE(Engine::ObjectTemplate::Parse(*templateDocument, Engine::ObjectTemplate::Kind::Template,
-                                                  name, error))
+        EXPECT_TRUE(Engine::ObjectTemplate::Parse(registry, *templateDocument,
+                                                  Engine::ObjectTemplate::Kind::Template, name, error))
             << name << ": " << error;
     }
 }

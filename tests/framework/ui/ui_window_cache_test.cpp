@@ -25,7 +25,8 @@ struct WindowCacheFixture : testing::Test {
 
     WindowCacheFixture() {
         Engine::Log::SetConsoleEnabled(false);
-        ScreenTest::RegisterTestScreens();
+        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
+        ScreenTest::RegisterTestScreens(Engine::ComponentRegistry::Of(world));
         for (const char* key : {"A", "B"})
             assets.Write(std::string(key) + ".json", ScreenTest::ScreenTemplate(key, "PlainScreen"));
         assets.Write("Broken.json",

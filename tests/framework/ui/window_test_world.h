@@ -86,13 +86,14 @@ struct ToolkitWorld {
     Engine::UiDriver driver{world};
 
     ToolkitWorld() {
-        Engine::RegisterUiComponents();
-        Bowfolk::RegisterWindowToolkitComponents();
-        Engine::ComponentRegistry::Register<TestWindow>();
-        Engine::ComponentRegistry::Register<SpecialTestWindow>();
-        Engine::ComponentRegistry::Register<TestPopup>();
-        Engine::ComponentRegistry::Register<BackdropWindow>();
-        Engine::ComponentRegistry::Register<ManualFader>();
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
+        Engine::RegisterUiComponents(registry);
+        Bowfolk::RegisterWindowToolkitComponents(registry);
+        registry.Register<TestWindow>();
+        registry.Register<SpecialTestWindow>();
+        registry.Register<TestPopup>();
+        registry.Register<BackdropWindow>();
+        registry.Register<ManualFader>();
 
         const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
         const std::filesystem::path data = source ? source : "data";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/di/di_container.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/module_registry.h"
 #include "framework/boot/startup_observer.h"
 #include "persistence/configs/features_config.h"
 #include "tests/framework/boot/boot_test_support.h"
@@ -16,11 +16,12 @@
 namespace {
 
 TEST(ConfigModules, RegisterTheConfigFetcherAndSettingsModulesAtTheirPlaces) {
-    Bowfolk::RegisterConfigModules();
-    Bowfolk::RegisterConfigModules();  // a second call changes nothing
+    Thornvale::Core::ModuleCatalog catalog;
+    Bowfolk::RegisterConfigModules(catalog);
+    Bowfolk::RegisterConfigModules(catalog);  // a second call changes nothing
     namespace Order = Thornvale::Core::ModuleOrder;
     std::vector<std::pair<std::string, int>> ours;
-    for (const auto* entry : Thornvale::Core::ModuleRegistry::Catalog().Entries())
+    for (const auto* entry : catalog.Entries())
         if (entry->name.find("Configs") != std::string::npos ||
             entry->name.find("Settings") != std::string::npos)
             ours.emplace_back(entry->name, entry->discoveryOrder);
@@ -41,7 +42,7 @@ namespace {
 // Boots through the boot and loading scenes with the config modules installed; returns
 // whether the start-up sequence completed.
 bool Boot(BootTestSupport::BootWorld& w) {
-    Bowfolk::RegisterConfigModules();
+    Bowfolk::RegisterConfigModules(Thornvale::Core::ModuleCatalog::Of(w.world));
     Bowfolk::StartupObserver startup(w.world);
     w.contexts->SetProjectBindings([&](Engine::DiContainer& container) {
         w.BindRunServices(container);

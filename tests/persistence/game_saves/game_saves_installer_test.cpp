@@ -9,8 +9,8 @@
 #include "engine/io/data_directory.h"
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_installer.h"
-#include "framework/boot/module_registry.h"
 #include "framework/boot/startup_observer.h"
 #include "persistence/configs/config_modules.h"
 #include "persistence/game_configs/god_assets_collection.h"
@@ -184,9 +184,10 @@ public:
     BootRun(const std::filesystem::path& assets, const std::filesystem::path& data,
             std::shared_ptr<Engine::Prefs> prefs)
         : w_(assets) {
-        Bowfolk::RegisterConfigModules();
-        Bowfolk::RegisterSavesModules();
-        Thornvale::Core::ModuleRegistry::Register<GameSaveComponentsModule>();
+        auto& catalog = Thornvale::Core::ModuleCatalog::Of(w_.world);
+        Bowfolk::RegisterConfigModules(catalog);
+        Bowfolk::RegisterSavesModules(catalog);
+        catalog.Add<GameSaveComponentsModule>();
         auto directory = Engine::DataDirectory::Open({data, Engine::DataDirectorySource::Override});
         auto reachability = w_.reachability;
         w_.contexts->SetProjectBindings([this, directory, prefs, reachability](Engine::DiContainer& c) {

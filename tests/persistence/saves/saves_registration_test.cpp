@@ -5,8 +5,8 @@
 #include "engine/di/binder.h"
 #include "engine/io/data_directory.h"
 #include "engine/log/log.h"
+#include "framework/boot/module_catalog.h"
 #include "framework/boot/module_installer.h"
-#include "framework/boot/module_registry.h"
 #include "framework/boot/startup_observer.h"
 #include "persistence/saves/bson_codec.h"
 #include "persistence/saves/on_post_load.h"
@@ -51,9 +51,10 @@ private:
 class GameRun {
 public:
     GameRun(const fs::path& assets, const fs::path& data) : w_(assets) {
-        Bowfolk::RegisterSavesModules();
-        Bowfolk::RegisterSaveComponents();
-        Thornvale::Core::ModuleRegistry::Register<WalletModule>();
+        auto& catalog = Thornvale::Core::ModuleCatalog::Of(w_.world);
+        Bowfolk::RegisterSavesModules(catalog);
+        Bowfolk::RegisterSaveComponents(Engine::ComponentRegistry::Of(w_.world));
+        catalog.Add<WalletModule>();
         auto directory = Engine::DataDirectory::Open({data, Engine::DataDirectorySource::Override});
         w_.contexts->SetProjectBindings([this, directory](Engine::DiContainer& container) {
             w_.BindRunServices(container);

@@ -1,4 +1,4 @@
-#include "framework/boot/module_registry.h"
+#include "framework/boot/module_catalog.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace Thornvale::Core {
 
 bool ModuleCatalog::Add(ModuleEntry entry) {
     if (entry.name.empty() || !entry.create) {
-        Engine::Log::Error("[ModuleRegistry] A module needs a name and a factory");
+        Engine::Log::Error("[ModuleCatalog] A module needs a name and a factory");
         return false;
     }
     for (const ModuleEntry& existing : entries_)
@@ -25,12 +25,6 @@ std::vector<const ModuleEntry*> ModuleCatalog::Entries() const {
         return a->discoveryOrder < b->discoveryOrder;
     });
     return ordered;
-}
-
-ModuleCatalog& ModuleRegistry::Mutable() {
-    // Module classes are code, the same for every world: one catalogue per process.
-    static ModuleCatalog catalog;
-    return catalog;
 }
 
 }  // namespace Thornvale::Core

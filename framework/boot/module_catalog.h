@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/di/type_name.h"
 #include "framework/boot/i_module_installer.h"
 #include "framework/boot/module_order.h"
@@ -20,9 +21,20 @@ struct ModuleEntry {
 };
 
 // A list of module classes in discovery order: by discovery key, equal keys in the order
-// they were added. Adding a class twice keeps the first entry.
-class ModuleCatalog {
+// they were added. Adding a class twice keeps the first entry. The program's catalogue is its
+// world's system, filled while the program starts by each layer's Register...Modules(catalog)
+// (a static library drops object files that nothing references, so modules cannot register
+// from static initialisers) and only read afterwards; a test fills a catalogue of its own.
+class ModuleCatalog final : public Engine::WorldSystem {
 public:
+    ModuleCatalog() = default;
+    explicit ModuleCatalog(Engine::World&) {}
+    ModuleCatalog(const ModuleCatalog&) = delete;
+    ModuleCatalog& operator=(const ModuleCatalog&) = delete;
+
+    // The catalogue of the program that runs this world.
+    static ModuleCatalog& Of(Engine::World& world) { return world.GetOrCreateSystem<ModuleCatalog>(); }
+
     template <typename T>
     bool Add(int discoveryOrder = ModuleOrder::kUnlisted) {
         static_assert(std::is_base_of_v<IModuleInstaller, T>, "a module implements IModuleInstaller");
@@ -39,21 +51,6 @@ public:
 
 private:
     std::vector<ModuleEntry> entries_;
-};
-
-// The program's module catalogue. It is filled while the program starts, by each layer's
-// Register...Modules() that the app calls (a static library drops object files that nothing
-// references, so modules cannot register from static initialisers), and only read afterwards.
-class ModuleRegistry {
-public:
-    template <typename T>
-    static bool Register(int discoveryOrder = ModuleOrder::kUnlisted) {
-        return Mutable().Add<T>(discoveryOrder);
-    }
-    static const ModuleCatalog& Catalog() { return Mutable(); }
-
-private:
-    static ModuleCatalog& Mutable();
 };
 
 }  // namespace Thornvale::Core
