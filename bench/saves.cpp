@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "persistence/saves/save_worker.h"
 #include "persistence/saves/saveable_component.h"
 #include "persistence/saves/saver.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace {
 
@@ -76,6 +78,21 @@ public:
 
 private:
     BenchRecord<I> state_;
+};
+
+// The same component keeping its record in a SharedSaveRecord: a save takes the record without a
+// copy. Touch is the change a save request follows.
+template <size_t I>
+class BenchSharedSave final : public SaveableComponent<BenchRecord<I>> {
+public:
+    std::shared_ptr<BenchRecord<I>> Serialize() override { return record_.Snapshot(); }
+    void Deserialize(std::shared_ptr<BenchRecord<I>> save, Engine::DateTime) override {
+        record_.Reset(std::move(save));
+    }
+    void Touch() { ++record_.Edit().Level; }
+
+private:
+    SharedSaveRecord<BenchRecord<I>> record_;
 };
 
 SaveEncryptionSettings BenchKey() {
@@ -322,17 +339,26 @@ public:
     Engine::Bytes last;
 };
 
-template <size_t... I>
+template <template <size_t> class Component, size_t... I>
 void AddComponents(Engine::DiContainer& container, std::index_sequence<I...>,
                    std::vector<std::shared_ptr<Engine::IInitializable>>& out) {
-    (out.push_back(container.Instantiate<BenchSave<I>>()), ...);
+    (out.push_back(container.Instantiate<Component<I>>()), ...);
+}
+
+// One component's change before each request; the copying components need none to save.
+template <size_t... I>
+void TouchOne(const std::vector<std::shared_ptr<Engine::IInitializable>>& components, size_t which,
+              std::index_sequence<I...>) {
+    ((which == I ? static_cast<BenchSharedSave<I>&>(*components[I]).Touch() : void()), ...);
 }
 
 // What a save request costs the frame thread: the late tick builds the document from every
 // component (copies of their records) and hands it to the worker; two later frames take the
 // converted bytes to the file and see the write finish. The worker's conversion is not counted.
 // With `documentOnly` the loop only builds the document: the components' own share.
+template <template <size_t> class Component>
 void SaveRequest(benchmark::State& state, bool documentOnly) {
+    constexpr bool kShared = std::is_same_v<Component<0>, BenchSharedSave<0>>;
     Engine::Log::SetConsoleEnabled(false);
     Document d;
     Engine::World world;
@@ -354,7 +380,7 @@ void SaveRequest(benchmark::State& state, bool documentOnly) {
     container.Bind<ISaveableRegistry>().FromInstance(std::static_pointer_cast<ISaveableRegistry>(registry));
     container.Bind<ISaveScheduler>().FromInstance(std::static_pointer_cast<ISaveScheduler>(scheduler));
     std::vector<std::shared_ptr<Engine::IInitializable>> components;
-    AddComponents(container, std::make_index_sequence<kRecords>(), components);
+    AddComponents<Component>(container, std::make_index_sequence<kRecords>(), components);
     for (auto& c : components) c->Initialize();
 
     if (documentOnly) {
@@ -362,7 +388,10 @@ void SaveRequest(benchmark::State& state, bool documentOnly) {
         Engine::Log::SetConsoleEnabled(true);
         return;
     }
+    size_t touched = 0;
     for (auto _ : state) {
+        if constexpr (kShared)
+            TouchOne(components, touched++ % kRecords, std::make_index_sequence<kRecords>());
         scheduler->ScheduleSave();
         scheduler->LateTick();
         state.PauseTiming();
@@ -380,15 +409,27 @@ void SaveRequest(benchmark::State& state, bool documentOnly) {
 }
 
 void BM_SaveRequestOnTheFrameThread(benchmark::State& state) {
-    SaveRequest(state, false);
+    SaveRequest<BenchSave>(state, false);
 }
 BENCHMARK(BM_SaveRequestOnTheFrameThread)->Unit(benchmark::kMicrosecond);
 
 // Only the document of every component's record, as the late tick builds it.
 void BM_SaveDocumentOfTheComponents(benchmark::State& state) {
-    SaveRequest(state, true);
+    SaveRequest<BenchSave>(state, true);
 }
 BENCHMARK(BM_SaveDocumentOfTheComponents)->Unit(benchmark::kMicrosecond);
+
+// The request again with components that share their records with the snapshot, one of them
+// changed before each request (the change counted in the figure).
+void BM_SaveRequestWithSharedRecords(benchmark::State& state) {
+    SaveRequest<BenchSharedSave>(state, false);
+}
+BENCHMARK(BM_SaveRequestWithSharedRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveDocumentOfSharedRecords(benchmark::State& state) {
+    SaveRequest<BenchSharedSave>(state, true);
+}
+BENCHMARK(BM_SaveDocumentOfSharedRecords)->Unit(benchmark::kMicrosecond);
 
 // The same two frames without a save, to take the frame loop's own cost out of the figure above.
 void BM_TwoEmptyFrames(benchmark::State& state) {

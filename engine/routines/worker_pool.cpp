@@ -18,7 +18,8 @@ WorkerPool::WorkerPool(World& world)
     // would depend on the machine's load. There the frame waits for the pool just before
     // main-thread continuations run: a job queued before that point resumes in this frame.
     if (world.options().fixedFrameDelta)
-        settleHook_ = world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue - 1, [this] { WaitIdle(); });
+        settleHook_ =
+            world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue - 1, [this] { WaitIdle(); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -39,17 +40,24 @@ unsigned WorkerPool::DefaultThreadCount() {
 }
 
 void WorkerPool::Enqueue(UniqueFunction job) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         jobs_.push_back(std::move(job));
+        if (sleeping_ > wakesPending_ && jobs_.size() > wakesPending_) {
+            ++wakesPending_;
+            wake = true;
+        }
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
 void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex_);
+    ++idleWaiters_;
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    --idleWaiters_;
 }
 
 void WorkerPool::WorkerLoop() {
@@ -57,7 +65,14 @@ void WorkerPool::WorkerLoop() {
         UniqueFunction job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            while (!stopping_ && jobs_.empty()) {
+                ++sleeping_;
+                wake_.wait(lock);
+                --sleeping_;
+                // Woken for a job or not, this worker now looks at the queue: one wake fewer is
+                // owed. Worst case a job gets a second, needless wake, never none.
+                if (wakesPending_ > 0) --wakesPending_;
+            }
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
@@ -69,11 +84,13 @@ void WorkerPool::WorkerLoop() {
             Log::Error("[WorkerPool] A job threw: {}", DescribeException(std::current_exception()));
         }
         job.Reset();
+        bool idle = false;
         {
             std::lock_guard lock(mutex_);
             --busy_;
+            idle = idleWaiters_ > 0 && busy_ == 0 && jobs_.empty();
         }
-        idle_.notify_all();
+        if (idle) idle_.notify_all();
     }
 }
 

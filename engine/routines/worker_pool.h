@@ -70,6 +70,12 @@ private:
     std::condition_variable idle_;
     std::deque<UniqueFunction> jobs_;
     size_t busy_ = 0;
+    // Waking a sleeping worker is a system call on the queuing thread (the frame thread, mostly):
+    // it is made only when a job would otherwise wait, that is when more jobs are queued than
+    // workers already woken for them, and some worker sleeps.
+    size_t sleeping_ = 0;
+    size_t wakesPending_ = 0;
+    size_t idleWaiters_ = 0;  // threads in WaitIdle: the workers only tell them when there are any
     bool stopping_ = false;
     std::vector<std::thread> threads_;
     Connection settleHook_;

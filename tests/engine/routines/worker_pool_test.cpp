@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -73,6 +75,29 @@ TEST(WorkerPool, ManyJobsGatherAndAWorldCanGoWithJobsInFlight) {
     Task<std::vector<int>> never = Tasks::WhenAll(pending);
     world2.reset();
     EXPECT_FALSE(never.IsCompleted());
+}
+
+// Sleeping workers are only woken when a job would otherwise wait: a job queued while another
+// worker is busy still gets a worker of its own, round after round as the pool falls asleep
+// between them. Each first job waits for the second, so a missed wake-up never finishes.
+TEST(WorkerPool, AJobQueuedWhileAWorkerIsBusyGetsAnotherWorker) {
+    World world;
+    auto& pool = world.GetOrCreateSystem<WorkerPool>();
+    if (pool.threadCount() < 2) GTEST_SKIP() << "needs two workers";
+    for (int round = 0; round < 50; ++round) {
+        auto second = std::make_shared<std::promise<void>>();
+        Task<int> waiting = pool.Run([done = second->get_future().share()] {
+            done.wait();
+            return 1;
+        });
+        Task<int> freeing = pool.Run([second] {
+            second->set_value();
+            return 2;
+        });
+        pool.WaitIdle();
+        world.Step(1);
+        ASSERT_EQ(waiting.Result() + freeing.Result(), 3) << "round " << round;
+    }
 }
 
 }  // namespace
