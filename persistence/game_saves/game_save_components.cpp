@@ -82,12 +82,12 @@ void FeatureUnlockSave::Deserialize(std::shared_ptr<FeatureUnlockSaveData> save,
 }
 
 bool GameProgressSave::HasFreeRouletteAttempt(int32_t freeAttempts) const {
-    return data_.FreeRouletteAttemptsUsed < std::max(0, freeAttempts);
+    return data().FreeRouletteAttemptsUsed < std::max(0, freeAttempts);
 }
 
 bool GameProgressSave::TryConsumeFreeRouletteAttempt(int32_t freeAttempts) {
     if (!HasFreeRouletteAttempt(freeAttempts)) return false;
-    Store(data_.FreeRouletteAttemptsUsed, data_.FreeRouletteAttemptsUsed + 1);
+    Store(edit().FreeRouletteAttemptsUsed, data().FreeRouletteAttemptsUsed + 1);
     return true;
 }
 
@@ -100,7 +100,7 @@ std::shared_ptr<GameProgressSaveData> GameProgressSave::PrepareInitialSave() {
 }
 
 void GameProgressSave::AfterDeserialize() {
-    data_.FreeRouletteAttemptsUsed = std::max(0, data_.FreeRouletteAttemptsUsed);
+    edit().FreeRouletteAttemptsUsed = std::max(0, data().FreeRouletteAttemptsUsed);
 }
 
 std::shared_ptr<GameStagesSaveData> GameStagesSave::PrepareInitialSave() {
@@ -128,20 +128,22 @@ std::shared_ptr<ProposalsSaveData> ProposalsSave::PrepareInitialSave() {
 
 void ProposalsSave::SetLastHeroOfferId(std::string id) {
     if (id.empty())
-        Store(data_.LastHeroOfferId, std::nullopt);
+        Store(edit().LastHeroOfferId, std::nullopt);
     else
-        Store(data_.LastHeroOfferId, std::move(id));
+        Store(edit().LastHeroOfferId, std::move(id));
 }
 
 void ProposalsSave::RegisterSlingshotEntry(int32_t level) {
-    data_.HasEnteredSlingshot = true;
-    data_.LastSlingshotEntryLevel = level;
+    ProposalsSaveData& record = edit();
+    record.HasEnteredSlingshot = true;
+    record.LastSlingshotEntryLevel = level;
     ScheduleSave();
 }
 
 void ProposalsSave::RegisterSlingshotProposal(int32_t level) {
-    data_.HasShownSlingshotProposal = true;
-    data_.LastSlingshotProposalLevel = level;
+    ProposalsSaveData& record = edit();
+    record.HasShownSlingshotProposal = true;
+    record.LastSlingshotProposalLevel = level;
     ScheduleSave();
 }
 

@@ -55,14 +55,14 @@ protected:
 // The upgrade prices read the levels.
 class EconomySave final : public FlatSaveComponent<EconomySaveData>, public IUpgradeLevels {
 public:
-    int32_t GearLevel() const override { return data_.GearLevel; }
-    void SetGearLevel(int32_t value) { Store(data_.GearLevel, value); }
-    int32_t ArmyLevel() const override { return data_.ArmyLevel; }
-    void SetArmyLevel(int32_t value) { Store(data_.ArmyLevel, value); }
-    int32_t CastleLevel() const override { return data_.CastleLevel; }
-    void SetCastleLevel(int32_t value) { Store(data_.CastleLevel, value); }
-    int32_t KillRewardLevel() const override { return data_.KillRewardLevel; }
-    void SetKillRewardLevel(int32_t value) { Store(data_.KillRewardLevel, value); }
+    int32_t GearLevel() const override { return data().GearLevel; }
+    void SetGearLevel(int32_t value) { Store(edit().GearLevel, value); }
+    int32_t ArmyLevel() const override { return data().ArmyLevel; }
+    void SetArmyLevel(int32_t value) { Store(edit().ArmyLevel, value); }
+    int32_t CastleLevel() const override { return data().CastleLevel; }
+    void SetCastleLevel(int32_t value) { Store(edit().CastleLevel, value); }
+    int32_t KillRewardLevel() const override { return data().KillRewardLevel; }
+    void SetKillRewardLevel(int32_t value) { Store(edit().KillRewardLevel, value); }
     BOWFOLK_SAVE_PROPERTY(int32_t, BombCount)
     BOWFOLK_SAVE_PROPERTY(int32_t, ArmyAbilityCount)
     BOWFOLK_SAVE_PROPERTY(int32_t, DoublingArrowsCount)
@@ -111,9 +111,9 @@ public:
     BOWFOLK_SAVE_PROPERTY(bool, LastGameWin)
     BOWFOLK_SAVE_PROPERTY(int32_t, FreeRouletteAttemptsUsed)
     // The live list: the enemy side appends to it and empties it without asking for a save.
-    std::vector<std::string>& UsedAbilities() { return data_.UsedAbilities; }
+    std::vector<std::string>& UsedAbilities() { return edit().UsedAbilities; }
     void SetUsedAbilities(std::vector<std::string> abilities) {
-        Store(data_.UsedAbilities, std::move(abilities));
+        Store(edit().UsedAbilities, std::move(abilities));
     }
 
     bool HasFreeRouletteAttempt(int32_t freeAttempts) const;
@@ -153,11 +153,11 @@ public:
     BOWFOLK_SAVE_PROPERTY(DateTime, TargetHeroOfferTime)
     BOWFOLK_SAVE_PROPERTY(int32_t, LastSaleHeroIndex)
     BOWFOLK_SAVE_PROPERTY(int32_t, GodCardsOfferClaimIndex)
-    bool HasEnteredSlingshot() const { return data_.HasEnteredSlingshot; }
-    int32_t LastSlingshotEntryLevel() const { return data_.LastSlingshotEntryLevel; }
-    bool HasShownSlingshotProposal() const { return data_.HasShownSlingshotProposal; }
-    int32_t LastSlingshotProposalLevel() const { return data_.LastSlingshotProposalLevel; }
-    std::string LastHeroOfferId() const { return data_.LastHeroOfferId.value_or(std::string()); }
+    bool HasEnteredSlingshot() const { return data().HasEnteredSlingshot; }
+    int32_t LastSlingshotEntryLevel() const { return data().LastSlingshotEntryLevel; }
+    bool HasShownSlingshotProposal() const { return data().HasShownSlingshotProposal; }
+    int32_t LastSlingshotProposalLevel() const { return data().LastSlingshotProposalLevel; }
+    std::string LastHeroOfferId() const { return data().LastHeroOfferId.value_or(std::string()); }
     void SetLastHeroOfferId(std::string id);
 
     void RegisterSlingshotEntry(int32_t level);
@@ -190,14 +190,14 @@ class SettingsSave final : public FlatSaveComponent<SettingsSaveData>,
                            public Thornvale::Sound::ISoundSettings,
                            public Thornvale::Taptic::IVibrationSettings {
 public:
-    float SFXVol() const override { return data_.SFXVol; }
-    float MusicVol() const override { return data_.MusicVol; }
-    float AmbientVol() const override { return data_.AmbientVol; }
-    int32_t Taptic() const override { return data_.Taptic; }
-    void SetSFXVol(float value) { Store(data_.SFXVol, value); }
-    void SetMusicVol(float value) { Store(data_.MusicVol, value); }
-    void SetAmbientVol(float value) { Store(data_.AmbientVol, value); }
-    void SetTaptic(int32_t value) { Store(data_.Taptic, value); }
+    float SFXVol() const override { return data().SFXVol; }
+    float MusicVol() const override { return data().MusicVol; }
+    float AmbientVol() const override { return data().AmbientVol; }
+    int32_t Taptic() const override { return data().Taptic; }
+    void SetSFXVol(float value) { Store(edit().SFXVol, value); }
+    void SetMusicVol(float value) { Store(edit().MusicVol, value); }
+    void SetAmbientVol(float value) { Store(edit().AmbientVol, value); }
+    void SetTaptic(int32_t value) { Store(edit().Taptic, value); }
 
 protected:
     std::shared_ptr<SettingsSaveData> PrepareInitialSave() override;
