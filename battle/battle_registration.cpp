@@ -5,6 +5,8 @@
 #include "battle/level/level_content.h"
 #include "battle/level/theme.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
+#include "battle/scene/ground_segment.h"
 #include "battle/units/projectiles/projectile.h"
 #include "engine/scene/component_registry.h"
 
@@ -15,6 +17,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Theme>();
     registry.Register<Projectile>();
     registry.Register<CameraController>();
+    registry.Register<Ground>();
+    registry.Register<GroundSegment>();
 }
 
 }  // namespace Bowfolk
