@@ -4,6 +4,9 @@
 
 #include "battle/level/level_content.h"
 #include "battle/level/theme.h"
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
+#include "battle/scene/ground_segment.h"
 #include "battle/units/projectiles/projectile.h"
 #include "engine/scene/component_registry.h"
 
@@ -13,6 +16,9 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelContent>();
     registry.Register<Theme>();
     registry.Register<Projectile>();
+    registry.Register<CameraController>();
+    registry.Register<Ground>();
+    registry.Register<GroundSegment>();
 }
 
 }  // namespace Bowfolk
