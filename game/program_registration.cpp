@@ -3,6 +3,7 @@
 #include "game/program_registration.h"
 
 #include "battle/battle_registration.h"
+#include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/module_order.h"
@@ -23,6 +24,8 @@ void RegisterProgram() {
     RegisterSavesModules();
     RegisterSaveComponents();
     RegisterBattleComponents();
+    RegisterEconomyModules();
+    RegisterEconomyComponents();
     // The composition root: the game's module and its three scene installers.
     Thornvale::Core::ModuleRegistry::Register<BowfolkInstaller>(
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
