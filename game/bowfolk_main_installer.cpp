@@ -41,7 +41,9 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<Thornvale::UI::UIController>(container, "uiController");
 #if BOWFOLK_DEVELOPMENT
     // The wallet debug panel on the screen canvas, behind its button: development builds only.
-    Thornvale::Wallet::Debug::BindWalletDebugPlacer(container);
+    if (Engine::GameObject* canvas = Field("uiController");
+        canvas && canvas->GetComponent<Thornvale::UI::UIController>())
+        Thornvale::Wallet::Debug::BindWalletDebugPlacer(container);
 #endif
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     BindField<TapticManager, TapticManager, Engine::IInitializable>(container, "tapticManager");
