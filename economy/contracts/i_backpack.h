@@ -15,6 +15,7 @@ class BackpackReward {
 public:
     BackpackReward(const ICurrencyType& currency, Wallet::Amount amount, std::string source)
         : currency_(&currency), amount_(amount), source_(std::move(source)) {}
+    BackpackReward(const ICurrencyType&& currency, Wallet::Amount amount, std::string source) = delete;
 
     const ICurrencyType& Currency() const { return *currency_; }
     Wallet::Amount Amount() const { return amount_; }

@@ -10,6 +10,8 @@ namespace Thornvale::Wallet {
 class Money {
 public:
     Money(const ICurrencyType& type, Wallet::Amount amount) : type_(&type), amount_(amount) {}
+    // A temporary currency would not outlive the money: use CurrencyInstance<T>() or a registered one.
+    Money(const ICurrencyType&& type, Wallet::Amount amount) = delete;
 
     const ICurrencyType& Type() const { return *type_; }
     Wallet::Amount Amount() const { return amount_; }

@@ -13,7 +13,8 @@ MoneyFactory* MoneyFactoryOrReport() {
 
 Money MoneyOf(const ICurrencyType& currency, Amount amount) {
     if (MoneyFactory* factory = MoneyFactoryOrReport()) return factory->Create(currency, amount);
-    return Money(currency, amount);
+    // The long-lived instance of the class, never the caller's (possibly temporary) one.
+    return MoneyOf(currency.Name(), amount);
 }
 
 Money MoneyOf(std::string_view currency, Amount amount) {
