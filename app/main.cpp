@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         playOptions.log = scriptLog;
         playOptions.quitWhenPassed = cmd.frames < 0;
         playOptions.quitWhenFailed = true;
+        playOptions.prefs = &session->runtime().prefs();
         play = std::make_unique<Engine::ScriptedPlay>(world, std::move(*script), std::move(playOptions));
         watchProject = session->projectCreated().Subscribe(
             [&play](Engine::DiContainer& container) { play->WatchSignals(container.signalBus()); });

@@ -1,6 +1,7 @@
 #include "game/bowfolk_main_installer.h"
 
 #include "battle/battle_bindings.h"
+#include "economy/wallet/debug/wallet_debug_placer.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
@@ -38,6 +39,12 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // LevelPresentationController: comes with the battle core
     // HeroManager (field heroManager): comes with the collection
     BindField<Thornvale::UI::UIController>(container, "uiController");
+#if BOWFOLK_DEVELOPMENT
+    // The wallet debug panel on the screen canvas, behind its button: development builds only.
+    if (Engine::GameObject* canvas = Field("uiController");
+        canvas && canvas->GetComponent<Thornvale::UI::UIController>())
+        Thornvale::Wallet::Debug::BindWalletDebugPlacer(container);
+#endif
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     BindField<TapticManager, TapticManager, Engine::IInitializable>(container, "tapticManager");
     // ProposalController (field proposalController): comes with the meta flow

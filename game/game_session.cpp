@@ -1,5 +1,9 @@
 #include "game/game_session.h"
 
+#include <fmt/format.h>
+
+#include "economy/contracts/i_wallet.h"
+#include "economy/wallet/currency_factory.h"
 #include "engine/assets/asset_store.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -71,7 +75,23 @@ bool GameSession::RunUntilStarted(int maxFrames) {
 }
 
 std::string GameSession::Summary() const {
-    return runtime_->Summary() + "; " + startup_->Summary();
+    std::string summary = runtime_->Summary() + "; " + startup_->Summary();
+    if (const std::string wallet = WalletSummary(); !wallet.empty()) summary += "; " + wallet;
+    return summary;
+}
+
+std::string GameSession::WalletSummary() const {
+    Engine::ProjectContext* context = contexts_ ? contexts_->projectContext() : nullptr;
+    if (!context) return {};
+    auto wallet = context->container().TryResolve<Thornvale::Wallet::IWallet>();
+    auto registry = context->container().TryResolve<Thornvale::Wallet::CurrencyFactory>();
+    if (!wallet || !registry || registry->Currencies().empty()) return {};
+    // Reading a balance makes its account but writes nothing, so the summary leaves no trace.
+    std::string balances;
+    for (const Thornvale::Wallet::ICurrencyType* currency : registry->Currencies())
+        balances += fmt::format("{}{} {}", balances.empty() ? "" : ", ", currency->Name(),
+                                wallet->GetAmountOf(*currency).Value());
+    return "wallet: " + balances;
 }
 
 void GameSession::Shutdown() {

@@ -53,8 +53,10 @@ public:
     // Frames until the start-up sequence has completed (or a scene failed to load), at most
     // maxFrames; true when it completed.
     bool RunUntilStarted(int maxFrames);
-    // A one-line account of the run and its start-up.
+    // A one-line account of the run, its start-up and the wallet's balances.
     std::string Summary() const;
+    // "wallet: Gold 200, Gem 20, ..." in registration order; empty before the wallet exists.
+    std::string WalletSummary() const;
 
     // Disposes the contexts and shuts the runtime down. Idempotent; the destructor calls it.
     void Shutdown();

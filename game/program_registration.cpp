@@ -3,6 +3,7 @@
 #include "game/program_registration.h"
 
 #include "battle/battle_registration.h"
+#include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
 #include "framework/boot/module_catalog.h"
@@ -25,6 +26,8 @@ void RegisterProgram(Engine::World& world) {
     RegisterSavesModules(catalog);
     RegisterSaveComponents(registry);
     RegisterBattleComponents(registry);
+    RegisterEconomyModules(catalog);
+    RegisterEconomyComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -75,7 +76,7 @@ std::string ParseErrorText(const std::string& what) {
 }
 
 std::string KindNames(const CustomStepKinds& custom) {
-    std::string names = "tap, key, drag, input, wait, expect, screenshot";
+    std::string names = "tap, type, key, drag, input, wait, expect, screenshot";
     for (const auto& [name, reader] : custom) names += ", " + name;
     return names;
 }
@@ -179,7 +180,42 @@ bool ReadWait(const json& item, PlayScriptStep& step, StepReader& r) {
     return true;
 }
 
+bool ReadExpectPref(const json& item, PlayScriptStep& step, StepReader& r) {
+    step.kind = PlayScriptStep::Kind::ExpectPref;
+    if (!r.Allow({"pref", "value"}) || !r.String("pref", step.path)) return false;
+    if (!item.contains("value")) return r.Fail("needs a \"value\": a number, a string, or null for no entry");
+    const json& value = item["value"];
+    using K = PlayScriptStep::PrefKind;
+    if (value.is_null()) {
+        step.prefKind = K::Absent;
+        step.description = fmt::format("expect no preference {}", step.path);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const int64_t n = value.get<int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) return r.Fail("\"value\" is beyond the preferences' int range");
+        step.prefKind = K::Int;
+        step.number = static_cast<double>(n);
+        step.description = fmt::format("expect preference {} = {}", step.path, n);
+        return true;
+    }
+    if (value.is_number()) {
+        step.prefKind = K::Float;
+        step.number = value.get<double>();
+        step.description = fmt::format("expect preference {} = {:g}", step.path, step.number);
+        return true;
+    }
+    if (value.is_string()) {
+        step.prefKind = K::String;
+        step.text = value.get<std::string>();
+        step.description = fmt::format("expect preference {} = \"{}\"", step.path, step.text);
+        return true;
+    }
+    return r.Fail("\"value\" must be a number, a string, or null for no entry");
+}
+
 bool ReadExpect(const json& item, PlayScriptStep& step, StepReader& r) {
+    if (item.contains("pref")) return ReadExpectPref(item, step, r);
     if (item.contains("log")) {
         step.kind = PlayScriptStep::Kind::ExpectLog;
         std::string level;
@@ -233,6 +269,14 @@ bool ReadStep(const json& item, PlayScriptStep& step, const CustomStepKinds& cus
         step.kind = PlayScriptStep::Kind::Tap;
         if (!r.Allow({"path"}) || !r.String("path", step.path)) return false;
         step.description = "tap " + step.path;
+        return true;
+    }
+    if (kind == "type") {
+        step.kind = PlayScriptStep::Kind::Type;
+        if (!r.Allow({"path", "text"}) || !r.String("path", step.path) || !r.String("text", step.text, false))
+            return false;
+        if (!item.contains("text")) return r.Fail("needs a \"text\"");
+        step.description = fmt::format("type \"{}\" into {}", step.text, step.path);
         return true;
     }
     if (kind == "key") {

@@ -41,6 +41,8 @@ struct PlayScriptStep {
         ExpectText,   // the text of a UI object, exact or containing
         ExpectLog,    // a log line containing a text has been written in the run
         Screenshot,   // the frame as PNG
+        Type,         // a tap on an input field, its text replaced by typing, Return
+        ExpectPref,   // an entry of the preferences store
         Custom,       // a kind the game added
     };
     // What "wait object" waits for.
@@ -52,10 +54,15 @@ struct PlayScriptStep {
     // How the step's log line names it: "tap ScreenCanvas/Screens/UIExitScreen/Panel/NoButton".
     std::string description;
 
-    // Tap, WaitObject, ExpectText.
+    // Tap, Type, WaitObject, ExpectText; ExpectPref's key.
     std::string path;
-    // ExpectText's expected text, ExpectLog's fragment, WaitSignal's class, Screenshot's file.
+    // ExpectText's expected text, ExpectLog's fragment, WaitSignal's class, Screenshot's file,
+    // Type's text, ExpectPref's expected string.
     std::string text;
+    // ExpectPref: the kind of entry expected (or none at all), and an int's or float's value.
+    enum class PrefKind { Absent, Int, Float, String };
+    PrefKind prefKind = PrefKind::Absent;
+    double number = 0.0;
     bool contains = false;
     Presence presence = Presence::Exists;
     int64_t frames = 0;

@@ -11,6 +11,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/pixel_image.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/input_field.h"
 
 namespace Engine {
 namespace {
@@ -30,7 +31,8 @@ std::string Lowered(std::string text) {
 
 bool SendsInput(PlayScriptStep::Kind kind) {
     using K = PlayScriptStep::Kind;
-    return kind == K::Input || kind == K::Key || kind == K::Drag || kind == K::Tap || kind == K::Screenshot;
+    return kind == K::Input || kind == K::Key || kind == K::Drag || kind == K::Tap || kind == K::Screenshot ||
+           kind == K::Type;
 }
 
 bool Waits(PlayScriptStep::Kind kind) {
@@ -133,6 +135,10 @@ ScriptedPlay::Outcome ScriptedPlay::Poll(const PlayScriptStep& step, std::string
             return PollExpectLog(step, why);
         case K::Screenshot:
             return PollScreenshot(why);
+        case K::Type:
+            return PollType(step, why);
+        case K::ExpectPref:
+            return PollExpectPref(step, why);
         case K::Custom:
             why = step.custom.run ? step.custom.run() : std::string();
             return why.empty() ? Outcome::Passed : Outcome::Failed;
@@ -164,6 +170,99 @@ ScriptedPlay::Outcome ScriptedPlay::PollTap(const PlayScriptStep& step, std::str
     }
     why = Lowered(aim.problem);
     return aim.point && aim.problem.empty() ? Outcome::Passed : Outcome::Failed;
+}
+
+// As a player does it: a tap to focus the field, then (on the next frame) a backspace per
+// character it holds, the text and Return, and the keys let go on the frame after.
+ScriptedPlay::Outcome ScriptedPlay::PollType(const PlayScriptStep& step, std::string& why) {
+    Input& input = world_.GetOrCreateSystem<Input>();
+    const GameObject* go = ui_.Find(step.path);
+    InputField* field = go ? go->GetComponent<InputField>() : nullptr;
+    const int64_t at = frame_ - stepFrame_;
+    if (at == 0) {
+        if (!field) {
+            why = "there is no input field at " + step.path;
+            return Outcome::Failed;
+        }
+        if (field->isFocused()) return Outcome::Running;
+        const UiDriver::TapAim aim = ui_.AimTap(step.path);
+        if (!aim.point || !aim.problem.empty()) {
+            why = Lowered(aim.problem);
+            return Outcome::Failed;
+        }
+        input.QueuePointerMove(*aim.point);
+        input.QueuePointerDown(*aim.point);
+        input.QueuePointerUp(*aim.point);
+        return Outcome::Running;
+    }
+    if (at == 1) {
+        if (!field || !field->isFocused()) {
+            why = step.path + " did not take the focus";
+            return Outcome::Failed;
+        }
+        typedBackspaces_ = 0;
+        for (unsigned char c : field->text())
+            if ((c & 0xC0) != 0x80) ++typedBackspaces_;
+        for (size_t i = 0; i < typedBackspaces_; ++i) input.QueueKeyDown(KeyCode::Backspace);
+        input.QueueText(step.text);
+        input.QueueKeyDown(KeyCode::Return);
+        return Outcome::Running;
+    }
+    if (typedBackspaces_ > 0) input.QueueKeyUp(KeyCode::Backspace);
+    input.QueueKeyUp(KeyCode::Return);
+    return Outcome::Passed;
+}
+
+ScriptedPlay::Outcome ScriptedPlay::PollExpectPref(const PlayScriptStep& step, std::string& why) {
+    using K = PlayScriptStep::PrefKind;
+    const Prefs* prefs = options_.prefs;
+    if (!prefs) {
+        why = "this run gives the script no preferences store";
+        return Outcome::Failed;
+    }
+    const std::string& key = step.path;
+    if (step.prefKind == K::Absent) {
+        if (!prefs->HasKey(key)) return Outcome::Passed;
+        why = fmt::format("the preferences hold {}", key);
+        return Outcome::Failed;
+    }
+    if (!prefs->HasKey(key)) {
+        why = fmt::format("the preferences hold no {}", key);
+        return Outcome::Failed;
+    }
+    // An entry of another kind reads as the default, so two defaults tell the kinds apart.
+    switch (step.prefKind) {
+        case K::Int: {
+            const int32_t value = prefs->GetInt(key, 0);
+            if (value != prefs->GetInt(key, 1)) {
+                why = fmt::format("{} is not an int", key);
+            } else if (value != static_cast<int32_t>(step.number)) {
+                why = fmt::format("{} is {}", key, value);
+            }
+            break;
+        }
+        case K::Float: {
+            const float value = prefs->GetFloat(key, 0.0f);
+            if (value != prefs->GetFloat(key, 1.0f)) {
+                why = fmt::format("{} is not a float", key);
+            } else if (value != static_cast<float>(step.number)) {
+                why = fmt::format("{} is {:g}", key, value);
+            }
+            break;
+        }
+        case K::String: {
+            const std::string value = prefs->GetString(key, "");
+            if (value != prefs->GetString(key, "?")) {
+                why = fmt::format("{} is not a string", key);
+            } else if (value != step.text) {
+                why = fmt::format("{} is \"{}\"", key, value);
+            }
+            break;
+        }
+        case K::Absent:
+            break;
+    }
+    return why.empty() ? Outcome::Passed : Outcome::Failed;
 }
 
 ScriptedPlay::Outcome ScriptedPlay::PollWaitObject(const PlayScriptStep& step, bool timedOut,

@@ -10,6 +10,7 @@
 #include "engine/app/play_script.h"
 #include "engine/core/connection.h"
 #include "engine/core/world.h"
+#include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "engine/ui/ui_driver.h"
 
@@ -25,6 +26,8 @@ struct ScriptedPlayOptions {
     // Asks the world to quit (Time::Quit) once every step has passed, or once one has failed.
     bool quitWhenPassed = false;
     bool quitWhenFailed = false;
+    // The store "expect pref" reads; such a step fails when none is given.
+    Prefs* prefs = nullptr;
 };
 
 // Plays a PlayScript against a running world, one step after another, from frame hooks: the
@@ -68,6 +71,8 @@ private:
     Outcome PollExpectText(const PlayScriptStep& step, std::string& why);
     Outcome PollExpectLog(const PlayScriptStep& step, std::string& why);
     Outcome PollScreenshot(std::string& why);
+    Outcome PollType(const PlayScriptStep& step, std::string& why);
+    Outcome PollExpectPref(const PlayScriptStep& step, std::string& why);
     void Conclude(bool stepPassed, std::string_view why);
     const std::string& NameOf(std::type_index type);
     bool TimedOut(const PlayScriptStep& step) const;
@@ -87,6 +92,8 @@ private:
     double stepTime_ = 0.0;
     double stepUnscaledTime_ = 0.0;
     size_t nextEvent_ = 0;
+    // Type: the backspaces sent to clear the field, released with Return.
+    size_t typedBackspaces_ = 0;
     // A screenshot step waits for the end of its frame, when the frame has been drawn.
     bool screenshotPending_ = false;
     int64_t renderedBefore_ = 0;

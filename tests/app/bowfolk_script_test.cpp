@@ -18,12 +18,10 @@ struct GameRun {
     bool Has(const std::string& line) const { return output.find(line + "\n") != std::string::npos; }
 };
 
-// Runs the built game headless on a fresh data directory, from the source tree.
-GameRun Play(const std::string& arguments) {
-    Engine::Testing::TempDirectory data;
+// Runs the built game headless on a data directory, from the source tree.
+GameRun PlayIn(const std::string& dataDir, const std::string& arguments) {
     const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && '" + BOWFOLK_EXECUTABLE +
-                                "' --headless --seed 1 --data-dir '" + data.path().string() + "' " +
-                                arguments + " 2>&1";
+                                "' --headless --seed 1 --data-dir '" + dataDir + "' " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -33,6 +31,12 @@ GameRun Play(const std::string& arguments) {
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The same on a fresh data directory.
+GameRun Play(const std::string& arguments) {
+    Engine::Testing::TempDirectory data;
+    return PlayIn(data.path().string(), arguments);
 }
 
 TEST(BowfolkScript, TheShowcaseBootsToTheBattleSceneAndPasses) {
@@ -66,6 +70,27 @@ TEST(BowfolkScript, TheTestScriptsPassOrFailAsTheySay) {
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_TRUE(run.Has(c.line)) << run.output;
     }
+}
+
+// The development build's wallet view: the balance it leaves is in the preferences file and
+// in the next run's summary; a fresh run writes no balance at all.
+TEST(BowfolkScript, TheWalletDebugViewChangesBalancesThatTheNextRunKeeps) {
+    Engine::Testing::TempDirectory data;
+    const GameRun fresh = PlayIn(data.path().string(), "");
+    EXPECT_EQ(fresh.status, 0) << fresh.output;
+    EXPECT_NE(
+        fresh.output.find("; wallet: Gold 200, Gem 20, Davizer 0, Zeus 0, Ares 0, Ymir 0, SlingshotTicket 0, "
+                          "SlingshotCoin 0\n"),
+        std::string::npos)
+        << fresh.output;
+    EXPECT_EQ(Engine::Testing::ReadFile(data / "prefs.json").find("G_Player"), std::string::npos)
+        << "reading the start balances writes nothing";
+
+    const GameRun play = PlayIn(data.path().string(), "--script tests/scripts/wallet_debug.json");
+    EXPECT_EQ(play.status, 0) << play.output;
+    EXPECT_TRUE(play.Has("[I] [Script] 17 of 17 steps passed")) << play.output;
+    const GameRun next = PlayIn(data.path().string(), "");
+    EXPECT_NE(next.output.find("; wallet: Gold 2147483647, Gem 20,"), std::string::npos) << next.output;
 }
 
 TEST(BowfolkScript, AScriptUnfinishedWhenTheFramesRunOutFails) {
@@ -114,10 +139,10 @@ TEST(BowfolkScript, ABadScriptIsOneErrorLineBeforeAnyFrame) {
          (dir / "broken.json").string() +
              ":3: not valid JSON: syntax error while parsing object separator - unexpected string literal; "
              "expected ':'"},
-        {(dir / "unknown.json").string(),
-         (dir / "unknown.json").string() +
-             ":3: step 2: unknown step kind \"fly\" (known: tap, key, drag, input, wait, expect, screenshot, "
-             "showScreen)"},
+        {(dir / "unknown.json").string(), (dir / "unknown.json").string() +
+                                              ":3: step 2: unknown step kind \"fly\" (known: tap, type, key, "
+                                              "drag, input, wait, expect, screenshot, "
+                                              "showScreen)"},
         {dir.path().string(), dir.path().string() + ": not a regular file"},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "battle/units/ability_observer.h"
+#include "economy/contracts/currencies.h"
+#include "economy/contracts/i_currency_balances.h"
+#include "economy/contracts/i_wallet.h"
 #include "engine/di/scene_context.h"
 #include "engine/di/type_name.h"
 #include "framework/boot/scene_context_component.h"
@@ -119,6 +122,20 @@ TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {
     ASSERT_NE(timers, nullptr);
     ASSERT_EQ(timers->Setups().size(), 1u) << "the asset's list, not the empty default";
     EXPECT_EQ(timers->Setups()[0].Minutes, 60);
+}
+
+TEST(CompositionRoot, TheWalletStartsWithTheAuthoredBalancesAndServesTheCountersWithoutWriting) {
+    GameRun run;
+    ASSERT_TRUE(run.completed()) << run.Summary();
+    auto wallet = run.project().Resolve<Thornvale::Wallet::IWallet>();
+    auto counters = run.project().Resolve<Thornvale::UI::ICurrencyBalances>();
+    EXPECT_EQ(dynamic_cast<Thornvale::UI::ICurrencyBalances*>(wallet.get()), counters.get());
+    EXPECT_EQ(counters->GetAmountOf("Gold"), 200);
+    EXPECT_EQ(counters->LogoOf("Gem"), "icon_gem");
+    EXPECT_EQ(
+        run.session().WalletSummary(),
+        "wallet: Gold 200, Gem 20, Davizer 0, Zeus 0, Ares 0, Ymir 0, SlingshotTicket 0, SlingshotCoin 0");
+    EXPECT_FALSE(run.session().runtime().prefs().HasKey("G_PlayerMoney")) << "reading writes nothing";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(PlayScript, BadScriptsAreOneLineWithFileLineAndStep) {
          "'[', "
          "'{', or a literal"},
         {"[\n  {\"step\": \"tap\", \"path\": \"X\"},\n\n  {\"step\": \"wiat\", \"frames\": 3}\n]",
-         "s.json:4: step 2: unknown step kind \"wiat\" (known: tap, key, drag, input, wait, expect, "
+         "s.json:4: step 2: unknown step kind \"wiat\" (known: tap, type, key, drag, input, wait, expect, "
          "screenshot)"},
         {"[{\"step\": \"tap\"}]", "s.json:1: step 1: needs a \"path\""},
         {"[{\"step\": \"tap\", \"path\": 3}]", "s.json:1: step 1: \"path\" must be a string"},
@@ -183,7 +183,7 @@ TEST(PlayScript, GameStepKindsReadTheirOwnMembers) {
     EXPECT_EQ(error, "s.json:2: step 1: needs a \"screen\"");
     EXPECT_FALSE(PlayScript::Parse("[{\"step\": \"fly\"}]", "s.json", error, kinds));
     EXPECT_EQ(error,
-              "s.json:1: step 1: unknown step kind \"fly\" (known: tap, key, drag, input, wait, expect, "
+              "s.json:1: step 1: unknown step kind \"fly\" (known: tap, type, key, drag, input, wait, expect, "
               "screenshot, showScreen)");
 }
 

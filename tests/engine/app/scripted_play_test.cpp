@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/di/signal_bus.h"
+#include "engine/io/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "tests/engine/io/temp_directory.h"
 #include "tests/engine/ui/ui_test_world.h"
 
 namespace ScriptedPlayTest {
@@ -353,6 +356,48 @@ TEST(ScriptedPlay, EndingEarlyFailsTheStepUnderWayAndQuitsWhenAsked) {
     passing.w.world.Step(1);
     EXPECT_TRUE(short_->passed());
     EXPECT_TRUE(passing.w.world.time().quitRequested());
+}
+
+// "type" replaces a field's text as a player would (tap, backspaces, the text, Return) and
+// "expect pref" reads the store the run hands over, by kind.
+TEST(ScriptedPlay, TypesIntoAFieldAndChecksPreferences) {
+    MenuWorld m;
+    auto& box = m.w.Box("Amount", nullptr, {0, 400}, {400, 120});
+    auto* field = box.gameObject().AddComponent<Engine::InputField>();
+    field->SetContentType(Engine::InputContentType::IntegerNumber);
+    field->SetText("5000");
+    std::vector<std::string> ended;
+    auto heard = field->onEndEdit().Subscribe([&](const std::string& t) { ended.push_back(t); });
+    m.w.Layout();
+    Engine::Testing::TempDirectory dir;
+    Engine::Prefs prefs(dir / "prefs.json");
+    prefs.SetInt("G_PlayerMoney", 2147483647);
+    prefs.SetString("name", "Bow");
+    Engine::ScriptedPlayOptions options;
+    options.prefs = &prefs;
+    Engine::LogCapture log;
+    auto play = m.Play(R"([
+      {"step": "type", "path": "Amount", "text": "-5x"},
+      {"step": "expect", "path": "Amount", "text": "-5"},
+      {"step": "expect", "pref": "G_PlayerMoney", "value": 2147483647},
+      {"step": "expect", "pref": "name", "value": "Bow"},
+      {"step": "expect", "pref": "missing", "value": null},
+      {"step": "expect", "pref": "name", "value": 3}
+    ])",
+                       options);
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(m.Run(*play));
+    EXPECT_EQ(field->text(), "-5");
+    EXPECT_EQ(ended, std::vector<std::string>{"-5"}) << "one end of edit, with the typed text only";
+    EXPECT_EQ(ScriptLines(log), (std::vector<std::string>{
+                                    "[Script] 1/6 type \"-5x\" into Amount: ok",
+                                    "[Script] 2/6 expect Amount text \"-5\": ok",
+                                    "[Script] 3/6 expect preference G_PlayerMoney = 2147483647: ok",
+                                    "[Script] 4/6 expect preference name = \"Bow\": ok",
+                                    "[Script] 5/6 expect no preference missing: ok",
+                                    "[Script] 6/6 expect preference name = 3: failed: name is not an int",
+                                    "[Script] 5 of 6 steps passed",
+                                }));
 }
 
 TEST(ScriptedPlay, AScriptWithoutStepsHasPassedAtOnce) {

@@ -1,0 +1,142 @@
+// The economy's main-thread costs: one wallet change (a durable preferences write), a
+// transaction of eight changes (one write for all), and the shop's per-frame pricing tick over
+// 100 items of 3 limited prices each.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/currencies.h"
+#include "economy/contracts/wallet_transaction.h"
+#include "economy/shop/shop_item.h"
+#include "economy/wallet/account_factory.h"
+#include "economy/wallet/currency_factory.h"
+#include "economy/wallet/wallet.h"
+#include "engine/io/prefs.h"
+#include "engine/log/log.h"
+#include "framework/services/i_time_service.h"
+
+namespace {
+
+using namespace Thornvale::Wallet;
+
+// A folder under the system's temporary directory for one benchmark's preferences file.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::filesystem::path File() const { return path_ / "prefs.json"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game's registry and a wallet over a preferences file holding what a played game holds.
+struct WalletRig {
+    WalletRig() {
+        prefs = std::make_shared<Engine::Prefs>(folder.File());
+        for (int i = 0; i < 40; ++i) prefs->SetString("local:setting" + std::to_string(i), "True");
+        currencies = std::make_shared<CurrencyFactory>();
+        currencies->Register<Gold>();
+        currencies->Register<Gem>();
+        currencies->Register<Davizer>();
+        currencies->Register<ZeusToken>();
+        currencies->Register<AresToken>();
+        currencies->Register<YmirToken>();
+        currencies->Register<SlingshotTicket>();
+        currencies->Register<SlingshotCoin>();
+        wallet = std::make_shared<Wallet>(std::make_shared<AccountFactory>(currencies, prefs), currencies,
+                                          std::make_shared<WalletConfig>());
+    }
+    ScratchFolder folder;
+    std::shared_ptr<Engine::Prefs> prefs;
+    std::shared_ptr<CurrencyFactory> currencies;
+    std::shared_ptr<Wallet> wallet;
+};
+
+void BM_WalletChange(benchmark::State& state) {
+    WalletRig rig;
+    const Money gold(rig.currencies->TypeOf<Gold>(), 1);
+    for (auto _ : state) rig.wallet->Add(gold);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WalletChange)->Unit(benchmark::kMicrosecond);
+
+void BM_WalletTransactionOfEightChanges(benchmark::State& state) {
+    WalletRig rig;
+    for (auto _ : state) {
+        WalletTransaction payout(*rig.wallet);
+        for (const ICurrencyType* currency : rig.currencies->Currencies()) payout.Add(Money(*currency, 1));
+        benchmark::DoNotOptimize(payout.Commit());
+    }
+    state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_WalletTransactionOfEightChanges)->Unit(benchmark::kMicrosecond);
+
+// UTC time that moves one frame per read of the benchmark loop.
+class FrameClock final : public Thornvale::Time::ITimeService {
+public:
+    Engine::DateTime now{2026, 3, 7, 9, 0, 0, Engine::DateTimeKind::Utc};
+    bool ServerTimeEnabled() const override { return false; }
+    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
+    Engine::DateTime GetUtcTime() const override { return now; }
+    Engine::DateTime GetLocalTime() const override { return now; }
+    Engine::DateTime GetUtcTimeWithoutOffset() const override { return now; }
+    Thornvale::Time::DateTimeRequest GetUtcTimeFromServer() const override { return {}; }
+    Thornvale::Time::DateTimeRequest GetLocalTimeFromServer() const override { return {}; }
+    Thornvale::Time::DateTimeRequest GetUtcTimeFromServerWithoutOffset() const override { return {}; }
+    void ResetRetrieveAttempts() override {}
+    void ApplyTimeOffset(float) override {}
+    void ResetTimeOffset() override {}
+};
+
+class BenchItem final : public Thornvale::Shop::ShopItem {
+protected:
+    void BoughtSucceeded() override {}
+    void BoughtFailed() override {}
+};
+
+void BM_PricingTickOf100ItemsWith3Pricings(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    ScratchFolder folder;
+    Engine::Prefs prefs(folder.File());
+    FrameClock clock;
+    std::vector<std::unique_ptr<BenchItem>> items;
+    for (int i = 0; i < 100; ++i) {
+        auto item = std::make_unique<BenchItem>();
+        item->SetId("item" + std::to_string(i));
+        for (int p = 0; p < 3; ++p) {
+            Thornvale::Shop::Pricing pricing;
+            pricing.Price = 10.0f;
+            pricing.LimitedQuantity = true;
+            pricing.MaxStack = 3;
+            pricing.MinutesToReload = 600.0f;
+            item->Pricings.push_back(pricing);
+        }
+        item->TimeService = &clock;
+        item->Preferences = &prefs;
+        item->Initialize();
+        // Every price reloading: the tick counts each one down, the busy case.
+        for (auto& pricing : item->Pricings) pricing.OnBought();
+        items.push_back(std::move(item));
+    }
+    const Engine::TimeSpan frame = Engine::TimeSpan::FromMilliseconds(16);
+    for (auto _ : state) {
+        clock.now = clock.now + frame;
+        for (auto& item : items) item->Tick();
+    }
+    state.SetItemsProcessed(state.iterations() * 300);
+    Engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_PricingTickOf100ItemsWith3Pricings)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Listing the economy's types in functions the composition root calls keeps them in the
+// program when the layer is linked as a static library.
+#include "economy/economy_registration.h"
+
+#include "economy/wallet/currencies_installer.h"
+#include "economy/wallet/debug/currency_debug_line.h"
+#include "economy/wallet/debug/debug_currency_indicator.h"
+#include "economy/wallet/debug/wallet_debug.h"
+#include "economy/wallet/debug/wallet_debug_toggle.h"
+#include "economy/wallet/wallet_installer.h"
+#include "engine/scene/component_registry.h"
+#include "framework/boot/module_order.h"
+#include "framework/boot/module_catalog.h"
+
+namespace Bowfolk {
+
+void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
+    namespace Order = Thornvale::Core::ModuleOrder;
+    catalog.Add<Thornvale::Wallet::WalletInstaller>(Order::WalletInstaller);
+    catalog.Add<Thornvale::Wallet::CurrenciesInstaller>(Order::CurrenciesInstaller);
+}
+
+void RegisterEconomyComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
+#if BOWFOLK_DEVELOPMENT
+    namespace Debug = Thornvale::Wallet::Debug;
+    registry.Register<Debug::WalletDebug>();
+    registry.Register<Debug::CurrencyDebugLine>();
+    registry.Register<Debug::DebugCurrencyIndicator>();
+    registry.Register<Debug::WalletDebugToggle>();
+#endif
+}
+
+}  // namespace Bowfolk

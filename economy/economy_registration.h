@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}  // namespace Engine
+namespace Thornvale::Core {
+class ModuleCatalog;
+}  // namespace Thornvale::Core
+
+namespace Bowfolk {
+
+// Registers the economy's modules (the wallet and the currencies) in their discovery places.
+// The composition root calls it once at start.
+void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog);
+
+// Registers the economy's component types so scenes and templates can name them (the wallet
+// debug views, in development builds).
+void RegisterEconomyComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Bowfolk
