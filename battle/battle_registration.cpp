@@ -4,7 +4,12 @@
 
 #include "battle/level/level_content.h"
 #include "battle/level/theme.h"
+#include "battle/units/archer.h"
+#include "battle/units/boss.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/ragdoll_contoller.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_death_tracker.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -13,6 +18,11 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelContent>();
     registry.Register<Theme>();
     registry.Register<Projectile>();
+    registry.Register<Unit>();
+    registry.Register<Archer>();
+    registry.Register<RagdollContoller>();
+    registry.Register<Boss>();
+    registry.Register<UnitDeathTracker>();
 }
 
 }  // namespace Bowfolk

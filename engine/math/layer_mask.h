@@ -22,6 +22,15 @@ public:
         return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(value_) >> layer) & 1u) != 0;
     }
 
+    // The masks the physics queries take by default.
+    static constexpr int IgnoreRaycastLayer = 2;
+    static constexpr int AllLayers = ~0;
+    // Every layer but "Ignore Raycast" (the value -5 the game stores in its assets).
+    static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
+    static constexpr bool Contains(int mask, int layer) {
+        return layer >= 0 && layer < 32 && (static_cast<uint32_t>(mask) & (1u << layer)) != 0;
+    }
+
     static int GetMask(const LayerNames& table, std::initializer_list<std::string_view> names) {
         return table.GetMask(names);
     }

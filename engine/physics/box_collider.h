@@ -7,6 +7,7 @@ namespace Engine {
 class BoxCollider final : public Collider {
 public:
     const char* TypeName() const override { return "BoxCollider"; }
+    void Visit(FieldVisitor& visitor) override;
     ColliderShape shape() const override { return ColliderShape::Box; }
 
     const Vector3& center() const { return center_; }

@@ -25,6 +25,8 @@ public:
     ~Collider() override;
 
     virtual ColliderShape shape() const = 0;
+    // Data: isTrigger (subclasses add their shape).
+    void Visit(FieldVisitor& visitor) override;
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value);
