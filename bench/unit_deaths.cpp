@@ -12,14 +12,17 @@
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_data_library.h"
+#include "battle/units/unit_death_tracker.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/di/signal_bus.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
+#include "framework/game/neighbour_signals.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ struct Volley {
     }()};
     std::vector<Bowfolk::Archer*> archers;
     int switchedOn = 0;
+    int gold = 0;
+    std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
     std::vector<Engine::Connection> connections;
 
     Volley() {
@@ -48,11 +53,15 @@ struct Volley {
         Engine::GameObject* top = world.CreateGameObject("CastleTop");
         top->transform().SetPosition({0, -0.5f, 0});
         top->AddComponent<Engine::BoxCollider>()->SetSize({80, 1, 20});
+        bus->DeclareSignal<Bowfolk::UnitKilled>();
+        connections.push_back(bus->Subscribe<Bowfolk::UnitKilled>(
+            [this](const Bowfolk::UnitKilled& k) { gold += k.MoneyReward(); }));
         auto archetype = world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/EnemyArcher");
         for (int i = 0; i < kArchers; ++i) {
             auto* archer = dynamic_cast<Bowfolk::Archer*>(archetype->Instantiate(world, nullptr, 0));
             archer->transform().SetPositionAndRotation({static_cast<float>(i) * 1.5f - 15.0f, 0, 0},
                                                        Engine::Quaternion::Euler(0, -90, 0));
+            archer->gameObject().GetComponent<Bowfolk::UnitDeathTracker>()->SetSignalBus(bus);
             archer->Setup(1, archetype->UnitType);
             archer->ScaleByLevel(0);
             archer->EnableCollider(true);
@@ -100,6 +109,7 @@ void RunVolley(benchmark::State& state, Measured measured) {
         volley->world.Frame();  // the first step of twenty pushed ragdolls
         if (measured == Measured::FirstRagdollStep) elapsed = Seconds(stepFrame);
         (void)pushFrame;
+        if (volley->gold != 5 * kArchers) state.SkipWithError("the kills were not all paid");
         state.SetIterationTime(elapsed);
         state.PauseTiming();
         volley.reset();
