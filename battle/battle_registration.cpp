@@ -7,7 +7,12 @@
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/units/archer.h"
+#include "battle/units/boss.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/ragdoll_contoller.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_death_tracker.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -19,6 +24,11 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<Ground>();
     registry.Register<GroundSegment>();
+    registry.Register<Unit>();
+    registry.Register<Archer>();
+    registry.Register<RagdollContoller>();
+    registry.Register<Boss>();
+    registry.Register<UnitDeathTracker>();
 }
 
 }  // namespace Bowfolk

@@ -118,6 +118,14 @@ def effects():
     write(os.path.join(SOUNDS, "Coins.wav"),
           place(0.35, [(0.0, tone(note("E6"), 0.12, 0.35, 0.002, 0.1, "triangle")),
                        (0.08, tone(note("B6"), 0.25, 0.35, 0.002, 0.2, "triangle"))]))
+    # A unit's grunt when hit, its fall when it dies, and the creak of a bow being drawn.
+    write(os.path.join(SOUNDS, "UnitHit.wav"),
+          mix(noise_burst(0.1, 0.5, 45.0, seed=19, lowpass=0.35), tone(220, 0.14, 0.45, 0.003, 0.1, "triangle", -90)))
+    write(os.path.join(SOUNDS, "UnitDeath.wav"),
+          mix(tone(180, 0.45, 0.45, 0.005, 0.3, "triangle", -120),
+              place(0.6, [(0.35, noise_burst(0.25, 0.7, 18.0, seed=23, lowpass=0.15))])))
+    write(os.path.join(SOUNDS, "BowDraw.wav"),
+          mix(noise_burst(0.3, 0.25, 4.0, seed=29, lowpass=0.05), tone(90, 0.3, 0.15, 0.05, 0.1, "square", 40)))
     write(os.path.join(SOUNDS, "Upgrade.wav"),
           place(0.6, [(i * 0.1, tone(note(n), 0.25, 0.3, 0.004, 0.2, "square"))
                       for i, n in enumerate(["C5", "E5", "G5", "C6"])]))

@@ -4,8 +4,8 @@
 // It lives in app/, the one engine folder above every folder that owns components, so scene/
 // (which holds the registry) never includes them.
 #include "engine/animation/animation_components.h"
+#include "engine/app/physics_components.h"
 #include "engine/audio/audio_components.h"
-#include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"

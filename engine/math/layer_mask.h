@@ -11,6 +11,7 @@ namespace Engine {
 // Converts to and from int freely: data and casts give masks as plain integers.
 class LayerMask {
 public:
+    // The masks the physics queries take by default.
     static constexpr int IgnoreRaycastLayer = 2;
     static constexpr int AllLayers = ~0;
     // Every layer but "Ignore Raycast" (the value -5 the game stores in its assets).

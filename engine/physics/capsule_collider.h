@@ -8,6 +8,7 @@ namespace Engine {
 class CapsuleCollider final : public Collider {
 public:
     const char* TypeName() const override { return "CapsuleCollider"; }
+    void Visit(FieldVisitor& visitor) override;
     ColliderShape shape() const override { return ColliderShape::Capsule; }
 
     const Vector3& center() const { return center_; }

@@ -25,6 +25,8 @@ public:
     ~Collider() override;
 
     virtual ColliderShape shape() const = 0;
+    // Data: isTrigger (subclasses add their shape).
+    void Visit(FieldVisitor& visitor) override;
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value);
@@ -40,9 +42,6 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const;
     // The point of the shape nearest to `position` (the position itself when inside).
     Vector3 ClosestPoint(const Vector3& position) const;
-
-    // The trigger flag, for the concrete colliders' field lists.
-    void Visit(FieldVisitor& visitor) override;
 
 protected:
     Collider() = default;

@@ -51,6 +51,9 @@ public:
     bool enableCollision() const { return enableCollision_; }
     void SetEnableCollision(bool value);
 
+    // Data: connectedBody (a reference), anchor, axis, enableCollision.
+    void Visit(FieldVisitor& visitor) override;
+
 protected:
     Joint() = default;
     void OnEnable() override;
@@ -147,6 +150,8 @@ private:
 class CharacterJoint final : public Joint {
 public:
     const char* TypeName() const override { return "CharacterJoint"; }
+    // Data: the joint's fields, swingAxis and the four limits ({limit, bounciness, contactDistance}).
+    void Visit(FieldVisitor& visitor) override;
 
     // The axis of swing1; swing2 turns about axis x swingAxis.
     const Vector3& swingAxis() const { return swingAxis_; }

@@ -22,6 +22,9 @@ public:
     Rigidbody();
     ~Rigidbody() override;
     const char* TypeName() const override { return "Rigidbody"; }
+    // Data: mass, drag, angularDrag, useGravity, isKinematic, constraints, includeLayers,
+    // excludeLayers, sleepThreshold, collisionDetectionMode, interpolation.
+    void Visit(FieldVisitor& visitor) override;
 
     float mass() const { return mass_; }
     void SetMass(float value);

@@ -7,6 +7,7 @@ namespace Engine {
 class SphereCollider final : public Collider {
 public:
     const char* TypeName() const override { return "SphereCollider"; }
+    void Visit(FieldVisitor& visitor) override;
     ColliderShape shape() const override { return ColliderShape::Sphere; }
 
     const Vector3& center() const { return center_; }

@@ -1,0 +1,89 @@
+#include "battle/units/ragdoll_contoller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/battle/units/unit_test_support.h"
+
+namespace {
+
+using Bowfolk::RagdollContoller;
+
+TEST(RagdollContoller, AHitWithoutForceStopsEverySpinAndPushesNothing) {
+    UnitTestSupport::Battlefield field;
+    Bowfolk::Unit* unit = field.Make("Units/Figure");
+    ASSERT_NE(unit, nullptr);
+    RagdollContoller* ragdoll = unit->ragdollController();
+    ragdoll->EnableRagdoll(true);
+    for (auto* limb : ragdoll->rigidbodies()) limb->SetAngularVelocity({1, 2, 3});
+    ragdoll->Push(nullptr, UnitTestSupport::Hit(1, Engine::Vector3{}, Engine::Vector3{5, 5, 5}));
+    for (auto* limb : ragdoll->rigidbodies()) {
+        EXPECT_EQ(limb->angularVelocity(), Engine::Vector3::zero());
+        EXPECT_EQ(limb->velocity(), Engine::Vector3::zero());
+    }
+}
+
+TEST(RagdollContoller, SwitchesLimbsBetweenAnimatedAndDynamicAndDropsVanishedOnes) {
+    UnitTestSupport::Battlefield field;
+    Bowfolk::Unit* unit = field.Make("Units/Figure");
+    ASSERT_NE(unit, nullptr);
+    RagdollContoller* ragdoll = unit->ragdollController();
+    ASSERT_EQ(ragdoll->rigidbodies().size(), 5u);
+    ASSERT_EQ(ragdoll->colliders().size(), 5u);
+    for (auto* c : ragdoll->colliders()) EXPECT_FALSE(c->enabled());
+
+    Engine::Rigidbody* head = ragdoll->rigidbodies()[2];
+    field.world.DestroyImmediate(head);
+    int enabled = 0;
+    auto sub = ragdoll->Enabled().Subscribe([&] { ++enabled; });
+    ragdoll->EnableRagdoll(true);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(ragdoll->rigidbodies().size(), 4u);
+    for (auto* limb : ragdoll->rigidbodies()) EXPECT_FALSE(limb->isKinematic());
+    for (auto* c : ragdoll->colliders()) EXPECT_TRUE(c->enabled());
+    EXPECT_TRUE(ragdoll->ragdollDirty());
+
+    ragdoll->EnableRagdoll(false);
+    for (auto* limb : ragdoll->rigidbodies()) EXPECT_TRUE(limb->isKinematic());
+    EXPECT_FALSE(ragdoll->ragdollPosePrepared());
+}
+
+TEST(RagdollContoller, TheTwoBodyLayoutPosesTheHiddenRagdollAndMapsBonesByName) {
+    UnitTestSupport::Battlefield field;
+    field.dir.Write("Units/TwoBody.json", R"({"name": "Figure",
+        "components": [{"type": "RagdollContoller", "fields": {"switchToOtherGo": true,
+            "originBody": "Origin", "ragdollBody": "Ragdoll", "originSkin": "Origin/Skin", "ragdollSkin": "Ragdoll/Skin"}}],
+        "children": [
+          {"name": "Origin", "children": [{"name": "Skin", "components": [{"type": "MeshRenderer"}]},
+                                          {"name": "Arm", "transform": {"position": {"x": 1, "y": 2, "z": 0}}}]},
+          {"name": "Ragdoll", "children": [{"name": "Skin", "components": [{"type": "MeshRenderer"}]},
+                                           {"name": "Arm", "layer": 10, "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]}]}]})");
+    Engine::GameObject* root =
+        field.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Units/TwoBody");
+    ASSERT_NE(root, nullptr);
+    RagdollContoller* ragdoll = root->GetComponent<RagdollContoller>();
+    Engine::Transform* originArm = root->transform().Find("Origin/Arm");
+    Engine::Transform* ragdollArm = root->transform().Find("Ragdoll/Arm");
+    Engine::Transform* ragdollRoot = root->transform().Find("Ragdoll");
+    ASSERT_TRUE(ragdoll && originArm && ragdollArm);
+    EXPECT_FALSE(ragdollRoot->gameObject().activeSelf());
+    EXPECT_EQ(ragdoll->GetRagdollBone(originArm), ragdollArm);
+    EXPECT_EQ(ragdoll->GetOriginBone(ragdollArm), originArm);
+    Engine::Transform* originRoot = root->transform().Find("Origin");
+    EXPECT_EQ(ragdoll->GetRagdollBone(originRoot), originRoot);  // no bone of that name in the ragdoll
+
+    ragdoll->EnableColliders(true);
+    EXPECT_TRUE(ragdollRoot->gameObject().activeSelf());
+    EXPECT_EQ(ragdollArm->position(), originArm->position());
+    EXPECT_FALSE(ragdoll->ragdollSkin()->enabled());  // an unseen collision stand-in
+    ragdoll->EnableColliders(false);
+    EXPECT_FALSE(ragdollRoot->gameObject().activeSelf());
+
+    ragdoll->EnableRagdoll(true);
+    EXPECT_FALSE(root->transform().Find("Origin")->gameObject().activeSelf());
+    ragdoll->EnableColliders(false);  // once dirty, the ragdoll body is never hidden this way
+    EXPECT_TRUE(ragdollRoot->gameObject().activeSelf());
+}
+
+}  // namespace
