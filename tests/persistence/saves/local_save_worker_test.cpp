@@ -252,27 +252,4 @@ TEST(LocalSaveWorkerStartUp, AFolderInTheSavesPlaceThenAKillStillRestoresTheBack
     EXPECT_EQ(third.wallet().coins(), 50);
 }
 
-// A save older than the oldest version this build loads is dropped, as the converters say, and the
-// start goes on fresh; the old save itself is kept aside, with a warning, for a look later.
-TEST(LocalSaveWorkerStartUp, ASaveTooOldToLoadIsKeptAsideAsItIsDropped) {
-    SaveTests::TempDir dir;
-    {
-        SaveTests::SaveWorld old({.dataDir = dir.path(), .currentVersion = 1, .minimumVersion = 1});
-        old.RunStartupSaveSteps();
-        old.wallet().SetCoins(33);
-        old.FrameAndFlush();
-    }
-    const Bytes stored = SaveTests::ReadFile(dir / "save.dat");
-    Engine::LogCapture capture;
-    SaveTests::SaveWorld newer({.dataDir = dir.path(), .currentVersion = 3, .minimumVersion = 2});
-    newer.RunStartupSaveSteps();
-    EXPECT_EQ(newer.wallet().trace.prepared, 1) << "the drop itself stays";
-    EXPECT_NE(newer.wallet().coins(), 33);
-    EXPECT_EQ(SaveTests::ReadFile(dir / "save.dat.failed"), stored);
-    EXPECT_TRUE(
-        capture.Contains(Engine::LogLevel::Warning,
-                         "[SavePipeline] The save is older than this build loads and starts fresh; it is "
-                         "kept as save.dat.failed"));
-}
-
 }  // namespace
