@@ -12,6 +12,7 @@
 #include "engine/app/scripted_play.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/window/windowed_run.h"
 #include "framework/boot/startup_observer.h"
 #include "game/game_session.h"
@@ -31,7 +32,7 @@ struct CommandLine {
     std::string dataDir;
     std::string assets = BOWFOLK_ASSET_DIR;
     std::string logLevel = "info";
-    long long seed = -1;
+    std::string seed;
     std::string screenshot;
     std::string script;
 };
@@ -47,7 +48,15 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", cmd.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", cmd.dataDir, "Directory for saves, preferences and logs");
     cli.add_option("--assets", cmd.assets, "Directory of the game's assets");
-    cli.add_option("--seed", cmd.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", cmd.seed, "Seed of the shared random generator (0 to 18446744073709551615)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Engine::Random::ParseSeed(text) ? std::string()
+                                                       : "the seed must be a whole number from 0 to "
+                                                         "18446744073709551615, not " +
+                                                             text;
+            },
+            "UINT64"));
     cli.add_option("--screenshot", cmd.screenshot,
                    "Draw --frames frames (120 by default), write the last one to this PNG file and quit");
     cli.add_option("--log-level", cmd.logLevel, "info, warning or error")
@@ -82,7 +91,7 @@ int main(int argc, char** argv) {
     options.runtime.headless = cmd.headless || draws;
     options.runtime.dataDirOverride = cmd.dataDir;
     options.runtime.assetsDir = cmd.assets;
-    if (cmd.seed >= 0) options.runtime.seed = static_cast<int32_t>(cmd.seed & 0x7fffffff);
+    if (!cmd.seed.empty()) options.runtime.seed = Engine::Random::ParseSeed(cmd.seed);
     Engine::Log::ParseLevel(cmd.logLevel, options.runtime.logLevel);
     options.offline = cmd.offline;
     options.online = cmd.online;

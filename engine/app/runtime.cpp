@@ -36,9 +36,12 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
         worldOptions.fixedFrameDelta = false;
     }
     // Without a seed the run takes one from the device clock, so it varies per run.
-    seed_ = options_.seed ? *options_.seed : Random::SeedFromClock(*worldOptions.clock);
-    worldOptions.seed = seed_;
+    seed_ =
+        options_.seed ? *options_.seed : static_cast<uint32_t>(Random::SeedFromClock(*worldOptions.clock));
+    worldOptions.seed = static_cast<int32_t>(static_cast<uint32_t>(seed_));
     world_ = std::make_unique<World>(std::move(worldOptions));
+    // The world seeds from 32 bits; the rest of a wider seed is folded in here, before anything draws.
+    world_->random().InitStateWide(seed_);
     world_->GetOrCreateSystem<AssetStore>().SetRoot(options_.assetsDir);
     // The engine's own types come with every running world; the layers above add theirs.
     RegisterEngineComponents(ComponentRegistry::Of(*world_));

@@ -21,7 +21,8 @@ struct RuntimeOptions {
     std::string dataDirOverride;
     // The game's assets (the repository's data/ folder).
     std::filesystem::path assetsDir;
-    std::optional<int32_t> seed;
+    // The shared random generator's seed, all 64 bits of it (see Random::InitStateWide).
+    std::optional<uint64_t> seed;
     LogLevel logLevel = LogLevel::Info;
     // A log file in the data directory (tests usually turn it off).
     bool logToFile = true;
@@ -48,7 +49,7 @@ public:
     const DataDirectory& dataDirectory() const { return dataDirectory_; }
     const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
     const RuntimeOptions& options() const { return options_; }
-    int32_t seed() const { return seed_; }
+    uint64_t seed() const { return seed_; }
 
     // Starts loading the scene with build index 0 (the boot scene).
     void LoadBootScene();
@@ -72,7 +73,7 @@ private:
     std::vector<std::string> loadedScenes_;
     bool sceneLoadFailed_ = false;
     Connection loadedSubscription_;
-    int32_t seed_ = 0;
+    uint64_t seed_ = 0;
     bool shutDown_ = false;
 };
 

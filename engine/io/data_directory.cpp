@@ -47,17 +47,38 @@ std::optional<DataDirectory> DataDirectory::Open(const DataDirectoryChoice& choi
             root.string());
     }
 
-    const bool existed = FileSystem::DirectoryExists(root);
+    // Saves and preferences are the player's own: no one else on the machine needs to read them. A new
+    // folder is made private; so is the game's own folder found open, but not a folder the command line
+    // named, which may be shared with other programs.
     IoResult created = FileSystem::CreateDirectories(root);
     if (!created.ok()) {
         Log::Error("[DataDirectory] {}", created.error());
         return std::nullopt;
     }
-    if (!existed) {
-        // Saves and preferences are the player's own: no one else on the machine needs to read them.
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, code);
+    if (choice.source != DataDirectorySource::Override) {
+        IoResult made = FileSystem::MakePrivate(root);
+        if (!made.ok()) Log::Warning("[DataDirectory] {}", made.error());
     }
     return DataDirectory(std::move(root), choice.source);
+}
+
+bool DataDirectory::IsInsideName(std::string_view name, std::string* reason) {
+    auto refuse = [&](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (name.empty()) return refuse("it is empty");
+    if (name.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
+    if (name.front() == '/' || name.front() == '\\') return refuse("it is an absolute path");
+    if (name.size() >= 2 && name[1] == ':') return refuse("it is an absolute path");
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return refuse("it leaves the data directory");
+        start = end + 1;
+    }
+    return true;
 }
 
 fs::path DataDirectory::PathOf(std::string_view relative) const {

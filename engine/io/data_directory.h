@@ -40,9 +40,13 @@ public:
     // one is ignored, as the XDG base directory rules ask), else $HOME/.local/share/bowfolk, else a folder
     // in the working directory. Pure: reads neither the environment nor the disk.
     static DataDirectoryChoice Resolve(const DataDirectoryInputs& inputs);
-    // Makes the location absolute and creates it (private to the user when it is new). Logs and gives
-    // nothing when it cannot be created; logs a warning when it had to fall back to the working directory.
+    // Makes the location absolute and creates it (0700 when it is new; the game's own folder, not one
+    // given on the command line, is made private when found open too). Logs and gives nothing when it
+    // cannot be created; logs a warning when it had to fall back to the working directory.
     static std::optional<DataDirectory> Open(const DataDirectoryChoice& choice);
+    // True when a file name taken from settings stays inside the folder it is joined to: relative, with
+    // no ".." part and no NUL. Otherwise false, with the reason ("it is an absolute path") when asked.
+    static bool IsInsideName(std::string_view name, std::string* reason = nullptr);
 
     const std::filesystem::path& root() const { return root_; }
     DataDirectorySource source() const { return source_; }

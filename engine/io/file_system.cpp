@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -90,20 +92,50 @@ const char* StageName(WriteStage stage) {
     return "?";
 }
 
+// What a path holds, for the line that refuses it.
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+IoResult NotARegularFile(mode_t mode, const fs::path& path) {
+    if (S_ISDIR(mode)) return Failed(std::make_error_code(std::errc::is_a_directory), "read", path);
+    return IoResult::Failure(
+        std::make_error_code(std::errc::invalid_argument),
+        fmt::format("Cannot read {}: it is {}, not a regular file", path.string(), KindOf(mode)));
+}
+
+IoResult TooLarge(const fs::path& path, std::uint64_t maxBytes) {
+    return IoResult::Failure(
+        std::make_error_code(std::errc::file_too_large),
+        fmt::format("Cannot read {}: it holds more than {} bytes", path.string(), maxBytes));
+}
+
 template <typename Container>
-IoValue<Container> ReadWhole(const fs::path& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+IoValue<Container> ReadWhole(const fs::path& path, std::uint64_t maxBytes) {
+    // Without O_NONBLOCK opening a named pipe waits for a writer that never comes.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid()) return Failed(LastError(), "open", path);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return Failed(LastError(), "read", path);
-    if (S_ISDIR(info.st_mode)) return Failed(std::make_error_code(std::errc::is_a_directory), "read", path);
+    if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode, path);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return TooLarge(path, maxBytes);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags != -1) (void)::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-    // One byte more than the size, so a file that did not grow is read without a second allocation.
+    // One byte more than the size, so a file that did not grow is read without a second allocation;
+    // never more than one byte past the limit, which is how a file that grew past it shows.
+    const size_t ceiling = static_cast<size_t>(std::min<std::uint64_t>(maxBytes, SIZE_MAX - 1)) + 1;
     Container out;
-    out.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
+    out.resize(std::min(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : size_t{4096}, ceiling));
     size_t used = 0;
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
+        if (used == out.size()) {
+            if (out.size() >= ceiling) return TooLarge(path, maxBytes);
+            out.resize(std::min(out.size() * 2, ceiling));
+        }
         const ssize_t n = ::read(fd.get(), out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -112,8 +144,27 @@ IoValue<Container> ReadWhole(const fs::path& path) {
         if (n == 0) break;
         used += static_cast<size_t>(n);
     }
+    if (used > maxBytes) return TooLarge(path, maxBytes);
     out.resize(used);
     return out;
+}
+
+// Creates a new file for writing where nothing may stand: whatever was at the path (a stale file, or a
+// link planted to redirect the write) is removed first, and the creation refuses anything that
+// appears meanwhile instead of opening it.
+IoValue<int> CreateFresh(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Failed(LastError(), "replace", path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          static_cast<mode_t>(FileSystem::kFileMode));
+    if (fd < 0) return Failed(LastError(), "create", path);
+    return fd;
+}
+
+// True while the path still names the file open as `fd` (not a link or another file swapped in).
+bool StillNames(const fs::path& path, const struct stat& opened) {
+    struct stat now {};
+    return ::lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == opened.st_dev &&
+           now.st_ino == opened.st_ino;
 }
 
 }  // namespace
@@ -139,8 +190,16 @@ IoResult FileSystem::WriteAllBytesAtomic(const fs::path& path, std::span<const s
     };
     auto injectedError = [] { return std::make_error_code(std::errc::io_error); };
 
-    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.valid()) return Failed(LastError(), "create", temp);
+    IoValue<int> created = CreateFresh(temp);
+    if (!created) return created.result();
+    UniqueFd fd(created.value());
+    struct stat written {};
+    if (::fstat(fd.get(), &written) != 0) {
+        const std::error_code code = LastError();
+        fd.Close();
+        ::unlink(temp.c_str());
+        return Failed(code, "create", temp);
+    }
 
     // Until the rename the target is untouched; a failure only has to take the temporary away.
     auto failTemp = [&](std::error_code code, std::string_view what) {
@@ -167,6 +226,12 @@ IoResult FileSystem::WriteAllBytesAtomic(const fs::path& path, std::span<const s
         ::unlink(temp.c_str());
         return Failed(injectedError(), "rename", temp, path);
     }
+    if (!StillNames(temp, written)) {
+        // Someone put another file or a link in the temporary's place; it must not become the target.
+        return IoResult::Failure(std::make_error_code(std::errc::operation_not_permitted),
+                                 fmt::format("Cannot rename {} to {}: it was replaced while it was written",
+                                             temp.string(), path.string()));
+    }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const std::error_code code = LastError();
         ::unlink(temp.c_str());
@@ -191,20 +256,21 @@ IoResult FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view t
 }
 
 IoResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd.valid()) return Failed(LastError(), "create", path);
+    IoValue<int> created = CreateFresh(path);
+    if (!created) return created.result();
+    UniqueFd fd(created.value());
     if (!WriteFully(fd.get(), bytes)) return Failed(LastError(), "write", path);
     if (!SyncFd(fd.get())) return Failed(LastError(), "flush", path);
     if (!fd.Close()) return Failed(LastError(), "close", path);
     return IoResult::Success();
 }
 
-IoValue<Bytes> FileSystem::ReadAllBytes(const fs::path& path) {
-    return ReadWhole<Bytes>(path);
+IoValue<Bytes> FileSystem::ReadAllBytes(const fs::path& path, std::uint64_t maxBytes) {
+    return ReadWhole<Bytes>(path, maxBytes);
 }
 
-IoValue<std::string> FileSystem::ReadAllText(const fs::path& path) {
-    return ReadWhole<std::string>(path);
+IoValue<std::string> FileSystem::ReadAllText(const fs::path& path, std::uint64_t maxBytes) {
+    return ReadWhole<std::string>(path, maxBytes);
 }
 
 void FileSystem::ReadAllBytesAsync(fs::path path, const Executor& executor, ReadCallback callback) {
@@ -229,11 +295,25 @@ bool FileSystem::DirectoryExists(const fs::path& path) {
 }
 
 IoResult FileSystem::CreateDirectories(const fs::path& path) {
-    std::error_code code;
-    fs::create_directories(path, code);
-    if (code) return Failed(code, "create folder", path);
+    // Made one level at a time rather than through std::filesystem, whose folders take the umask's mode.
+    fs::path made;
+    for (const fs::path& part : path) {
+        made /= part;
+        if (part.empty() || part == made.root_path()) continue;
+        if (::mkdir(made.c_str(), static_cast<mode_t>(kFolderMode)) != 0 && errno != EEXIST)
+            return Failed(LastError(), "create folder", path);
+    }
     if (!DirectoryExists(path))
         return Failed(std::make_error_code(std::errc::not_a_directory), "create folder", path);
+    return IoResult::Success();
+}
+
+IoResult FileSystem::MakePrivate(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Failed(LastError(), "protect", path);
+    const mode_t kept = info.st_mode & static_cast<mode_t>(S_IRWXU);
+    if ((info.st_mode & static_cast<mode_t>(S_IRWXG | S_IRWXO)) == 0) return IoResult::Success();
+    if (::chmod(path.c_str(), kept) != 0) return Failed(LastError(), "protect", path);
     return IoResult::Success();
 }
 
@@ -243,6 +323,9 @@ IoResult FileSystem::Delete(const fs::path& path) {
 }
 
 IoResult FileSystem::Move(const fs::path& from, const fs::path& to, bool overwrite) {
+    struct stat source {};
+    if (::lstat(from.c_str(), &source) == 0 && S_ISLNK(source.st_mode))
+        return Failed(std::make_error_code(std::errc::operation_not_permitted), "move a link", from, to);
     int status = 0;
     if (overwrite) {
         status = ::rename(from.c_str(), to.c_str());

@@ -151,7 +151,7 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void Prefs::Load() {
-    IoValue<std::string> read = FileSystem::ReadAllText(file_);
+    IoValue<std::string> read = FileSystem::ReadAllText(file_, kMaxFileBytes);
     if (!read.ok()) {
         if (!read.notFound()) Log::Error("[Prefs] {}; starting with empty preferences", read.error());
         return;

@@ -15,8 +15,12 @@ namespace Engine {
 // replaces the file atomically; the owner saves on quit. Main thread only: there is no locking.
 class Prefs {
 public:
+    // Far more than the game stores; a larger file is damaged and is read no further.
+    static constexpr std::uint64_t kMaxFileBytes = 32u * 1024u * 1024u;
+
     // Loads the file. A missing file is a fresh start; a corrupt one is logged, moved aside as
-    // "<file>.corrupt" and the store starts empty.
+    // "<file>.corrupt" and the store starts empty, as it does after one error line when the path holds
+    // no regular file (a pipe, a device) or more than kMaxFileBytes.
     explicit Prefs(std::filesystem::path file);
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;

@@ -1,10 +1,15 @@
 #include "engine/log/log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <fcntl.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -31,6 +36,26 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
         case LogLevel::Error: return spdlog::level::err;
     }
     return spdlog::level::info;
+}
+
+// Runs before the file sink opens (or reopens after a rotation) a log file. The sink's own open would
+// wait forever on a named pipe and follow a planted link, so the file is made here first: created
+// private to the user, or checked to be a regular file of ours and made private.
+void PrepareLogFile(const spdlog::filename_t& path) {
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        // A pipe without a reader answers a non-blocking open with ENXIO.
+        if (error == ELOOP) throw spdlog::spdlog_ex("it is a symbolic link");
+        if (error == ENXIO) throw spdlog::spdlog_ex("it is not a regular file");
+        throw spdlog::spdlog_ex(std::strerror(error));
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && (info.st_mode & 077) != 0) (void)::fchmod(fd, info.st_mode & 0700);
+    ::close(fd);
+    if (!regular) throw spdlog::spdlog_ex("it is not a regular file");
 }
 
 }  // namespace
@@ -66,10 +91,13 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     return true;
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, const LogFileLimits& limits) {
     std::shared_ptr<spdlog::logger> logger;
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        spdlog::file_event_handlers handlers;
+        handlers.before_open = PrepareLogFile;
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            path, std::max<std::size_t>(limits.maxBytes, 1), limits.keptFiles, false, handlers);
         logger = std::make_shared<spdlog::logger>("bowfolk-file", sink);
         logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         logger->set_level(spdlog::level::trace);

@@ -1,6 +1,7 @@
 #pragma once
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +16,13 @@ enum class LogLevel { Info, Warning, Error };
 struct LogEntry {
     LogLevel level;
     std::string text;
+};
+
+// How large the log file may grow before it is rotated, and how many rotated files are kept
+// ("bowfolk.1.log" the newest, up to "bowfolk.<keptFiles>.log").
+struct LogFileLimits {
+    std::size_t maxBytes = 4u * 1024u * 1024u;
+    std::size_t keptFiles = 3;
 };
 
 // The game's log: information, warning and error lines with their exact texts,
@@ -42,8 +50,9 @@ public:
     // Lines below this level are dropped from the console and file (captures see everything).
     static void SetMinimumLevel(LogLevel level);
     static bool ParseLevel(std::string_view text, LogLevel& out);
-    // Adds a log file (appending); returns false and logs when it cannot be opened.
-    static bool OpenFile(const std::string& path);
+    // Adds a log file (appending, private to the user); returns false and logs when it cannot be
+    // opened, which includes a path that holds a link, a pipe or anything else but a regular file.
+    static bool OpenFile(const std::string& path, const LogFileLimits& limits = {});
     static void CloseFile();
     // Console output can be silenced (tests keep their output short).
     static void SetConsoleEnabled(bool enabled);

@@ -1,6 +1,8 @@
 #include "engine/random/random.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
@@ -22,6 +24,23 @@ void Random::InitState(int32_t seed) {
     state_.s1 = state_.s0 * 1812433253u + 1u;
     state_.s2 = state_.s1 * 1812433253u + 1u;
     state_.s3 = state_.s2 * 1812433253u + 1u;
+}
+
+void Random::InitStateWide(uint64_t seed) {
+    InitState(static_cast<int32_t>(static_cast<uint32_t>(seed)));
+    // The high word changes s1 alone: s0 and s1 together still tell the whole seed back, and s2 and
+    // s3 follow from s1, so two seeds never share a state and none is all zero.
+    state_.s1 ^= static_cast<uint32_t>(seed >> 32);
+    state_.s2 = state_.s1 * 1812433253u + 1u;
+    state_.s3 = state_.s2 * 1812433253u + 1u;
+}
+
+std::optional<uint64_t> Random::ParseSeed(std::string_view text) {
+    uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
 }
 
 void Random::SetState(const State& s) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
@@ -12,7 +14,8 @@ namespace Engine {
 // any number of independent ones (the game seeds some by day or by level). A generator's
 // sequence depends only on its seed: InitState(seed) sets the four state words to
 //   s0 = seed, s1 = s0 * 1812433253 + 1, s2 = s1 * 1812433253 + 1, s3 = s2 * 1812433253 + 1
-// (32-bit wrap-around), which is never all zero.
+// (32-bit wrap-around), which is never all zero. A seed of 64 bits (--seed) folds its high word into
+// s1, so every such seed gives its own sequence and one below 2^32 the same as InitState.
 class Random {
 public:
     // The whole generator state, to save and restore a sequence.
@@ -37,6 +40,11 @@ public:
     static int32_t SeedFromTicks(int64_t utcTicks, int64_t stopwatchTicks);
 
     void InitState(int32_t seed);
+    // s0 = the low word, s1 = (s0 * 1812433253 + 1) xor the high word, then s2 and s3 as above.
+    void InitStateWide(uint64_t seed);
+    // A seed as the command line gives it: decimal digits only, 0 to 2^64 - 1; nothing otherwise
+    // (a sign, a space, a fraction, or a number that does not fit).
+    static std::optional<uint64_t> ParseSeed(std::string_view text);
     const State& state() const { return state_; }
     // An all-zero state would only ever give zeros: it is logged and replaced by seed 0.
     void SetState(const State& s);

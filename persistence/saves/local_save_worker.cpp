@@ -25,21 +25,24 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return fs::path(path.native() + std::string(suffix));
 }
 
-// Runs on a worker: the bytes of a file, nothing when it does not exist, SaveError otherwise.
+fs::path DirectoryOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// Runs on a worker: the bytes of a file, nothing when it does not exist, SaveError otherwise (a
+// folder, a named pipe or a device in the file's place, or more bytes than any save holds).
 std::optional<Engine::Bytes> ReadIfPresent(const fs::path& path) {
-    std::error_code code;
-    const fs::file_status status = fs::status(path, code);
-    if (code == std::errc::no_such_file_or_directory || status.type() == fs::file_type::not_found)
-        return std::nullopt;
-    if (!code && fs::is_regular_file(status)) {
-        const uintmax_t size = fs::file_size(path, code);
-        if (!code && size > LocalSaveWorker::kMaxFileBytes)
-            throw SaveError(fmt::format("{} holds {} bytes, more than any save", path.string(), size));
-    }
-    Engine::IoValue<Engine::Bytes> read = Engine::FileSystem::ReadAllBytes(path);
+    Engine::IoValue<Engine::Bytes> read =
+        Engine::FileSystem::ReadAllBytes(path, LocalSaveWorker::kMaxFileBytes);
     if (read.notFound()) return std::nullopt;
     if (!read) throw SaveError(read.error());
     return std::move(read).value();
+}
+
+// A regular file, not followed through a link: what the commit may keep as the backup.
+bool IsPlainFile(const fs::path& path) {
+    std::error_code code;
+    return fs::is_regular_file(fs::symlink_status(path, code));
 }
 
 }  // namespace
@@ -76,7 +79,14 @@ Engine::Task<bool> LocalSaveWorker::Write(Engine::Bytes data, std::string_view) 
                           destination = filename_, backup = PathOf(SaveCompanion::Backup),
                           fault = faultHook_] {
         const Engine::IoResult result = Commit(data, source, destination, backup, fault);
-        if (!result) Engine::Log::Error(result.error());
+        if (!result) {
+            Engine::Log::Error(result.error());
+            if (!IsPlainFile(destination) && IsPlainFile(backup))
+                Engine::Log::Warning(
+                    "[LocalSaveWorker] {} cannot be replaced; the last save stays in {} and the new one in "
+                    "{}",
+                    destination.filename().string(), backup.filename().string(), source.filename().string());
+        }
         return result.ok();
     });
 }
@@ -93,30 +103,33 @@ Engine::IoResult LocalSaveWorker::Commit(std::span<const uint8_t> data, const fs
     if (failing(SaveCommitStep::WriteTemp)) return Injected("write", source);
     if (Engine::IoResult written = Engine::FileSystem::WriteAllBytes(source, data); !written) return written;
 
-    // 2. The save before the last one goes; the last one becomes the backup.
-    if (failing(SaveCommitStep::DeleteBackup)) return Injected("delete", backup);
-    if (Engine::IoResult deleted = Engine::FileSystem::Delete(backup); !deleted && !deleted.notFound())
-        return deleted;
-    if (Engine::FileSystem::Exists(destination)) {
+    // 2. The last save becomes the backup, replacing the one before it. Only a real save file may do
+    // that: when something else stands in its place, the backup is the last good copy and stays.
+    bool backedUp = false;
+    if (IsPlainFile(destination)) {
+        if (failing(SaveCommitStep::DeleteBackup)) return Injected("delete", backup);
+        if (Engine::IoResult deleted = Engine::FileSystem::Delete(backup); !deleted && !deleted.notFound())
+            return deleted;
         if (failing(SaveCommitStep::MoveToBackup)) return Injected("move", destination);
         if (Engine::IoResult moved = Engine::FileSystem::Move(destination, backup, true); !moved)
             return moved;
+        backedUp = true;
     }
 
-    // 3. The new save into place; on failure the last one comes back.
+    // 3. The new save into place; on failure the last one comes back from the backup it just became.
+    // The new one stays in the temporary file, which the next start tries before the backup.
     Engine::IoResult placed = failing(SaveCommitStep::MoveIntoPlace)
                                   ? Injected("move", source)
                                   : Engine::FileSystem::Move(source, destination, true);
     if (!placed) {
-        if (Engine::FileSystem::Exists(backup)) (void)Engine::FileSystem::Move(backup, destination, true);
-        (void)Engine::FileSystem::SyncDirectory(destination.parent_path());
+        if (backedUp) (void)Engine::FileSystem::Move(backup, destination, true);
+        (void)Engine::FileSystem::SyncDirectory(DirectoryOf(destination));
         return placed;
     }
 
     // 4. The renames survive a power loss only once the folder is flushed.
     if (failing(SaveCommitStep::SyncDirectory)) return Injected("flush the folder of", destination);
-    return Engine::FileSystem::SyncDirectory(destination.parent_path().empty() ? fs::path(".")
-                                                                               : destination.parent_path());
+    return Engine::FileSystem::SyncDirectory(DirectoryOf(destination));
 }
 
 bool LocalSaveWorker::SetAsideUnreadable() {
@@ -131,7 +144,7 @@ bool LocalSaveWorker::SetAsideUnreadable() {
 }
 
 bool LocalSaveWorker::KeepAsideCopy() {
-    Engine::IoValue<Engine::Bytes> read = Engine::FileSystem::ReadAllBytes(filename_);
+    Engine::IoValue<Engine::Bytes> read = Engine::FileSystem::ReadAllBytes(filename_, kMaxFileBytes);
     if (read.notFound()) return false;
     const Engine::IoResult copied =
         read ? Engine::FileSystem::WriteAllBytes(failedPath(), read.value()) : read.result();

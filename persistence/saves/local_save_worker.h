@@ -58,12 +58,14 @@ enum class SaveCommitStep { WriteTemp, DeleteBackup, MoveToBackup, MoveIntoPlace
 
 // The save file "save.dat" in the data directory with its companions: the new save is written to
 // "save.dat.tmp" and flushed, the previous one becomes "save.dat.bak", the new one moves into place
-// and the folder is flushed. Reads and writes run on the worker pool; only one write runs at a time
-// (the save worker's lock sees to that).
+// and the folder is flushed. No step removes the last good copy before the next one is in place: when
+// something other than a save file stands at "save.dat", the backup is left alone. Reads take regular
+// files only, up to kMaxFileBytes, and never wait on a pipe. Reads and writes run on the worker pool;
+// only one write runs at a time (the save worker's lock sees to that).
 class LocalSaveWorker final : public ISaveIoWorker, public ISaveIoRecovery {
 public:
     static constexpr std::string_view kFileName = "save.dat";
-    // No save comes near this; a larger file is damaged and is not read into memory.
+    // No save comes near this; a larger file is damaged and is read no further.
     static constexpr uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 
     // `workers` must outlive the worker's tasks (the world owns both).

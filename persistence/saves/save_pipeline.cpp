@@ -19,20 +19,27 @@ SavePipeline::SavePipeline(std::shared_ptr<const ISavePacker> packer,
       parser_(std::move(parser)),
       zone_(std::move(zone)) {}
 
-std::shared_ptr<SaveModel> SavePipeline::Process(const Engine::Bytes& bytes) const {
+std::shared_ptr<SaveModel> SavePipeline::Process(const Engine::Bytes& bytes, bool* dropped) const {
     std::optional<SaveValue> tree = packer_->Unpack(std::optional<Engine::Bytes>(bytes));
+    const bool hadMembers = tree && tree->IsObject() && !tree->members().empty();
     SaveValue* converted = converter_->ConvertToLatest(tree ? &*tree : nullptr);
+    if (dropped) *dropped = hadMembers && converted && converted->IsObject() && converted->members().empty();
     return parser_->FromJson(converted);
 }
 
 Engine::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(std::shared_ptr<ISaveIoReader> reader,
                                                                 std::string cid) {
+    return ReadModelAsync(std::move(reader), std::move(cid), nullptr);
+}
+
+Engine::Task<SaveParsingResult> SavePipeline::ReadModelAsync(std::shared_ptr<ISaveIoReader> reader,
+                                                             std::string cid, std::shared_ptr<bool> dropped) {
     const auto self = shared_from_this();  // the frame keeps the pipeline alive while it waits
     std::string failure;
     try {
         std::optional<Engine::Bytes> bytes = co_await reader->Read(cid);
         if (!bytes) co_return SaveParsingResult::Empty();
-        co_return SaveParsingResult{Process(*bytes), false};
+        co_return SaveParsingResult{Process(*bytes, dropped.get()), false};
     } catch (const std::exception& e) {
         failure = DescribeError(e);
     }
@@ -43,9 +50,17 @@ Engine::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(std::shared_ptr<
 Engine::Task<SaveParsingResult> SavePipeline::LoadWithRecoveryAsync(
     std::shared_ptr<ISaveIoReader> reader, std::shared_ptr<ISaveIoRecovery> recovery) {
     const auto self = shared_from_this();
-    SaveParsingResult result = co_await GetSaveModelAsync(reader, {});
+    const auto dropped = std::make_shared<bool>(false);
+    SaveParsingResult result = co_await ReadModelAsync(reader, {}, dropped);
     const bool missing = !result.hasErrors && result.IsEmpty();
-    if (!result.hasErrors && !missing) co_return result;
+    if (!result.hasErrors && !missing) {
+        // The drop is the converters' to make; the player's old progress is still kept for a look.
+        if (*dropped && recovery && recovery->KeepAsideCopy())
+            Engine::Log::Warning(
+                "[SavePipeline] The save is older than this build loads and starts fresh; it is kept as "
+                "save.dat.failed");
+        co_return result;
+    }
     // Without a key nothing can load; leave the files alone for a build that has one.
     if (!recovery || !packer_->ready()) co_return result;
 

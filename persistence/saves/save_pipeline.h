@@ -27,13 +27,15 @@ public:
 
     // GetSaveModelAsync, then, when the save file is missing or damaged, the newest companion that
     // loads cleanly (the temporary file, then the backup) becomes the save file. A damaged save file
-    // is first kept aside as "save.dat.failed". Each step is one log line; when nothing loads the
+    // is first kept aside as "save.dat.failed", and so is a copy of one too old to load, which the
+    // converters drop. Each step is one log line; when nothing loads the
     // result says so (Empty or Corrupted) and the game starts fresh.
     Engine::Task<SaveParsingResult> LoadWithRecoveryAsync(std::shared_ptr<ISaveIoReader> reader,
                                                           std::shared_ptr<ISaveIoRecovery> recovery);
 
-    // Unpack, convert and parse stored bytes; throws SaveError.
-    std::shared_ptr<SaveModel> Process(const Engine::Bytes& bytes) const;
+    // Unpack, convert and parse stored bytes; throws SaveError. When asked, `dropped` tells whether the
+    // converters emptied the document, as they do with a save older than this build loads.
+    std::shared_ptr<SaveModel> Process(const Engine::Bytes& bytes, bool* dropped = nullptr) const;
 
     // The document's indented JSON text.
     std::string ToJson(const SaveModel& model) const;
@@ -44,6 +46,9 @@ public:
     bool packerReady() const { return packer_->ready(); }
 
 private:
+    Engine::Task<SaveParsingResult> ReadModelAsync(std::shared_ptr<ISaveIoReader> reader, std::string cid,
+                                                   std::shared_ptr<bool> dropped);
+
     std::shared_ptr<const ISavePacker> packer_;
     std::shared_ptr<const ISaveConverter> converter_;
     std::shared_ptr<const ISaveParser> parser_;

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <system_error>
+#include <string>
 
 #include "engine/log/log.h"
 
@@ -28,32 +27,21 @@ void HapticsDevice::Vibrate(int64_t milliseconds, int amplitude) {
 }
 
 void HapticsDevice::SetTraceFile(std::filesystem::path file) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        Engine::Log::Error("[HapticsDevice] Cannot create the trace folder {}: {}",
-                           file.parent_path().string(), error.message());
-        return;
-    }
-    traceFile_ = std::move(file);
+    trace_ = std::make_unique<Engine::TraceFile>(std::move(file));
 }
 
 void HapticsDevice::Trace(int64_t milliseconds, int amplitude, const char* result) {
-    if (!traceFile_) return;
-    std::ofstream out(*traceFile_, std::ios::app);
-    if (!out) {
-        Engine::Log::Error("[HapticsDevice] Cannot append to the trace file {}", traceFile_->string());
-        traceFile_.reset();
-        return;
+    if (!trace_) return;
+    const std::string line =
+        result ? fmt::format(R"({{"call":"Vibrate","milliseconds":{},"amplitude":{},"result":"{}"}})",
+                             milliseconds, amplitude, result)
+               : fmt::format(R"({{"call":"Vibrate","milliseconds":{},"amplitude":{}}})", milliseconds,
+                             amplitude);
+    if (Engine::IoResult written = trace_->AppendLine(line); !written) {
+        // Said once; the device goes on without a trace.
+        Engine::Log::Error("[HapticsDevice] {}", written.error());
+        trace_.reset();
     }
-    if (result)
-        out << fmt::format(R"({{"call":"Vibrate","milliseconds":{},"amplitude":{},"result":"{}"}})",
-                           milliseconds, amplitude, result)
-            << '\n';
-    else
-        out << fmt::format(R"({{"call":"Vibrate","milliseconds":{},"amplitude":{}}})", milliseconds,
-                           amplitude)
-            << '\n';
 }
 
 }  // namespace Platform

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <vector>
 
+#include "engine/io/trace_file.h"
 #include "platform/device/i_haptics_device.h"
 
 namespace Platform {
@@ -33,7 +34,8 @@ public:
     const std::vector<HapticsVibration>& vibrations() const { return vibrations_; }
     void ClearVibrations() { vibrations_.clear(); }
 
-    // Usually <data dir>/trace/haptics.jsonl; its folder is made when missing.
+    // Usually <data dir>/trace/haptics.jsonl; its folder is made when missing, and it rotates as
+    // the log does.
     void SetTraceFile(std::filesystem::path file);
 
 private:
@@ -41,7 +43,7 @@ private:
 
     bool hasVibrator_ = true;
     std::vector<HapticsVibration> vibrations_;
-    std::optional<std::filesystem::path> traceFile_;
+    std::unique_ptr<Engine::TraceFile> trace_;
 };
 
 }  // namespace Platform

@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <system_error>
+#include <string>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -70,26 +69,19 @@ void Reachability::SetMode(ReachabilityMode mode) {
 }
 
 void Reachability::SetTraceFile(std::filesystem::path file) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        Engine::Log::Error("[Reachability] Cannot create the trace folder {}: {}",
-                           file.parent_path().string(), error.message());
-        return;
-    }
-    traceFile_ = std::move(file);
+    trace_ = std::make_unique<Engine::TraceFile>(std::move(file));
 }
 
 void Reachability::Trace(std::string_view call, std::string_view result) {
-    if (!traceFile_) return;
-    std::ofstream out(*traceFile_, std::ios::app);
-    if (!out) {
-        Engine::Log::Error("[Reachability] Cannot append to the trace file {}", traceFile_->string());
-        traceFile_.reset();
-        return;
-    }
+    if (!trace_) return;
     // The names written are fixed enum names: nothing to escape.
-    out << fmt::format(R"({{"call":"{}","result":"{}","mode":"{}"}})", call, result, ModeName(mode_)) << '\n';
+    const std::string line =
+        fmt::format(R"({{"call":"{}","result":"{}","mode":"{}"}})", call, result, ModeName(mode_));
+    if (Engine::IoResult written = trace_->AppendLine(line); !written) {
+        // Said once; the service goes on without a trace.
+        Engine::Log::Error("[Reachability] {}", written.error());
+        trace_.reset();
+    }
 }
 
 }  // namespace Platform

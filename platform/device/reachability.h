@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/io/trace_file.h"
 #include "platform/device/i_reachability.h"
 #include "platform/device/reachability_settings.h"
 #include "platform/device/system_network_probe.h"
@@ -29,7 +30,8 @@ public:
     void ForceOffline() { SetMode(ReachabilityMode::ForceOffline); }
     void ApplySettings(const ReachabilitySettings& settings) { SetMode(settings.Mode); }
 
-    // Usually <data dir>/trace/reachability.jsonl; its folder is made when missing.
+    // Usually <data dir>/trace/reachability.jsonl; its folder is made when missing, and it rotates
+    // as the log does.
     void SetTraceFile(std::filesystem::path file);
 
 private:
@@ -38,7 +40,7 @@ private:
     std::unique_ptr<INetworkStateProbe> probe_;
     ReachabilityMode mode_ = ReachabilityMode::Auto;
     std::optional<NetworkReachability> lastAnswer_;
-    std::optional<std::filesystem::path> traceFile_;
+    std::unique_ptr<Engine::TraceFile> trace_;
 };
 
 }  // namespace Platform

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 #include "engine/core/world.h"
+#include "engine/io/data_directory.h"
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
 #include "engine/routines/tasks.h"
@@ -23,15 +26,19 @@ struct RemoteConfig::State {
     Values fetched;
     bool hasFetched = false;
     Values active;
+    // Where each active key's value sits in `active` (the last one for a repeated key), so reading
+    // every value of a wide config is not quadratic.
+    std::unordered_map<std::string, size_t> activeIndex;
     std::optional<double> lastFetchRealtime;
     bool saidNoSource = false;
+    bool saidRefusedFile = false;
 };
 
 namespace {
 
 // What one read of the source brought, made on a worker.
 struct SourceRead {
-    enum class Kind { Values, NoSource, Failed } kind = Kind::Failed;
+    enum class Kind { Values, NoSource, RefusedFile, Failed } kind = Kind::Failed;
     Values values;
     std::string error;
 };
@@ -65,6 +72,14 @@ SourceRead ReadSource(const RemoteConfigSettings& settings, const std::filesyste
             return read;
         }
         return ParseValues(response.body, settings.url);
+    }
+    // The settings are data: a name that points out of the data directory is not followed there.
+    std::string refusal;
+    if (!Engine::DataDirectory::IsInsideName(settings.fileName, &refusal)) {
+        SourceRead read;
+        read.kind = SourceRead::Kind::RefusedFile;
+        read.error = refusal;
+        return read;
     }
     const std::filesystem::path file = dataDirectory / settings.fileName;
     if (dataDirectory.empty() || !Engine::FileSystem::Exists(file)) {
@@ -124,6 +139,14 @@ Engine::Task<void> Fetch(std::shared_ptr<RemoteConfig::State> state, Engine::Tim
                     settings.fileName);
             }
             break;
+        case SourceRead::Kind::RefusedFile:
+            if (!state->saidRefusedFile) {
+                state->saidRefusedFile = true;
+                Engine::Log::Error(
+                    "[RemoteConfig] The settings' fileName \"{}\" is refused: {}; no remote values are read",
+                    settings.fileName, read.error);
+            }
+            break;
         case SourceRead::Kind::Failed:
             Engine::Log::Warning("[RemoteConfig] Fetch failed: {}", read.error);
             state->trace.Write({{"call", "FetchCompleted"}, {"ok", false}, {"error", read.error}});
@@ -159,7 +182,13 @@ Engine::Task<void> RemoteConfig::FetchAsync(Engine::TimeSpan cacheExpiration) {
 
 Engine::Task<bool> RemoteConfig::ActivateAsync() {
     const bool changed = state_->hasFetched && state_->fetched != state_->active;
-    if (state_->hasFetched) state_->active = state_->fetched;
+    if (state_->hasFetched && changed) {
+        state_->active = state_->fetched;
+        state_->activeIndex.clear();
+        state_->activeIndex.reserve(state_->active.size());
+        for (size_t i = 0; i < state_->active.size(); ++i)
+            state_->activeIndex.insert_or_assign(state_->active[i].first, i);
+    }
     state_->trace.Write({{"call", "ActivateAsync"}, {"changed", changed}, {"keys", state_->active.size()}});
     return Engine::Task<bool>::FromResult(changed);
 }
@@ -168,15 +197,15 @@ std::vector<std::string> RemoteConfig::GetKeysByPrefix(std::string_view prefix) 
     std::vector<std::string> keys;
     for (const auto& [key, value] : state_->active)
         if (key.starts_with(prefix)) keys.push_back(key);
-    state_->trace.Write({{"call", "GetKeysByPrefix"}, {"prefix", prefix}, {"keys", keys}});
+    state_->trace.WriteKeys(prefix, keys);
     return keys;
 }
 
 std::string RemoteConfig::GetStringValue(std::string_view key) const {
     std::string value;
-    for (const auto& [activeKey, activeValue] : state_->active)
-        if (activeKey == key) value = activeValue;
-    state_->trace.Write({{"call", "GetValue"}, {"key", key}, {"value", value}});
+    if (const auto found = state_->activeIndex.find(std::string(key)); found != state_->activeIndex.end())
+        value = state_->active[found->second].second;
+    state_->trace.WriteValue(key, value);
     return value;
 }
 

@@ -13,6 +13,7 @@ struct RemoteConfigSettings {
 
     // An HTTP(S) address serving the key-value map as a JSON object; empty: the local file.
     std::string url;
+    // A name inside the data directory: an absolute path or one with a ".." part is refused.
     std::string fileName = "remote-config.json";
     // A simulated wait before the fetch completes (real time).
     float latencySeconds = 0.0f;

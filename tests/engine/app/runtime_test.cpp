@@ -46,6 +46,19 @@ TEST(Runtime, BootsTheBootSceneFromDataAndKeepsPreferences) {
     EXPECT_EQ(again->prefs().GetInt("runs"), 1) << "preferences are saved on shutdown";
 }
 
+TEST(Runtime, TheSharedGeneratorTakesAllOfAWideSeed) {
+    Engine::Testing::TempDirectory dir;
+    auto options = TestOptions(dir, dir.path() / "assets");
+    options.seed = (uint64_t{1} << 32) + 7;
+    auto runtime = Engine::Runtime::Start(options);
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_EQ(runtime->seed(), (uint64_t{1} << 32) + 7);
+    Engine::Random expected(0);
+    expected.InitStateWide((uint64_t{1} << 32) + 7);
+    EXPECT_EQ(runtime->world().random().state(), expected.state());
+    EXPECT_FALSE(runtime->world().random().state() == Engine::Random(7).state());
+}
+
 TEST(Runtime, ABrokenBootSceneFailsCleanly) {
     Engine::Testing::TempDirectory dir;
     const auto assets = dir.path() / "assets";

@@ -184,6 +184,34 @@ TEST(WorldObjects, RefReadsEmptyAfterDestruction) {
     EXPECT_EQ(Engine::Ref<GameObject>(fresh)->name(), "y");
 }
 
+// Destroying an object takes its whole subtree out of the frame at once: a grandchild destroyed
+// through its grandparent from an earlier Update gets no Update or LateUpdate after it, then its
+// disable and destroy calls at the end of the frame, and reads as empty afterwards.
+TEST(WorldObjects, DestroyingAnObjectTakesItsChildrenOutOfTheFrameAndTheWorld) {
+    std::vector<std::string> j;  // outlives the world, which reports to it while dying
+    World world;
+    auto* killer = world.CreateGameObject("killer")->AddComponent<Killer>();
+    GameObject* parent = world.CreateGameObject("P");
+    parent->AddComponent<Recorder>(&j);
+    GameObject* child = world.CreateGameObject("C", &parent->transform());
+    auto* childRecorder = child->AddComponent<Recorder>(&j);
+    GameObject* grandchild = world.CreateGameObject("G", &child->transform());
+    grandchild->AddComponent<Recorder>(&j);
+    world.Frame();
+    const Engine::Ref<GameObject> childRef(child);
+    const Engine::Ref<GameObject> grandchildRef(grandchild);
+    const Engine::Ref<Recorder> childComponent(childRecorder);
+    j.clear();
+
+    killer->victims.emplace_back(parent);
+    world.Frame();
+    EXPECT_EQ(j, (std::vector<std::string>{"P.OnDisable", "C.OnDisable", "G.OnDisable", "P.OnDestroy",
+                                           "C.OnDestroy", "G.OnDestroy"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchildRef);
+    EXPECT_FALSE(childComponent);
+}
+
 TEST(WorldObjects, RefSurvivesTheWorld) {
     Engine::Ref<GameObject> ref;
     {

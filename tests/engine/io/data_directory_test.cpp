@@ -60,6 +60,23 @@ TEST(DataDirectoryOpen, CreatesAPrivateFolderAndNamesFilesInIt) {
     EXPECT_TRUE(std::filesystem::exists(data->PathOf("save.dat")));
 }
 
+// The game's own folder is made private even when an older build left it open; a folder named on
+// the command line already existed for other uses and keeps its mode.
+TEST(DataDirectoryOpen, TheGamesOwnFolderFoundOpenIsMadePrivate) {
+    TempDirectory temp;
+    const auto open = std::filesystem::perms(0755);
+    std::filesystem::create_directories(temp / "xdg" / "bowfolk");
+    std::filesystem::permissions(temp / "xdg" / "bowfolk", open);
+    std::filesystem::create_directories(temp / "shared");
+    std::filesystem::permissions(temp / "shared", open);
+
+    ASSERT_TRUE(DataDirectory::Open(DataDirectory::Resolve({"", (temp / "xdg").string(), ""})).has_value());
+    EXPECT_EQ(std::filesystem::status(temp / "xdg" / "bowfolk").permissions(),
+              std::filesystem::perms::owner_all);
+    ASSERT_TRUE(DataDirectory::Open({temp / "shared", DataDirectorySource::Override}).has_value());
+    EXPECT_EQ(std::filesystem::status(temp / "shared").permissions(), open);
+}
+
 TEST(DataDirectoryOpen, UncreatableFolderIsLoggedAndGivesNothing) {
     TempDirectory temp;
     WriteFile(temp / "file", "in the way");

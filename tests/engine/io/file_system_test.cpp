@@ -1,7 +1,10 @@
 #include "engine/io/file_system.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -305,6 +308,111 @@ TEST(FileSystemAsyncRead, WithoutAnExecutorReadsInline) {
                                   [&](IoValue<Bytes> r) { result.emplace(std::move(r)); });
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->value(), BytesOf("inline"));
+}
+
+std::filesystem::perms PermsOf(const std::filesystem::path& path) {
+    return std::filesystem::symlink_status(path).permissions() & std::filesystem::perms::all;
+}
+
+// Sets the process's umask for one test and puts the old one back.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+// What stands in a file's place can be anything; reads take regular files only and never wait.
+TEST(FileSystemRead, RefusesAnythingButARegularFileWithoutWaiting) {
+    TempDirectory dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zeros");
+    struct Case {
+        const char* name;
+        const char* kind;
+    };
+    const Case cases[] = {{"pipe", "a named pipe"}, {"zeros", "a device"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IoValue<Bytes> read = FileSystem::ReadAllBytes(dir / c.name);
+        ASSERT_FALSE(read.ok());
+        EXPECT_FALSE(read.notFound());
+        EXPECT_EQ(read.error(), fmt::format("Cannot read {}: it is {}, not a regular file",
+                                            (dir / c.name).string(), c.kind));
+    }
+}
+
+// The limit counts the bytes themselves: a file that claims no size (as the kernel's own files do)
+// still stops there.
+TEST(FileSystemRead, StopsAtTheLimitByCountingBytes) {
+    TempDirectory dir;
+    WriteFile(dir / "file", "0123456789");
+    EXPECT_EQ(FileSystem::ReadAllText(dir / "file", 10).value(), "0123456789");
+    IoValue<std::string> over = FileSystem::ReadAllText(dir / "file", 9);
+    EXPECT_EQ(over.code(), std::errc::file_too_large);
+    EXPECT_EQ(over.error(),
+              fmt::format("Cannot read {}: it holds more than 9 bytes", (dir / "file").string()));
+
+    ASSERT_EQ(std::filesystem::file_size("/proc/self/status"), 0u);
+    EXPECT_TRUE(FileSystem::ReadAllText("/proc/self/status").ok());
+    EXPECT_EQ(FileSystem::ReadAllText("/proc/self/status", 16).code(), std::errc::file_too_large);
+}
+
+// A link planted where a write puts its file is removed, never written through, and never becomes
+// the target.
+TEST(FileSystemWrite, NeverFollowsALinkPlantedInTheFilesPlace) {
+    struct Case {
+        const char* name;
+        const char* linked;  // where the link goes
+        std::function<IoResult(const std::filesystem::path&)> write;
+    };
+    const Case cases[] = {
+        {"atomic write, linked temporary", "save.dat.tmp",
+         [](const std::filesystem::path& p) { return FileSystem::WriteAllTextAtomic(p, "new"); }},
+        {"plain write, linked file", "save.dat",
+         [](const std::filesystem::path& p) { return FileSystem::WriteAllBytes(p, BytesOf("new")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        WriteFile(dir / "victim", "precious");
+        std::filesystem::create_symlink(dir / "victim", dir / c.linked);
+        ASSERT_TRUE(c.write(dir / "save.dat").ok());
+        EXPECT_EQ(ReadFile(dir / "victim"), "precious");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "save.dat")));
+        EXPECT_EQ(ReadFile(dir / "save.dat"), "new");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "save.dat.tmp")));
+    }
+}
+
+TEST(FileSystemMove, NeverMovesALink) {
+    TempDirectory dir;
+    WriteFile(dir / "victim", "elsewhere");
+    std::filesystem::create_symlink(dir / "victim", dir / "save.dat.bak");
+    IoResult moved = FileSystem::Move(dir / "save.dat.bak", dir / "save.dat", /*overwrite=*/true);
+    EXPECT_FALSE(moved.ok());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "save.dat")));
+}
+
+// Whatever the umask, what the game creates is the player's alone; a file replaced takes the new mode.
+TEST(FileSystemWrite, FilesAndFoldersArePrivateToTheUser) {
+    const Umask open(0);
+    TempDirectory dir;
+    WriteFile(dir / "prefs.json", "old");
+    std::filesystem::permissions(dir / "prefs.json", std::filesystem::perms(0644));
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(dir / "prefs.json", "new").ok());
+    ASSERT_TRUE(FileSystem::WriteAllBytes(dir / "save.dat.tmp", BytesOf("x")).ok());
+    ASSERT_TRUE(FileSystem::CreateDirectories(dir / "trace" / "deeper").ok());
+    EXPECT_EQ(PermsOf(dir / "prefs.json"), std::filesystem::perms(0600));
+    EXPECT_EQ(PermsOf(dir / "save.dat.tmp"), std::filesystem::perms(0600));
+    EXPECT_EQ(PermsOf(dir / "trace"), std::filesystem::perms(0700));
+    EXPECT_EQ(PermsOf(dir / "trace" / "deeper"), std::filesystem::perms(0700));
+
+    std::filesystem::permissions(dir / "trace", std::filesystem::perms(0755));
+    ASSERT_TRUE(FileSystem::MakePrivate(dir / "trace").ok());
+    EXPECT_EQ(PermsOf(dir / "trace"), std::filesystem::perms(0700));
 }
 
 }  // namespace

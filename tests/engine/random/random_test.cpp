@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -40,6 +41,51 @@ TEST(Random, SeedingIsTheDocumentedRecurrence) {
     EXPECT_EQ(r.NextUInt(), s3 ^ (s3 >> 19) ^ t ^ (t >> 8));
     const Random negative(-1);
     EXPECT_EQ(negative.state().s0, 0xFFFFFFFFu);
+}
+
+// Seeds that share their low 32 or 31 bits are different seeds with different sequences; a seed
+// below 2^32 gives what InitState gives it.
+TEST(Random, AWideSeedKeepsAllItsBits) {
+    const uint64_t seeds[] = {0,
+                              1,
+                              7,
+                              (uint64_t{1} << 31) + 1,
+                              (uint64_t{1} << 32) + 1,
+                              (uint64_t{1} << 32) + 7,
+                              0xffffffffull,
+                              ~uint64_t{0}};
+    std::set<std::vector<uint32_t>> sequences;
+    for (const uint64_t seed : seeds) {
+        Random wide(0);
+        wide.InitStateWide(seed);
+        EXPECT_FALSE(wide.state() == Random::State{}) << seed;
+        if (seed <= 0xffffffffull) {
+            EXPECT_EQ(wide.state(), Random(static_cast<int32_t>(static_cast<uint32_t>(seed))).state())
+                << seed;
+        }
+        sequences.insert(Draws(wide, 4));
+    }
+    EXPECT_EQ(sequences.size(), std::size(seeds));
+}
+
+TEST(Random, ParseSeedTakesDecimalDigitsThatFitIn64Bits) {
+    struct Case {
+        const char* text;
+        std::optional<uint64_t> seed;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"18446744073709551615", ~uint64_t{0}},
+        {"18446744073709551616", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"", std::nullopt},
+        {" 1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Random::ParseSeed(c.text), c.seed) << c.text;
 }
 
 TEST(Random, StateSavesAndResumesASequence) {

@@ -174,6 +174,50 @@ TEST_F(UIControllerFixture, NodesAreMadeOnceDrawnDirectlyAboveTheirScreenAndHidd
     EXPECT_EQ(c->nodes().size(), 2u);
 }
 
+// When the top screen closes, the nodes follow the screen now on top (the one below it), not the
+// first screen of the stack: a node that all three screens want goes back to right above the middle
+// one. Both ways a screen joins the stack close the same way.
+TEST_F(UIControllerFixture, AfterAScreenClosesTheNodesFollowTheNewTopScreen) {
+    for (const char* type : {"PlainScreen", "OtherScreen", "ClosablePopup"})
+        w.Write(type, ScreenTest::ScreenTemplate(type, type, {"Gold"}));
+    std::string error;
+    auto held =
+        Engine::ObjectTemplate::ParseText(ScreenTest::ScreenTemplate("Held", "ClosablePopup", {"Gold"}),
+                                          Engine::ObjectTemplate::Kind::Template, "Held", error);
+    ASSERT_TRUE(held) << error;
+    Open();
+    Engine::Task<PlainScreen*> bottom = c->SwitchScreenToAsync<PlainScreen>();
+    ASSERT_TRUE(w.Await(bottom));
+    Engine::Task<OtherScreen*> middle = c->AddScreenAsync<OtherScreen>();
+    ASSERT_TRUE(w.Await(middle));
+    for (const bool fromHeldTemplate : {false, true}) {
+        SCOPED_TRACE(fromHeldTemplate ? "a screen from a held template" : "a screen from the cache");
+        ClosablePopup* top = nullptr;
+        if (fromHeldTemplate) {
+            top = c->AddScreen<ClosablePopup>(held.get());
+        } else {
+            Engine::Task<ClosablePopup*> opening = c->AddScreenAsync<ClosablePopup>();
+            ASSERT_TRUE(w.Await(opening));
+            top = opening.Result();
+        }
+        ASSERT_NE(top, nullptr);
+        w.world.Step(1);
+        const std::string topName = top->gameObject().name();
+        std::vector<std::string> visible;
+        auto visibleStack = [&] {
+            visible.clear();
+            for (const std::string& name : w.ScreenStack())
+                if (name.find("(hidden)") == std::string::npos) visible.push_back(name);
+            return visible;
+        };
+        EXPECT_EQ(visibleStack(), (std::vector<std::string>{"PlainScreen", "OtherScreen", topName, "Gold"}));
+        top->Close(true);
+        w.world.Step(2);
+        ASSERT_EQ(OpenNames(), (std::vector<std::string>{"PlainScreen", "OtherScreen"}));
+        EXPECT_EQ(visibleStack(), (std::vector<std::string>{"PlainScreen", "OtherScreen", "Gold"}));
+    }
+}
+
 TEST_F(UIControllerFixture, ASecondNodeWithATakenIdIsHiddenAndReported) {
     w.Write("UI/ScreenCanvas", R"({ "name": "ScreenCanvas", "components": [
         { "type": "Canvas" },

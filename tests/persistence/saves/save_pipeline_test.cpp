@@ -106,7 +106,10 @@ TEST_P(SavePipelineDamagedFiles, GiveTheirOutcomeAndNeverCrash) {
             EXPECT_TRUE(errors.empty());
             EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Info, "DropOlderSavesConverter"));
             EXPECT_EQ(world.wallet().trace.prepared, 1);
-            EXPECT_FALSE(fs::exists(data / "save.dat.failed"));
+            EXPECT_EQ(SaveTests::ReadFile(data / "save.dat.failed"), stored) << "kept aside, though dropped";
+            EXPECT_EQ(warnings,
+                      std::vector<std::string>{"[SavePipeline] The save is older than this build loads "
+                                               "and starts fresh; it is kept as save.dat.failed"});
             break;
         case Outcome::FreshRecovery:
             ASSERT_EQ(errors.size(), 1u);

@@ -167,4 +167,63 @@ TEST_F(RemoteConfigTest, AnHttpErrorStatusFaultsTheFetch) {
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Warning, "HTTP status 503"));
 }
 
+// The settings name a file in the data directory; a name that leads out of it is refused with one
+// error line and read nowhere, so the game runs without remote values.
+TEST_F(RemoteConfigTest, AFileNameLeavingTheDataDirectoryIsRefused) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data / "sub");
+    WriteFile(dir / "outside.json", R"({"k": "planted"})");
+    struct Case {
+        std::string fileName;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {(dir / "outside.json").string(), "it is an absolute path"},
+        {"../outside.json", "it leaves the data directory"},
+        {"sub/../../outside.json", "it leaves the data directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        log.Clear();
+        RemoteConfigSettings settings;
+        settings.fileName = c.fileName;
+        RemoteConfig client(world, data, settings);
+        Fetch(client, Engine::TimeSpan::Zero);
+        Fetch(client, Engine::TimeSpan::Zero);
+        (void)client.ActivateAsync();
+        EXPECT_EQ(client.GetStringValue("k"), "");
+        EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+                  std::vector<std::string>{"[RemoteConfig] The settings' fileName \"" + c.fileName +
+                                           "\" is refused: " + c.reason + "; no remote values are read"});
+    }
+}
+
+// Remote values are outside data of any size: the trace keeps a value's key, size and first bytes,
+// and a long key list only as its count.
+TEST_F(RemoteConfigTest, TheTraceKeepsAValuesSizeAndPrefixAndALongKeyListsCount) {
+    const std::string big(100'000, 'v');
+    std::string document = R"({"big": ")" + big + R"(", "small": "é1")";
+    for (int i = 0; i < 40; ++i) document += ", \"key" + std::to_string(i) + "\": 1";
+    WriteFile(dir / "remote-config.json", document + "}");
+    RemoteConfig client(world, dir.path(), {});
+    Fetch(client);
+    (void)client.ActivateAsync();
+    EXPECT_EQ(client.GetStringValue("big"), big);
+    EXPECT_EQ(client.GetStringValue("small"), "é1");
+    EXPECT_EQ(client.GetKeysByPrefix("").size(), 42u);
+    EXPECT_EQ(client.GetKeysByPrefix("small"), std::vector<std::string>{"small"});
+
+    const std::string trace = ReadFile(client.traceFile());
+    EXPECT_LT(trace.size(), 2000u) << "no value is traced whole";
+    EXPECT_NE(trace.find(R"({"call":"GetValue","key":"big","size":100000,"prefix":")" + std::string(32, 'v') +
+                         R"(..."})"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find(R"({"call":"GetValue","key":"small","size":3,"prefix":"é1"})"), std::string::npos);
+    EXPECT_NE(trace.find(R"({"call":"GetKeysByPrefix","prefix":"","count":42})"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(R"({"call":"GetKeysByPrefix","prefix":"small","count":1,"keys":["small"]})"),
+              std::string::npos)
+        << trace;
+}
+
 }  // namespace

@@ -1,0 +1,112 @@
+// The executable on a data directory that a hostile user (or a damaged disk) prepared, and the
+// command line's seed: every such start gives its error lines and the ordinary fallback, and ends.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Testing::ReadFile;
+using Engine::Testing::TempDirectory;
+using Engine::Testing::WriteFile;
+
+struct GameRun {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+
+    bool Has(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
+};
+
+// Runs the built game headless on the data directory, from the source tree. A start that hangs
+// (what a named pipe once caused) is ended by `timeout`, so it fails here instead of never ending.
+GameRun Play(const fs::path& data, const std::string& arguments) {
+    const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && timeout 120 '" +
+                                BOWFOLK_EXECUTABLE + "' --headless --data-dir '" + data.string() + "' " +
+                                arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+fs::perms PermsOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions() & fs::perms::all;
+}
+
+TEST(BowfolkStart, PipesAndLinksInTheDataDirectoryGiveErrorLinesAndTheOrdinaryFallbacks) {
+    TempDirectory temp;
+    const fs::path data = temp / "data";
+    const GameRun first = Play(data, "--seed 1");
+    ASSERT_EQ(first.status, 0) << first.output;
+    // What the game made is the player's alone.
+    EXPECT_EQ(PermsOf(data), fs::perms(0700));
+    EXPECT_EQ(PermsOf(data / "trace"), fs::perms(0700));
+    for (const char* file : {"save.dat", "prefs.json", "bowfolk.log", "trace/reachability.jsonl"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(fs::exists(data / file));
+        EXPECT_EQ(PermsOf(data / file), fs::perms(0600));
+    }
+
+    // The last save becomes the backup; pipes take the places of the save, the preferences and the log,
+    // and the save's temporary file is a link to a file of someone else's.
+    fs::rename(data / "save.dat", data / "save.dat.bak");
+    fs::remove(data / "prefs.json");
+    fs::remove(data / "bowfolk.log");
+    for (const char* pipe : {"save.dat", "prefs.json", "bowfolk.log"})
+        ASSERT_EQ(::mkfifo((data / pipe).c_str(), 0600), 0) << pipe;
+    WriteFile(temp / "victim", "precious");
+    fs::create_symlink(temp / "victim", data / "save.dat.tmp");
+
+    const GameRun second = Play(data, "--seed 1");
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(second.Has("Cannot read " + (data / "save.dat").string() +
+                           ": it is a named pipe, not a regular file"))
+        << second.output;
+    EXPECT_TRUE(second.Has("[W] [SavePipeline] The save was restored from save.dat.bak")) << second.output;
+    EXPECT_FALSE(second.Has("starting fresh")) << second.output;
+    EXPECT_TRUE(second.Has("[E] [Prefs] Cannot read " + (data / "prefs.json").string() +
+                           ": it is a named pipe, not a regular file; starting with empty preferences"))
+        << second.output;
+    EXPECT_TRUE(second.Has("[E] [Log] Cannot open log file " + (data / "bowfolk.log").string() +
+                           ": it is not a regular file"))
+        << second.output;
+    EXPECT_EQ(ReadFile(temp / "victim"), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "save.dat")));
+}
+
+TEST(BowfolkStart, TheSeedTakesAll64BitsAndRefusesWhatDoesNotFit) {
+    TempDirectory temp;
+    struct Case {
+        const char* seed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"18446744073709551615", true}, {"18446744073709551616", false}, {"-1", false}, {"12x", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const GameRun run = Play(temp / "data", std::string("--frames 1 --seed ") + c.seed);
+        if (c.accepted) {
+            EXPECT_EQ(run.status, 0) << run.output;
+        } else {
+            EXPECT_NE(run.status, 0) << run.output;
+            EXPECT_TRUE(run.Has(
+                std::string("the seed must be a whole number from 0 to 18446744073709551615, not ") + c.seed))
+                << run.output;
+        }
+    }
+}
+
+}  // namespace
