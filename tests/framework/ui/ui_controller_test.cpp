@@ -182,7 +182,8 @@ TEST_F(UIControllerFixture, AfterAScreenClosesTheNodesFollowTheNewTopScreen) {
         w.Write(type, ScreenTest::ScreenTemplate(type, type, {"Gold"}));
     std::string error;
     auto held =
-        Engine::ObjectTemplate::ParseText(ScreenTest::ScreenTemplate("Held", "ClosablePopup", {"Gold"}),
+        Engine::ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(w.world),
+                                          ScreenTest::ScreenTemplate("Held", "ClosablePopup", {"Gold"}),
                                           Engine::ObjectTemplate::Kind::Template, "Held", error);
     ASSERT_TRUE(held) << error;
     Open();
