@@ -51,12 +51,8 @@ const Json* JsonReader::Look(std::string_view name) const {
     const Frame& f = frames_.back();
     if (f.kind == FrameKind::List) return f.next < f.node->size() ? &(*f.node)[f.next] : nullptr;
     if (!f.node->is_object()) return nullptr;
-    const auto it = f.node->find(name);
-    if (it != f.node->end()) return &*it;
-    if (options_.caseInsensitiveNames)
-        for (auto member = f.node->begin(); member != f.node->end(); ++member)
-            if (EqualsIgnoringCase(member.key(), name)) return &member.value();
-    return nullptr;
+    if (!f.members) f.members = std::make_unique<JsonObjectIndex>(*f.node);
+    return options_.caseInsensitiveNames ? f.members->FindIgnoringCase(name) : f.members->Find(name);
 }
 
 const Json* JsonReader::Take(std::string_view name) {

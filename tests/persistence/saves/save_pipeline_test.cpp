@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/log/log.h"
@@ -112,6 +113,11 @@ TEST_P(SavePipelineDamagedFiles, GiveTheirOutcomeAndNeverCrash) {
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_EQ(errors[0].rfind(kProcessingError, 0), 0u) << errors[0];
             EXPECT_NE(errors[0].find(c.errorFragment), std::string::npos) << errors[0];
+            // The file's own bytes never reach the console, whatever they decode to.
+            EXPECT_TRUE(std::all_of(errors[0].begin(), errors[0].end(), [](char ch) {
+                return ch >= 0x20 && ch < 0x7F;
+            })) << c.name;
+            EXPECT_EQ(errors[0].find("these bytes"), std::string::npos) << errors[0];
             EXPECT_NE(std::find(warnings.begin(), warnings.end(), kSetAside), warnings.end());
             EXPECT_EQ(warnings.back(), kStartingFresh);
             EXPECT_EQ(world.wallet().trace.prepared, 1);
@@ -139,16 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"missingLastBlock", [] { return Bytes(GoodFile().begin(), GoodFile().end() - 16); },
                     Outcome::FreshRecovery, "no JSON"},
+        // Both decipher (the padding is intact), so it is the BSON step that fails.
         DamagedFile{"flippedIvBit", [] { return WithFlippedBit(GoodFile(), 0); }, Outcome::FreshRecovery,
-                    "no JSON"},
+                    "deciphers, but its plaintext is unreadable"},
         DamagedFile{"flippedCiphertextBit", [] { return WithFlippedBit(GoodFile(), 16, 0x80); },
-                    Outcome::FreshRecovery, "no JSON"},
+                    Outcome::FreshRecovery, "deciphers, but its plaintext is unreadable"},
         DamagedFile{"flippedPaddingBit", [] { return WithFlippedBit(GoodFile(), GoodFile().size() - 17); },
                     Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"cipherOverNoBson", [] { return Enciphered(Text("these bytes are no BSON document")); },
-                    Outcome::FreshRecovery, "no JSON"},
+                    Outcome::FreshRecovery,
+                    "deciphers, but its plaintext is unreadable: The save is no BSON"},
         DamagedFile{"hugeLengthInsideBson", [] { return Enciphered(HugeLengthBson()); },
-                    Outcome::FreshRecovery, "no JSON"},
+                    Outcome::FreshRecovery,
+                    "deciphers, but its plaintext is unreadable: The save is no BSON"},
         DamagedFile{"utf16Json", [] { return SaveTests::Utf16Le(kStoredWallet); }, Outcome::LoadsAsText},
         DamagedFile{"utf8Json", [] { return Text(kStoredWallet); }, Outcome::FreshRecovery, "no JSON"},
         DamagedFile{
