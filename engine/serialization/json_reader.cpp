@@ -128,8 +128,8 @@ void JsonReader::Warn(std::string_view name, std::string_view problem) {
 }
 
 void JsonReader::Mismatch(std::string_view name, std::string_view expected, const Json& found) {
-    Warn(name,
-         "expects " + std::string(expected) + ", found " + DescribeFound(found) + "; the value is kept");
+    const std::string what = options_.quoteValues ? DescribeFound(found) : std::string(found.type_name());
+    Warn(name, "expects " + std::string(expected) + ", found " + what + "; the value is kept");
 }
 
 void JsonReader::ReportProblem(std::string_view name, std::string_view problem) {
@@ -233,8 +233,8 @@ void JsonReader::Enum(std::string_view name, int64_t& value, const EnumNames& na
         if (const EnumEntry* e = names.FindName(text))
             value = e->value;
         else
-            Warn(name,
-                 "has no " + std::string(names.typeName) + " value named '" + text + "'; the value is kept");
+            Warn(name, "has no " + std::string(names.typeName) + " value named " +
+                           (options_.quoteValues ? "'" + text + "'" : "so") + "; the value is kept");
         return;
     }
     if (j->is_number_integer()) {

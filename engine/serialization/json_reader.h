@@ -31,6 +31,8 @@ struct JsonReaderOptions {
     // Members of the document's own object that the caller reads itself (a scene object's
     // "components" and "children"): never unknown. The names must outlive the reader.
     std::span<const std::string_view> callerMembers = {};
+    // Off for documents that hold secrets: warnings then name a value's kind, never the value.
+    bool quoteValues = true;
 };
 
 // Fills visited fields from a JSON object: missing members keep their values, a value of the

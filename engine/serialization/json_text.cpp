@@ -76,11 +76,19 @@ public:
 
     bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception& e) {
+        error_ = Reason(e);
         if (!limits_.quoteText) {
-            error_ = "parse error at " + LineAndColumn(position);
+            // The library's reason without what it read; where it quotes the text some other way,
+            // the place alone.
+            if (!lastToken.empty()) {
+                const std::string lastRead = "; last read: '" + lastToken + "'";
+                if (const size_t at = error_.find(lastRead); at != std::string::npos)
+                    error_.erase(at, lastRead.size());
+                if (error_.find(lastToken) != std::string::npos)
+                    error_ = "parse error at " + LineAndColumn(position);
+            }
             return false;
         }
-        error_ = Reason(e);
         if (lastToken.size() > kQuotedText) {
             const std::string shortened = lastToken.substr(0, kQuotedText - 3) + "...";
             for (size_t at = error_.find(lastToken); at != std::string::npos;

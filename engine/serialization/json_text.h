@@ -16,7 +16,8 @@ struct JsonLimits {
     int maxDepth = 256;
     // Values of every kind in the whole document, containers included.
     size_t maxValues = 1'000'000;
-    // Off for files that hold secrets: an error then names the position only, never text read there.
+    // Off for files that hold secrets: an error then names the position and the kind of problem,
+    // never text read there.
     bool quoteText = true;
 };
 

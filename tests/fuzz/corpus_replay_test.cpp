@@ -6,10 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "engine/log/log.h"
 #include "tests/fuzz/fuzz_targets.h"
+
+namespace FuzzTargets {
+// Names the target in test output instead of dumping its bytes.
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+}  // namespace FuzzTargets
 
 namespace {
 

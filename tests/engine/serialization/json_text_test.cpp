@@ -74,15 +74,20 @@ TEST(JsonText, ParsesAsTheLibraryDoesAndKeepsMemberOrder) {
     }
 }
 
-TEST(JsonText, ErrorsAboutSecretFilesNameThePositionOnly) {
+TEST(JsonText, ErrorsAboutSecretFilesNameThePlaceNotTheText) {
     const std::string secret = "00112233445566778899aabbccddeeff0011223344556677889900";
     struct Case {
         std::string text;
-        const char* position;
+        std::string position;
     };
     const Case cases[] = {
-        {R"({"KeyData": ")" + secret + R"(" x})", "parse error at line 1, column 70"},
-        {"{\n  \"KeyData\": \"" + secret + "\n\"}", "parse error at line 3, column 0"},
+        {R"({"KeyData": ")" + secret + R"(" x})",
+         "parse error at line 1, column 70: syntax error while parsing object - invalid literal; expected "
+         "'}'"},
+        {"{\n  \"KeyData\": \"" + secret + "\n\"}",
+         "parse error at line 3, column 0: syntax error while parsing value - invalid string: control "
+         "character "
+         "U+000A (LF) must be escaped to \\u000A or \\n"},
         {R"({"KeyData": 1e999, "Sgs": ")" + secret + R"("})", "parse error at line 1, column 17"},
     };
     for (const Case& c : cases) {

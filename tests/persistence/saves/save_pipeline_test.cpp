@@ -239,6 +239,30 @@ TEST_F(SavePipelineRecovery, ADamagedSaveIsKeptAsideAndTheBackupRestored) {
     EXPECT_TRUE(fs::exists(data_ / "save.dat.bak"));
 }
 
+TEST_F(SavePipelineRecovery, ATextSaveNestedTooDeeplyIsKeptAsideAndTheBackupRestored) {
+    // The text form, an object nested 100,000 deep with a member after it: the shape that ran the
+    // reader out of stack at every start before the backup was ever looked at.
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+    deep += "1";
+    for (int i = 0; i < 100'000; ++i) deep += R"(,"b":2})";
+    const Bytes stored = SaveTests::Utf16Le(deep);
+    const Bytes backup = WalletFile(1);
+    SaveTests::WriteFile(data_ / "save.dat", stored);
+    SaveTests::WriteFile(data_ / "save.dat.bak", backup);
+    Engine::LogCapture capture;
+    SaveTests::SaveWorld world({.dataDir = data_.path()});
+    world.RunStartupSaveSteps();
+    EXPECT_EQ(world.wallet().coins(), 1);
+    ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.ContainsFragment(
+        Engine::LogLevel::Error, "The save text is no JSON: the document nests deeper than 256 levels"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
+                                 "[SavePipeline] The save was restored from save.dat.bak"));
+    EXPECT_EQ(SaveTests::ReadFile(data_ / "save.dat.failed"), stored);
+    EXPECT_EQ(SaveTests::ReadFile(data_ / "save.dat"), backup);
+}
+
 TEST_F(SavePipelineRecovery, AFirstRunStartsFreshWithoutAnyLine) {
     Engine::LogCapture capture;
     SaveTests::SaveWorld world({.dataDir = data_.path()});
