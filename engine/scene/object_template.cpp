@@ -279,9 +279,8 @@ bool PlacesTemplates(const Json& node, int depth = 0) {
 
 }  // namespace
 
-std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind,
-                                                            std::string source, const AssetStore& placements,
-                                                            std::string& error) {
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const Json& document, Kind kind, std::string source,
+                                                            const AssetStore& placements, std::string& error) {
     if (!PlacesTemplates(document)) return Parse(document, kind, std::move(source), error);
     Json expanded = document;
     const bool placed = kind == Kind::Scene ? ExpandSceneTemplates(expanded, placements, error)

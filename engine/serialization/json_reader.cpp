@@ -233,8 +233,10 @@ void JsonReader::Enum(std::string_view name, int64_t& value, const EnumNames& na
         if (const EnumEntry* e = names.FindName(text))
             value = e->value;
         else
-            Warn(name, "has no " + std::string(names.typeName) + " value named " +
-                           (options_.quoteValues ? "'" + text + "'" : "so") + "; the value is kept");
+            Warn(name, options_.quoteValues
+                           ? "has no " + std::string(names.typeName) + " value named '" + text +
+                                 "'; the value is kept"
+                           : "has no such " + std::string(names.typeName) + " value; the value is kept");
         return;
     }
     if (j->is_number_integer()) {
