@@ -106,4 +106,11 @@ TEST(JsonText, ErrorsAboutSecretFilesNameThePlaceNotTheText) {
     }
 }
 
+TEST(JsonText, ANumberPastTheLargestDoubleIsQuotedByItsStartOnly) {
+    Json out;
+    std::string error;
+    ASSERT_FALSE(ParseJson("{\"x\": 2" + std::string(309, '0') + "}", out, error));
+    EXPECT_EQ(error, "number overflow parsing '2000000000000000000000000000000000000...'");
+}
+
 }  // namespace
