@@ -13,13 +13,17 @@ namespace FuzzTargets {
 
 void ObjectTemplateParse(Input data) {
     if (data.empty()) return;
-    static const bool registered = (Engine::RegisterEngineComponents(), true);
-    (void)registered;
+    // The engine's types, registered once for every input.
+    static const Engine::ComponentRegistry& types = []() -> const Engine::ComponentRegistry& {
+        static Engine::ComponentRegistry registry;
+        Engine::RegisterEngineComponents(registry);
+        return registry;
+    }();
     const auto kind =
         data[0] % 2 == 0 ? Engine::ObjectTemplate::Kind::Template : Engine::ObjectTemplate::Kind::Scene;
     const std::string_view text(reinterpret_cast<const char*>(data.data()) + 1, data.size() - 1);
     std::string error;
-    const auto parsed = Engine::ObjectTemplate::ParseText(text, kind, "Fuzz.json", error);
+    const auto parsed = Engine::ObjectTemplate::ParseText(types, text, kind, "Fuzz.json", error);
     if (!parsed) return;
     Engine::World world;
     const std::vector<Engine::GameObject*> roots = parsed->Build(world, {}, error);

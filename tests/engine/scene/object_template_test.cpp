@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/scene/component_registry.h"
+
 namespace {
 
 using Engine::Json;
@@ -52,11 +54,13 @@ TEST(ObjectTemplate, DeepTreesAreRefusedAsBrokenDocumentsNotFollowedDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
+        const Engine::ComponentRegistry types;
         const auto parsed =
-            c.fromText ? ObjectTemplate::ParseText(NestedText(c.levels), ObjectTemplate::Kind::Template,
-                                                   "Templates/Deep.json", error)
-                       : ObjectTemplate::Parse(NestedDocument(c.levels), ObjectTemplate::Kind::Template,
-                                               "Templates/Deep.json", error);
+            c.fromText
+                ? ObjectTemplate::ParseText(types, NestedText(c.levels), ObjectTemplate::Kind::Template,
+                                            "Templates/Deep.json", error)
+                : ObjectTemplate::Parse(types, NestedDocument(c.levels), ObjectTemplate::Kind::Template,
+                                        "Templates/Deep.json", error);
         EXPECT_EQ(parsed == nullptr, !c.error.empty());
         EXPECT_EQ(error, c.error);
         if (parsed) {
