@@ -2,8 +2,12 @@
 // layer is linked as a static library.
 #include "battle/battle_registration.h"
 
+#include "battle/level/level.h"
 #include "battle/level/level_content.h"
+#include "battle/level/material_replacer.h"
 #include "battle/level/theme.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
 #include "battle/units/projectiles/projectile.h"
 #include "engine/scene/component_registry.h"
 
@@ -12,6 +16,10 @@ namespace Bowfolk {
 void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelContent>();
     registry.Register<Theme>();
+    registry.Register<MaterialReplacer>();
+    registry.Register<Level>();
+    registry.Register<PlayerController>();
+    registry.Register<AIController>();
     registry.Register<Projectile>();
 }
 

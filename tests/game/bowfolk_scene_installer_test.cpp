@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level/level.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
 #include "battle/units/ability_observer.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
@@ -30,6 +33,15 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     auto* installer = world.CreateGameObject("Installer")->AddComponent<BowfolkMainInstaller>();
     installer->SetField("soundManager", sound);
     installer->SetField("tapticManager", taptic);
+    Engine::GameObject* levelObject = world.CreateGameObject("Level");
+    Level* level = levelObject->AddComponent<Level>();
+    installer->SetField("level", levelObject);
+    Engine::GameObject* playerObject = world.CreateGameObject("PlayerController");
+    PlayerController* player = playerObject->AddComponent<PlayerController>();
+    installer->SetField("playerController", playerObject);
+    Engine::GameObject* aiObject = world.CreateGameObject("AIController");
+    AIController* ai = aiObject->AddComponent<AIController>();
+    installer->SetField("aiController", aiObject);
     // uiController is left empty, as a scene author might.
 
     Engine::DiContainer container;
@@ -37,6 +49,9 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     Engine::Log::SetConsoleEnabled(true);
     EXPECT_EQ(container.Resolve<SoundManager>().get(), soundManager);
     EXPECT_EQ(container.Resolve<TapticManager>().get(), tapticManager);
+    EXPECT_EQ(container.Resolve<Level>().get(), level);
+    EXPECT_EQ(container.Resolve<PlayerController>().get(), player);
+    EXPECT_EQ(container.Resolve<AIController>().get(), ai);
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 3u)
         << "the sound manager, the haptics and the ability observer are initialised with the scene";
