@@ -32,9 +32,7 @@ using Bowfolk::LevelPack;
 struct ShippedData {
     Engine::World world;
     Engine::DiContainer container;
-    ShippedData() {
-        BattleTestSupport::UseAssets(world, container, TestSupport::DataSource());
-    }
+    ShippedData() { BattleTestSupport::UseAssets(world, container, TestSupport::DataSource()); }
 };
 
 int MeshRenderersUnder(Engine::GameObject& root) {
