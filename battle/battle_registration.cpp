@@ -6,6 +6,9 @@
 #include "battle/level/level_content.h"
 #include "battle/level/material_replacer.h"
 #include "battle/level/theme.h"
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
+#include "battle/scene/ground_segment.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/projectiles/projectile.h"
@@ -21,6 +24,9 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>();
     registry.Register<AIController>();
     registry.Register<Projectile>();
+    registry.Register<CameraController>();
+    registry.Register<Ground>();
+    registry.Register<GroundSegment>();
 }
 
 }  // namespace Bowfolk

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the level contents: one theme and one player castle per land, an enemy castle per
-level of each land (as many as its LevelsConfig has templates), the tutorial castle, the level
-collection and the addressable keys of all of them. Run from the repository root."""
+"""Writes the level contents: one theme and one player castle per land, the theme's three ground
+pieces, an enemy castle per level of each land (as many as its LevelsConfig has templates), the
+tutorial castle, the level collection and the addressable keys of all of them. Run from the
+repository root."""
 import json
+import math
 import os
 
 LANDS = [
@@ -29,6 +31,69 @@ def box(name, position, scale, rgb):
     }
 
 
+def solid(name, position, scale, rgb, rotation=None):
+    """A box that the ground layer's ray casts and marches stand on."""
+    part = box(name, position, scale, rgb)
+    part["layer"] = GROUND_LAYER
+    if rotation is not None:
+        part["transform"]["rotation"] = dict(zip("xyzw", rotation))
+    part["components"].append({"type": "BoxCollider"})
+    return part
+
+
+# The battlefield is laid from these pieces, left to right (the Ground component lays 30 flat ones
+# from x = -200, so the strip reaches x = 160 and past it by its steps). A piece's origin is the
+# middle of its left-hand surface line's length, at that surface's height; a castle stands there.
+GROUND_LAYER = 8
+FLAT_LENGTH = 12
+STEP_LENGTH = 4
+STEP_RISE = 1
+# How far the pieces reach down and across the field (the camera looks along +z from z < 0).
+GROUND_DEPTH = 20
+GROUND_WIDTH = 80
+GROUND_CENTER_Z = 10
+
+
+def ground_piece(name, length, rise, can_castle, parts):
+    # The box's x half-extent is half the length and its y half-extent the rise of a step.
+    return {
+        "name": name,
+        "layer": GROUND_LAYER,
+        "components": [
+            {
+                "type": "GroundSegment",
+                "fields": {
+                    "bounds": {"center": {"x": 0, "y": 0, "z": 0}, "size": {"x": length, "y": 2 * rise, "z": GROUND_WIDTH}},
+                    "canCastleBePlaced": can_castle,
+                },
+            }
+        ],
+        "children": parts,
+    }
+
+
+def flat_ground(name, rgb):
+    surface = solid("Surface", (0, -GROUND_DEPTH / 2, GROUND_CENTER_Z), (FLAT_LENGTH, GROUND_DEPTH, GROUND_WIDTH), rgb)
+    return ground_piece(name, FLAT_LENGTH, 0, True, [surface])
+
+
+def step_ground(name, sign, rgb):
+    """A ramp rising (sign 1) or falling (sign -1) by STEP_RISE over STEP_LENGTH on a base block
+    whose top is the lower of the two surfaces."""
+    low = min(0, sign * STEP_RISE)
+    base = solid("Base", (0, low - GROUND_DEPTH / 2, GROUND_CENTER_Z), (STEP_LENGTH, GROUND_DEPTH, GROUND_WIDTH), rgb)
+    # A slab one unit thick whose top face runs from (-L/2, 0) to (L/2, sign * rise).
+    angle = sign * math.atan2(STEP_RISE, STEP_LENGTH)
+    thickness = 1.0
+    top_mid_y = sign * STEP_RISE / 2
+    x = thickness / 2 * math.sin(angle)
+    y = top_mid_y - thickness / 2 * math.cos(angle)
+    rotation = (0.0, 0.0, round(math.sin(angle / 2), 6), round(math.cos(angle / 2), 6))
+    slope = round(math.hypot(STEP_LENGTH, STEP_RISE), 6)
+    ramp = solid("Ramp", (round(x, 6), round(y, 6), GROUND_CENTER_Z), (slope, thickness, GROUND_WIDTH), rgb, rotation)
+    return ground_piece(name, STEP_LENGTH, STEP_RISE, False, [base, ramp])
+
+
 def castle(name, towers, height, stone, roof, tutorial=False):
     """A wall between towers, each tower `height` blocks high with a roof block on top."""
     parts = [box("Wall", (0, 1.5, 0), (2 * towers + 2, 3, 1.5), stone)]
@@ -44,7 +109,8 @@ def castle(name, towers, height, stone, roof, tutorial=False):
     }
 
 
-def theme(name, sky, ground):
+def theme(name, sky, segments):
+    flat, up, down = segments
     return {
         "name": name,
         "components": [
@@ -52,11 +118,10 @@ def theme(name, sky, ground):
                 "type": "Theme",
                 "fields": {
                     "skyMaterial": {"name": name + "Sky", "color": color(sky)},
-                    "groundSegmentsSetting": {"horizontalSegment": "", "upSegment": "", "downSegment": ""},
+                    "groundSegmentsSetting": {"horizontalSegment": flat, "upSegment": up, "downSegment": down},
                 },
             }
         ],
-        "children": [box("Ground", (0, -0.5, 10), (200, 1, 80), ground)],
     }
 
 
@@ -76,7 +141,12 @@ def main():
         with open(f"data/Configs/{config}.json") as f:
             levels = json.load(f)["LevelTemplates"]
         theme_key = f"Theme_{land}"
-        write(f"data/Levels/Themes/{land}.json", theme(theme_key, sky, ground))
+        # The ground pieces load by asset name when the strip is laid.
+        segments = tuple(f"Levels/Themes/{land}/Ground{kind}" for kind in ("Flat", "Up", "Down"))
+        write(f"data/{segments[0]}.json", flat_ground(f"{land}GroundFlat", ground))
+        write(f"data/{segments[1]}.json", step_ground(f"{land}GroundUp", 1, ground))
+        write(f"data/{segments[2]}.json", step_ground(f"{land}GroundDown", -1, ground))
+        write(f"data/Levels/Themes/{land}.json", theme(theme_key, sky, segments))
         addressables[theme_key] = f"Levels/Themes/{land}"
         player_key = f"Castle_{land}_Player"
         write(f"data/Levels/Castles/{land}/Player.json", castle(player_key, 2, 2, stone, roof))

@@ -5,6 +5,7 @@
 // (which holds the registry) never includes them.
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio_components.h"
+#include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(Engine::ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterRenderComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace Engine

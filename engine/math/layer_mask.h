@@ -11,6 +11,13 @@ namespace Engine {
 // Converts to and from int freely: data and casts give masks as plain integers.
 class LayerMask {
 public:
+    static constexpr int IgnoreRaycastLayer = 2;
+    static constexpr int AllLayers = ~0;
+    // Every layer but "Ignore Raycast" (the value -5 the game stores in its assets).
+    static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
+    // Whether a plain mask holds the layer (0..31); false for any other index.
+    static constexpr bool Contains(int mask, int layer) { return LayerMask(mask).Contains(layer); }
+
     constexpr LayerMask() = default;
     constexpr LayerMask(int value) : value_(value) {}  // NOLINT: implicit by design
     constexpr operator int() const { return value_; }  // NOLINT: implicit by design

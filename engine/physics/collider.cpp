@@ -10,6 +10,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/detail/physics_impl.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/serialization/field_visitor.h"
 
 namespace Engine {
 using namespace PhysicsDetail;
@@ -67,6 +68,12 @@ void Collider::SetIsTrigger(bool value) {
     if (isTrigger_ == value) return;
     isTrigger_ = value;
     if (record_) physics_->impl().dirty = true;
+}
+
+void Collider::Visit(FieldVisitor& v) {
+    bool trigger = isTrigger_;
+    v.Field("isTrigger", trigger);
+    if (v.IsReading()) SetIsTrigger(trigger);
 }
 
 void Collider::SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material) {

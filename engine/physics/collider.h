@@ -41,6 +41,9 @@ public:
     // The point of the shape nearest to `position` (the position itself when inside).
     Vector3 ClosestPoint(const Vector3& position) const;
 
+    // The trigger flag, for the concrete colliders' field lists.
+    void Visit(FieldVisitor& visitor) override;
+
 protected:
     Collider() = default;
     void OnEnable() override;

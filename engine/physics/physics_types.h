@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/fwd.h"
+#include "engine/math/layer_mask.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -39,17 +40,6 @@ inline constexpr uint32_t FreezePosition = FreezePositionX | FreezePositionY | F
 inline constexpr uint32_t FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ;
 inline constexpr uint32_t FreezeAll = FreezePosition | FreezeRotation;
 }  // namespace RigidbodyConstraints
-
-// Layer masks as the game writes them: bit n stands for layer n.
-namespace LayerMask {
-inline constexpr int IgnoreRaycastLayer = 2;
-inline constexpr int AllLayers = ~0;
-// Every layer but "Ignore Raycast" (the value -5 the game stores in its assets).
-inline constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
-constexpr bool Contains(int mask, int layer) {
-    return layer >= 0 && layer < 32 && (static_cast<uint32_t>(mask) & (1u << layer)) != 0;
-}
-}  // namespace LayerMask
 
 // An axis-aligned box in world space, by centre and half size (a collider's bounds).
 struct ColliderBounds {

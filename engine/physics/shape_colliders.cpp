@@ -6,6 +6,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/serialization/field_visitor.h"
 
 namespace Engine {
 namespace {
@@ -22,6 +23,18 @@ void BoxCollider::SetSize(const Vector3& value) {
     size_ = {NonNegative(std::fabs(value.x)), NonNegative(std::fabs(value.y)),
              NonNegative(std::fabs(value.z))};
     MarkShapeChanged();
+}
+
+void BoxCollider::Visit(FieldVisitor& v) {
+    Collider::Visit(v);
+    Vector3 center = center_;
+    Vector3 size = size_;
+    v.Field("center", center);
+    v.Field("size", size);
+    if (v.IsReading()) {
+        SetCenter(center);
+        SetSize(size);
+    }
 }
 
 void SphereCollider::SetCenter(const Vector3& value) {

@@ -11,6 +11,7 @@
 #include "battle/level/level_content.h"
 #include "battle/level/theme.h"
 #include "battle/level/tutorials_settings.h"
+#include "battle/scene/ground_segment.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -19,6 +20,7 @@
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/template_instantiator.h"
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/ui/content_loader.h"
 #include "tests/battle/level/level_test_support.h"
@@ -84,9 +86,19 @@ TEST(LevelCollectionData, EveryPackHasItsLevelsThemeAndACastleForEachLevel) {
         });
     for (const auto& id : themes)
         contents.Get<Engine::GameObject>(id, [&, id](Engine::GameObject* root) {
-            EXPECT_NE(root ? root->GetComponent<Bowfolk::Theme>() : nullptr, nullptr) << id;
-            if (root) {
-                EXPECT_GE(MeshRenderersUnder(*root), 1) << id;
+            const Bowfolk::Theme* theme = root ? root->GetComponent<Bowfolk::Theme>() : nullptr;
+            EXPECT_NE(theme, nullptr) << id;
+            if (theme) {
+                // The theme's look is its ground: three pieces that each show and carry a segment.
+                const Bowfolk::Theme::GroundSegmentsSetting& pieces = theme->groundSegmentsSetting();
+                for (const std::string& piece :
+                     {pieces.horizontalSegment, pieces.upSegment, pieces.downSegment}) {
+                    Engine::GameObject* laid =
+                        data.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(piece);
+                    ASSERT_NE(laid, nullptr) << id << " " << piece;
+                    EXPECT_NE(laid->GetComponent<Bowfolk::GroundSegment>(), nullptr) << id << " " << piece;
+                    EXPECT_GE(MeshRenderersUnder(*laid), 1) << id << " " << piece;
+                }
             }
             ++themesIn;
         });
