@@ -1,8 +1,9 @@
 #include "game/bowfolk_main_installer.h"
 
 #include "battle/battle_bindings.h"
-#include "battle/level/battle_scene_seam.h"
 #include "battle/level/level.h"
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
 #include "battle/stand_ins/hero_manager_stand_in.h"
@@ -41,10 +42,8 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // EnemyShootSettings: comes with the battle core
     // BattleArmiesController: comes with the battle core
     // CastleUnitSpawner (field castleUnitSpawner): comes with the battle core
-#if BOWFOLK_HAS_BATTLE_SCENE
     BindField<Ground>(container, "ground");
     BindField<CameraController>(container, "cameraController");
-#endif
     BindLevelPresentationController(container);
     // HeroManager (field heroManager): comes with the collection; a player without heroes until then
     container.Bind<IHeroManager>().To<HeroManagerStandIn>().AsSingle();

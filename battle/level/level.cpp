@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/level/battle_scene_seam.h"
 #include "battle/level/content_instance.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_content.h"
@@ -11,6 +10,8 @@
 #include "battle/level/player_castle_holder.h"
 #include "battle/level/theme.h"
 #include "battle/level/theme_holder.h"
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
@@ -89,10 +90,8 @@ void Level::Inject(Engine::Injector& injector) {
     levelController_ = injector.TryGet<LevelController>();
     player_ = RefOf(injector.TryGet<PlayerController>());
     ai_ = RefOf(injector.TryGet<AIController>());
-#if BOWFOLK_HAS_BATTLE_SCENE
     camera_ = RefOf(injector.TryGet<CameraController>());
     ground_ = RefOf(injector.TryGet<Ground>());
-#endif
     presentation_ = injector.TryGet<Presentation::LevelPresentationController>();
     ui_ = RefOf(injector.TryGet<Thornvale::UI::UIController>());
     contentLoader_ = injector.TryGet<Loader::ContentLoader>();
@@ -253,10 +252,8 @@ Engine::Owned<void> Level::Begin() {
     // army level is lowered before the castle can say how many archers it holds.
     co_await Await(CreateUnits(true, true));
     LoadNextCastles();
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera(); c && player_.Get())
         c->LookAt(player_.Get()->CastlePoint(), kSetupCameraTime, Engine::Bounds());
-#endif
 
     using namespace Thornvale::Bowfolk::Save;
     const bool needBuild = gameProgressSave_ && gameProgressSave_->NeedBuildCastle() && levelInPack_ == 0;
@@ -354,14 +351,10 @@ Engine::Routine Level::InitializeGround() {
     if (themeHolder_ && themeHolder_->theme() && themeHolder_->ThemeId() == themeId) {
         theme_ = themeHolder_->theme();
         theme_->Apply();
-#if BOWFOLK_HAS_BATTLE_SCENE
         if (Ground* g = ground()) {
             g->ClearSegments();
             g->BuildGround(maxHeight, levelId_, theme_.Get(), startX_, endX_);
         }
-#else
-        (void)maxHeight;
-#endif
         co_return;
     }
     if (themeId.empty() || !contentLoader_ || !themeHolder_) {
@@ -386,9 +379,7 @@ Engine::Routine Level::InitializeGround() {
         co_return;
     }
     theme_ = themeHolder_->ReplaceTheme(themeId);
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (Ground* g = ground()) g->BuildGround(maxHeight, levelId_, theme_.Get(), startX_, endX_);
-#endif
 }
 
 Engine::Routine Level::InitializeCastles() {
@@ -446,10 +437,8 @@ Engine::Routine Level::InitializeCastles() {
 }
 
 void Level::PlaceCastles() {
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (Ground* g = ground())
         if (LevelContent* content = PlayerContent()) g->PlaceContent(content, startX_, endX_, levelId_, 1, 1);
-#endif
 }
 
 Engine::Routine Level::CreateUnits(bool updatePower, bool disableVisuals) {
@@ -480,13 +469,11 @@ Engine::Routine Level::UpdateCastleCoroutine() {
     // The castle's own bounds set-up comes with the castle's modules; its box is read live.
     if (statuesManager_) statuesManager_->UpdateStatuePosition();
     if (presentation_) presentation_->RefreshVisualState();
-#if BOWFOLK_HAS_BATTLE_SCENE
     const bool castleView =
         !presentation_ || !presentation_->HasActiveState() || presentation_->IsCastleView();
     if (CameraController* c = camera(); c && castleView)
         if (PlayerController* player = player_.Get())
             c->ShowMenuView(player->CastlePoint(), GetCurrentBounds(), kSetupCameraTime);
-#endif
 }
 
 Engine::Routine Level::BuildCastleCoroutine() {

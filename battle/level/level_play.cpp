@@ -1,8 +1,8 @@
 // The level's play: the start of play and its camera pass, the hand-over of turns between the
 // sides, the battle's end as the sides report it, and what the battle screen and the menu ask of
 // the level meanwhile.
-#include "battle/level/battle_scene_seam.h"
 #include "battle/level/level.h"
+#include "battle/scene/camera_controller.h"
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
@@ -51,18 +51,14 @@ Engine::Owned<void> Level::ShowAndSwitchToGameScreen() {
 
 Engine::Routine Level::StartAnimationCoroutine() {
     co_await Engine::WaitForSeconds{kStartLookAtEnemyDelay};
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera())
         if (AIController* ai = ai_.Get())
             c->LookAt(ai->GetActiveFeaturesViewCenterPoint(), kStartCameraMoveTime,
                       ai->GetActiveFeaturesViewBounds());
-#endif
     co_await Engine::WaitForSeconds{kStartEnemyViewSeconds};
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera())
         if (PlayerController* player = player_.Get())
             c->LookAt(player->CastlePoint(), kStartCameraMoveTime, player->CastleBounds());
-#endif
     co_await Engine::WaitForSeconds{kStartBackToPlayerPause};
     // The player always has the first turn.
     turnTeam_ = 0;
@@ -78,11 +74,9 @@ void Level::PlayerController_OnEndTurn() {
         if (signalBus_) signalBus_->Fire<Signals::TurnBegin>();
         return;
     }
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera())
         if (PlayerController* player = player_.Get())
             c->LookAt(player->CastlePoint(), kEndOfGameCameraTime, player->CastleBounds());
-#endif
 }
 
 void Level::AIController_OnEndTurn() {
@@ -130,14 +124,10 @@ void Level::EnemyLose() {
 }
 
 void Level::PlayerController_UpdateAim(float /*angle*/, float power) {
-#if BOWFOLK_HAS_BATTLE_SCENE
     // The further the player pulls, the further the camera zooms out over the castle.
     if (CameraController* c = camera())
         if (PlayerController* player = player_.Get())
             c->SetCameraZoom(power, player->CastleBounds(), kAimZoomTime);
-#else
-    (void)power;
-#endif
 }
 
 void Level::OnUnitKilled(int moneyReward) {
@@ -159,21 +149,17 @@ void Level::SetFocusEnemy(bool value) {
         focusCoroutine_ = Engine::StartCoroutine(*this, FocusEnemyRoutine());
         return;
     }
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera())
         if (PlayerController* player = player_.Get())
             c->LookAt(player->CastlePoint(), kFocusOffCameraTime, player->CastleBounds());
-#endif
 }
 
 Engine::Routine Level::FocusEnemyRoutine() {
     for (;;) {
-#if BOWFOLK_HAS_BATTLE_SCENE
         if (CameraController* c = camera())
             if (AIController* ai = ai_.Get())
                 c->LookAt(ai->GetActiveFeaturesViewCenterPoint(), kFocusCameraTime,
                           ai->GetActiveFeaturesViewBounds());
-#endif
         co_await Engine::NextFrame{};
     }
 }

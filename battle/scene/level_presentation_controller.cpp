@@ -1,6 +1,6 @@
 #include "battle/scene/level_presentation_controller.h"
 
-#include "battle/level/battle_scene_seam.h"
+#include "battle/scene/camera_controller.h"
 #include "battle/sides/player_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
@@ -14,20 +14,14 @@ constexpr float kViewTime = 0.15f;
 
 void LevelPresentationController::Inject(Engine::Injector& injector) {
     CameraController* camera = nullptr;
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (auto bound = injector.TryGet<CameraController>()) camera = bound.get();
-#endif
     auto player = injector.TryGet<PlayerController>();
     Use(player.get(), camera);
 }
 
 void LevelPresentationController::Use(PlayerController* player, CameraController* camera) {
     player_ = player;
-#if BOWFOLK_HAS_BATTLE_SCENE
     camera_ = camera;
-#else
-    (void)camera;
-#endif
 }
 
 void LevelPresentationController::SetState(LevelPresentationState state) {
@@ -43,7 +37,6 @@ void LevelPresentationController::Leave(LevelPresentationState state) {
 void LevelPresentationController::Enter(LevelPresentationState state) {
     ApplyCastleWorld();
     PlayerController* player = player_.Get();
-#if BOWFOLK_HAS_BATTLE_SCENE
     CameraController* camera = camera_.Get();
     if (!camera) return;
     switch (state) {
@@ -59,10 +52,6 @@ void LevelPresentationController::Enter(LevelPresentationState state) {
                 camera->ShowMenuView(player->CastlePoint(), GetCastleBounds(), kViewTime);
             break;
     }
-#else
-    (void)state;
-    (void)player;
-#endif
 }
 
 void LevelPresentationController::RefreshVisualState() {

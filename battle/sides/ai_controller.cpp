@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/level/battle_scene_seam.h"
 #include "battle/level/content_instance.h"
 #include "battle/level/level.h"
 #include "battle/level/level_content.h"
 #include "battle/level/level_pack.h"
 #include "battle/level/tutorials_settings.h"
+#include "battle/scene/ground.h"
+#include "battle/scene/ground_segment.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -20,9 +21,7 @@ namespace Bowfolk {
 
 void AIController::Inject(Engine::Injector& injector) {
     SideController::Inject(injector);
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (auto ground = injector.TryGet<Ground>()) ground_ = ground.get();
-#endif
     contentLoader_ = injector.TryGet<Loader::ContentLoader>();
     tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
 }
@@ -81,13 +80,9 @@ void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* lo
     const float f =
         std::clamp(static_cast<float>(levelId) / static_cast<float>(kLevelsToFarthestCastle), 0.0f, 1.0f);
     const float centre = castleStartX_ + (castleEndX_ - castleStartX_) * f;
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (Ground* ground = ground_.Get())
         currentSegment_ =
             ground->PlaceContent(placed, centre - castleRandX_, centre + castleRandX_, levelId, 0, 0);
-#else
-    (void)centre;
-#endif
     levelBounds_ = placed->Bounds();
 }
 

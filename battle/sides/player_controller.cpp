@@ -1,7 +1,7 @@
 #include "battle/sides/player_controller.h"
 
-#include "battle/level/battle_scene_seam.h"
 #include "battle/level/level_content.h"
+#include "battle/scene/camera_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -17,9 +17,7 @@ constexpr const char* kParentNames[] = {"PlayerUnitsParent", "HeroesUnitsParent"
 
 void PlayerController::Inject(Engine::Injector& injector) {
     SideController::Inject(injector);
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (auto camera = injector.TryGet<CameraController>()) camera_ = camera.get();
-#endif
 }
 
 void PlayerController::Awake() {
@@ -116,15 +114,11 @@ CameraController* PlayerController::camera() const {
 }
 
 void PlayerController::SetMaxZoom() {
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera()) c->SetCameraZoom(1.0f, CastleBounds(), 0.35f);
-#endif
 }
 
 void PlayerController::SetMinZoom() {
-#if BOWFOLK_HAS_BATTLE_SCENE
     if (CameraController* c = camera()) c->SetCameraZoom(0.0f, CastleBounds(), 0.35f);
-#endif
 }
 
 }  // namespace Bowfolk
