@@ -5,6 +5,7 @@
 // a scene makes its objects (injected, then woken). Contents are small templates in a fresh asset
 // directory: each castle a one-box castle, each theme a bare theme.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "battle/level/player_castle_holder.h"
 #include "battle/level/theme_holder.h"
 #include "battle/level/tutorials_settings.h"
+#include "battle/scene/ground.h"
+#include "battle/scene/ground_segment.h"
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
@@ -46,6 +49,13 @@ inline std::string BoxCastleTemplate(const std::string& name) {
                  "transform": { "position": { "x": 0, "y": 3, "z": 0 }, "scale": { "x": 4, "y": 6, "z": 4 } },
                  "components": [ { "type": "MeshFilter", "fields": { "mesh": "Cube" } },
                                  { "type": "MeshRenderer" } ] } ] } ] })";
+}
+
+// A theme content laid from the game's own Meadow ground pieces.
+inline std::string GroundedThemeTemplate(const std::string& name) {
+    return R"({ "name": ")" + name + R"(", "components": [ { "type": "Theme", "fields": {
+        "groundSegmentsSetting": { "horizontalSegment": "Levels/Themes/Meadow/GroundFlat",
+            "upSegment": "Levels/Themes/Meadow/GroundUp", "downSegment": "Levels/Themes/Meadow/GroundDown" } } } ] })";
 }
 
 // Answers the main menu's questions as a test sets them, and counts the offer requests.
@@ -94,6 +104,7 @@ public:
     Engine::Ref<Bowfolk::Level> level;
     Engine::Ref<Bowfolk::PlayerController> player;
     Engine::Ref<Bowfolk::AIController> ai;
+    Engine::Ref<Bowfolk::Ground> ground;
 
     // Packs named "P0", "P1"... of `levelsPerPack` levels; their contents are written (those in
     // `missing` left out).
@@ -103,6 +114,13 @@ public:
         for (int p = 0; p < packs; ++p) {
             collection->LevelPacks.push_back(MakePack("P" + std::to_string(p), levelsPerPack));
             Write(collection->LevelPacks.back(), missing);
+        }
+        for (const char* piece : {"GroundFlat", "GroundUp", "GroundDown"}) {
+            const std::filesystem::path relative =
+                std::filesystem::path("Levels/Themes/Meadow") / (std::string(piece) + ".json");
+            std::filesystem::create_directories((assets.path() / relative).parent_path());
+            std::filesystem::copy_file(TestSupport::DataSource() / relative, assets.path() / relative,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         tutorials->BeginingTutorialContent = "Tutorial";
         if (std::find(missing.begin(), missing.end(), "Tutorial") == missing.end())
@@ -143,7 +161,7 @@ public:
             if (std::find(missing.begin(), missing.end(), key) == missing.end())
                 assets.Write(key + ".json", text);
         };
-        write(pack.theme, ThemeTemplate(pack.theme));
+        write(pack.theme, GroundedThemeTemplate(pack.theme));
         for (const auto& key : pack.playerCastleCollection.castlePrefabs) write(key, BoxCastleTemplate(key));
         for (const auto& key : pack.enemyCastleCollection.castlePrefabs) write(key, BoxCastleTemplate(key));
     }
@@ -156,6 +174,7 @@ public:
         scene->SetWorld(world);
         player = Make<Bowfolk::PlayerController>("PlayerController");
         ai = Make<Bowfolk::AIController>("AIController");
+        ground = Make<Bowfolk::Ground>("Ground");
         level = Make<Bowfolk::Level>("Level");
         scene->Bind<Bowfolk::Presentation::LevelPresentationController>().AsSingle();
         for (Engine::GameObject* root : roots_) scene->InjectGameObject(*root);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,49 @@ TEST(Level, ANextBattleSceneReusesTheHeldThemeAndCastleOfItsLand) {
     EXPECT_EQ(w.level->theme(), theme.Get());
     EXPECT_EQ(w.level->PlayerContent(), castle.Get());
     EXPECT_EQ(w.player->Content(), castle.Get());
+}
+
+}  // namespace
+
+namespace {
+
+// The highest height level the strip reaches: flat pieces stand one step (1 unit) per level.
+int HighestStep(const Bowfolk::Ground& ground) {
+    float top = 0.0f;
+    for (const auto& piece : ground.segments())
+        if (piece.Get()) top = std::max(top, piece->transform().position().y);
+    return static_cast<int>(std::lround(top));
+}
+
+TEST(Level, TheGroundRisesAStepEveryThreeLevelsAtMostAndTheTemplateCapsIt) {
+    const struct {
+        int level;
+        int templateMaxHeight;
+        int cap;
+    } cases[] = {
+        {0, 4, 0}, {2, 4, 0}, {4, 4, 1}, {7, 4, 2}, {7, 1, 1}, {5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", template " << c.templateMaxHeight);
+        LevelWorld w(3, 3);
+        for (auto& pack : w.collection->LevelPacks) {
+            auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
+            config->LevelTemplates = pack.config()->LevelTemplates;
+            for (auto& level : config->LevelTemplates) level.maxHeight = c.templateMaxHeight;
+            pack.UseConfig(config, config->LevelTemplates);
+        }
+        w.OpenBattle(c.level);
+        ASSERT_TRUE(w.RunUntilReady());
+        ASSERT_FALSE(w.ground->segments().empty());
+        EXPECT_LE(HighestStep(*w.ground), c.cap);
+        if (c.cap == 0) {
+            EXPECT_EQ(w.ground->segments().size(), 30u) << "a flat strip has no step pieces";
+        }
+        // The player's castle stands on a flat piece inside its range.
+        const float x = w.player->Castle()->transform().position().x;
+        EXPECT_GE(x, w.level->startX() - 6.0f);
+        EXPECT_LE(x, w.level->endX() + 6.0f);
+    }
 }
 
 }  // namespace

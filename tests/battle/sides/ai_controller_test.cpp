@@ -49,3 +49,29 @@ TEST(AIController, AnEnemyCastleThatDoesNotLoadLeavesTheSideWithoutOneAndTheLeve
 }
 
 }  // namespace
+
+namespace {
+
+// The enemy stands further off as levels advance: the middle of its range at level 10, the far
+// end from level 20 on; always on a piece overlapping centre ± enemyCastleRandX (75 .. 115, 10).
+TEST(AIController, TheEnemyCastleMovesFromItsRangesNearEndToItsFarEndOverTwentyLevels) {
+    const struct {
+        int level;
+        float centre;
+    } cases[] = {{1, 77.0f}, {10, 95.0f}, {20, 115.0f}, {29, 115.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelWorld w(3, 10);
+        w.OpenBattle(c.level);
+        ASSERT_TRUE(w.RunUntilReady());
+        ASSERT_NE(w.ai->Content(), nullptr);
+        ASSERT_NE(w.ai->currentSegment(), nullptr);
+        const float x = w.ai->Content()->transform().position().x;
+        // A piece overlapping the range has its middle at most half a piece (6) beyond it.
+        EXPECT_GE(x, c.centre - 10.0f - 6.0f);
+        EXPECT_LE(x, c.centre + 10.0f + 6.0f);
+        EXPECT_EQ(x, w.ai->currentSegment()->transform().position().x);
+    }
+}
+
+}  // namespace
