@@ -9,7 +9,10 @@
 #include "battle/scene/ground_segment.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
+#include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/projectiles/projectile_trail_stand_in.h"
+#include "battle/units/projectiles/trajectory.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
@@ -21,6 +24,9 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelContent>();
     registry.Register<Theme>();
     registry.Register<Projectile>();
+    registry.Register<Arrow>();
+    registry.Register<ProjectileTrailStandIn>();
+    registry.Register<Trajectory>();
     registry.Register<CameraController>();
     registry.Register<Ground>();
     registry.Register<GroundSegment>();
