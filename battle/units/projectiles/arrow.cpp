@@ -62,6 +62,12 @@ void Arrow::FindParts() {
     trail_ = ProjectileTrailStandIn::FindOrCreateInChildren(gameObject());
     trailComponent_ = dynamic_cast<Engine::Component*>(trail_);
     if (!meshRenderer_) meshRenderer_ = gameObject().GetComponentInChildren<Engine::MeshRenderer>(true);
+    EnsureInteractions();
+}
+
+void Arrow::EnsureInteractions() const {
+    if (interactionsFor_ == &settings()) return;
+    interactionsFor_ = &settings();
     interactionsDict_.clear();
     interactionMaterials_.clear();
     // The settings keep the first rule of each material.
@@ -94,6 +100,7 @@ RagdollContoller* Arrow::attachedRagdoll() const {
 
 ArrowInteractions Arrow::InteractionFor(const Engine::PhysicsMaterial* material) const {
     if (!material) return ArrowInteractions::Pierce;
+    EnsureInteractions();
     auto it = interactionsDict_.find(material);
     return it == interactionsDict_.end() ? ArrowInteractions::Pierce : it->second;
 }

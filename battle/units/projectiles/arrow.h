@@ -77,6 +77,8 @@ private:
     };
 
     void FindParts();
+    // The surface rules of the current settings (rebuilt when the settings change).
+    void EnsureInteractions() const;
     void OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev, const Engine::Vector3& step);
     void Pierce(const Strike& strike, float cone, bool stick);
     Engine::Routine PierceRoutine(Strike strike, bool stick);
@@ -103,9 +105,10 @@ private:
     Engine::Vector3 childOriginalLocalPosition_;
     Engine::Ref<Unit> guaranteedTarget_;
     Engine::Quaternion wiggleRotation_ = Engine::Quaternion::identity();
-    std::map<const Engine::PhysicsMaterial*, ArrowInteractions> interactionsDict_;
+    mutable std::map<const Engine::PhysicsMaterial*, ArrowInteractions> interactionsDict_;
     // Keeps the materials of the rules alive, so their addresses stay unique.
-    std::vector<std::shared_ptr<Engine::PhysicsMaterial>> interactionMaterials_;
+    mutable std::vector<std::shared_ptr<Engine::PhysicsMaterial>> interactionMaterials_;
+    mutable const ArrowSettings* interactionsFor_ = nullptr;
     bool attachedToRagdoll_ = false;
     Engine::Ref<RagdollContoller> attachedRagdoll_;
     Engine::Connection ragdollEnabled_;
