@@ -13,7 +13,10 @@
 #include "battle/sides/player_controller.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
+#include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/projectiles/projectile_trail_stand_in.h"
+#include "battle/units/projectiles/trajectory.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
@@ -29,6 +32,9 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>();
     registry.Register<AIController>();
     registry.Register<Projectile>();
+    registry.Register<Arrow>();
+    registry.Register<ProjectileTrailStandIn>();
+    registry.Register<Trajectory>();
     registry.Register<CameraController>();
     registry.Register<Ground>();
     registry.Register<GroundSegment>();

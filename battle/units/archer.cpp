@@ -1,6 +1,7 @@
 #include "battle/units/archer.h"
 
 #include "battle/units/projectile_templates.h"
+#include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_pool.h"
 #include "battle/units/unit_settings.h"
@@ -246,10 +247,12 @@ void Archer::PlayPunchAnimation() {
     punchTween_.SetLink(gameObject());
 }
 
-float Archer::HandOffsetOf(const Projectile& /*prefab*/) const {
-    return 0.0f;
+float Archer::HandOffsetOf(const Projectile& prefab) const {
+    return prefab.Offset();
 }
 
-void Archer::DressDoubled(Projectile& /*projectile*/) {}
+void Archer::DressDoubled(Projectile& projectile) {
+    if (auto* arrow = dynamic_cast<Arrow*>(&projectile)) arrow->SetDoubledMaterial();
+}
 
 }  // namespace Bowfolk

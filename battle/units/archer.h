@@ -90,10 +90,9 @@ protected:
     void FixedUpdate() override { CheckFallAndRise(); }
     void LateUpdate() override;
 
-    // The local forward offset of a projectile's mesh in the hand; the arrow's settings give it
-    // once arrows carry them.
+    // The local forward offset of a projectile's mesh in the hand: its kind's settings give it.
     virtual float HandOffsetOf(const Projectile& prefab) const;
-    // Dresses a held projectile while the arrows are doubled; arrows give themselves the doubled look.
+    // Dresses a held projectile while the arrows are doubled: an arrow shows its doubled look.
     virtual void DressDoubled(Projectile& projectile);
 
 private:

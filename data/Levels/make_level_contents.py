@@ -37,7 +37,7 @@ def solid(name, position, scale, rgb, rotation=None):
     part["layer"] = GROUND_LAYER
     if rotation is not None:
         part["transform"]["rotation"] = dict(zip("xyzw", rotation))
-    part["components"].append({"type": "BoxCollider"})
+    part["components"].append({"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Ground"}})
     return part
 
 
@@ -102,6 +102,9 @@ def castle(name, towers, height, stone, roof, tutorial=False):
         for level in range(height):
             parts.append(box(f"Tower{t}_Block{level}", (x, 1 + 2 * level, 0), (2, 2, 2), stone))
         parts.append(box(f"Tower{t}_Roof", (x, 2 * height + 0.5, 0), (2.4, 1, 2.4), roof))
+    # Arrows stick into the castle's stone.
+    for part in parts:
+        part["components"].append({"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Stone"}})
     return {
         "name": name,
         "components": [{"type": "LevelContent", "fields": {"castle": "Castle", "isSubLevel": False}}],

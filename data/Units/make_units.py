@@ -116,9 +116,9 @@ def animator():
             "anyState": [{"to": "TakeDamage", "conditions": trig("TakeDamage"), "canTransitionToSelf": True}]}]}
 
 
-def settings(sounds, power_weight=1.0, health=10.0, damage=5.0):
+def settings(sounds, power_weight=1.0, health=10.0, damage=5.0, arrow="Projectiles/Arrow"):
     s = {"health": health, "damage": damage, "ragdollBlendTime": 0.1, "colorDuration": 0.5, "maxArrows": 100,
-         "deathDoorArrowsCount": 100, "hitChance": 1, "powerModifier": 1, "arrowPrefab": "Projectiles/Arrow",
+         "deathDoorArrowsCount": 100, "hitChance": 1, "powerModifier": 1, "arrowPrefab": arrow,
          "groundLayer": GROUND_MASK, "TargetsOnCastle": 1, "damagePerLevel": 0.05, "healthPerLevel": 0.05,
          "powerWeight": power_weight}
     s.update(sounds)
@@ -140,8 +140,8 @@ def main():
               "shootTaptics": "Settings/Taptic/Light"}
     write("Animators/Archer", animator())
     write("PlayerArcherSettings", settings(sounds))
-    write("EnemyArcherSettings", settings(sounds))
-    write("EnemyBossSettings", settings(sounds, power_weight=3.0))
+    write("EnemyArcherSettings", settings(sounds, arrow="Projectiles/EnemyArrow"))
+    write("EnemyBossSettings", settings(sounds, power_weight=3.0, arrow="Projectiles/EnemyArrow"))
     for name, kind in (("PlayerArcher", "Default"), ("EnemyArcher", "Default"), ("EnemyBoss", "Default")):
         write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": [],
                      "size": {"x": 1, "y": 1}, "UnitType": kind})

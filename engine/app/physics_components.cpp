@@ -3,8 +3,10 @@
 #include "engine/app/physics_components.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "engine/app/physics_material_library.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/joint.h"
@@ -79,6 +81,12 @@ void Rigidbody::Visit(FieldVisitor& v) {
 void Collider::Visit(FieldVisitor& v) {
     Property<bool>(
         v, "isTrigger", [&] { return isTrigger(); }, [&](bool x) { SetIsTrigger(x); });
+    // The surface by physics material asset name, shared through the world's library.
+    std::string material = sharedMaterial() ? sharedMaterial()->name() : std::string();
+    if (!v.IsReading() && material.empty()) return;
+    v.Field("material", material);
+    if (v.IsReading() && !material.empty())
+        SetSharedMaterial(world().GetOrCreateSystem<PhysicsMaterialLibrary>().Load(material));
 }
 
 void BoxCollider::Visit(FieldVisitor& v) {

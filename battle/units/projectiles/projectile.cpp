@@ -1,5 +1,11 @@
 #include "battle/units/projectiles/projectile.h"
 
+#include <cmath>
+#include <string>
+
+#include "battle/units/projectiles/arrow_settings.h"
+#include "battle/units/projectiles/arrow_settings_library.h"
+#include "battle/units/projectiles/projectile_path.h"
 #include "battle/units/projectiles/projectile_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -13,8 +19,37 @@ void Projectile::SetPool(std::weak_ptr<ProjectilePool> pool, Projectile* poolPre
     poolPrefab_ = poolPrefab;
 }
 
+namespace {
+
+const ArrowSettings& DefaultSettings() {
+    static const ArrowSettings defaults;
+    return defaults;
+}
+
+}  // namespace
+
+const ArrowSettings& Projectile::settings() const {
+    return settings_ ? *settings_ : DefaultSettings();
+}
+
+float Projectile::Offset() const {
+    return settings().offset;
+}
+
+float Projectile::BarrageSeparate() const {
+    return settings().barrageSeparate;
+}
+
+void Projectile::MoveThroughPath(const ProjectilePath& path, float dt, float /*flightTime*/) {
+    basePathTime_ += dt;
+    const Engine::Vector3 next = path.Evaluate(basePathTime_);
+    if (std::isfinite(next.x) && std::isfinite(next.y) && std::isfinite(next.z))
+        transform().SetPosition(next);
+}
+
 void Projectile::OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
     pooled_ = false;
+    basePathTime_ = 0.0f;
     transform().SetPositionAndRotation(position, rotation);
     gameObject().SetActive(true);
 }
@@ -38,6 +73,12 @@ void Projectile::DestroyProjectile() {
 }
 
 void Projectile::Visit(Engine::FieldVisitor& v) {
+    std::string settingsName = settings_ ? settings_->name : std::string();
+    v.Field("settings", settingsName);
+    if (v.IsReading())
+        settings_ = settingsName.empty()
+                        ? nullptr
+                        : world().GetOrCreateSystem<ArrowSettingsLibrary>().Settings(settingsName);
     v.Field("poolable", poolable_);
     v.Field("team", team_);
     v.Field("damage", damage_);

@@ -13,17 +13,23 @@
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
+class ArrowSettings;
+class ProjectilePath;
 class ProjectilePool;
+class Unit;
 
-// What a projectile hit: where, and the physics layer number of what it touched.
+// What a projectile hit: where, the unit (none for anything else), and the physics layer number
+// (not a bit) of what it touched.
 struct ProjectileHitInfo {
     Engine::Vector3 hitPoint;
-    Engine::GameObject* unit = nullptr;
+    Unit* unit = nullptr;
     int32_t layer = 0;
 };
 
-// Base of everything a shooter looses: team, damage, hit event and pool membership. A
-// projectile goes back to its pool once each time it is handed out, or is destroyed when it cannot be pooled.
+// Base of everything a shooter looses: team, damage, hit event, pool membership, its kind's
+// settings, and the one move a volley makes each frame. A projectile goes back to its pool once
+// each time it is handed out, or is destroyed when it cannot be pooled. Templates without a kind
+// of their own use it as it is: it only flies its path.
 class Projectile : public Engine::Component {
     BOWFOLK_COMPONENT(Projectile)
 
@@ -48,6 +54,16 @@ public:
     // Out of the pool: placed, activated and no longer counted as pooled.
     virtual void OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternion& rotation);
 
+    // Advances dt path seconds along the path; flightTime is the path's FlightTime, for effects
+    // that fade over the flight. The base only places itself on the path.
+    virtual void MoveThroughPath(const ProjectilePath& path, float dt, float flightTime);
+
+    // The kind's settings (the defaults when the template names none or a broken asset).
+    const ArrowSettings& settings() const;
+    void SetSettings(std::shared_ptr<const ArrowSettings> settings) { settings_ = std::move(settings); }
+    float Offset() const;
+    float BarrageSeparate() const;
+
     // Back to the pool once each time it is handed out; destroyed instead without a pool, a template or
     // poolability.
     void ReturnToPool();
@@ -66,6 +82,8 @@ protected:
 
 private:
     Engine::Event<const ProjectileHitInfo&> onHit_;
+    std::shared_ptr<const ArrowSettings> settings_;
+    float basePathTime_ = 0.0f;
     bool poolable_ = true;
     int32_t team_ = 0;
     float damage_ = 1.0f;

@@ -185,15 +185,18 @@ void ProjectilePool::DropQueue(const Projectile* poolPrefab) {
 
 void ProjectilePool::EvictIfNeeded() {
     if (totalCount_ <= MaxTotal() || lastUsedTime_.empty()) return;
+    // Only a template with idle projectiles can give any back: one asked for but never returned
+    // keeps the oldest use time forever and, if chosen, would stall every later eviction.
     const Projectile* oldest = nullptr;
     float oldestTime = std::numeric_limits<float>::infinity();
-    for (const auto& [prefab, time] : lastUsedTime_)
-        if (time < oldestTime) {
+    for (const auto& [prefab, time] : lastUsedTime_) {
+        const Queue* candidate = FindQueue(prefab);
+        if (time < oldestTime && candidate && !candidate->items.empty()) {
             oldest = prefab;
             oldestTime = time;
         }
-    Queue* queue = FindQueue(oldest);
-    // Asked for but never returned: nothing to evict this time.
+    }
+    Queue* queue = oldest ? FindQueue(oldest) : nullptr;
     if (!queue) return;
     totalCount_ -= static_cast<int>(queue->items.size());
     auto items = std::move(queue->items);

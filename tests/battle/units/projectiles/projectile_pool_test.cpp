@@ -133,16 +133,37 @@ TEST_F(ProjectilePoolFixture, GoingOverTheTotalEvictsTheQueueUsedLongestAgo) {
     for (const auto& ref : oldest) EXPECT_EQ(ref.Get(), nullptr);
 }
 
-TEST_F(ProjectilePoolFixture, ATemplateAskedForButNeverReturnedRecordsItsUseAndEvictsNothing) {
+TEST_F(ProjectilePoolFixture, ATemplateAskedForButNeverReturnedRecordsItsUseButNeverStallsEviction) {
     settings->SetMaxTotal(2);
     Projectile* never = Template();
     Projectile* used = Template();
+    Projectile* later = Template();
     EXPECT_EQ(pool->Get(never), nullptr);
     world.Step(1);
-    Spend(used, 3);
-    // The oldest use is the template with no queue: nothing goes this time.
-    EXPECT_EQ(pool->totalCount(), 3);
+    Spend(used, 2);
+    world.Step(1);
+    // The oldest use is the template with no queue; the oldest one with idle projectiles goes.
+    Spend(later, 1);
+    EXPECT_FALSE(pool->hasQueue(used));
+    EXPECT_EQ(pool->totalCount(), 1);
+    EXPECT_EQ(pool->idleCount(later), 1u);
     EXPECT_FALSE(pool->hasQueue(never));
+}
+
+TEST_F(ProjectilePoolFixture, AQueueEmptiedByGetHasNothingToEvictSoTheNextOldestGoes) {
+    settings->SetMaxTotal(2);
+    Projectile* emptied = Template();
+    Projectile* busy = Template();
+    Spend(emptied, 1);
+    Projectile* inHand = Shoot(emptied);
+    world.Step(1);
+    auto spent = Spend(busy, 3);
+    world.Step(1);
+    EXPECT_EQ(pool->totalCount(), 0);
+    EXPECT_FALSE(pool->hasQueue(busy));
+    for (const auto& ref : spent) EXPECT_EQ(ref.Get(), nullptr);
+    inHand->ReturnToPool();
+    EXPECT_EQ(pool->idleCount(emptied), 1u);
 }
 
 TEST_F(ProjectilePoolFixture, LevelMilestonesRecallEveryProjectileAndTheIslandsMapDestroysThem) {
