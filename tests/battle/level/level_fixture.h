@@ -115,9 +115,10 @@ public:
             collection->LevelPacks.push_back(MakePack("P" + std::to_string(p), levelsPerPack));
             Write(collection->LevelPacks.back(), missing);
         }
-        for (const char* piece : {"GroundFlat", "GroundUp", "GroundDown"}) {
-            const std::filesystem::path relative =
-                std::filesystem::path("Levels/Themes/Meadow") / (std::string(piece) + ".json");
+        // The shipped ground pieces, with the physics material their colliders name.
+        for (const char* piece : {"Levels/Themes/Meadow/GroundFlat", "Levels/Themes/Meadow/GroundUp",
+                                  "Levels/Themes/Meadow/GroundDown", "PhysicsMaterials/Ground"}) {
+            const std::filesystem::path relative = std::filesystem::path(std::string(piece) + ".json");
             std::filesystem::create_directories((assets.path() / relative).parent_path());
             std::filesystem::copy_file(TestSupport::DataSource() / relative, assets.path() / relative,
                                        std::filesystem::copy_options::overwrite_existing);
