@@ -11,6 +11,7 @@
 #include "battle/level/tutorials_settings.h"
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/units/ability_observer.h"
+#include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
@@ -92,6 +93,10 @@ void BindLevelProvider(Engine::DiContainer& container) {
 
 void BindLevelPresentationController(Engine::DiContainer& container) {
     container.Bind<Presentation::LevelPresentationController>().AsSingle();
+}
+
+void BindBarrageController(Engine::DiContainer& container) {
+    container.Bind<BarrageController>().AsSingle();
 }
 
 }  // namespace Bowfolk

@@ -32,5 +32,7 @@ void BindAbilityObserver(Engine::DiContainer& container);
 void BindLevelProvider(Engine::DiContainer& container);
 // LevelPresentationController, single, as itself (battle scene).
 void BindLevelPresentationController(Engine::DiContainer& container);
+// The volley runner of the battle scene, one per scene (its row in the scene installer).
+void BindBarrageController(Engine::DiContainer& container);
 
 }  // namespace Bowfolk

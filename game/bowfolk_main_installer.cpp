@@ -59,7 +59,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<TapticManager, TapticManager, Engine::IInitializable>(container, "tapticManager");
     // ProposalController (field proposalController): comes with the meta flow; no offers until then
     container.Bind<IProposalController>().To<ProposalControllerStandIn>().AsSingle();
-    // BarrageController: comes with the units
+    BindBarrageController(container);
     // DailyRewardsController (field dailyRewardsController): comes with the economy
     // GodPerkRuntime: comes with the collection
     // NavMeshService (field navMeshService): comes with the battle core

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/scene/camera_controller.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "engine/core/world.h"
@@ -15,6 +17,17 @@ namespace Bowfolk {
 void BarrageController::Inject(Engine::Injector& injector) {
     world_ = injector.container().world();
     if (auto camera = injector.TryGet<CameraController>()) cameraController_ = camera.get();
+    // The sides are scene objects: held weakly, and a side that is gone gives the origin.
+    if (auto player = injector.TryGet<PlayerController>()) {
+        Engine::Ref<PlayerController> side(player.get());
+        playerCastlePoint_ = [side] { return side ? side->CastlePoint() : Engine::Vector3(); };
+    }
+    if (auto enemy = injector.TryGet<AIController>()) {
+        Engine::Ref<AIController> side(enemy.get());
+        furthestFeaturesViewCenterPoint_ = [side] {
+            return side ? side->GetFurthestFeaturesViewCenterPoint() : Engine::Vector3();
+        };
+    }
 }
 
 void BarrageController::Use(Engine::World& world, CameraController* camera,
