@@ -5,8 +5,12 @@
 #include "battle/level/level_content.h"
 #include "battle/level/theme.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle_module.h"
+#include "battle/scene/castle_stack_zone.h"
+#include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/sides/castle.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
 #include "battle/units/projectiles/projectile.h"
@@ -29,6 +33,10 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RagdollContoller>();
     registry.Register<Boss>();
     registry.Register<UnitDeathTracker>();
+    registry.Register<Castle>();
+    registry.Register<CastleModule>();
+    registry.Register<CastleStackZone>();
+    registry.Register<CastleUnitSpawner>();
 }
 
 }  // namespace Bowfolk
