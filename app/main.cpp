@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/battle_trace.h"
 #include "app/show_screen_step.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
@@ -99,6 +100,13 @@ int main(int argc, char** argv) {
     session = Bowfolk::GameSession::Start(std::move(options));
     if (!session) return 1;
     Engine::World& world = session->world();
+
+    // Every battle signal of the run lands in the battle trace.
+    Bowfolk::App::BattleTrace battleTrace(world,
+                                          session->runtime().dataDirectory().PathOf("trace/battle.jsonl"));
+    Engine::Connection watchBattle = session->projectCreated().Subscribe(
+        [&battleTrace](Engine::DiContainer& container) { battleTrace.Watch(container); });
+    if (Engine::DiContainer* project = session->project()) battleTrace.Attach(*project);
 
     // The script plays from frame hooks, so the window's run and the headless loop both carry it.
     // Without --frames it ends the run; with them a failure still does.

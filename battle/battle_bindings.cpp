@@ -1,5 +1,6 @@
 #include "battle/battle_bindings.h"
 
+#include "battle/level/level.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_controller.h"
 #include "battle/level/level_loader.h"
@@ -8,6 +9,7 @@
 #include "battle/level/start_level_loading_command.h"
 #include "battle/level/theme_holder.h"
 #include "battle/level/tutorials_settings.h"
+#include "battle/scene/level_presentation_controller.h"
 #include "battle/units/ability_observer.h"
 #include "battle/units/projectiles/projectile_pool.h"
 #include "engine/assets/asset_store.h"
@@ -19,6 +21,8 @@
 #include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/binder_extensions.h"
 #include "framework/commands/command_type.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/i_level_starter.h"
 
 namespace Bowfolk {
 
@@ -79,6 +83,15 @@ void BindLevelLoader(Engine::DiContainer& container) {
 void BindAbilityObserver(Engine::DiContainer& container) {
     container.BindInterfacesAndSelfTo<AbilityObserver, Engine::IInitializable, Engine::IDisposable>()
         .AsSingle();
+}
+
+void BindLevelProvider(Engine::DiContainer& container) {
+    Thornvale::Core::BindProviderAndSelf<Level>(container);
+    Thornvale::Core::BindProvider<Thornvale::UI::ILevelStarter>(container);
+}
+
+void BindLevelPresentationController(Engine::DiContainer& container) {
+    container.Bind<Presentation::LevelPresentationController>().AsSingle();
 }
 
 }  // namespace Bowfolk

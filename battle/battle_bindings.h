@@ -28,5 +28,9 @@ void BindTutorialsSettings(Engine::DiContainer& container);
 void BindLevelLoader(Engine::DiContainer& container);
 // AbilityObserver, single, as itself and its interfaces (battle scene).
 void BindAbilityObserver(Engine::DiContainer& container);
+// The providers of the battle scene's Level: as Level, and as what the menu's play button starts.
+void BindLevelProvider(Engine::DiContainer& container);
+// LevelPresentationController, single, as itself (battle scene).
+void BindLevelPresentationController(Engine::DiContainer& container);
 
 }  // namespace Bowfolk

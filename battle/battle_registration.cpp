@@ -2,7 +2,9 @@
 // layer is linked as a static library.
 #include "battle/battle_registration.h"
 
+#include "battle/level/level.h"
 #include "battle/level/level_content.h"
+#include "battle/level/material_replacer.h"
 #include "battle/level/theme.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle_module.h"
@@ -10,7 +12,9 @@
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/sides/ai_controller.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/player_controller.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
 #include "battle/units/projectiles/projectile.h"
@@ -24,6 +28,10 @@ namespace Bowfolk {
 void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelContent>();
     registry.Register<Theme>();
+    registry.Register<MaterialReplacer>();
+    registry.Register<Level>();
+    registry.Register<PlayerController>();
+    registry.Register<AIController>();
     registry.Register<Projectile>();
     registry.Register<CameraController>();
     registry.Register<Ground>();

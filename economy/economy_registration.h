@@ -1,11 +1,5 @@
 #pragma once
-
-namespace Engine {
-class ComponentRegistry;
-}  // namespace Engine
-namespace Thornvale::Core {
-class ModuleCatalog;
-}  // namespace Thornvale::Core
+#include "framework/boot/program_registries.h"
 
 namespace Bowfolk {
 

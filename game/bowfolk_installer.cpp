@@ -4,6 +4,13 @@
 
 #include "battle/battle_bindings.h"
 #include "battle/level/level_service_installer.h"
+#include "battle/stand_ins/advertiser_stand_in.h"
+#include "battle/stand_ins/daily_rewards_stand_in.h"
+#include "battle/stand_ins/feature_unlock_service_stand_in.h"
+#include "battle/stand_ins/god_level_reward_service_stand_in.h"
+#include "battle/stand_ins/hero_cage_service_stand_in.h"
+#include "battle/stand_ins/skins_service_stand_in.h"
+#include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -63,7 +70,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // GodPerkAccess: comes with the collection
     // GodsShop: comes with the collection
     // GodCardsOfferService: comes with the collection
-    // GodLevelRewardService: comes with the collection
+    // GodLevelRewardService: a stand-in paying no tokens until the collection binds its own
+    container.Bind<IGodLevelRewardService>().To<GodLevelRewardServiceStandIn>().AsSingle();
     // GodCardFactory: comes with the collection
     // StatueSpawnPoint provider: comes with the collection
     // ChestOpeningCoordinator: comes with the economy
@@ -81,22 +89,31 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // RewardService: comes with the economy
     BindLevelLoader(container);
     // HeroManager provider: comes with the collection
-    // Hero cage (HeroCageService, HeroCageSettings, HeroCageSave): comes with the collection
+    // Hero cage (HeroCageService, HeroCageSettings, HeroCageSave): come with the collection; a
+    // stand-in whose cage is never due until then
+    container.Bind<IHeroCageService>().To<HeroCageServiceStandIn>().AsSingle();
     // PlayerStatsService: comes with the collection
     // Notifications: their signals now; BowfolkNotifications, PeriodicNotifications,
     // NotificationPermissionChecker and PeriodicNotificationsSettings come with the meta flow
     DeclareNotificationSignals(container.signalBus());
     // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
-    // FreeRewardStartupPresenter): come with the meta flow
+    // FreeRewardStartupPresenter): come with the meta flow; a calendar that never opens until then
+    container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();
     // Skins (SkinsService, SkinsSettings, SkinsShop, SkinsPopUpActor, SkinPreview provider): come
-    // with the collection
+    // with the collection; the skins of a player who owns none until then
+    container.Bind<ISkinsService>().To<SkinsServiceStandIn>().AsSingle();
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
     // GodsPreview provider: comes with the collection
     // ISocialService: comes with the social services
     // SocialAchievementsTracker: comes with the social services
-    // Level provider: comes with the battle core
+    BindLevelProvider(container);
     // Feature unlocks (FeaturesUnlockStatus, FeaturesUnlockSettings, FeatureUnlockService): come
-    // with the meta flow
+    // with the meta flow; nothing to announce until then
+    container.Bind<IFeatureUnlockService>().To<FeatureUnlockServiceStandIn>().AsSingle();
+    // The advertising facade and the slingshot tickets belong to their own modules, which take
+    // these over; until then no ads are shown (banner requests recorded) and wins pay no tickets.
+    container.Bind<IAdvertiser, AdvertiserStandIn>().To<AdvertiserStandIn>().AsSingle();
+    container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
 
     // The game's signals, before the flows that hear them.
     DeclareMainGameSignals(container.signalBus());

@@ -1,6 +1,15 @@
 #include "game/bowfolk_main_installer.h"
 
 #include "battle/battle_bindings.h"
+#include "battle/level/level.h"
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
+#include "battle/stand_ins/hero_manager_stand_in.h"
+#include "battle/stand_ins/menu_tutorial_service_stand_in.h"
+#include "battle/stand_ins/proposal_controller_stand_in.h"
+#include "battle/stand_ins/statues_manager_stand_in.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
@@ -18,8 +27,8 @@ BowfolkMainInstaller::BowfolkMainInstaller()
 void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Sound::SoundManager;
     using Thornvale::Taptic::TapticManager;
-    // Level (field level): comes with the battle core
-    // PlayerController (field playerController): comes with the battle core
+    BindField<Level>(container, "level");
+    BindField<PlayerController>(container, "playerController");
     // PlayerShootService: comes with the battle core
     // PlayerBowfolkService: comes with the battle core
     // PlayerHeroesService: comes with the battle core
@@ -27,17 +36,18 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // GodUnitsService: comes with the battle core
     // UnitsBoostService: comes with the battle core
     // PowerData: comes with the battle core
-    // AIController (field aiController): comes with the battle core
+    BindField<AIController>(container, "aiController");
     // AIShootService: comes with the battle core
     // AIBowfolkService: comes with the battle core
     // AIArmyService: comes with the battle core
     // EnemyShootSettings: comes with the battle core
     // BattleArmiesController: comes with the battle core
     // CastleUnitSpawner (field castleUnitSpawner): comes with the battle core
-    // Ground (field ground): comes with the battle core
-    // CameraController (field cameraController): comes with the battle core
-    // LevelPresentationController: comes with the battle core
-    // HeroManager (field heroManager): comes with the collection
+    BindField<Ground>(container, "ground");
+    BindField<CameraController>(container, "cameraController");
+    BindLevelPresentationController(container);
+    // HeroManager (field heroManager): comes with the collection; a player without heroes until then
+    container.Bind<IHeroManager>().To<HeroManagerStandIn>().AsSingle();
     BindField<Thornvale::UI::UIController>(container, "uiController");
 #if BOWFOLK_DEVELOPMENT
     // The wallet debug panel on the screen canvas, behind its button: development builds only.
@@ -47,14 +57,17 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
 #endif
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     BindField<TapticManager, TapticManager, Engine::IInitializable>(container, "tapticManager");
-    // ProposalController (field proposalController): comes with the meta flow
+    // ProposalController (field proposalController): comes with the meta flow; no offers until then
+    container.Bind<IProposalController>().To<ProposalControllerStandIn>().AsSingle();
     // BarrageController: comes with the units
     // DailyRewardsController (field dailyRewardsController): comes with the economy
     // GodPerkRuntime: comes with the collection
     // NavMeshService (field navMeshService): comes with the battle core
-    // MenuTutorialService: comes with the game screens
+    // MenuTutorialService: comes with the game screens; never due until then
+    container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
-    // StatuesManager: comes with the collection
+    // StatuesManager: comes with the collection; a player without a god until then
+    container.Bind<IStatuesManager>().To<StatuesManagerStandIn>().AsSingle().NonLazy();
     // FreeRewardAssetFactory: comes with the economy
     // ChestOpeningUIActor: comes with the economy
     // ShootTester (field shootTester): comes with the debug tools

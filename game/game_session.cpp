@@ -12,6 +12,7 @@
 #include "framework/boot/context_host.h"
 #include "framework/boot/startup_observer.h"
 #include "game/program_registration.h"
+#include "game/time_settings.h"
 #include "platform/device/haptics_device.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
@@ -29,9 +30,15 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     // is made.
     RegisterProgram(world);
 
+    // The project's fixed step and frame limit, before the first frame.
+    AssetResourceLoader assets(world.GetOrCreateSystem<Engine::AssetStore>());
+    if (auto time = Engine::LoadResource<TimeSettings>(assets, TimeSettings::kAssetName))
+        time->Apply(world.time());
+    else
+        TimeSettings().Apply(world.time());
+
     // The device's network as the engine reports it: the shipped setting, then the policy.
     session->reachability_ = std::make_shared<Platform::Reachability>();
-    AssetResourceLoader assets(world.GetOrCreateSystem<Engine::AssetStore>());
     if (auto settings = Engine::LoadResource<Platform::ReachabilitySettings>(
             assets, Platform::ReachabilitySettings::kAssetName))
         session->reachability_->ApplySettings(*settings);

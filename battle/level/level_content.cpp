@@ -1,8 +1,34 @@
 #include "battle/level/level_content.h"
 
+#include "engine/render/renderer.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Bowfolk {
+
+Engine::Bounds LevelContent::RendererBounds(const Engine::GameObject& root) {
+    Engine::Bounds box;
+    bool any = false;
+    for (const Engine::Renderer* renderer : root.GetComponentsInChildren<Engine::Renderer>(true)) {
+        const Engine::Bounds drawn = renderer->bounds();
+        if (drawn.size() == Engine::Vector3::zero()) continue;
+        if (any) {
+            box.Encapsulate(drawn);
+        } else {
+            box = drawn;
+            any = true;
+        }
+    }
+    return box;
+}
+
+Engine::Bounds LevelContent::CastleBounds() const {
+    const Engine::GameObject* castle = castle_.Get();
+    return castle ? RendererBounds(*castle) : Engine::Bounds();
+}
+
+Engine::Bounds LevelContent::Bounds() const {
+    return CastleBounds();
+}
 
 void LevelContent::SetActiveCastle(bool active) {
     if (Engine::GameObject* castle = castle_.Get()) castle->SetActive(active);

@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/math/bounds.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -17,6 +18,15 @@ public:
     float WaitCameraTime() const { return waitCameraTime_; }
     float WaitEffectTime() const { return waitEffectTime_; }
     Engine::GameObject* CastleParticle() const { return castleParticle_.Get(); }
+
+    // The castle's box: around everything its renderers draw, hidden parts included; the empty
+    // box without a castle or without renderers.
+    Engine::Bounds CastleBounds() const;
+    // What the content spans: the castle's box. A content without a castle spans its battle
+    // groups, which come with the armies; until then it spans the empty box.
+    Engine::Bounds Bounds() const;
+    // The box around every renderer under the object, inactive ones included; empty without any.
+    static Engine::Bounds RendererBounds(const Engine::GameObject& root);
 
     // Shows or hides the castle; nothing without one.
     void SetActiveCastle(bool active);

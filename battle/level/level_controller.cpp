@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/level/level.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_service.h"
 #include "engine/core/world.h"
@@ -20,6 +21,7 @@ void LevelController::Inject(Engine::Injector& injector) {
     ContentLoader_ = injector.TryGet<Loader::ContentLoader>();
     LevelCollection_ = injector.TryGet<LevelCollection>();
     GameStagesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::GameStagesSave>();
+    BalanceSave_ = injector.TryGet<Thornvale::Bowfolk::Save::BalanceSave>();
 }
 
 void LevelController::Use(Engine::World& world, std::shared_ptr<LevelService> levelService,
@@ -40,6 +42,58 @@ void LevelController::Setup() {
     }
     // The service resets its continues and recomputes its position on Setup.
     LevelService_->Setup(LevelCollection_);
+}
+
+void LevelController::SetLevel(Level* level) {
+    levelSubscriptions_.clear();
+    level_ = level;
+    if (level) {
+        levelSubscriptions_.push_back(level->OnLevelCompleted.Subscribe([this] { OnLevelCompleted(); }));
+        levelSubscriptions_.push_back(level->OnLevelFailed.Subscribe([this] { OnLevelFailed(); }));
+        levelSubscriptions_.push_back(level->OnLevelStarted.Subscribe([this] { OnLevelStarted(); }));
+        levelSubscriptions_.push_back(level->OnLevelRestarted.Subscribe(
+            [this](const std::string& method) { OnLevelRestarted(method); }));
+    }
+    if (LevelService_ && LevelService_->IsNeedToSendEventOnStart()) {
+        LevelService_->SetIsNeedToSendEventOnStart(false);
+        LevelService_->LevelLeaved();
+    }
+}
+
+Level* LevelController::level() const {
+    return level_.Get();
+}
+
+void LevelController::OnLevelStarted() {
+    if (!LevelService_) return;
+    LevelService_->SetIsNeedToSendEventOnStart(true);
+    LevelService_->LevelStarted();
+}
+
+void LevelController::OnLevelCompleted() {
+    Level* level = level_.Get();
+    if (!LevelService_ || !level) return;
+    LevelService_->SetLastLevel(level->LevelId());
+    LevelService_->SetIsNeedToSendEventOnStart(false);
+    LevelService_->LevelFinished(BalanceSave_ ? BalanceSave_->LevelAttempt() : 0);
+    if (BalanceSave_) BalanceSave_->SetLevelAttempt(0);
+}
+
+void LevelController::OnLevelFailed() {
+    Level* level = level_.Get();
+    if (!LevelService_ || !level) return;
+    LevelService_->SetLastLevel(level->LevelId());
+    LevelService_->SetIsNeedToSendEventOnStart(false);
+    LevelService_->LevelFailed(level->GetProgress());
+    if (BalanceSave_) BalanceSave_->SetLevelAttempt(BalanceSave_->LevelAttempt() + 1);
+}
+
+void LevelController::OnLevelRestarted(const std::string& method) {
+    Level* level = level_.Get();
+    if (!LevelService_ || !level) return;
+    LevelService_->SetLastLevel(level->LevelId());
+    LevelService_->SetIsNeedToSendEventOnStart(false);
+    LevelService_->LevelRestarted(level->GetProgress(), method);
 }
 
 void LevelController::TryLoadLevel() {

@@ -1,16 +1,21 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/level/test_loading_stuff.h"
+#include "engine/core/connection.h"
 #include "engine/core/fwd.h"
+#include "engine/core/ref.h"
 #include "engine/di/fwd.h"
 
 namespace Thornvale::Bowfolk::Save {
+class BalanceSave;
 class GameStagesSave;
-}
+}  // namespace Thornvale::Bowfolk::Save
 
 namespace Bowfolk {
+class Level;
 class LevelCollection;
 class LevelService;
 namespace Loader {
@@ -19,7 +24,8 @@ class ContentLoader;
 
 // Decides which scene comes next and loads it: the battle scene "Main" for the current level,
 // after its enemy castle content has been fetched, or the islands map "Locations" when the
-// player has just reached a new land. Lives as long as the app.
+// player has just reached a new land; and ties each battle's Level to the level service,
+// relaying its started, completed, failed and restarted events. Lives as long as the app.
 class LevelController : public std::enable_shared_from_this<LevelController> {
 public:
     virtual ~LevelController() = default;
@@ -32,10 +38,19 @@ public:
              std::shared_ptr<Loader::ContentLoader> contentLoader,
              std::shared_ptr<LevelCollection> collection,
              std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> gameStagesSave);
+    void UseBalanceSave(std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> balanceSave) {
+        BalanceSave_ = std::move(balanceSave);
+    }
 
     // Points the level service at the collection, resets its continues and recomputes where the
     // current level stands.
     void Setup();
+    // Binds the controller to a new battle's level: its events reach the level service from now
+    // on, and the earlier level's subscriptions are dropped. A level started earlier and never
+    // finished (the app closed mid-battle) is reported as left.
+    void SetLevel(Level* level);
+    // The level of the open battle scene; null once it is destroyed.
+    Level* level() const;
     // The islands map when the current level opens a new land (marking it unlocked), else the
     // battle scene of the current level.
     virtual void TryLoadLevel();
@@ -53,13 +68,21 @@ public:
 
 private:
     void LoadScene(const std::string& name);
+    void OnLevelStarted();
+    void OnLevelCompleted();
+    void OnLevelFailed();
+    void OnLevelRestarted(const std::string& method);
 
     Engine::World* world_ = nullptr;
     std::shared_ptr<LevelService> LevelService_;
     std::shared_ptr<Loader::ContentLoader> ContentLoader_;
     std::shared_ptr<LevelCollection> LevelCollection_;
     std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> GameStagesSave_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> BalanceSave_;
     TestLoadingStuff loadingStuff_;
+    // Held weakly: a destroyed level reads empty, and its subscriptions go with the next one.
+    Engine::Ref<Level> level_;
+    std::vector<Engine::Connection> levelSubscriptions_;
 };
 
 }  // namespace Bowfolk

@@ -126,6 +126,21 @@ def effects():
               place(0.6, [(0.35, noise_burst(0.25, 0.7, 18.0, seed=23, lowpass=0.15))])))
     write(os.path.join(SOUNDS, "BowDraw.wav"),
           mix(noise_burst(0.3, 0.25, 4.0, seed=29, lowpass=0.05), tone(90, 0.3, 0.15, 0.05, 0.1, "square", 40)))
+    write(os.path.join(SOUNDS, "CastleBuild.wav"),
+          mix(noise_burst(1.2, 0.7, 3.0, seed=23, lowpass=0.05),
+              place(1.2, [(i * 0.25, tone(note(n), 0.3, 0.25, 0.01, 0.2, "triangle"))
+                          for i, n in enumerate(["C4", "G4", "C5", "E5"])])))
+    write(os.path.join(SOUNDS, "ButtonPlay.wav"),
+          place(0.25, [(0.0, tone(note("G5"), 0.08, 0.4, 0.002, 0.06, "triangle")),
+                       (0.07, tone(note("C6"), 0.16, 0.4, 0.002, 0.12, "triangle"))]))
+    write(os.path.join(SOUNDS, "Win.wav"),
+          place(1.4, [(0.0, tone(note("C5"), 0.2, 0.3, 0.005, 0.1, "square")),
+                      (0.2, tone(note("E5"), 0.2, 0.3, 0.005, 0.1, "square")),
+                      (0.4, tone(note("G5"), 0.2, 0.3, 0.005, 0.1, "square")),
+                      (0.6, tone(note("C6"), 0.7, 0.3, 0.005, 0.5, "square"))]))
+    write(os.path.join(SOUNDS, "Lose.wav"),
+          place(1.4, [(i * 0.3, tone(note(n), 0.35, 0.3, 0.01, 0.25, "triangle", slide=-8))
+                      for i, n in enumerate(["G4", "F4", "D#4", "C4"])]))
     write(os.path.join(SOUNDS, "Upgrade.wav"),
           place(0.6, [(i * 0.1, tone(note(n), 0.25, 0.3, 0.004, 0.2, "square"))
                       for i, n in enumerate(["C5", "E5", "G5", "C6"])]))

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
+#include "engine/serialization/json_text.h"
 
 namespace Engine {
 
@@ -324,9 +325,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromText(std::string_view text,
                                                                        std::string name) {
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        Log::Error("[AnimatorController] {}: malformed JSON", name);
+    // Through the bounded parser: a damaged asset nested without end must not overflow the stack.
+    Json document;
+    std::string error;
+    if (!ParseJson(text, document, error)) {
+        Log::Error("[AnimatorController] {}: malformed JSON: {}", name, error);
         return nullptr;
     }
     return FromJson(document, std::move(name));

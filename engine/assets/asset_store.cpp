@@ -99,7 +99,10 @@ JsonAsset AssetStore::ReadJson(std::string_view name) const {
     }
     auto document = std::make_shared<Json>();
     std::string error;
-    if (!ParseJson(text, *document, error)) {
+    // Assets include the save key's settings: an error names the place, never the text there.
+    JsonLimits limits;
+    limits.quoteText = false;
+    if (!ParseJson(text, *document, error, limits)) {
         asset.error = "malformed JSON: " + error;
         return asset;
     }

@@ -5,12 +5,13 @@
 #include "engine/audio/audio_clip_loader.h"
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
+#include "engine/serialization/json_text.h"
 
 namespace Engine {
 
 namespace {
 // A member's text, or empty when it is missing or not a string (data never throws at us).
-std::string TextMember(const nlohmann::json& entry, const char* key) {
+std::string TextMember(const Json& entry, const char* key) {
     if (!entry.is_object()) return {};
     auto it = entry.find(key);
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -41,12 +42,15 @@ std::shared_ptr<AudioMixer> AudioMixerLoader::Load(std::string_view name) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixerLoader::Parse(std::string name, std::string_view jsonText) {
-    using nlohmann::json;
+    using json = Json;
     auto mixer = AudioMixer::Create(name);
-    const json doc = json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // Through the bounded parser: a damaged asset nested without end must not overflow the stack.
+    Json doc;
+    std::string error;
+    const bool parsed = ParseJson(jsonText, doc, error);
+    if (!parsed || !doc.is_object()) {
         Log::Error("[AudioMixer] '{}' is {}; using a mixer with only a Master group", name,
-                   doc.is_discarded() ? "malformed JSON" : "not a JSON object");
+                   !parsed ? "malformed JSON" : "not a JSON object");
         return mixer;
     }
 

@@ -140,7 +140,7 @@ void AudioSource::Play() {
     double start = main_ ? 0.0 : seekTime_;
     if (start >= length) start = 0.0;
     if (main_) EndVoice(*main_);
-    main_.emplace();
+    main_ = Voice();  // not emplace(): clang 14 takes the nested type as not default-constructible
     main_->clip = clip_;
     main_->time = start;
     seekTime_ = 0.0;

@@ -142,9 +142,15 @@ public:
     Parser(const ComponentRegistry& types, const std::string& source, std::string& error)
         : types_(types), source_(source), error_(error) {}
 
+    // Objects below objects a document may nest: far beyond any real hierarchy, and far from the
+    // end of the stack for this recursion, the build's and the world's walks over the tree.
+    static constexpr int kMaxObjectDepth = 128;
+
     template <typename NodeT, typename ComponentT>
     bool ParseNode(const Json& j, const std::string& parentPath, NodeT& out, size_t& count) {
         const std::string where = parentPath.empty() ? "the root" : "a child of '" + parentPath + "'";
+        if (depth_ >= kMaxObjectDepth)
+            return Fail(fmt::format("{} nests deeper than {} objects", where, kMaxObjectDepth));
         if (!j.is_object()) return Fail(fmt::format("{} is not an object", where));
         ++count;
         if (const auto it = j.find("name"); it != j.end() && it->is_string())
@@ -200,8 +206,10 @@ public:
         if (const auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) return Fail(fmt::format("'{}': \"children\" must be a list", out.path));
             out.children.resize(it->size());
+            ++depth_;
             for (size_t i = 0; i < it->size(); ++i)
                 if (!ParseNode<NodeT, ComponentT>((*it)[i], out.path, out.children[i], count)) return false;
+            --depth_;
         }
         return true;
     }
@@ -216,6 +224,7 @@ private:
     const std::string& source_;
     std::string& error_;
     std::map<int, std::string> placements_;  // placed templates' roots by placement number
+    int depth_ = 0;                          // of the object being read, below its root
 };
 
 }  // namespace
@@ -259,13 +268,14 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegis
 namespace {
 
 // Whether any object of the document places a template, so documents without one are not copied.
-bool PlacesTemplates(const Json& node) {
-    if (node.is_object()) {
+// A document nested past what Parse accepts places none: Parse refuses it anyway.
+bool PlacesTemplates(const Json& node, int depth = 0) {
+    if (node.is_object() && depth <= Parser::kMaxObjectDepth) {
         if (node.contains("template")) return true;
         for (const char* list : {"objects", "children"})
             if (const auto it = node.find(list); it != node.end() && it->is_array())
                 for (const Json& child : *it)
-                    if (PlacesTemplates(child)) return true;
+                    if (PlacesTemplates(child, depth + 1)) return true;
     }
     return false;
 }

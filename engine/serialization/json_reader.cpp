@@ -51,12 +51,8 @@ const Json* JsonReader::Look(std::string_view name) const {
     const Frame& f = frames_.back();
     if (f.kind == FrameKind::List) return f.next < f.node->size() ? &(*f.node)[f.next] : nullptr;
     if (!f.node->is_object()) return nullptr;
-    const auto it = f.node->find(name);
-    if (it != f.node->end()) return &*it;
-    if (options_.caseInsensitiveNames)
-        for (auto member = f.node->begin(); member != f.node->end(); ++member)
-            if (EqualsIgnoringCase(member.key(), name)) return &member.value();
-    return nullptr;
+    if (!f.members) f.members = std::make_unique<JsonObjectIndex>(*f.node);
+    return options_.caseInsensitiveNames ? f.members->FindIgnoringCase(name) : f.members->Find(name);
 }
 
 const Json* JsonReader::Take(std::string_view name) {
@@ -132,8 +128,8 @@ void JsonReader::Warn(std::string_view name, std::string_view problem) {
 }
 
 void JsonReader::Mismatch(std::string_view name, std::string_view expected, const Json& found) {
-    Warn(name,
-         "expects " + std::string(expected) + ", found " + DescribeFound(found) + "; the value is kept");
+    const std::string what = options_.quoteValues ? DescribeFound(found) : std::string(found.type_name());
+    Warn(name, "expects " + std::string(expected) + ", found " + what + "; the value is kept");
 }
 
 void JsonReader::ReportProblem(std::string_view name, std::string_view problem) {
@@ -237,8 +233,10 @@ void JsonReader::Enum(std::string_view name, int64_t& value, const EnumNames& na
         if (const EnumEntry* e = names.FindName(text))
             value = e->value;
         else
-            Warn(name,
-                 "has no " + std::string(names.typeName) + " value named '" + text + "'; the value is kept");
+            Warn(name, options_.quoteValues
+                           ? "has no " + std::string(names.typeName) + " value named '" + text +
+                                 "'; the value is kept"
+                           : "has no such " + std::string(names.typeName) + " value; the value is kept");
         return;
     }
     if (j->is_number_integer()) {

@@ -8,6 +8,7 @@
 
 #include "engine/serialization/field_visitor.h"
 #include "engine/serialization/json.h"
+#include "engine/serialization/json_object_index.h"
 
 namespace Engine {
 
@@ -30,6 +31,8 @@ struct JsonReaderOptions {
     // Members of the document's own object that the caller reads itself (a scene object's
     // "components" and "children"): never unknown. The names must outlive the reader.
     std::span<const std::string_view> callerMembers = {};
+    // Off for documents that hold secrets: warnings then name a value's kind, never the value.
+    bool quoteValues = true;
 };
 
 // Fills visited fields from a JSON object: missing members keep their values, a value of the
@@ -78,6 +81,8 @@ private:
         size_t next = 0;  // next element of a list
         // A problem reported for the whole object (an unknown "$type") left its members unread.
         bool givenUp = false;
+        // Made on the first look into an object, so wide maps are read in linear time.
+        mutable std::unique_ptr<JsonObjectIndex> members = nullptr;
     };
     // The value under `name` in an object, or the next element of a list (consumed).
     const Json* Take(std::string_view name);

@@ -1,15 +1,8 @@
 #pragma once
+#include "framework/boot/program_registries.h"
 
 // What the framework layer registers while the program starts; the app (and the layer's
 // tests) call these once before the first scene loads. Safe to call more than once.
-namespace Engine {
-class ComponentRegistry;
-}  // namespace Engine
-
-namespace Thornvale::Core {
-class ModuleCatalog;
-}  // namespace Thornvale::Core
-
 namespace Bowfolk {
 
 // The framework's modules, each with its place in discovery order.

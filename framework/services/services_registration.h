@@ -1,16 +1,9 @@
 #pragma once
+#include "framework/boot/program_registries.h"
 
 // What the framework's services register while the program starts; call once before the
 // application-wide context runs (RegisterFrameworkModules is the natural place). Safe to call
 // more than once.
-namespace Engine {
-class ComponentRegistry;
-}  // namespace Engine
-
-namespace Thornvale::Core {
-class ModuleCatalog;
-}  // namespace Thornvale::Core
-
 namespace Bowfolk {
 
 // TimeInstaller and UtilsInstaller, each at its place in discovery order.

@@ -13,6 +13,7 @@
 #include "framework/ui/network_problem_popup.h"
 #include "framework/ui/no_internet_popup.h"
 #include "framework/ui/node_currency_view.h"
+#include "framework/ui/play_button.h"
 #include "framework/ui/rewarded_ad_view.h"
 #include "framework/ui/scale_sequence_animation.h"
 #include "framework/ui/simple_progressbar.h"
@@ -21,6 +22,7 @@
 #include "framework/ui/ui_button_bounce.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_exit_screen.h"
+#include "framework/ui/ui_game_screen.h"
 #include "framework/ui/ui_menu_screen.h"
 #include "framework/ui/ui_node.h"
 #include "framework/ui/ui_window_cache.h"
@@ -34,6 +36,8 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::UINode>();
     registry.Register<UI::NodeCurrencyView>();
     registry.Register<UI::UIMenuScreen>();
+    registry.Register<UI::UIGameScreen>();
+    registry.Register<UI::PlayButton>();
     registry.Register<UI::UIExitScreen>();
     registry.Register<UI::NoInternetPopup>();
     registry.Register<UI::NetworkProblemPopup>();

@@ -1,8 +1,5 @@
 #pragma once
-
-namespace Engine {
-class ComponentRegistry;
-}  // namespace Engine
+#include "framework/boot/program_registries.h"
 
 namespace Engine {
 class DiContainer;

@@ -1,8 +1,18 @@
 #pragma once
+#include <memory>
+
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_screen.h"
 
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+
 namespace Thornvale::UI {
+
+class ILevelStarter;
+class UIController;
 
 // The main menu screen. The screen controller knows it by class: the back button opens the exit
 // dialog when it is the only open screen. The game's menu fills in the refresh.
@@ -10,8 +20,20 @@ class UIMenuScreen : public UIScreen {
     BOWFOLK_COMPONENT(UIMenuScreen)
 
 public:
+    // How long a press of play keeps the screen from taking more input, in seconds.
+    static constexpr float kPlayInputBlockSeconds = 0.5f;
+
+    void Inject(Engine::Injector& injector) override;
+
     // Refreshes the whole menu (power, level label, upgrade and offer buttons).
     virtual void UpdateUI() {}
+    // The play button: blocks screen input for kPlayInputBlockSeconds and starts the level.
+    // Without a level to start (no battle scene), one error line.
+    void Play();
+
+private:
+    std::shared_ptr<Core::IProvider<UIController>> controllers_;
+    std::shared_ptr<Core::IProvider<ILevelStarter>> levels_;
 };
 
 }  // namespace Thornvale::UI

@@ -1,16 +1,9 @@
 #pragma once
+#include "framework/boot/program_registries.h"
 
 // What the window toolkit registers while the program starts; call once before the
 // application-wide context runs (RegisterFrameworkModules and RegisterFrameworkComponents are the
 // natural places). Safe to call more than once.
-namespace Engine {
-class ComponentRegistry;
-}  // namespace Engine
-
-namespace Thornvale::Core {
-class ModuleCatalog;
-}  // namespace Thornvale::Core
-
 namespace Bowfolk {
 
 // UIInstaller at its place in discovery order.

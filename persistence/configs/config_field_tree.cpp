@@ -27,6 +27,13 @@ Engine::GameObject* GameObjectOf(const Engine::Object* object) {
 
 }  // namespace
 
+FieldNode::FieldNode() = default;
+FieldNode::~FieldNode() = default;
+FieldNode::FieldNode(const FieldNode&) = default;
+FieldNode::FieldNode(FieldNode&&) noexcept = default;
+FieldNode& FieldNode::operator=(const FieldNode&) = default;
+FieldNode& FieldNode::operator=(FieldNode&&) noexcept = default;
+
 const FieldNode* FieldNode::Find(std::string_view name) const {
     for (const auto& [memberName, node] : members)
         if (memberName == name) return &node;

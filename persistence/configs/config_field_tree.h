@@ -26,6 +26,15 @@ struct FieldNode {
     std::vector<std::pair<std::string, FieldNode>> members;  // Record and Map, in visit order
     std::vector<FieldNode> items;                            // List and Array
 
+    // Declared here and made in the .cpp: a node holds pairs of nodes, and clang asks whether one
+    // can be made before the pair type is complete unless these are declared.
+    FieldNode();
+    ~FieldNode();
+    FieldNode(const FieldNode&);
+    FieldNode(FieldNode&&) noexcept;
+    FieldNode& operator=(const FieldNode&);
+    FieldNode& operator=(FieldNode&&) noexcept;
+
     const FieldNode* Find(std::string_view name) const;
     bool IsSequence() const { return kind == Kind::List || kind == Kind::Array; }
     // A list of engine object references (the fill and merge leave those alone).

@@ -1,8 +1,5 @@
 #pragma once
-
-namespace Thornvale::Core {
-class ModuleCatalog;
-}  // namespace Thornvale::Core
+#include "framework/boot/program_registries.h"
 
 namespace Bowfolk {
 

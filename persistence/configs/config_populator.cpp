@@ -9,16 +9,6 @@ namespace Thornvale::Configs::Detail {
 
 namespace {
 
-// A member of a JSON object by exact name, else ignoring case.
-const Engine::Json* FindMember(const Engine::Json& object, std::string_view name) {
-    if (!object.is_object()) return nullptr;
-    const auto exact = object.find(name);
-    if (exact != object.end()) return &*exact;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (EqualsIgnoringCase(it.key(), name)) return &it.value();
-    return nullptr;
-}
-
 [[noreturn]] void Expect(std::string_view expected, const Engine::Json& found, std::string_view path) {
     throw ConfigFillError("expects " + std::string(expected) + " at '" + std::string(path) + "', found " +
                           Describe(found));
@@ -45,6 +35,12 @@ const JsonConverter* ConfigPopulator::ConverterFor(std::string_view typeName) co
     return nullptr;
 }
 
+const Engine::Json* ConfigPopulator::FindMember(Frame& frame, std::string_view name, bool ignoringCase) {
+    if (!frame.remote || !frame.remote->is_object()) return nullptr;
+    if (!frame.members) frame.members = std::make_unique<Engine::JsonObjectIndex>(*frame.remote);
+    return ignoringCase ? frame.members->FindIgnoringCase(name) : frame.members->Find(name);
+}
+
 ConfigPopulator::Source ConfigPopulator::Locate(std::string_view name, bool consume) {
     Frame& f = frames_.back();
     Source s;
@@ -55,7 +51,7 @@ ConfigPopulator::Source ConfigPopulator::Locate(std::string_view name, bool cons
                 s.restore = true;
                 s.node = f.defaults ? f.defaults->Find(name) : nullptr;
             } else if (!filter_.IgnoresName(name)) {
-                s.json = FindMember(*f.remote, name);
+                s.json = FindMember(f, name, /*ignoringCase=*/true);
                 s.node = f.defaults && f.defaults->kind == FieldNode::Kind::Record ? f.defaults->Find(name)
                                                                                    : nullptr;
             }
@@ -75,12 +71,9 @@ ConfigPopulator::Source ConfigPopulator::Locate(std::string_view name, bool cons
         case Shape::Map:
             s.path = JoinPath(f.path, name);
             // An entry the JSON names is a new value; the others come back as they were.
-            if (f.remote && f.remote->is_object()) {
-                const auto it = f.remote->find(name);
-                if (it != f.remote->end()) {
-                    s.json = &*it;
-                    break;
-                }
+            if (const Engine::Json* entry = FindMember(f, name, /*ignoringCase=*/false)) {
+                s.json = entry;
+                break;
             }
             s.restore = true;
             s.node = f.defaults ? f.defaults->Find(name) : nullptr;

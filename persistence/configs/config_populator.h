@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/serialization/field_visitor.h"
+#include "engine/serialization/json_object_index.h"
 #include "persistence/configs/config_array.h"
 #include "persistence/configs/config_field_tree.h"
 #include "persistence/configs/ignore_engine_objects_and_props_resolver.h"
@@ -66,6 +67,8 @@ private:
         size_t defaultCount = 0;               // lists: elements that come from `defaults` first
         std::string path;
         std::unique_ptr<Engine::Json> owned;  // a converter's output
+        // Made on the first look into `remote`, so a wide map is read in linear time.
+        std::unique_ptr<Engine::JsonObjectIndex> members = nullptr;
     };
     // Where one value comes from: the remote JSON, or the old value to put back.
     struct Source {
@@ -75,6 +78,8 @@ private:
         std::string path;
     };
     Source Locate(std::string_view name, bool consume);
+    // The member of the frame's remote object by exact name, or else ignoring case when asked.
+    static const Engine::Json* FindMember(Frame& frame, std::string_view name, bool ignoringCase);
     const Engine::Json* OldValue(const Source& s) const;
     const JsonConverter* ConverterFor(std::string_view typeName) const;
 

@@ -61,6 +61,13 @@ Engine::Task<void> FirebaseConfigFetcher::StopFetchingAndApply() {
 std::vector<std::string> FirebaseConfigFetcher::GetKeys() {
     std::vector<std::string> keys;
     if (remoteConfig) keys = remoteConfig->GetKeysByPrefix("");
+    // A service holding thousands of keys would write them all at every start: past a few dozen
+    // the line gives their number.
+    static constexpr size_t kListedKeys = 32;
+    if (keys.size() > kListedKeys) {
+        Engine::Log::Info("<color=yellow>Keys from FBRC</color>: {} keys", keys.size());
+        return keys;
+    }
     std::string joined;
     for (const std::string& key : keys) {
         if (!joined.empty()) joined += ", ";

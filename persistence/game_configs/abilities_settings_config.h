@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "persistence/configs/config.h"
+#include "persistence/game_configs/config_range_check.h"
 
 namespace Abilities {
 
@@ -15,6 +16,13 @@ public:
 
     void Visit(Engine::FieldVisitor& v) override {
         v.Field("MaxAbilitiesCountInTurn", MaxAbilitiesCountInTurn);
+    }
+    // A negative count goes back to its default (one line), then the config is marked applied.
+    void MarkApplied() override {
+        Thornvale::Configs::ConfigRangeCheck(kTypeName).NonNegative(
+            "MaxAbilitiesCountInTurn", MaxAbilitiesCountInTurn,
+            AbilitiesSettingsConfig().MaxAbilitiesCountInTurn);
+        Config::MarkApplied();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "persistence/contracts/igod_levels.h"
 #include "persistence/contracts/ihero_levels.h"
 #include "persistence/contracts/iupgrade_levels.h"
+#include "persistence/game_configs/config_range_check.h"
 #include "persistence/game_configs/god_assets_collection.h"
 
 namespace Thornvale::Bowfolk {
@@ -171,6 +172,48 @@ const GodAsset* BalanceConfig::GetGodByTokenType(std::string_view tokenType) con
             god.PerkLevelingTable->Prices->TokenType == tokenType)
             return &god;
     return nullptr;
+}
+
+void BalanceConfig::MarkApplied() {
+    CheckRanges();
+    Config::MarkApplied();
+}
+
+void BalanceConfig::CheckRanges() {
+    const BalanceConfig d;
+    const Configs::ConfigRangeCheck check(kTypeName);
+    check.NonNegative("InitialUnitsCountBoost", InitialUnitsCountBoost, d.InitialUnitsCountBoost);
+    check.NonNegative("GemsForLevel", GemsForLevel, d.GemsForLevel);
+    check.NonNegative("CoinsForLose", CoinsForLose, d.CoinsForLose);
+    check.NonNegative("armyPrice", armyPrice, d.armyPrice);
+    check.NonNegative("gearPrice", gearPrice, d.gearPrice);
+    check.Float("gearMultiplier", gearMultiplier, d.gearMultiplier);
+    check.NonNegative("killRewardPrice", killRewardPrice, d.killRewardPrice);
+    check.Float("killRewardPriceMultiplier", killRewardPriceMultiplier, d.killRewardPriceMultiplier);
+    check.NonNegative("killRewardPerUpgrade", killRewardPerUpgrade, d.killRewardPerUpgrade);
+    check.NonNegative("castlePrice", castlePrice, d.castlePrice);
+    check.Float("castlePriceMultiplier", castlePriceMultiplier, d.castlePriceMultiplier);
+    check.Float("PlayerProjectileSpeed", PlayerProjectileSpeed, d.PlayerProjectileSpeed, 0.0f, true);
+    check.NonNegative("firstArmyPrice", firstArmyPrice, d.firstArmyPrice);
+    check.NonNegative("firstGearPrice", firstGearPrice, d.firstGearPrice);
+    check.NonNegative("firstCastlePrice", firstCastlePrice, d.firstCastlePrice);
+    check.NonNegative("firstKillRewardPrice", firstKillRewardPrice, d.firstKillRewardPrice);
+    check.NonNegative("heroDefaultPrice", heroDefaultPrice, d.heroDefaultPrice);
+    check.Float("heroPriceMultiplier", heroPriceMultiplier, d.heroPriceMultiplier);
+    check.NonNegative("WinsUntilDifficultyUps", WinsUntilDifficultyUps, d.WinsUntilDifficultyUps);
+    check.NonNegative("LevelUpsUntilDifficultyUps", LevelUpsUntilDifficultyUps, d.LevelUpsUntilDifficultyUps);
+    check.Float("EnemyProjectileSpeed", EnemyProjectileSpeed, d.EnemyProjectileSpeed, 0.0f, true);
+    check.Float("EnemyPowerModifier", EnemyPowerModifier, d.EnemyPowerModifier, 0.0f);
+    check.NonNegative("maxUpgradePrice", maxUpgradePrice, d.maxUpgradePrice);
+    check.NonNegative("MinLevelForAds", MinLevelForAds, d.MinLevelForAds);
+    check.NonNegative("MaxAdsUpgradeForTime", MaxAdsUpgradeForTime, d.MaxAdsUpgradeForTime);
+    // A list entry out of range falls back to 0, which the reward formulas read as no reward.
+    for (size_t i = 0; i < GodsLevelRewardValues.size(); ++i)
+        check.Float("GodsLevelRewardValues[" + std::to_string(i) + "]", GodsLevelRewardValues[i], 0.0f);
+    check.NonNegative("GodsOfferGemsPrice", GodsOfferGemsPrice, d.GodsOfferGemsPrice);
+    for (size_t i = 0; i < GodsOfferValues.size(); ++i)
+        check.Float("GodsOfferValues[" + std::to_string(i) + "]", GodsOfferValues[i], 1.0f);
+    check.Float("ShootExtraPower", shootExtraPower_, d.shootExtraPower_, 0.0f);
 }
 
 void BalanceConfig::Visit(Engine::FieldVisitor& v) {

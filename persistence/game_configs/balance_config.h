@@ -107,6 +107,11 @@ public:
     static int32_t Truncate(float x);
 
     void Visit(Engine::FieldVisitor& v) override;
+    // Puts every out-of-range value back to its default (one line each), then marks the config
+    // applied: remote values cannot set non-finite floats, negative ints, projectile speeds of 0
+    // or less, or a negative enemy power modifier or shoot extra power.
+    void MarkApplied() override;
+    void CheckRanges();
 
 private:
     int32_t Pack() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/math/vector2.h"
 #include "engine/serialization/engine_value_fields.h"
@@ -42,6 +43,10 @@ struct LevelTemplate {
     Thornvale::Bowfolk::AbilityType AbilityType() const { return abilityType; }
 
     void Visit(Engine::FieldVisitor& v);
+    // Puts every out-of-range value back to its default, one line each naming the config and the
+    // field under `prefix`: no non-finite float, a maxHeight of at least 0, and no negative
+    // difficulty, spread, barrage range or castle spread.
+    void CheckRanges(std::string_view config, std::string_view prefix);
 };
 
 }  // namespace Bowfolk::Levels::Configs

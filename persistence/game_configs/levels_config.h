@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,12 @@ public:
     std::vector<LevelTemplate> LevelTemplates;
 
     void Visit(Engine::FieldVisitor& v) override { v.Field("LevelTemplates", LevelTemplates); }
+    // Range-checks every template (LevelTemplate::CheckRanges), then marks the config applied.
+    void MarkApplied() override {
+        for (size_t i = 0; i < LevelTemplates.size(); ++i)
+            LevelTemplates[i].CheckRanges(TypeName(), "LevelTemplates[" + std::to_string(i) + "].");
+        Thornvale::Configs::Config::MarkApplied();
+    }
 };
 
 // Four asset classes of the same shape, one per pack.

@@ -70,12 +70,27 @@ std::optional<SaveValue> SavePacker::Unpack(const std::optional<Engine::Bytes>& 
 
 SaveValue SavePacker::Unpack(std::span<const uint8_t> raw) const {
     if (!ready()) throw SaveError("the save key is not set up");
+    Engine::Bytes plain;
     try {
-        return BsonCodec::Read(EncryptionHelper::Decrypt(key_, raw, encKeySize));
+        plain = EncryptionHelper::Decrypt(key_, raw, encKeySize);
     } catch (const SaveError&) {
         Engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
+        return SaveValueJson::Parse(DecodeUtf16Le(raw), zone_);
     }
-    return SaveValueJson::Parse(DecodeUtf16Le(raw), zone_);
+    try {
+        return BsonCodec::Read(plain);
+    } catch (const SaveError& bson) {
+        // One text file in a few hundred passes the padding check by chance, so the text form is
+        // still tried; when it fails too, the step that really failed is the BSON one.
+        try {
+            SaveValue text = SaveValueJson::Parse(DecodeUtf16Le(raw), zone_);
+            Engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
+            return text;
+        } catch (const SaveError&) {
+            throw SaveError(std::string("The save deciphers, but its plaintext is unreadable: ") +
+                            bson.what());
+        }
+    }
 }
 
 std::string SavePacker::DecodeUtf16Le(std::span<const uint8_t> bytes) {

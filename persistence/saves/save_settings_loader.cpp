@@ -24,6 +24,8 @@ bool SaveSettingsLoader::Read(Engine::Injector& injector, std::string_view name,
     }
     Engine::JsonReaderOptions options;
     options.context = name;
+    // The key settings are among these: a warning names a value's kind, never the value.
+    options.quoteValues = false;
     Engine::JsonReader reader(*document, options);
     visit(reader);
     return true;

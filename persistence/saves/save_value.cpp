@@ -6,6 +6,32 @@
 
 namespace Thornvale::Saves {
 
+SaveValue::SaveValue(const SaveValue& other)
+    : kind_(other.kind_),
+      value_(other.value_),
+      index_(other.index_ ? std::make_unique<NameIndex>(*other.index_) : nullptr) {}
+
+SaveValue& SaveValue::operator=(const SaveValue& other) {
+    if (this != &other) {
+        SaveValue copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+SaveValue::~SaveValue() = default;
+
+void SaveValue::IndexAppended(Members& members) {
+    if (index_) {
+        index_->emplace(members.back().first, members.size() - 1);
+        return;
+    }
+    if (members.size() <= kIndexedMembers) return;
+    index_ = std::make_unique<NameIndex>();
+    index_->reserve(members.size() * 2);
+    for (size_t i = 0; i < members.size(); ++i) index_->emplace(members[i].first, i);
+}
+
 bool SaveValue::AsBool() const {
     ENGINE_CHECK(kind_ == Kind::Bool, false);
     return std::get<bool>(value_);
@@ -45,7 +71,12 @@ const SaveValue::Members& SaveValue::members() const {
 
 const SaveValue* SaveValue::Find(std::string_view name) const {
     if (kind_ != Kind::Object) return nullptr;
-    for (const Member& m : std::get<Members>(value_))
+    const Members& members = std::get<Members>(value_);
+    if (index_) {
+        const auto it = index_->find(name);
+        return it == index_->end() ? nullptr : &members[it->second].second;
+    }
+    for (const Member& m : members)
         if (m.first == name) return &m.second;
     return nullptr;
 }
@@ -57,14 +88,13 @@ SaveValue* SaveValue::Find(std::string_view name) {
 SaveValue& SaveValue::Set(std::string name, SaveValue value) {
     // Another kind of value has no members to add to: it is handed back unchanged.
     ENGINE_CHECK(kind_ == Kind::Object, *this);
-    Members& members = std::get<Members>(value_);
-    for (Member& m : members) {
-        if (m.first == name) {
-            m.second = std::move(value);
-            return m.second;
-        }
+    if (SaveValue* existing = Find(name)) {
+        *existing = std::move(value);
+        return *existing;
     }
+    Members& members = std::get<Members>(value_);
     members.emplace_back(std::move(name), std::move(value));
+    IndexAppended(members);
     return members.back().second;
 }
 
@@ -72,6 +102,7 @@ SaveValue& SaveValue::AddNew(std::string name, SaveValue value) {
     ENGINE_CHECK(kind_ == Kind::Object, *this);
     Members& members = std::get<Members>(value_);
     members.emplace_back(std::move(name), std::move(value));
+    IndexAppended(members);
     return members.back().second;
 }
 
@@ -81,6 +112,12 @@ bool SaveValue::Remove(std::string_view name) {
     for (auto it = members.begin(); it != members.end(); ++it) {
         if (it->first == name) {
             members.erase(it);
+            // The positions after it moved: index again from scratch.
+            index_.reset();
+            if (members.size() > kIndexedMembers) {
+                index_ = std::make_unique<NameIndex>();
+                for (size_t i = 0; i < members.size(); ++i) index_->emplace(members[i].first, i);
+            }
             return true;
         }
     }
@@ -89,6 +126,7 @@ bool SaveValue::Remove(std::string_view name) {
 
 void SaveValue::Clear() {
     if (kind_ == Kind::Object) std::get<Members>(value_).clear();
+    index_.reset();
     if (kind_ == Kind::Array) std::get<Items>(value_).clear();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -13,7 +16,8 @@ namespace Thornvale::Saves {
 // One value of the save document. Unlike a plain JSON value it remembers the declared kind of
 // every number (int32, int64 or double) and holds dates as dates, because the save file stores
 // each as its own BSON element whatever its value. Objects keep their members in order and
-// never hold a name twice.
+// never hold a name twice; a wide object keeps an index of its names beside them, so reading a
+// document of many thousand records stays linear.
 class SaveValue {
 public:
     enum class Kind : uint8_t { Null, Bool, Int32, Int64, Double, String, Date, Object, Array };
@@ -23,6 +27,12 @@ public:
     using Items = std::vector<SaveValue>;
 
     SaveValue() = default;
+    SaveValue(const SaveValue& other);
+    SaveValue& operator=(const SaveValue& other);
+    SaveValue(SaveValue&&) noexcept = default;
+    SaveValue& operator=(SaveValue&&) noexcept = default;
+    ~SaveValue();
+
     static SaveValue Null() { return SaveValue(); }
     static SaveValue Bool(bool value) { return SaveValue(Kind::Bool, value); }
     static SaveValue Int32(int32_t value) { return SaveValue(Kind::Int32, value); }
@@ -88,8 +98,20 @@ private:
     SaveValue(Kind kind, Members value) : kind_(kind), value_(std::move(value)) {}
     SaveValue(Kind kind, Items value) : kind_(kind), value_(std::move(value)) {}
 
+    // Objects past this many members find names through the index.
+    static constexpr size_t kIndexedMembers = 16;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameIndex = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+    // Keeps the index in step with a member appended at the end.
+    void IndexAppended(Members& members);
+
     Kind kind_ = Kind::Null;
     Storage value_;
+    // Member positions by name; only wide objects have one.
+    std::unique_ptr<NameIndex> index_;
 };
 
 }  // namespace Thornvale::Saves

@@ -98,7 +98,10 @@ Engine::Json ToJson(const SaveValue& value, const Engine::TimeZone& zone) {
 SaveValue SaveValueJson::Parse(std::string_view utf8, const Engine::TimeZone& zone) {
     Engine::Json json;
     std::string error;
-    if (!Engine::ParseJson(utf8, json, error)) throw SaveError("The save text is no JSON: " + error);
+    // The text may be binary bytes read as UTF-16: errors name the place, never what is there.
+    Engine::JsonLimits limits;
+    limits.quoteText = false;
+    if (!Engine::ParseJson(utf8, json, error, limits)) throw SaveError("The save text is no JSON: " + error);
     if (!json.is_object())
         throw SaveError(std::string("The save text is no JSON object but ") + json.type_name());
     return FromJson(json, zone, 0);

@@ -1,15 +1,8 @@
 #pragma once
+#include "framework/boot/program_registries.h"
 
 // What the save framework registers while the program starts; the app (and the layer's tests)
 // call these once before the first scene loads. Safe to call more than once.
-namespace Engine {
-class ComponentRegistry;
-}  // namespace Engine
-
-namespace Thornvale::Core {
-class ModuleCatalog;
-}  // namespace Thornvale::Core
-
 namespace Bowfolk {
 
 // The save module, at its place in discovery order.

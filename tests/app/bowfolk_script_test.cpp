@@ -7,30 +7,18 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/app/game_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-
-    bool Has(const std::string& line) const { return output.find(line + "\n") != std::string::npos; }
-};
+using AppTestSupport::GameRun;
 
 // Runs the built game headless on a data directory, from the source tree.
 GameRun PlayIn(const std::string& dataDir, const std::string& arguments) {
     const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && '" + BOWFOLK_EXECUTABLE +
                                 "' --headless --seed 1 --data-dir '" + dataDir + "' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return AppTestSupport::Run(command);
 }
 
 // The same on a fresh data directory.
@@ -42,8 +30,8 @@ GameRun Play(const std::string& arguments) {
 TEST(BowfolkScript, TheShowcaseBootsToTheBattleSceneAndPasses) {
     const GameRun run = Play("--script data/Scripts/showcase.json");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[I] [Script] 2/5 wait for Battlefield: ok")) << run.output;
-    EXPECT_TRUE(run.Has("[I] [Script] 5 of 5 steps passed")) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Script] 2/5 wait for Battlefield: ok")) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Script] 5 of 5 steps passed")) << run.output;
     EXPECT_TRUE(run.output.ends_with("\n[Script] 5 of 5 steps passed\n")) << "the summary ends stdout";
 }
 
@@ -68,7 +56,7 @@ TEST(BowfolkScript, TheTestScriptsPassOrFailAsTheySay) {
         SCOPED_TRACE(c.script);
         const GameRun run = Play(std::string("--script ") + c.script);
         EXPECT_EQ(run.status, c.status) << run.output;
-        EXPECT_TRUE(run.Has(c.line)) << run.output;
+        EXPECT_TRUE(run.HasLine(c.line)) << run.output;
     }
 }
 
@@ -88,7 +76,7 @@ TEST(BowfolkScript, TheWalletDebugViewChangesBalancesThatTheNextRunKeeps) {
 
     const GameRun play = PlayIn(data.path().string(), "--script tests/scripts/wallet_debug.json");
     EXPECT_EQ(play.status, 0) << play.output;
-    EXPECT_TRUE(play.Has("[I] [Script] 17 of 17 steps passed")) << play.output;
+    EXPECT_TRUE(play.HasLine("[I] [Script] 17 of 17 steps passed")) << play.output;
     const GameRun next = PlayIn(data.path().string(), "");
     EXPECT_NE(next.output.find("; wallet: Gold 2147483647, Gem 20,"), std::string::npos) << next.output;
 }
@@ -96,11 +84,11 @@ TEST(BowfolkScript, TheWalletDebugViewChangesBalancesThatTheNextRunKeeps) {
 TEST(BowfolkScript, AScriptUnfinishedWhenTheFramesRunOutFails) {
     const GameRun run = Play("--frames 20 --script data/Scripts/showcase.json");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_TRUE(
-        run.Has("[E] [Script] 1/5 wait for signal InitializationCompleted: failed: the run ended after 20 "
-                "frames"))
+    EXPECT_TRUE(run.HasLine(
+        "[E] [Script] 1/5 wait for signal InitializationCompleted: failed: the run ended after 20 "
+        "frames"))
         << run.output;
-    EXPECT_TRUE(run.Has("[Script] 0 of 5 steps passed")) << run.output;
+    EXPECT_TRUE(run.HasLine("[Script] 0 of 5 steps passed")) << run.output;
 }
 
 // A headless run with a screenshot step draws offscreen (or says plainly that it cannot).
@@ -113,13 +101,13 @@ TEST(BowfolkScript, AScreenshotStepAndScreenshotOptionWriteTheirFrames) {
     const GameRun run = Play("--script '" + (dir / "shot.json").string() + "' --screenshot '" + last + "'");
     if (run.output.find("[App] No window could be opened") != std::string::npos) {
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.Has("[E] [Script] 2/3 screenshot " + step +
-                            ": failed: nothing is drawn in this run (no window or OpenGL context)"));
+        EXPECT_TRUE(run.HasLine("[E] [Script] 2/3 screenshot " + step +
+                                ": failed: nothing is drawn in this run (no window or OpenGL context)"));
         GTEST_SKIP() << "No OpenGL 3.3 context can be created here (SDL2 offscreen driver and EGL)";
     }
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[I] [Script] 2/3 screenshot " + step + ": ok")) << run.output;
-    EXPECT_TRUE(run.Has("[I] [Screenshot] 540 x 960 written to " + last)) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Script] 2/3 screenshot " + step + ": ok")) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Screenshot] 540 x 960 written to " + last)) << run.output;
     for (const std::string& file : {step, last})
         EXPECT_EQ(Engine::Testing::ReadFile(file).substr(1, 3), "PNG") << file;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/app/game_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -18,12 +19,7 @@ using Engine::Testing::ReadFile;
 using Engine::Testing::TempDirectory;
 using Engine::Testing::WriteFile;
 
-struct GameRun {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-
-    bool Has(const std::string& fragment) const { return output.find(fragment) != std::string::npos; }
-};
+using AppTestSupport::GameRun;
 
 // Runs the built game headless on the data directory, from the source tree. A start that hangs
 // (what a named pipe once caused) is ended by `timeout`, so it fails here instead of never ending.
@@ -31,15 +27,7 @@ GameRun Play(const fs::path& data, const std::string& arguments) {
     const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && timeout 120 '" +
                                 BOWFOLK_EXECUTABLE + "' --headless --data-dir '" + data.string() + "' " +
                                 arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return AppTestSupport::Run(command);
 }
 
 fs::perms PermsOf(const fs::path& path) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level/level.h"
+#include "battle/scene/camera_controller.h"
+#include "battle/scene/ground.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
 #include "battle/units/ability_observer.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
 #include "framework/ui/ui_controller.h"
@@ -30,6 +36,22 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     auto* installer = world.CreateGameObject("Installer")->AddComponent<BowfolkMainInstaller>();
     installer->SetField("soundManager", sound);
     installer->SetField("tapticManager", taptic);
+    Engine::GameObject* levelObject = world.CreateGameObject("Level");
+    Level* level = levelObject->AddComponent<Level>();
+    installer->SetField("level", levelObject);
+    Engine::GameObject* playerObject = world.CreateGameObject("PlayerController");
+    PlayerController* player = playerObject->AddComponent<PlayerController>();
+    installer->SetField("playerController", playerObject);
+    Engine::GameObject* aiObject = world.CreateGameObject("AIController");
+    AIController* ai = aiObject->AddComponent<AIController>();
+    installer->SetField("aiController", aiObject);
+    Engine::GameObject* groundObject = world.CreateGameObject("Ground");
+    Ground* ground = groundObject->AddComponent<Ground>();
+    installer->SetField("ground", groundObject);
+    Engine::GameObject* rig = world.CreateGameObject("CameraRig");
+    world.CreateGameObject("Main Camera", &rig->transform())->AddComponent<Engine::Camera>();
+    CameraController* camera = rig->AddComponent<CameraController>();
+    installer->SetField("cameraController", rig);
     // uiController is left empty, as a scene author might.
 
     Engine::DiContainer container;
@@ -37,6 +59,11 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     Engine::Log::SetConsoleEnabled(true);
     EXPECT_EQ(container.Resolve<SoundManager>().get(), soundManager);
     EXPECT_EQ(container.Resolve<TapticManager>().get(), tapticManager);
+    EXPECT_EQ(container.Resolve<Level>().get(), level);
+    EXPECT_EQ(container.Resolve<PlayerController>().get(), player);
+    EXPECT_EQ(container.Resolve<AIController>().get(), ai);
+    EXPECT_EQ(container.Resolve<Ground>().get(), ground);
+    EXPECT_EQ(container.Resolve<CameraController>().get(), camera);
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 3u)
         << "the sound manager, the haptics and the ability observer are initialised with the scene";

@@ -19,6 +19,7 @@
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/ui/content_loader.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "tests/battle/level/level_fixture.h"
 #include "tests/battle/level/level_test_support.h"
 
 namespace {
@@ -142,6 +143,74 @@ TEST(LevelControllerFaults, AMissingOrFailedEnemyCastleIsNamedAndTheBattleStillO
         EXPECT_TRUE(world.RunUntil([&] { return scenes.GetSceneByName("Main") != nullptr; }, 10));
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using BattleTestSupport::LevelWorld;
+
+TEST(LevelControllerRelays, TheLevelsEventsKeepTheLevelServiceAndTheAttemptCount) {
+    LevelWorld w;
+    std::vector<std::pair<int, int>> wins;
+    int started = 0;
+    Engine::Connection win = w.project.signalBus().Subscribe<Bowfolk::Signals::LevelWin>(
+        [&](const Bowfolk::Signals::LevelWin& s) { wins.emplace_back(s.levelNumber(), s.attemptCount()); });
+    Engine::Connection start =
+        w.project.signalBus().Subscribe<Bowfolk::Signals::LevelStarted>([&] { ++started; });
+    w.OpenBattle(1);
+    ASSERT_TRUE(w.RunUntilReady());
+    EXPECT_EQ(w.controller->level(), w.level.Get());
+
+    w.level->OnLevelStarted.Invoke();
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(w.levels->IsNeedToSendEventOnStart())
+        << "a battle under way is reported as left if the app goes";
+    w.level->OnLevelFailed.Invoke();
+    w.level->OnLevelFailed.Invoke();
+    EXPECT_EQ(w.balance->LevelAttempt(), 2);
+    EXPECT_FALSE(w.levels->IsNeedToSendEventOnStart());
+    w.level->OnLevelRestarted.Invoke("restart");
+    EXPECT_EQ(w.balance->LevelAttempt(), 2) << "a restart is no failed attempt";
+    w.level->OnLevelCompleted.Invoke();
+    EXPECT_EQ(wins, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(w.balance->LevelAttempt(), 0);
+    EXPECT_EQ(w.levels->LastLevel(), 1);
+}
+
+TEST(LevelControllerRelays, ANewLevelDropsTheOldOnesSubscriptionsAndADestroyedLevelReadsEmpty) {
+    LevelWorld w;
+    int started = 0;
+    Engine::Connection start =
+        w.project.signalBus().Subscribe<Bowfolk::Signals::LevelStarted>([&] { ++started; });
+    w.OpenBattle(1);
+    const Engine::Ref<Bowfolk::Level> first = w.level;
+    w.world.Step(1);
+    w.OpenBattle(1);
+    w.world.Step(1);
+    ASSERT_NE(first.Get(), nullptr);
+    EXPECT_EQ(w.controller->level(), w.level.Get());
+    first->OnLevelStarted.Invoke();
+    EXPECT_EQ(started, 0) << "the earlier level is no longer relayed";
+    w.level->OnLevelStarted.Invoke();
+    EXPECT_EQ(started, 1);
+
+    Engine::Destroy(&w.level->gameObject());
+    w.world.Step(1);
+    EXPECT_EQ(w.controller->level(), nullptr);
+}
+
+TEST(LevelControllerRelays, ALevelStartedAndNeverFinishedIsReportedAsLeftByTheNextOne) {
+    LevelWorld w;
+    int leaved = 0;
+    Engine::Connection left =
+        w.project.signalBus().Subscribe<Bowfolk::Signals::LevelLeaved>([&] { ++leaved; });
+    w.levels->SetIsNeedToSendEventOnStart(true);
+    w.OpenBattle(1);
+    w.world.Step(1);
+    EXPECT_EQ(leaved, 1);
+    EXPECT_FALSE(w.levels->IsNeedToSendEventOnStart());
 }
 
 }  // namespace

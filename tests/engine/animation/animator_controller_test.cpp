@@ -96,15 +96,20 @@ TEST(AnimatorController, UnreadableDocumentsGiveNullAndOneError) {
         const char* text;
         const char* error;
     };
+    // A damaged asset nested far deeper than any real one must be refused, not followed down.
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const Case cases[] = {
         {"{ not json", "[AnimatorController] Bad: malformed JSON"},
+        {deep.c_str(), "[AnimatorController] Bad: malformed JSON"},
         {"[1, 2]", "[AnimatorController] Bad: the document is not an object"},
         {R"({ "layers": [] })", "[AnimatorController] Bad: there are no layers"},
     };
     for (const Case& c : cases) {
         Engine::LogCapture capture;
         EXPECT_EQ(AnimatorController::FromText(c.text, "Bad"), nullptr);
-        EXPECT_EQ(capture.Lines(LogLevel::Error), std::vector<std::string>{c.error});
+        const std::vector<std::string> lines = capture.Lines(LogLevel::Error);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(c.error, 0), 0u) << lines[0];
     }
 }
 

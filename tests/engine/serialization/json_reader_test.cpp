@@ -328,4 +328,51 @@ TEST(JsonReader, MembersAnyVisitOfTheReaderTookAreKnownAndTheRestReportedOnce) {
               std::vector<std::string>{"[JsonReader] The document has no field 'z'; it is ignored"});
 }
 
+TEST(JsonReader, WideObjectsFindTheirMembersAsNarrowOnesDo) {
+    // The same members with fillers around them: few enough to be searched, or many enough to be
+    // looked up through an index.
+    for (const int fillers : {0, 40}) {
+        SCOPED_TRACE(fillers);
+        std::string text = "{";
+        for (int i = 0; i < fillers; ++i) text += "\"filler" + std::to_string(i) + "\": 0, ";
+        text += R"("COUNT": 1, "count": 2, "Title": "first", "TITLE": "second", "byName": {)";
+        for (int i = 0; i < fillers; ++i)
+            text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+        text += R"("gold": 5}})";
+        Engine::JsonReaderOptions options;
+        options.warnUnknownMembers = false;
+        options.caseInsensitiveNames = true;
+        Everything e;
+        ASSERT_TRUE(Engine::ReadJsonText(text, e, options));
+        EXPECT_EQ(e.count, 2) << "the exact name before another spelling";
+        EXPECT_EQ(e.title, "first") << "the first spelling in document order";
+        EXPECT_EQ(e.byName.size(), static_cast<size_t>(fillers + 1));
+        EXPECT_EQ(e.byName["gold"], 5);
+        if (fillers > 0) {
+            EXPECT_EQ(e.byName["k39"], 39);
+        }
+
+        Everything exact;
+        options.caseInsensitiveNames = false;
+        ASSERT_TRUE(Engine::ReadJsonText(text, exact, options));
+        EXPECT_EQ(exact.count, 2);
+        EXPECT_EQ(exact.title, "untitled") << "no member is spelled exactly so";
+    }
+}
+
+TEST(JsonReader, DocumentsWithSecretsNameTheKindOfAWrongValueNotTheValue) {
+    Everything e;
+    Engine::LogCapture capture;
+    Engine::JsonReaderOptions options;
+    options.context = "Settings/Secret.json";
+    options.quoteValues = false;
+    ASSERT_TRUE(
+        Engine::ReadJsonText(R"({"count": "00112233aabbccdd", "color": "00112233aabbccdd"})", e, options));
+    const auto warnings = capture.Lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const std::string& line : warnings) EXPECT_EQ(line.find("00112233"), std::string::npos) << line;
+    EXPECT_EQ(warnings[0],
+              "[Fields] Settings/Secret.json: 'count' expects int32, found string; the value is kept");
+}
+
 }  // namespace

@@ -47,4 +47,34 @@ TEST(ConfigDataFactory, MetaWithoutACompleteObjectAfterItCanNotBeExtracted) {
     EXPECT_THROW(factory.Create(R"({}_meta:{"Type": })"), ConfigMetaError);  // a meta that does not parse
 }
 
+TEST(ConfigDataFactory, TheMarkerCountsOnlyAfterTheConfigNotInsideIt) {
+    const ConfigDataFactory factory;
+    struct Case {
+        const char* raw;
+        const char* value;
+    };
+    const Case cases[] = {
+        // The word inside the config's own texts and names is no marker.
+        {R"({"Title": "see _meta", "_meta": 1})", R"({"Title": "see _meta", "_meta": 1})"},
+        {R"({"Hint": "a } then _meta:{"})", R"({"Hint": "a } then _meta:{"})"},
+        {R"({"A": "_meta"}_meta:{"Type": "a } b"})", R"({"A": "_meta"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(factory.Create(c.raw).Value(), c.value);
+    }
+}
+
+TEST(ConfigDataFactory, ABrokenMetaQuotesOnlyTheStartOfALongValue) {
+    const ConfigDataFactory factory;
+    const std::string raw = R"({"Text": ")" + std::string(100'000, 'x') + R"("}_meta:)";
+    try {
+        factory.Create(raw);
+        ADD_FAILURE() << "no error";
+    } catch (const ConfigMetaError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message, "Could not extract meta. \n" + raw.substr(0, 197) + "...");
+    }
+}
+
 }  // namespace

@@ -90,4 +90,57 @@ TEST(ConfigModulesInTheStartUp, ARunWithoutTheRemoteFileAppliesTheCachedValue) {
     EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Info, "SettingsConfig (asset)"));
 }
 
+// Values nested 100,000 deep wherever the start-up reads configs: each is that place's ordinary
+// unreadable case, and the start goes on with the value it would use without it.
+TEST(ConfigModulesInTheStartUp, DocumentsNestedTooDeeplyFallBackToTheCacheOrTheAsset) {
+    std::string deep;    // as JSON text
+    std::string quoted;  // the same inside a JSON string
+    for (int i = 0; i < 100'000; ++i) {
+        deep += R"({"a":)";
+        quoted += R"({\"a\":)";
+    }
+    deep += "1";
+    quoted += "1";
+    for (int i = 0; i < 100'000; ++i) {
+        deep += R"(,"b":2})";
+        quoted += R"(,\"b\":2})";
+    }
+    const std::string cached =
+        R"({"Cache":{"FeaturesConfig":{"Value":"{\"ShopUnlockAtLevel\":3}","Meta":{"Type":"forever"}}}})";
+    struct Case {
+        const char* name;
+        std::string remoteFile;  // empty: none
+        std::string cache;
+        int shopUnlockAtLevel;
+        std::string source;
+    };
+    const Case cases[] = {
+        {"the stored cache", "", R"({"Cache":)" + deep + "}", 0, "FeaturesConfig (asset)"},
+        {"a remote value", R"({"FeaturesConfig": ")" + quoted + R"("})", cached, 3, "FeaturesConfig (cache)"},
+        {"its meta", R"({"FeaturesConfig": "{\"ShopUnlockAtLevel\": 4}_meta:)" + quoted + R"("})", cached, 3,
+         "FeaturesConfig (cache)"},
+        {"the remote file", R"({"FeaturesConfig": )" + deep + "}", cached, 3, "FeaturesConfig (cache)"},
+    };
+    const int assetValue = [] {
+        BootTestSupport::BootWorld plain(TestSupport::DataSource());
+        return Boot(plain) ? Features(plain)->ShopUnlockAtLevel : -1;
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BootTestSupport::BootWorld w(TestSupport::DataSource());
+        if (!c.remoteFile.empty()) Engine::Testing::WriteFile(w.data / "remote-config.json", c.remoteFile);
+        w.prefs->SetString("configs.cache", c.cache);
+        Engine::LogCapture capture;
+        ASSERT_TRUE(Boot(w));
+        EXPECT_EQ(Features(w)->ShopUnlockAtLevel,
+                  c.shopUnlockAtLevel == 0 ? assetValue : c.shopUnlockAtLevel);
+        EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Info, c.source));
+        bool said = false;
+        for (const auto& entry : capture.Entries())
+            said = said || (entry.level >= Engine::LogLevel::Warning &&
+                            entry.text.find("nests deeper than 256 levels") != std::string::npos);
+        EXPECT_TRUE(said) << "one line says why the value was not used";
+    }
+}
+
 }  // namespace

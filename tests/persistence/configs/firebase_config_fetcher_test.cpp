@@ -51,6 +51,27 @@ TEST_F(FirebaseConfigFetcherTest, KeysAreLoggedInTheClientsOrderAndNewlineMarker
                                         "<color=yellow>Keys from FBRC</color>: B, A"}));
 }
 
+TEST_F(FirebaseConfigFetcherTest, PastThirtyTwoKeysTheLineGivesTheirNumberNotTheList) {
+    for (const int keys : {32, 33, 5'000}) {
+        SCOPED_TRACE(keys);
+        std::string text = "{";
+        std::string listed;
+        for (int i = 0; i < keys; ++i) {
+            text += (i ? ", \"K" : "\"K") + std::to_string(i) + "\": \"v\"";
+            listed += (i ? ", K" : "K") + std::to_string(i);
+        }
+        Engine::Testing::WriteFile(dir / "remote-config.json", text + "}");
+        log.Clear();
+        FirebaseConfigFetcher fetcher(Client(), world);
+        fetcher.StartFetching(Engine::TimeSpan::FromSeconds(5));
+        Finish(fetcher.StopFetchingAndApply());
+        EXPECT_EQ(fetcher.GetKeys().size(), static_cast<size_t>(keys));
+        const std::string expected = keys <= 32 ? listed : std::to_string(keys) + " keys";
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Info, "<color=yellow>Keys from FBRC</color>: " + expected));
+    }
+}
+
 TEST_F(FirebaseConfigFetcherTest, AFailedFetchDoesNotHoldTheApplyAndKeepsTheActiveValues) {
     FirebaseConfigFetcher fetcher(Client(0.0f, true), world);
     fetcher.StartFetching(Engine::TimeSpan::FromSeconds(5));

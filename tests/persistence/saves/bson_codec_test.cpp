@@ -215,4 +215,34 @@ TEST(BsonCodec, RefusesDatesOutsideTheCalendarAndNamesWithNul) {
     EXPECT_THROW(BsonCodec::Write(SaveValue::Array(), kUtc), SaveError);
 }
 
+TEST(BsonCodec, ANestedLengthIsCheckedAgainstWhatItsParentHasLeft) {
+    // {"p": {"n": {}}, "after": 7}, then n's length stretched past p's end into the bytes that
+    // follow p, where the root still has room (and a zero byte at the claimed end).
+    Bytes inner;
+    PutName(inner, 0x03, "n");
+    const Bytes empty = Doc({});
+    inner.insert(inner.end(), empty.begin(), empty.end());
+    Bytes outer;
+    PutName(outer, 0x03, "p");
+    const Bytes p = Doc(inner);
+    outer.insert(outer.end(), p.begin(), p.end());
+    PutName(outer, 0x10, "after");
+    PutInt32(outer, 7);
+    Bytes file = Doc(outer);
+    ASSERT_NO_THROW(BsonCodec::Read(file));
+
+    constexpr size_t kNAt = 14;  // root length, type, "p", p's length, type, "n"
+    ASSERT_EQ(file[kNAt], 5);
+    file[kNAt] = 13;
+    try {
+        BsonCodec::Read(file);
+        ADD_FAILURE() << "a nested document running past its parent was read";
+    } catch (const SaveError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "The save is no BSON document: a document length of 13 at offset 14 does not fit the 5 bytes "
+            "left");
+    }
+}
+
 }  // namespace

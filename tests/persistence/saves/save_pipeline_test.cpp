@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/log/log.h"
@@ -115,6 +116,11 @@ TEST_P(SavePipelineDamagedFiles, GiveTheirOutcomeAndNeverCrash) {
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_EQ(errors[0].rfind(kProcessingError, 0), 0u) << errors[0];
             EXPECT_NE(errors[0].find(c.errorFragment), std::string::npos) << errors[0];
+            // The file's own bytes never reach the console, whatever they decode to.
+            EXPECT_TRUE(std::all_of(errors[0].begin(), errors[0].end(), [](char ch) {
+                return ch >= 0x20 && ch < 0x7F;
+            })) << c.name;
+            EXPECT_EQ(errors[0].find("these bytes"), std::string::npos) << errors[0];
             EXPECT_NE(std::find(warnings.begin(), warnings.end(), kSetAside), warnings.end());
             EXPECT_EQ(warnings.back(), kStartingFresh);
             EXPECT_EQ(world.wallet().trace.prepared, 1);
@@ -142,16 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"missingLastBlock", [] { return Bytes(GoodFile().begin(), GoodFile().end() - 16); },
                     Outcome::FreshRecovery, "no JSON"},
+        // Both decipher (the padding is intact), so it is the BSON step that fails.
         DamagedFile{"flippedIvBit", [] { return WithFlippedBit(GoodFile(), 0); }, Outcome::FreshRecovery,
-                    "no JSON"},
+                    "deciphers, but its plaintext is unreadable"},
         DamagedFile{"flippedCiphertextBit", [] { return WithFlippedBit(GoodFile(), 16, 0x80); },
-                    Outcome::FreshRecovery, "no JSON"},
+                    Outcome::FreshRecovery, "deciphers, but its plaintext is unreadable"},
         DamagedFile{"flippedPaddingBit", [] { return WithFlippedBit(GoodFile(), GoodFile().size() - 17); },
                     Outcome::FreshRecovery, "no JSON"},
         DamagedFile{"cipherOverNoBson", [] { return Enciphered(Text("these bytes are no BSON document")); },
-                    Outcome::FreshRecovery, "no JSON"},
+                    Outcome::FreshRecovery,
+                    "deciphers, but its plaintext is unreadable: The save is no BSON"},
         DamagedFile{"hugeLengthInsideBson", [] { return Enciphered(HugeLengthBson()); },
-                    Outcome::FreshRecovery, "no JSON"},
+                    Outcome::FreshRecovery,
+                    "deciphers, but its plaintext is unreadable: The save is no BSON"},
         DamagedFile{"utf16Json", [] { return SaveTests::Utf16Le(kStoredWallet); }, Outcome::LoadsAsText},
         DamagedFile{"utf8Json", [] { return Text(kStoredWallet); }, Outcome::FreshRecovery, "no JSON"},
         DamagedFile{
@@ -231,6 +240,30 @@ TEST_F(SavePipelineRecovery, ADamagedSaveIsKeptAsideAndTheBackupRestored) {
     world.wallet().SetCoins(3);
     world.FrameAndFlush();
     EXPECT_TRUE(fs::exists(data_ / "save.dat.bak"));
+}
+
+TEST_F(SavePipelineRecovery, ATextSaveNestedTooDeeplyIsKeptAsideAndTheBackupRestored) {
+    // The text form, an object nested 100,000 deep with a member after it: the shape that ran the
+    // reader out of stack at every start before the backup was ever looked at.
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+    deep += "1";
+    for (int i = 0; i < 100'000; ++i) deep += R"(,"b":2})";
+    const Bytes stored = SaveTests::Utf16Le(deep);
+    const Bytes backup = WalletFile(1);
+    SaveTests::WriteFile(data_ / "save.dat", stored);
+    SaveTests::WriteFile(data_ / "save.dat.bak", backup);
+    Engine::LogCapture capture;
+    SaveTests::SaveWorld world({.dataDir = data_.path()});
+    world.RunStartupSaveSteps();
+    EXPECT_EQ(world.wallet().coins(), 1);
+    ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.ContainsFragment(
+        Engine::LogLevel::Error, "The save text is no JSON: the document nests deeper than 256 levels"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
+                                 "[SavePipeline] The save was restored from save.dat.bak"));
+    EXPECT_EQ(SaveTests::ReadFile(data_ / "save.dat.failed"), stored);
+    EXPECT_EQ(SaveTests::ReadFile(data_ / "save.dat"), backup);
 }
 
 TEST_F(SavePipelineRecovery, AFirstRunStartsFreshWithoutAnyLine) {

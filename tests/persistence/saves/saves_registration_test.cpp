@@ -143,6 +143,38 @@ TEST(SavesModule, TheGameWritesItsSaveAndTheNextStartLoadsIt) {
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
+TEST(SavesModule, AMalformedKeyFileIsReportedByPlaceWithoutItsKeyMaterial) {
+    const auto key = SaveTests::TestKeySettings();
+    const std::string keyData = "\"KeyData\": \"" + key.KeyData;
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* position;
+    };
+    const Case cases[] = {
+        {"a missing comma", "{" + keyData + "\" \"Sgs\": \"" + key.Sgs + "\"}", "line 1, column 74"},
+        {"a line break inside the key", "{\n  " + keyData + "\n\"}", "line 3, column 0"},
+        {"a text cut short", "{" + keyData, "line 1, column 68"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameAssets assets;
+        SaveTests::WriteText(assets.path() / "Settings/SaveEncryptionSettings.json", c.text);
+        SaveTests::TempDir data;
+        Engine::LogCapture capture;
+        GameRun run(assets.path(), data.path());
+        bool named = false;
+        for (const Engine::LogEntry& line : capture.Entries()) {
+            EXPECT_EQ(line.text.find(key.KeyData.substr(0, 8)), std::string::npos) << line.text;
+            named = named ||
+                    (line.level == Engine::LogLevel::Error &&
+                     line.text.find("Settings/SaveEncryptionSettings.json: malformed JSON: parse error at " +
+                                    std::string(c.position)) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << "one error line names the file and the place";
+    }
+}
+
 TEST(SavesModule, AfterTheDebugResetTheNextStartIsFresh) {
     GameAssets assets;
     SaveTests::TempDir data;

@@ -1,36 +1,18 @@
-// A libFuzzer target for reading save files: Unpack (cipher, BSON, the UTF-16 text fallback), the
-// version converters and FromJson, which must turn any bytes into a document or a SaveError and
-// never crash or allocate without bound. Not part of the test build; with clang, from the source
-// tree (one command, split here for reading):
-//
-//   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -DBOWFOLK_FUZZ -I.
-//     tests/persistence/saves/save_unpack_fuzzer.cpp
-//     persistence/saves/{bson_codec,encryption_helper,save_converter,save_encryption_settings,save_error,
-//       save_packer,save_parser,save_type_catalogue,save_value,save_value_json,save_value_reader,
-//       save_value_writer}.cpp
-//     engine/datetime/*.cpp engine/core/clock.cpp engine/log/log.cpp engine/text/number_parse.cpp
-//     engine/serialization/json_text.cpp engine/di/type_name.cpp -lcrypto -lspdlog -lfmt
-//     -o save_unpack_fuzzer
-//   ./save_unpack_fuzzer -max_len=4096 corpus/
-//
 // An input starting with 'B' is taken as the plaintext: it is enciphered under the fuzzer's key
-// first, so the BSON reader is fuzzed as well; any other input is a whole save file.
-#ifdef BOWFOLK_FUZZ
-#include <cstddef>
-#include <cstdint>
+// first, so the BSON reader is reached as well; any other input is a whole save file.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
-#include "engine/log/log.h"
 #include "engine/serialization/date_time_field.h"
 #include "persistence/saves/encryption_helper.h"
 #include "persistence/saves/save_converter.h"
 #include "persistence/saves/save_error.h"
 #include "persistence/saves/save_packer.h"
 #include "persistence/saves/save_parser.h"
+#include "tests/fuzz/fuzz_targets.h"
 
 namespace {
 
@@ -49,20 +31,23 @@ class FuzzRecord final : public ISaveComponent {
 public:
     static constexpr std::string_view kSaveKey = "Economy";
     int32_t Coins = 0;
+    uint32_t Gems = 0;
     Engine::DateTime When;
     std::vector<Item> Items;
     std::map<int32_t, std::string> Slots;
+    std::map<std::string, Item> Heroes;
     void Visit(Engine::FieldVisitor& v) {
         v.Field("Coins", Coins);
+        v.Field("Gems", Gems);
         v.Field("When", When);
         v.Field("Items", Items);
         v.Field("Slots", Slots);
+        v.Field("Heroes", Heroes);
     }
 };
 
 struct Reader {
     Reader() {
-        Engine::Log::SetConsoleEnabled(false);
         SaveEncryptionSettings key;
         key.KeyData = "000102030405060708090a0b0c0d0e0f101112131415161718191a";
         key.Sgs = "a0a1a2a3a4a5a6a7";
@@ -84,17 +69,18 @@ struct Reader {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace FuzzTargets {
+
+void SaveUnpack(Input data) {
     static Reader reader;
     try {
-        Engine::Bytes file(data, data + size);
-        if (size > 0 && data[0] == 'B')
-            file = EncryptionHelper::Encrypt(reader.cipherKey, std::span<const uint8_t>(data + 1, size - 1),
-                                             128);
+        Engine::Bytes file(data.begin(), data.end());
+        if (!data.empty() && data[0] == 'B')
+            file = EncryptionHelper::Encrypt(reader.cipherKey, data.subspan(1), 128);
         SaveValue tree = reader.packer->Unpack(std::span<const uint8_t>(file));
         reader.parser->FromJson(reader.converter.ConvertToLatest(&tree));
     } catch (const SaveError&) {
     }
-    return 0;
 }
-#endif
+
+}  // namespace FuzzTargets

@@ -1,0 +1,160 @@
+#include "app/battle_trace.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <system_error>
+
+#include "battle/level/level.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/signal_bus.h"
+#include "engine/log/log.h"
+#include "framework/commands/provider.h"
+#include "framework/game/game_signals.h"
+
+namespace Bowfolk::App {
+
+namespace {
+
+struct TraceWatch {};
+
+nlohmann::ordered_json Info(const LevelInfo& info) {
+    return {{"levelId", info.levelId},
+            {"levelNumber", info.levelNumber},
+            {"levelsPlayed", info.levelsPlayed},
+            {"levelName", info.levelName}};
+}
+
+std::string_view StateName(Signals::LevelState state) {
+    for (const Engine::EnumEntry& entry : Signals::kLevelStateNames)
+        if (entry.value == static_cast<int64_t>(state)) return entry.name;
+    return "?";
+}
+
+std::string_view AbilityName(AbilityType type) {
+    for (const Engine::EnumEntry& entry : kAbilityTypeNames)
+        if (entry.value == static_cast<int64_t>(type)) return entry.name;
+    return "?";
+}
+
+}  // namespace
+
+struct BattleTrace::Line {
+    nlohmann::ordered_json json;
+};
+
+BattleTrace::BattleTrace(Engine::World& world, std::filesystem::path file)
+    : world_(&world), file_(std::move(file)) {}
+
+BattleTrace::~BattleTrace() = default;
+
+void BattleTrace::Watch(Engine::DiContainer& container) {
+    container.Bind<TraceWatch>()
+        .FromMethod([this](Engine::Injector& injector) {
+            Attach(injector.container());
+            return TraceWatch{};
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+template <typename TSignal, typename Fill>
+void BattleTrace::Trace(Engine::SignalBus& bus, const char* name, Fill fill) {
+    if (!bus.IsDeclared<TSignal>()) return;
+    connections_.push_back(bus.Subscribe<TSignal>([this, name, fill](const TSignal& signal) {
+        Line line;
+        line.json["frame"] = world_->time().frameCount();
+        line.json["time"] = world_->time().timeAsDouble();
+        line.json["signal"] = name;
+        fill(line.json, signal);
+        Write(line);
+    }));
+}
+
+void BattleTrace::Attach(Engine::DiContainer& container) {
+    levels_ = container.TryResolve<Thornvale::Core::IProvider<Level>>();
+    Engine::SignalBus& bus = container.signalBus();
+    using Json = nlohmann::ordered_json;
+    auto none = [](Json&, const auto&) {};
+    Trace<Signals::LevelSet>(bus, "LevelSet",
+                             [](Json& j, const Signals::LevelSet& s) { j["level"] = Info(s.levelInfo()); });
+    Trace<Signals::LevelReadyToStart>(bus, "LevelReadyToStart", none);
+    Trace<Signals::StartEntryPopupsChain>(bus, "StartEntryPopupsChain",
+                                          [](Json& j, const Signals::StartEntryPopupsChain& s) {
+                                              j["hasProposalScreen"] = s.HasProposalScreen();
+                                              j["hasSlingshotProposal"] = s.HasSlingshotProposal();
+                                          });
+    Trace<Signals::LevelStarted>(bus, "LevelStarted", [](Json& j, const Signals::LevelStarted& s) {
+        j["level"] = Info(s.levelInfo());
+    });
+    Trace<Signals::TurnBegin>(bus, "TurnBegin",
+                              [this](Json& j, const Signals::TurnBegin&) { j["side"] = TurnSide(); });
+    Trace<Signals::TurnEnd>(bus, "TurnEnd", [this](Json& j, const Signals::TurnEnd& s) {
+        j["side"] = TurnSide();
+        j["state"] = std::string(StateName(s.State()));
+    });
+    Trace<Signals::PlayerShot>(bus, "PlayerShot", [](Json& j, const Signals::PlayerShot& s) {
+        j["angle"] = s.Data().Angle;
+        j["power"] = s.Data().Power;
+        j["snapped"] = s.Data().Snapped;
+    });
+    Trace<Signals::EnemyShot>(bus, "EnemyShot", none);
+    Trace<Signals::DragEnd>(bus, "DragEnd", [](Json& j, const Signals::DragEnd& s) {
+        j["aimDirection"] = s.AimDirection();
+        j["inCenterBounds"] = s.InCenterBounds();
+    });
+    Trace<UnitKilled>(bus, "UnitKilled",
+                      [](Json& j, const UnitKilled& s) { j["moneyReward"] = s.MoneyReward(); });
+    Trace<Signals::ArrowExplosion>(bus, "ArrowExplosion", none);
+    Trace<Signals::BoosterChestCollected>(bus, "BoosterChestCollected",
+                                          [](Json& j, const Signals::BoosterChestCollected& s) {
+                                              j["abilityType"] = std::string(AbilityName(s.AbilityType));
+                                          });
+    Trace<Signals::LevelBoosterChestResult>(bus, "LevelBoosterChestResult",
+                                            [](Json& j, const Signals::LevelBoosterChestResult& s) {
+                                                j["levelNumber"] = s.LevelNumber;
+                                                j["hadChest"] = s.HadChest;
+                                                j["wasOpened"] = s.WasOpened;
+                                                j["abilityName"] = s.AbilityName;
+                                            });
+    Trace<Signals::LevelCompleted>(bus, "LevelCompleted", [](Json& j, const Signals::LevelCompleted& s) {
+        j["level"] = Info(s.levelInfo());
+    });
+    Trace<Signals::LevelWin>(bus, "LevelWin", [](Json& j, const Signals::LevelWin& s) {
+        j["levelNumber"] = s.levelNumber();
+        j["attemptCount"] = s.attemptCount();
+    });
+    Trace<Signals::LevelFailed>(
+        bus, "LevelFailed", [](Json& j, const Signals::LevelFailed& s) { j["level"] = Info(s.levelInfo()); });
+    Trace<Signals::LevelRestarted>(bus, "LevelRestarted", [](Json& j, const Signals::LevelRestarted& s) {
+        j["level"] = Info(s.levelInfo());
+        j["restartMethod"] = s.restartMethod();
+    });
+    Trace<Signals::LevelLeaved>(bus, "LevelLeaved", [](Json& j, const Signals::LevelLeaved& s) {
+        j["level"] = Info(s.levelInfo());
+        j["savedLevelTime"] = s.savedLevelTime();
+    });
+}
+
+const char* BattleTrace::TurnSide() const {
+    const Level* level = levels_ ? levels_->instance() : nullptr;
+    if (!level || level->TurnTeam() < 0) return "none";
+    return level->TurnTeam() == 0 ? "player" : "enemy";
+}
+
+void BattleTrace::Write(const Line& line) {
+    if (file_.empty() || failed_) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    if (!out) {
+        failed_ = true;  // said once; the game goes on without a trace
+        Engine::Log::Warning("[BattleTrace] The trace file {} can not be written", file_.string());
+        return;
+    }
+    out << line.json.dump() << '\n';
+}
+
+}  // namespace Bowfolk::App

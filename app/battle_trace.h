@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/connection.h"
+#include "engine/core/fwd.h"
+#include "engine/di/fwd.h"
+
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+
+namespace Bowfolk {
+class Level;
+}
+
+namespace Bowfolk::App {
+
+// Appends every battle signal of a run (turns, the level's signals, shots, drags, kills, the
+// booster chest, explosions) as one JSON line, with the frame and the game time, to
+// <data dir>/trace/battle.jsonl: what a run did, for players and for the tests that check it.
+class BattleTrace {
+public:
+    BattleTrace(Engine::World& world, std::filesystem::path file);
+    ~BattleTrace();
+    BattleTrace(const BattleTrace&) = delete;
+    BattleTrace& operator=(const BattleTrace&) = delete;
+
+    // Subscribes when the container starts, once its installers have declared the signals. Call
+    // it before the container's installers run.
+    void Watch(Engine::DiContainer& container);
+    // Subscribes to the declared battle signals of the bus now.
+    void Attach(Engine::DiContainer& container);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Line;
+    template <typename TSignal, typename Fill>
+    void Trace(Engine::SignalBus& bus, const char* name, Fill fill);
+    void Write(const Line& line);
+    const char* TurnSide() const;
+
+    Engine::World* world_;
+    std::filesystem::path file_;
+    std::shared_ptr<Thornvale::Core::IProvider<Level>> levels_;
+    std::vector<Engine::Connection> connections_;
+    bool failed_ = false;
+};
+
+}  // namespace Bowfolk::App

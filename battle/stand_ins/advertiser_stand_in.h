@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "services/ads_analytics/contracts/i_advertiser.h"
+
+namespace Bowfolk {
+
+// Advertising for a player who sees no ads yet, until the ads facade is bound: it shows
+// nothing and only records the banner requests, in order, for whoever wants to check them.
+class AdvertiserStandIn final : public IAdvertiser {
+public:
+    // One banner request: shown for a level (level ≥ 0) or hidden (level -1).
+    struct BannerRequest {
+        bool show = false;
+        int level = -1;
+        bool operator==(const BannerRequest&) const = default;
+    };
+
+    void ShowBanner(int level) override { requests_.push_back({true, level}); }
+    void HideBanner() override { requests_.push_back({false, -1}); }
+
+    const std::vector<BannerRequest>& bannerRequests() const { return requests_; }
+
+private:
+    std::vector<BannerRequest> requests_;
+};
+
+}  // namespace Bowfolk

@@ -1,0 +1,29 @@
+#include "framework/ui/ui_menu_screen.h"
+
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/i_level_starter.h"
+#include "framework/ui/ui_controller.h"
+
+namespace Thornvale::UI {
+
+void UIMenuScreen::Inject(Engine::Injector& injector) {
+    UIScreen::Inject(injector);
+    controllers_ = injector.TryGet<Core::IProvider<UIController>>();
+    levels_ = injector.TryGet<Core::IProvider<ILevelStarter>>();
+}
+
+void UIMenuScreen::Play() {
+    // A second press inside the block cannot start the level twice.
+    if (UIController* controller = controllers_ ? controllers_->instance() : nullptr)
+        controller->BlockScreen(kPlayInputBlockSeconds);
+    ILevelStarter* level = levels_ ? levels_->instance() : nullptr;
+    if (!level) {
+        Engine::Log::Error("[UIMenuScreen] There is no level to start; play does nothing");
+        return;
+    }
+    level->StartLevel();
+}
+
+}  // namespace Thornvale::UI

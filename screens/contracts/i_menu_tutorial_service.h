@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Bowfolk {
+
+// The main menu's tutorial, as the main menu's opening asks about it.
+class IMenuTutorialService {
+public:
+    virtual ~IMenuTutorialService() = default;
+    // The gods-statue menu tutorial is due.
+    virtual bool TutorialsIsNeeded() const = 0;
+};
+
+}  // namespace Bowfolk

@@ -1,0 +1,90 @@
+// The built game's battle trace: what a run of the first level and of a later level from the main
+// menu leaves in <data dir>/trace/battle.jsonl.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+struct TracedRun {
+    int status = -1;
+    std::string output;
+    std::vector<nlohmann::json> trace;
+
+    // The first line of the signal at or after `from`; -1 when none.
+    int Find(const std::string& signal, int from = 0) const {
+        for (int i = from; i < static_cast<int>(trace.size()); ++i)
+            if (trace[static_cast<size_t>(i)]["signal"] == signal) return i;
+        return -1;
+    }
+    bool Has(const std::string& line) const { return output.find(line) != std::string::npos; }
+};
+
+// Runs the built game headless from the source tree on the data directory, then reads its trace.
+TracedRun Play(const Engine::Testing::TempDirectory& data, const std::string& arguments) {
+    const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && '" + BOWFOLK_EXECUTABLE +
+                                "' --headless --seed 1 --data-dir '" + data.path().string() + "' " +
+                                arguments + " 2>&1";
+    TracedRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(data / "trace/battle.jsonl");
+    for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+TEST(BattleTrace, TheFirstLevelStartsAtOnceAndThePlayersTurnBeginsThreeAndAQuarterSecondsLater) {
+    Engine::Testing::TempDirectory data;
+    const TracedRun run = Play(data, "--frames 600");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* line :
+         {"[I] Loading: Map loading time: ", "[I] Loading: Instantiate time: ", "[I] Loading: Full time: "})
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.output;
+    const int started = run.Find("LevelStarted");
+    ASSERT_GE(started, 0) << run.output;
+    EXPECT_EQ(run.trace[static_cast<size_t>(started)]["level"]["levelId"], 0);
+    const int turn = run.Find("TurnBegin");
+    ASSERT_GT(turn, started);
+    EXPECT_EQ(run.trace[static_cast<size_t>(turn)]["side"], "player");
+    const double waited = run.trace[static_cast<size_t>(turn)]["time"].get<double>() -
+                          run.trace[static_cast<size_t>(started)]["time"].get<double>();
+    EXPECT_NEAR(waited, 3.25, 3.0 / 60.0 + 1e-6);
+    const int turnEnd = run.Find("TurnEnd");
+    EXPECT_TRUE(turnEnd < 0 || turnEnd > turn) << "no turn ends before the first begins";
+    EXPECT_EQ(run.Find("StartEntryPopupsChain"), -1) << "the first level opens no menu";
+}
+
+TEST(BattleTrace, AReturningPlayersLevelOpensTheMenuAndPlayStartsIt) {
+    Engine::Testing::TempDirectory data;
+    // Progress kept under the old preference keys, from before the save file.
+    std::filesystem::copy_file(
+        std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts/fixtures/old_keys_level_3_prefs.json",
+        data / "prefs.json");
+    const TracedRun run = Play(data, "--script tests/scripts/menu_play.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 7 of 7 steps passed")) << run.output;
+    const int chain = run.Find("StartEntryPopupsChain");
+    ASSERT_GE(chain, 0) << run.output;
+    EXPECT_EQ(run.trace[static_cast<size_t>(chain)]["hasProposalScreen"], false);
+    const int started = run.Find("LevelStarted", chain);
+    ASSERT_GT(started, chain);
+    EXPECT_EQ(run.trace[static_cast<size_t>(started)]["level"]["levelId"], 2);
+    EXPECT_EQ(run.Find("LevelStarted"), started) << "play starts the level once";
+}
+
+}  // namespace
