@@ -30,12 +30,14 @@ class CastleModule final : public Engine::Component {
     BOWFOLK_COMPONENT(CastleModule)
 
 public:
-    // Hides the upgrade effect, orders the module's active zones into the fill order (highest
-    // first, then largest z first) and caches every node under the module on the first call.
+    // Hides the upgrade effect, orders the module's active zones (those on while the module is,
+    // so a hidden castle sets up the same) into the fill order, highest first, then largest z
+    // first, and caches every node under the module on the first call.
     // The breakable parts take the impulse and the debris parent once the module has any.
     void Setup(const BreakingImpulse& breakingImpulse, Engine::Transform* debrisParent);
-    // ModuleBounds = the box around every active collider under the module, grown from the node
-    // of the first; the module's own position as a point when it has none.
+    // ModuleBounds = the box around every collider on under the module, grown from the node of the
+    // first; the module's own position as a point when it has none. Boxes measure from their
+    // shape, so a hidden castle measures the same.
     void SetupBounds();
     // Every cached node (those destroyed since skipped) goes onto `layer`.
     void SetLayer(int layer);

@@ -23,9 +23,12 @@ void AIBowfolkService::Inject(Engine::Injector& injector) {
     if (auto spawner = injector.TryGet<CastleUnitSpawner>()) spawner_ = spawner.get();
 }
 
+void AIBowfolkService::Use(CastleUnitSpawner* spawner) {
+    spawner_ = spawner;
+}
+
 void AIBowfolkService::Setup(LevelContent* levelContent, int sideTeam) {
-    Engine::GameObject* castleObject = levelContent ? levelContent->Castle() : nullptr;
-    Castle* castle = castleObject ? castleObject->GetComponent<Castle>() : nullptr;
+    Castle* castle = levelContent ? levelContent->Castle() : nullptr;
     castle_ = castle;
     if (!castle) return;
     castle->Setup(BreakingImpulse{}, INT_MAX, nullptr);

@@ -27,7 +27,7 @@ public:
 
     void Inject(Engine::Injector& injector);
     // Outside a container.
-    void Use(CastleUnitSpawner* spawner) { spawner_ = spawner; }
+    void Use(CastleUnitSpawner* spawner);
 
     // Sets the content's castle up with all its modules and fills every slot for `sideTeam`;
     // nothing without a castle.

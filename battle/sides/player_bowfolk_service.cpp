@@ -37,8 +37,7 @@ std::vector<Unit*> PlayerBowfolkService::Bowfolk() const {
     return units;
 }
 
-void PlayerBowfolkService::SpawnBowfolk(int unitsCount,
-                                        const std::shared_ptr<const UnitArchetype>& archetype) {
+void PlayerBowfolkService::SpawnBowfolk(int unitsCount, const UnitArchetype* archetype) {
     // The old set goes first, whatever stands under the units' parent with it.
     if (Engine::Transform* parent = unitsParent_.Get()) {
         for (int i = parent->childCount() - 1; i >= 0; --i)

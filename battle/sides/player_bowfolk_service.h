@@ -35,7 +35,7 @@ public:
     // Replaces every archer with `unitsCount` new ones of the archetype, slot by slot at the
     // spawner's step, each scaled to the saved gear level with its collider off. A count the
     // castle cannot hold spawns nobody (the spawner says so).
-    void SpawnBowfolk(int unitsCount, const std::shared_ptr<const UnitArchetype>& archetype);
+    void SpawnBowfolk(int unitsCount, const UnitArchetype* archetype);
     // For every archer: collider on while it is not the player's turn, then its own turn set-up.
     void SetupForTurn(bool isOurTurn);
     // Shows or hides every archer.

@@ -17,14 +17,12 @@ namespace Gods::Processors {
 class ReplacementUnit {
 public:
     ReplacementUnit() = default;
-    ReplacementUnit(std::shared_ptr<const Bowfolk::UnitArchetype> archetype, int32_t weight,
-                    bool needSpawnVFX, std::shared_ptr<Engine::Material> material)
-        : Archetype(std::move(archetype)),
-          Weight(weight),
-          NeedSpawnVFX(needSpawnVFX),
-          Material(std::move(material)) {}
+    ReplacementUnit(const Bowfolk::UnitArchetype* archetype, int32_t weight, bool needSpawnVFX,
+                    std::shared_ptr<Engine::Material> material)
+        : Archetype(archetype), Weight(weight), NeedSpawnVFX(needSpawnVFX), Material(std::move(material)) {}
 
-    std::shared_ptr<const Bowfolk::UnitArchetype> Archetype;
+    // Unit data assets are shared and outlive every placement.
+    const Bowfolk::UnitArchetype* Archetype = nullptr;
     // Not read by the battle.
     int32_t Weight = 1;
     bool NeedSpawnVFX = false;

@@ -42,7 +42,7 @@ struct SpawnField : CastleTestSupport::CastleField {
     std::vector<ReplacementUnit> Entries(int count,
                                          const std::shared_ptr<const Bowfolk::UnitArchetype>& kind) {
         return std::vector<ReplacementUnit>(static_cast<size_t>(count),
-                                            ReplacementUnit(kind, 1, false, nullptr));
+                                            ReplacementUnit(kind.get(), 1, false, nullptr));
     }
     size_t LiveUnits() { return world.FindObjectsOfType<Unit>().size(); }
 
@@ -122,9 +122,9 @@ TEST(CastleUnitSpawner, TheEntryListLetsAWideUnitOverhangItsZone) {
     field.castle->Setup(Bowfolk::BreakingImpulse{}, 1, nullptr);
     // Top has 2 slots: the small unit takes the first, the wide one (2 slots) the second and one
     // past the edge, then the lower zone starts afresh.
-    std::vector<ReplacementUnit> entries = {ReplacementUnit(field.small, 1, false, nullptr),
-                                            ReplacementUnit(field.wide, 1, false, nullptr),
-                                            ReplacementUnit(field.small, 1, true, nullptr)};
+    std::vector<ReplacementUnit> entries = {ReplacementUnit(field.small.get(), 1, false, nullptr),
+                                            ReplacementUnit(field.wide.get(), 1, false, nullptr),
+                                            ReplacementUnit(field.small.get(), 1, true, nullptr)};
     std::vector<Unit*> units;
     EXPECT_EQ(field.spawner->SpawnUnits(entries, field.castle, 0, units), 4);
     ASSERT_EQ(units.size(), 3u);

@@ -33,8 +33,7 @@ struct ShippedCastles : UnitTestSupport::Battlefield {
         Engine::GameObject* root = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(asset);
         if (!root) return nullptr;
         auto* content = root->GetComponent<Bowfolk::LevelContent>();
-        Engine::GameObject* castle = content ? content->Castle() : nullptr;
-        return castle ? castle->GetComponent<Castle>() : nullptr;
+        return content ? content->Castle() : nullptr;
     }
     Bowfolk::CastleUnitSpawner* spawner = nullptr;
 };
@@ -61,7 +60,7 @@ TEST(ShippedCastle, EachLandsPlayerCastleTakesNineArchersOnItsFirstStepAndGrowsI
             field.world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/PlayerArcher");
         ASSERT_NE(archer, nullptr);
         std::vector<Gods::Processors::ReplacementUnit> entries(static_cast<size_t>(slots),
-                                                               {archer, 1, false, nullptr});
+                                                               {archer.get(), 1, false, nullptr});
         std::vector<Bowfolk::Unit*> units;
         EXPECT_EQ(field.spawner->SpawnUnits(entries, castle, 0, units), slots)
             << "the archetype's slots are the spawner's: the army cap holds";

@@ -39,8 +39,8 @@ struct BowfolkField : CastleTestSupport::CastleField {
 
 TEST(PlayerBowfolkService, ASetReplacesTheLastUnderTheUnitsParentAndStandsStillUntilHit) {
     BowfolkField field;
-    field.service.SpawnBowfolk(5, field.archer);
-    field.service.SpawnBowfolk(4, field.archer);
+    field.service.SpawnBowfolk(5, field.archer.get());
+    field.service.SpawnBowfolk(4, field.archer.get());
     field.world.Step(1);
     EXPECT_EQ(field.parent->transform().childCount(), 4) << "the first set is gone";
     EXPECT_EQ(field.service.BowfolkCount(), 4);
@@ -57,7 +57,7 @@ TEST(PlayerBowfolkService, ASetReplacesTheLastUnderTheUnitsParentAndStandsStillU
 
 TEST(PlayerBowfolkService, AnArcherLiftedOffItsSlotDiesAndTheLastDeathIsReportedOnce) {
     BowfolkField field;
-    field.service.SpawnBowfolk(2, field.archer);
+    field.service.SpawnBowfolk(2, field.archer.get());
     int allDead = 0;
     auto subscription = field.service.OnAllBowfolkDie().Subscribe([&] { ++allDead; });
     std::vector<Bowfolk::Unit*> units = field.service.Bowfolk();
@@ -74,7 +74,7 @@ TEST(PlayerBowfolkService, AnArcherLiftedOffItsSlotDiesAndTheLastDeathIsReported
 
 TEST(PlayerBowfolkService, MoreArchersThanSlotsSpawnNobody) {
     BowfolkField field;
-    field.service.SpawnBowfolk(6, field.archer);
+    field.service.SpawnBowfolk(6, field.archer.get());
     field.world.Step(1);
     EXPECT_EQ(field.service.BowfolkCount(), 0);
     EXPECT_EQ(field.parent->transform().childCount(), 0);
