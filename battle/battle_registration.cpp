@@ -7,9 +7,13 @@
 #include "battle/level/material_replacer.h"
 #include "battle/level/theme.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle_module.h"
+#include "battle/scene/castle_stack_zone.h"
+#include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
@@ -43,6 +47,10 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RagdollContoller>();
     registry.Register<Boss>();
     registry.Register<UnitDeathTracker>();
+    registry.Register<Castle>();
+    registry.Register<CastleModule>();
+    registry.Register<CastleStackZone>();
+    registry.Register<CastleUnitSpawner>();
 }
 
 }  // namespace Bowfolk

@@ -3,8 +3,11 @@
 #include "battle/battle_bindings.h"
 #include "battle/level/level.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
+#include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/stand_ins/hero_manager_stand_in.h"
 #include "battle/stand_ins/menu_tutorial_service_stand_in.h"
@@ -30,7 +33,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<Level>(container, "level");
     BindField<PlayerController>(container, "playerController");
     // PlayerShootService: comes with the battle core
-    // PlayerBowfolkService: comes with the battle core
+    container.Bind<PlayerBowfolkService>().AsSingle();
     // PlayerHeroesService: comes with the battle core
     // PlayerArmyService: comes with the battle core
     // GodUnitsService: comes with the battle core
@@ -38,11 +41,11 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // PowerData: comes with the battle core
     BindField<AIController>(container, "aiController");
     // AIShootService: comes with the battle core
-    // AIBowfolkService: comes with the battle core
+    container.Bind<AIBowfolkService>().AsSingle();
     // AIArmyService: comes with the battle core
     // EnemyShootSettings: comes with the battle core
     // BattleArmiesController: comes with the battle core
-    // CastleUnitSpawner (field castleUnitSpawner): comes with the battle core
+    BindField<CastleUnitSpawner>(container, "castleUnitSpawner");
     BindField<Ground>(container, "ground");
     BindField<CameraController>(container, "cameraController");
     BindLevelPresentationController(container);

@@ -13,6 +13,7 @@
 #include "battle/scene/ground.h"
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "collection/contracts/i_god_level_reward_service.h"
 #include "collection/contracts/i_hero_cage_service.h"
@@ -109,6 +110,7 @@ void Level::Inject(Engine::Injector& injector) {
     godsSave_ = injector.TryGet<GodsSave>();
     debugConfig_ = injector.TryGet<Thornvale::Bowfolk::DebugConfig>();
     playerCastleHolder_ = injector.TryGet<PlayerCastleHolder>();
+    playerBowfolkService_ = injector.TryGet<PlayerBowfolkService>();
     themeHolder_ = injector.TryGet<ThemeHolder>();
     slingshotTicketsGrantService_ = injector.TryGet<ISlingshotTicketsGrantService>();
     prefs_ = injector.TryGet<Engine::Prefs>();
@@ -238,8 +240,12 @@ Engine::Owned<void> Level::Begin() {
     co_await Await(InitializeCastles());
     if (setupStopped_) co_return;
     if (AIController* ai = ai_.Get()) ai->SetupController(levelTemplate_);
-    // The army cap waits for the castle's slot capacity, which comes with the units: no saved
-    // army level is lowered before the castle can say how many archers it holds.
+    // No more archers than the castle has slots for.
+    if (economySave_ && balance_ && (player = player_.Get())) {
+        const int cap = player->GetUnitMaxCount();
+        if (cap < economySave_->ArmyLevel() + balance_->InitialUnitsCountBoost)
+            economySave_->SetArmyLevel(cap - balance_->InitialUnitsCountBoost);
+    }
     co_await Await(CreateUnits(true, true));
     LoadNextCastles();
     if (CameraController* c = camera(); c && player_.Get())

@@ -58,6 +58,7 @@ class IGodLevelRewardService;
 class IHeroCageService;
 class IHeroManager;
 class IMenuTutorialService;
+class PlayerBowfolkService;
 class IProposalController;
 class ISkinsService;
 class ISlingshotTicketsGrantService;
@@ -201,6 +202,8 @@ private:
     void EnemyLose();
     void OnUnitKilled(int moneyReward);
 
+    // The player's castle shows its first CastleLevel + 1 steps.
+    int CastleSteps() const;
     // A content the set-up needs did not load: one error line, and Begin stops.
     void StopSetup(const char* what, const std::string& id, const char* why);
     void PlaySound(const std::string& sound);
@@ -243,6 +246,7 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> godsSave_;
     std::shared_ptr<Thornvale::Bowfolk::DebugConfig> debugConfig_;
     std::shared_ptr<PlayerCastleHolder> playerCastleHolder_;
+    std::shared_ptr<PlayerBowfolkService> playerBowfolkService_;
     std::shared_ptr<ThemeHolder> themeHolder_;
     std::shared_ptr<ISlingshotTicketsGrantService> slingshotTicketsGrantService_;
     std::shared_ptr<Engine::Prefs> prefs_;

@@ -1,5 +1,6 @@
 #include "battle/level/level_content.h"
 
+#include "battle/sides/castle.h"
 #include "engine/render/renderer.h"
 #include "engine/serialization/field_visitor.h"
 
@@ -22,8 +23,8 @@ Engine::Bounds LevelContent::RendererBounds(const Engine::GameObject& root) {
 }
 
 Engine::Bounds LevelContent::CastleBounds() const {
-    const Engine::GameObject* castle = castle_.Get();
-    return castle ? RendererBounds(*castle) : Engine::Bounds();
+    const Bowfolk::Castle* castle = castle_.Get();
+    return castle ? castle->CastleBounds() : Engine::Bounds();
 }
 
 Engine::Bounds LevelContent::Bounds() const {
@@ -31,7 +32,7 @@ Engine::Bounds LevelContent::Bounds() const {
 }
 
 void LevelContent::SetActiveCastle(bool active) {
-    if (Engine::GameObject* castle = castle_.Get()) castle->SetActive(active);
+    if (Bowfolk::Castle* castle = castle_.Get()) castle->gameObject().SetActive(active);
 }
 
 void LevelContent::PlayBuildCastle() {

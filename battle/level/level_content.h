@@ -7,20 +7,21 @@
 
 namespace Bowfolk {
 
-// The root of a castle content: the castle object (absent for an army-only content) and the
+class Castle;
+
+// The root of a castle content: the castle (absent for an army-only content) and the
 // timing of a two-wave level, whose army comes first and castle after.
 class LevelContent final : public Engine::Component {
     BOWFOLK_COMPONENT(LevelContent)
 
 public:
-    Engine::GameObject* Castle() const { return castle_.Get(); }
+    Bowfolk::Castle* Castle() const { return castle_.Get(); }
     bool IsSubLevel() const { return isSubLevel_; }
     float WaitCameraTime() const { return waitCameraTime_; }
     float WaitEffectTime() const { return waitEffectTime_; }
     Engine::GameObject* CastleParticle() const { return castleParticle_.Get(); }
 
-    // The castle's box: around everything its renderers draw, hidden parts included; the empty
-    // box without a castle or without renderers.
+    // The active castle's box as the castle last measured it; the empty box without a castle.
     Engine::Bounds CastleBounds() const;
     // What the content spans: the castle's box. A content without a castle spans its battle
     // groups, which come with the armies; until then it spans the empty box.
@@ -36,7 +37,7 @@ public:
     void Visit(Engine::FieldVisitor& v) override;
 
 private:
-    Engine::Ref<Engine::GameObject> castle_;
+    Engine::Ref<Bowfolk::Castle> castle_;
     bool isSubLevel_ = false;
     Engine::Ref<Engine::GameObject> castleParticle_;
     float waitCameraTime_ = 0.5f;

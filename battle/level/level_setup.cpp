@@ -14,6 +14,8 @@
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/level_presentation_controller.h"
+#include "battle/sides/castle.h"
+#include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "collection/contracts/i_skins_service.h"
 #include "collection/contracts/i_statues_manager.h"
@@ -29,6 +31,7 @@
 #include "framework/services/sound_data_library.h"
 #include "framework/services/sound_manager.h"
 #include "framework/ui/content_loader.h"
+#include "persistence/game_configs/balance_config.h"
 #include "persistence/game_saves/game_save_components.h"
 
 namespace Bowfolk {
@@ -43,6 +46,10 @@ constexpr float kBuildEffectTowardCamera = 10.0f;
 constexpr float kSetupCameraTime = 0.15f;
 
 }  // namespace
+
+int Level::CastleSteps() const {
+    return (economySave_ ? economySave_->CastleLevel() : 0) + 1;
+}
 
 void Level::StopSetup(const char* what, const std::string& id, const char* why) {
     Engine::Log::Error("[Level] The {} '{}' of pack {}, level {} {}; the battle is not set up", what, id,
@@ -91,8 +98,9 @@ Engine::Routine Level::InitializeGround() {
 Engine::Routine Level::InitializeCastles() {
     const Engine::DateTime begin = Engine::DateTime::Now(world().clock());
     if (LevelContent* held = PlayerContent()) {
-        // The castle survived from the previous battle scene. Rebuilding it to the saved castle
-        // level comes with the castle's modules.
+        // The castle survived from the previous battle scene: its loose debris goes and it is
+        // rebuilt to the saved castle level.
+        if (Castle* castle = held->Castle()) castle->ResetCastle(BreakingImpulse{}, CastleSteps(), nullptr);
         if (PlayerController* player = player_.Get()) player->Setup(held);
         PlaceCastles();
         if (PlayerController* player = player_.Get()) player->SetCastleVisual(false);
@@ -131,6 +139,7 @@ Engine::Routine Level::InitializeCastles() {
         }
         // Player castle collections hold player castles only: the instance is kept across scenes.
         if (playerCastleHolder_) playerCastleHolder_->SetContent(castle);
+        if (Castle* built = castle->Castle()) built->Setup(BreakingImpulse{}, CastleSteps(), nullptr);
         if (PlayerController* player = player_.Get()) player->Setup(castle);
         PlaceCastles();
         if (PlayerController* player = player_.Get()) player->SetCastleVisual(false);
@@ -150,7 +159,12 @@ void Level::PlaceCastles() {
 Engine::Routine Level::CreateUnits(bool updatePower, bool disableVisuals) {
     const ArmamentSkin* armament = skinsService_ ? skinsService_->ActiveArmamentSkin() : nullptr;
     skin_ = armament ? armament->Archetype() : nullptr;
-    // The archer units on the castle's slots and the heroes' building points come with the units.
+    if (playerBowfolkService_) {
+        const int count = (economySave_ ? economySave_->ArmyLevel() : 0) +
+                          (balance_ ? balance_->InitialUnitsCountBoost : 0);
+        playerBowfolkService_->SpawnBowfolk(count, skin_);
+    }
+    // The heroes' building points come with the heroes.
     if (PlayerController* player = player_.Get()) {
         if (disableVisuals) player->SetCastleVisual(false);
         if (updatePower) player->UpdateStats();
@@ -172,7 +186,8 @@ void Level::LoadNextCastles() {
 
 Engine::Routine Level::UpdateCastleCoroutine() {
     co_await Engine::WaitForFixedUpdate{};
-    // The castle's own bounds set-up comes with the castle's modules; its box is read live.
+    if (LevelContent* content = PlayerContent())
+        if (Castle* castle = content->Castle()) castle->SetupBounds();
     if (statuesManager_) statuesManager_->UpdateStatuePosition();
     if (presentation_) presentation_->RefreshVisualState();
     const bool castleView =

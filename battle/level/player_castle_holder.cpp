@@ -1,6 +1,7 @@
 #include "battle/level/player_castle_holder.h"
 
 #include "battle/level/level_content.h"
+#include "battle/sides/castle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -43,6 +44,7 @@ void PlayerCastleHolder::SetContent(LevelContent* content) {
 void PlayerCastleHolder::CleanUp() {
     LevelContent* content = content_.Get();
     if (!content) return;
+    if (Castle* castle = content->Castle()) castle->PrepareForPooling();
     Engine::Destroy(&content->gameObject());
     content_ = nullptr;
 }

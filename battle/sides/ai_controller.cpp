@@ -1,6 +1,7 @@
 #include "battle/sides/ai_controller.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "battle/level/content_instance.h"
 #include "battle/level/level.h"
@@ -9,6 +10,9 @@
 #include "battle/level/tutorials_settings.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/sides/ai_bowfolk_service.h"
+#include "battle/sides/castle.h"
+#include "battle/units/archer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -24,6 +28,7 @@ void AIController::Inject(Engine::Injector& injector) {
     if (auto ground = injector.TryGet<Ground>()) ground_ = ground.get();
     contentLoader_ = injector.TryGet<Loader::ContentLoader>();
     tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
+    bowfolk_ = injector.TryGet<AIBowfolkService>();
 }
 
 void AIController::SetupController(const LevelTemplate& levelTemplate) {
@@ -83,6 +88,15 @@ void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* lo
     if (Ground* ground = ground_.Get())
         currentSegment_ =
             ground->PlaceContent(placed, centre - castleRandX_, centre + castleRandX_, levelId, 0, 0);
+    // Every module and an archer on every slot, once the castle stands where it fights.
+    if (bowfolk_) {
+        bowfolk_->Setup(placed, sideTeam_);
+        bowfolkChanged_ =
+            bowfolk_->OnUnitsStateChanged().Subscribe([this] { onUnitsStateChanged_.Invoke(); });
+    } else if (Bowfolk::Castle* castle = placed->Castle()) {
+        castle->Setup(BreakingImpulse{}, INT_MAX, nullptr);  // no archers, but every module
+    }
+    if (Bowfolk::Castle* castle = placed->Castle()) castle->SetupBounds();
     levelBounds_ = placed->Bounds();
 }
 
@@ -102,7 +116,35 @@ void AIController::EndTurn() {
 
 Engine::GameObject* AIController::Castle() const {
     LevelContent* content = content_.Get();
-    return content ? content->Castle() : nullptr;
+    Bowfolk::Castle* castle = content ? content->Castle() : nullptr;
+    return castle ? &castle->gameObject() : nullptr;
+}
+
+void AIController::SetupObjectsForTurn(bool turn) {
+    if (bowfolk_) bowfolk_->SetupForTurn(turn);
+}
+
+std::vector<Unit*> AIController::GetUnits() {
+    std::vector<Unit*> units;
+    if (bowfolk_)
+        for (Archer* archer : bowfolk_->Bowfolk()) units.push_back(archer);
+    return units;
+}
+
+int AIController::TotalUnitCount() const {
+    return bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
+}
+
+int AIController::CurrentUnitCount() const {
+    return bowfolk_ ? static_cast<int>(bowfolk_->Bowfolk().size()) : 0;
+}
+
+float AIController::MaxHealth() const {
+    return bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
+}
+
+float AIController::Health() const {
+    return bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
 }
 
 bool AIController::HasEnemyCastle() const {

@@ -13,6 +13,7 @@
 
 namespace Bowfolk {
 
+class AIBowfolkService;
 class CameraController;
 class Ground;
 class GroundSegment;
@@ -52,7 +53,9 @@ public:
     // --- the turn
     void StartTurn() override;
     void EndTurn() override;
-    std::vector<Unit*> GetUnits() override { return {}; }
+    std::vector<Unit*> GetUnits() override;
+    // Its archers and castle let the enemy's own volley through while its turn lasts.
+    void SetupObjectsForTurn(bool turn) override;
 
     // --- views for the camera and the level, in world space
     Engine::Vector3 GetCastleViewCenterPoint() const;
@@ -70,10 +73,10 @@ public:
 
     // --- IUnitsOwner
     Engine::Event<>& OnUnitsStateChanged() override { return onUnitsStateChanged_; }
-    int TotalUnitCount() const override { return 0; }
-    int CurrentUnitCount() const override { return 0; }
-    float MaxHealth() const override { return 0.0f; }
-    float Health() const override { return 0.0f; }
+    int TotalUnitCount() const override;
+    int CurrentUnitCount() const override;
+    float MaxHealth() const override;
+    float Health() const override;
     void FreezeTick() override {}
 
     const std::string& CurrentCastleId() const { return currentCastleId_; }
@@ -92,6 +95,8 @@ private:
     Engine::Ref<Ground> ground_;
     std::shared_ptr<Loader::ContentLoader> contentLoader_;
     std::shared_ptr<TutorialsSettings> tutorialsSettings_;
+    std::shared_ptr<AIBowfolkService> bowfolk_;
+    Engine::Connection bowfolkChanged_;
     Engine::Ref<GroundSegment> currentSegment_;
     Engine::Event<> onUnitsStateChanged_;
     std::string currentCastleId_;

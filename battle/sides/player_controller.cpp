@@ -2,6 +2,10 @@
 
 #include "battle/level/level_content.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle_unit_spawner.h"
+#include "battle/sides/castle.h"
+#include "battle/sides/player_bowfolk_service.h"
+#include "battle/units/unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -18,6 +22,8 @@ constexpr const char* kParentNames[] = {"PlayerUnitsParent", "HeroesUnitsParent"
 void PlayerController::Inject(Engine::Injector& injector) {
     SideController::Inject(injector);
     if (auto camera = injector.TryGet<CameraController>()) camera_ = camera.get();
+    if (auto spawner = injector.TryGet<CastleUnitSpawner>()) spawner_ = spawner.get();
+    bowfolk_ = injector.TryGet<PlayerBowfolkService>();
 }
 
 void PlayerController::Awake() {
@@ -44,15 +50,39 @@ void PlayerController::CleanupUnits() {
 
 void PlayerController::Setup(LevelContent* levelContent) {
     content_ = levelContent;
+    if (bowfolk_) {
+        Engine::GameObject* parent = PlayerUnitsParent();
+        bowfolk_->Setup(PlayerCastle(), parent ? &parent->transform() : nullptr);
+        bowfolkChanged_ = bowfolk_->OnBowfolkStateChanged().Subscribe([this] { UpdateStats(); });
+    }
 }
 
-Engine::GameObject* PlayerController::Castle() const {
+Bowfolk::Castle* PlayerController::PlayerCastle() const {
     LevelContent* content = content_.Get();
     return content ? content->Castle() : nullptr;
 }
 
+Engine::GameObject* PlayerController::Castle() const {
+    Bowfolk::Castle* castle = PlayerCastle();
+    return castle ? &castle->gameObject() : nullptr;
+}
+
 void PlayerController::SetCastleVisual(bool value) {
+    if (bowfolk_) bowfolk_->SetActiveBowfolk(value);
     if (Engine::GameObject* castle = Castle()) castle->SetActive(value);
+}
+
+int PlayerController::GetUnitMaxCount() const {
+    CastleUnitSpawner* spawner = spawner_.Get();
+    return spawner ? spawner->GetUnitsCount(PlayerCastle(), nullptr) : 0;
+}
+
+std::vector<Unit*> PlayerController::GetUnits() {
+    return bowfolk_ ? bowfolk_->Bowfolk() : std::vector<Unit*>();
+}
+
+int PlayerController::CurrentUnitCount() const {
+    return bowfolk_ ? bowfolk_->BowfolkCount() : 0;
 }
 
 void PlayerController::StartLevel() {}
@@ -64,9 +94,10 @@ void PlayerController::EndGame() {
 }
 
 void PlayerController::UpdateStats() {
-    totalUnitCount_ = 0;
-    maxHealth_ = 0.0f;
-    currentHealth_ = maxHealth_;
+    // The heroes, the army and the god units add theirs with their services.
+    totalUnitCount_ = bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
+    maxHealth_ = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
+    currentHealth_ = bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
     onUnitsStateChanged_.Invoke();
 }
 
@@ -96,7 +127,10 @@ void PlayerController::EndTurn() {
     OnTurnEnd.Invoke();
 }
 
-void PlayerController::SetupObjectsForTurn(bool /*turn*/) {}
+void PlayerController::SetupObjectsForTurn(bool turn) {
+    if (Bowfolk::Castle* castle = PlayerCastle()) castle->DisableArrowCollision(turn);
+    if (bowfolk_) bowfolk_->SetupForTurn(turn);
+}
 
 Engine::Vector3 PlayerController::CastlePoint() const {
     const Engine::GameObject* castle = Castle();

@@ -17,6 +17,9 @@
 namespace Bowfolk {
 
 class CameraController;
+class Castle;
+class CastleUnitSpawner;
+class PlayerBowfolkService;
 
 // The player's side of a battle: binds the player's castle content, runs the player's turns and
 // counts the player's units. The units, heroes, army and god units join it with their own
@@ -54,15 +57,15 @@ public:
     void EndGame();
     // Recounts power and health and raises OnUnitsStateChanged.
     void UpdateStats();
-    // The archer slots the castle holds; none until the castle's slots come with the units.
-    int GetUnitMaxCount() const { return 0; }
+    // The archer slots of the castle's active modules; none without a castle or spawner.
+    int GetUnitMaxCount() const;
 
     // --- the turn
     void StartTurn() override;
     void BeginTurn() override;
     void EndTurn() override;
     void SetupObjectsForTurn(bool turn) override;
-    std::vector<Unit*> GetUnits() override { return {}; }
+    std::vector<Unit*> GetUnits() override;
 
     // --- camera framing
     // The castle's position raised by kCastlePointHeight; the side's own position without a castle.
@@ -75,12 +78,14 @@ public:
     // --- IUnitsOwner
     Engine::Event<>& OnUnitsStateChanged() override { return onUnitsStateChanged_; }
     int TotalUnitCount() const override { return totalUnitCount_; }
-    int CurrentUnitCount() const override { return 0; }
+    int CurrentUnitCount() const override;
     float MaxHealth() const override { return maxHealth_; }
     float Health() const override { return currentHealth_; }
     void FreezeTick() override {}
 
     Engine::GameObject* Castle() const;
+    // The castle component of the bound content; null without one.
+    Bowfolk::Castle* PlayerCastle() const;
     bool gameEnded() const { return gameEnded_; }
     Engine::GameObject* PlayerUnitsParent() const { return parents_[0].Get(); }
     Engine::GameObject* HeroesUnitsParent() const { return parents_[1].Get(); }
@@ -96,6 +101,9 @@ private:
     CameraController* camera() const;
 
     Engine::Ref<CameraController> camera_;
+    Engine::Ref<CastleUnitSpawner> spawner_;
+    std::shared_ptr<PlayerBowfolkService> bowfolk_;
+    Engine::Connection bowfolkChanged_;
     std::array<Engine::Ref<Engine::GameObject>, 4> parents_;
     Engine::Coroutine turnCoroutine_;
     Engine::Event<> onUnitsStateChanged_;

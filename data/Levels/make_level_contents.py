@@ -94,22 +94,133 @@ def step_ground(name, sign, rgb):
     return ground_piece(name, STEP_LENGTH, STEP_RISE, False, [base, ramp])
 
 
-def castle(name, towers, height, stone, roof, tutorial=False):
-    """A wall between towers, each tower `height` blocks high with a roof block on top."""
-    parts = [box("Wall", (0, 1.5, 0), (2 * towers + 2, 3, 1.5), stone)]
-    for t in range(towers):
-        x = (t - (towers - 1) / 2) * 4
-        for level in range(height):
-            parts.append(box(f"Tower{t}_Block{level}", (x, 1 + 2 * level, 0), (2, 2, 2), stone))
-        parts.append(box(f"Tower{t}_Roof", (x, 2 * height + 0.5, 0), (2.4, 1, 2.4), roof))
+# Castles stand with their origin on the ground surface; the player's faces +x, the enemy's -x.
+# Each upgrade step is a CastleModule child of the Castle object (child order is step order) with
+# its box colliders on layer 0 and its CastleStackZones on the roof, where units stand at the
+# zone's height. A player slot is a zone of one 1.5 square: one archer both at the spawner's 1.5
+# step and for the archer kind's one-unit footprint, so the castle's slot count is the number of
+# archers it takes.
+CASTLE_LAYER = 0
+SLOT = 1.5
+PLAYER_ARCHER = "Units/PlayerArcher"
+ENEMY_ARCHER = "Units/EnemyArcher"
+ENEMY_BOSS = "Units/EnemyBoss"
+GATE = (0.30, 0.20, 0.12)
+
+
+def vec(v):
+    return dict(zip("xyz", v))
+
+
+def block(name, position, scale, rgb):
+    """A drawn box with its collider on the castle layer."""
+    part = box(name, position, scale, rgb)
+    part["layer"] = CASTLE_LAYER
     # Arrows stick into the castle's stone.
-    for part in parts:
-        part["components"].append({"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Stone"}})
+    part["components"].append({"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Stone"}})
+    return part
+
+
+def zone(name, position, scale, archetype=None):
+    fields = {"Archetype": archetype} if archetype else {}
+    return {
+        "name": name,
+        "transform": {"position": vec(position), "scale": vec(scale)},
+        "components": [{"type": "CastleStackZone", "fields": fields}],
+    }
+
+
+def slot_grid(prefix, centre, columns, rows, archetype):
+    """columns x rows one-slot zones centred on `centre` (x along the wall, z into the picture)."""
+    zones = []
+    for r in range(rows):
+        for c in range(columns):
+            x = centre[0] + (c - (columns - 1) / 2) * SLOT
+            z = centre[2] + (r - (rows - 1) / 2) * SLOT
+            zones.append(zone(f"{prefix}{r}{c}", (x, centre[1], z), (SLOT, 1, SLOT), archetype))
+    return zones
+
+
+def module(name, position, parts, active=True):
+    node = {
+        "name": name,
+        "transform": {"position": vec(position)},
+        "components": [{"type": "CastleModule"}],
+        "children": parts,
+    }
+    if not active:
+        node["active"] = False
+    return node
+
+
+def content(name, castle_fields, modules):
     return {
         "name": name,
         "components": [{"type": "LevelContent", "fields": {"castle": "Castle", "isSubLevel": False}}],
-        "children": [{"name": "Castle", "children": parts}],
+        "children": [{"name": "Castle", "components": [{"type": "Castle", "fields": castle_fields}], "children": modules}],
     }
+
+
+def point(p=(0, 0, 0)):
+    return {"localPosition": vec(p)}
+
+
+def player_castle(name, stone, roof):
+    """Three steps: the keep with twelve archer slots, a tower beside it, and a high tower that
+    replaces the tower; the god platform in front and the bonus annex behind stay hidden."""
+    keep = module("Keep", (0, 0, 0), [
+        block("Body", (0, 2, 0), (7, 4, 5), stone),
+        box("Battlements", (0, 4.15, 2.6), (7, 0.3, 0.2), roof),
+    ] + slot_grid("Slot", (0, 4, 0), 4, 3, PLAYER_ARCHER))
+    tower = module("Tower", (-5.5, 0, 0), [
+        block("Body", (0, 3, 0), (3.2, 6, 3.2), stone),
+        box("Roof", (0, 6.1, 0), (3.4, 0.2, 3.4), roof),
+    ] + slot_grid("Slot", (0, 6.2, 0), 2, 1, PLAYER_ARCHER))
+    high_tower = module("HighTower", (-5.5, 0, 0), [
+        block("Body", (0, 4, 0), (3.2, 8, 3.2), stone),
+        box("Roof", (0, 8.1, 0), (3.4, 0.2, 3.4), roof),
+    ] + slot_grid("Slot", (0, 8.2, 0), 2, 2, PLAYER_ARCHER))
+    god = module("GodPlatform", (5.5, 0, 0), [
+        block("Body", (0, 2.5, 0), (2.5, 5, 2.5), stone),
+        box("Roof", (0, 5.1, 0), (2.7, 0.2, 2.7), roof),
+        zone("GodSlot", (0, 5.2, 0), (SLOT, 1, SLOT)),
+    ], active=False)
+    bonus = module("BonusAnnex", (-9.5, 0, 0), [
+        block("Body", (0, 1.75, 0), (3.2, 3.5, 3.2), stone),
+    ] + slot_grid("Slot", (0, 3.5, 0), 2, 1, PLAYER_ARCHER), active=False)
+    fields = {
+        "subLevel": "Castle/BonusAnnex",
+        "godModule": "Castle/GodPlatform",
+        "godModuleLocalPosition": vec((5.5, 0, 0)),
+        "_isPlayerCastle": True,
+        "modulePatches": [{}, {}, {"toDisable": ["Castle/Tower"]}],
+        "statuePoints": [point((5.5, 5.2, 0)), point(), point()],
+        "godModulePoints": [point((5.5, 0, 0)), point(), point((5.5, 0, 0.5))],
+        "subLevelPoints": [point((-9.5, 0, 0)), point(), point()],
+    }
+    return content(name, fields, [keep, tower, high_tower, god, bonus])
+
+
+def enemy_castle(name, index, boss, stone, roof):
+    """A keep with a row of two to four archers on its roof; from the fourth castle on a tower
+    behind it holds one more (the boss on a boss level)."""
+    archers = 2 + index % 3
+    height = 3 + min(index // 3, 3)
+    width = archers + 2
+    modules = [module("Keep", (0, 0, 0), [
+        block("Body", (0, height / 2, 0), (width, height, 3), stone),
+        box("Roof", (0, height + 0.1, 0), (width + 0.2, 0.2, 3.2), roof),
+        box("Gate", (0, 0.9, -1.55), (1.2, 1.8, 0.1), GATE),
+        zone("Rampart", (0, height + 0.2, 0), (archers, 1, 1), ENEMY_ARCHER),
+    ])]
+    if index >= 3 or boss:
+        top = height + 3
+        modules.append(module("Tower", (0, 0, 2.5), [
+            block("Body", (0, top / 2, 0), (2, top, 2), stone),
+            box("Roof", (0, top + 0.1, 0), (2.2, 0.2, 2.2), roof),
+            zone("Lookout", (0, top + 0.2, 0), (1, 1, 1), ENEMY_BOSS if boss else ENEMY_ARCHER),
+        ]))
+    return content(name, {"_isPlayerCastle": False}, modules)
 
 
 def theme(name, sky, segments):
@@ -152,14 +263,13 @@ def main():
         write(f"data/Levels/Themes/{land}.json", theme(theme_key, sky, segments))
         addressables[theme_key] = f"Levels/Themes/{land}"
         player_key = f"Castle_{land}_Player"
-        write(f"data/Levels/Castles/{land}/Player.json", castle(player_key, 2, 2, stone, roof))
+        write(f"data/Levels/Castles/{land}/Player.json", player_castle(player_key, stone, roof))
         addressables[player_key] = f"Levels/Castles/{land}/Player"
         enemies = []
         for i, level in enumerate(levels):
             key = f"Castle_{land}_{i + 1:02d}"
-            towers = 1 + i % 3
-            height = max(1, min(level.get("maxHeight", 4), 1 + i // 3))
-            write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", castle(key, towers, height, stone, roof))
+            boss = level.get("type") == "Boss"
+            write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", enemy_castle(key, i, boss, stone, roof))
             addressables[key] = f"Levels/Castles/{land}/Enemy_{i + 1:02d}"
             enemies.append(key)
         packs.append(
@@ -173,7 +283,7 @@ def main():
             }
         )
     tutorial_key = "Castle_Tutorial"
-    write("data/Levels/Castles/Tutorial.json", castle(tutorial_key, 1, 1, LANDS[0][4], LANDS[0][5]))
+    write("data/Levels/Castles/Tutorial.json", enemy_castle(tutorial_key, 0, False, LANDS[0][4], LANDS[0][5]))
     addressables[tutorial_key] = "Levels/Castles/Tutorial"
     write(
         "data/Settings/LevelCollection.json",

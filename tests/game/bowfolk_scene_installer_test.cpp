@@ -4,6 +4,7 @@
 
 #include "battle/level/level.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
@@ -48,6 +49,9 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     Engine::GameObject* groundObject = world.CreateGameObject("Ground");
     Ground* ground = groundObject->AddComponent<Ground>();
     installer->SetField("ground", groundObject);
+    Engine::GameObject* spawnerObject = world.CreateGameObject("CastleUnitSpawner");
+    CastleUnitSpawner* spawner = spawnerObject->AddComponent<CastleUnitSpawner>();
+    installer->SetField("castleUnitSpawner", spawnerObject);
     Engine::GameObject* rig = world.CreateGameObject("CameraRig");
     world.CreateGameObject("Main Camera", &rig->transform())->AddComponent<Engine::Camera>();
     CameraController* camera = rig->AddComponent<CameraController>();
@@ -63,6 +67,7 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_EQ(container.Resolve<PlayerController>().get(), player);
     EXPECT_EQ(container.Resolve<AIController>().get(), ai);
     EXPECT_EQ(container.Resolve<Ground>().get(), ground);
+    EXPECT_EQ(container.Resolve<CastleUnitSpawner>().get(), spawner);
     EXPECT_EQ(container.Resolve<CameraController>().get(), camera);
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 3u)

@@ -41,14 +41,15 @@
 
 namespace BattleTestSupport {
 
-// A castle content whose castle is one 4 x 6 x 4 box standing on the content's root.
+// A castle content whose castle is one module, a 4 x 6 x 4 box standing on the content's root.
 inline std::string BoxCastleTemplate(const std::string& name) {
     return R"({ "name": ")" + name +
            R"(", "components": [ { "type": "LevelContent", "fields": { "castle": "Castle" } } ],
-               "children": [ { "name": "Castle", "children": [ { "name": "Keep",
+               "children": [ { "name": "Castle", "components": [ { "type": "Castle" } ], "children": [ { "name": "Keep",
                  "transform": { "position": { "x": 0, "y": 3, "z": 0 }, "scale": { "x": 4, "y": 6, "z": 4 } },
                  "components": [ { "type": "MeshFilter", "fields": { "mesh": "Cube" } },
-                                 { "type": "MeshRenderer" } ] } ] } ] })";
+                                 { "type": "MeshRenderer" }, { "type": "BoxCollider" },
+                                 { "type": "CastleModule" } ] } ] } ] })";
 }
 
 // A theme content laid from the game's own Meadow ground pieces.

@@ -56,7 +56,7 @@ private:
 inline std::string CastleTemplate(const std::string& name) {
     return R"({ "name": ")" + name +
            R"(", "components": [ { "type": "LevelContent", "fields": { "castle": "Castle" } } ],
-               "children": [ { "name": "Castle" } ] })";
+               "children": [ { "name": "Castle", "components": [ { "type": "Castle" } ] } ] })";
 }
 
 inline std::string ThemeTemplate(const std::string& name) {

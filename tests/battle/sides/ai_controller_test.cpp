@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/level/level_content.h"
+#include "battle/sides/castle.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "tests/battle/level/level_fixture.h"

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component_registry.h"
+
+namespace Bowfolk {
+
+class UnitArchetype;
+
+// A flat rectangle on a castle module where units stand in a grid of slots: the unit square of
+// its node scaled by the node's local scale (width along x, depth along z), units at the node's
+// height. Columns fill first; the first slot sits half a cell in from the zone's corner.
+class CastleStackZone final : public Engine::Component {
+    BOWFOLK_COMPONENT(CastleStackZone)
+
+public:
+    // The cells of a length: 1 when it is infinite, not a number or its integer part is below 2,
+    // else the integer part, so a zone always has a column and a row.
+    static int Cells(float length);
+
+    // Slots for the archetype's footprint (the zone's own archetype when null); none when the
+    // zone names no kind either.
+    int GetUnitsCount(const UnitArchetype* customArchetype) const;
+    // Slots for square cells of `step`.
+    int GetUnitsCount(float step) const;
+    // Columns for cells `step` wide.
+    int GetXSize(float step) const;
+    // World position of slot `index` for the archetype's footprint (the zone's own when null). An
+    // index at or past the capacity continues the grid past the zone's far edge.
+    Engine::Vector3 GetUnitPlace(int index, const UnitArchetype* customArchetype) const;
+    Engine::Vector3 GetUnitPlace(int index, float step) const;
+
+    // A zone whose scale x or z is not a positive finite number would divide by zero: it logs one
+    // error naming its object path and holds no slot; modules leave it out.
+    bool IsUsable() const;
+
+    // The unit kind the zone holds when the caller names none; null when it names none or its
+    // asset does not load.
+    const UnitArchetype* Archetype() const { return archetype_.get(); }
+    void SetArchetype(std::shared_ptr<const UnitArchetype> archetype) { archetype_ = std::move(archetype); }
+
+    void Visit(Engine::FieldVisitor& v) override;
+
+private:
+    // Cell width and depth for a footprint; a depth that is not a positive finite number counts
+    // as the zone's own depth, so a bad archetype still stands its units inside the zone.
+    void CellSize(const UnitArchetype* archetype, float& cx, float& cz) const;
+    int Capacity(float cx, float cz) const;
+    Engine::Vector3 Place(int index, float cx, float cz) const;
+
+    std::shared_ptr<const UnitArchetype> archetype_;
+    mutable bool reported_ = false;
+};
+
+}  // namespace Bowfolk
