@@ -1,5 +1,6 @@
 #include "battle/units/unit_settings.h"
 
+#include "battle/units/settings_assets.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -9,31 +10,6 @@
 #include "framework/services/taptic_settings.h"
 
 namespace Bowfolk {
-
-namespace {
-
-std::shared_ptr<Thornvale::Sound::SoundData> LoadSound(Engine::World& world, const std::string& name) {
-    if (name.empty()) return nullptr;
-    return world.GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(name);
-}
-
-std::shared_ptr<const Thornvale::Taptic::TapticSettings> LoadTaptic(Engine::World& world,
-                                                                    const std::string& name) {
-    if (name.empty()) return nullptr;
-    const Engine::JsonAsset asset = world.GetOrCreateSystem<Engine::AssetStore>().ReadJson(name);
-    if (!asset) {
-        Engine::Log::Error("[UnitSettings] {}: {}", asset.file, asset.error);
-        return nullptr;
-    }
-    auto taptic = std::make_shared<Thornvale::Taptic::TapticSettings>();
-    Engine::JsonReaderOptions options;
-    options.context = asset.file;
-    Engine::JsonReader reader(*asset.document, options);
-    taptic->Visit(reader);
-    return taptic;
-}
-
-}  // namespace
 
 void UnitSettings::Visit(Engine::FieldVisitor& v) {
     v.Field("health", health);
@@ -68,15 +44,15 @@ void UnitSettings::Visit(Engine::FieldVisitor& v) {
 }
 
 void UnitSettings::Resolve(Engine::World& world) {
-    deathSFX = LoadSound(world, deathSFXName);
-    getHitSFX = LoadSound(world, getHitSFXName);
-    unFreezeSFX = LoadSound(world, unFreezeSFXName);
-    shootSFX = LoadSound(world, shootSFXName);
-    shootFireSFX = LoadSound(world, shootFireSFXName);
-    loadingFireSFX = LoadSound(world, loadingFireSFXName);
-    moveSFX = LoadSound(world, moveSFXName);
-    shootTaptics = LoadTaptic(world, shootTapticsName);
-    moveTaptics = LoadTaptic(world, moveTapticsName);
+    deathSFX = LoadSettingsSound(world, deathSFXName);
+    getHitSFX = LoadSettingsSound(world, getHitSFXName);
+    unFreezeSFX = LoadSettingsSound(world, unFreezeSFXName);
+    shootSFX = LoadSettingsSound(world, shootSFXName);
+    shootFireSFX = LoadSettingsSound(world, shootFireSFXName);
+    loadingFireSFX = LoadSettingsSound(world, loadingFireSFXName);
+    moveSFX = LoadSettingsSound(world, moveSFXName);
+    shootTaptics = LoadSettingsTaptic(world, shootTapticsName, "UnitSettings");
+    moveTaptics = LoadSettingsTaptic(world, moveTapticsName, "UnitSettings");
 }
 
 }  // namespace Bowfolk

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/units/settings_assets.h"
 #include "engine/app/physics_material_library.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
@@ -19,27 +20,6 @@ namespace {
 std::shared_ptr<Engine::Material> LoadMaterial(Engine::World& world, const std::string& name) {
     if (name.empty()) return nullptr;
     return world.GetOrCreateSystem<Engine::RenderAssets>().LoadMaterial(name);
-}
-
-std::shared_ptr<Thornvale::Sound::SoundData> LoadSound(Engine::World& world, const std::string& name) {
-    if (name.empty()) return nullptr;
-    return world.GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(name);
-}
-
-std::shared_ptr<const Thornvale::Taptic::TapticSettings> LoadTaptic(Engine::World& world,
-                                                                    const std::string& name) {
-    if (name.empty()) return nullptr;
-    const Engine::JsonAsset asset = world.GetOrCreateSystem<Engine::AssetStore>().ReadJson(name);
-    if (!asset) {
-        Engine::Log::Error("[ArrowSettings] {}: {}", asset.file, asset.error);
-        return nullptr;
-    }
-    auto taptic = std::make_shared<Thornvale::Taptic::TapticSettings>();
-    Engine::JsonReaderOptions options;
-    options.context = asset.file;
-    Engine::JsonReader reader(*asset.document, options);
-    taptic->Visit(reader);
-    return taptic;
 }
 
 }  // namespace
@@ -105,10 +85,10 @@ void ArrowSettings::Resolve(Engine::World& world) {
     playerMaterial = LoadMaterial(world, playerMaterialName);
     playerDoubledMaterial = LoadMaterial(world, playerDoubledMaterialName);
     aiMaterial = LoadMaterial(world, aiMaterialName);
-    hitUnitSFX = LoadSound(world, hitUnitSFXName);
-    hitGroundSFX = LoadSound(world, hitGroundSFXName);
-    hitTaptics = LoadTaptic(world, hitTapticsName);
-    hitUnitTaptics = LoadTaptic(world, hitUnitTapticsName);
+    hitUnitSFX = LoadSettingsSound(world, hitUnitSFXName);
+    hitGroundSFX = LoadSettingsSound(world, hitGroundSFXName);
+    hitTaptics = LoadSettingsTaptic(world, hitTapticsName, "ArrowSettings");
+    hitUnitTaptics = LoadSettingsTaptic(world, hitUnitTapticsName, "ArrowSettings");
 }
 
 }  // namespace Bowfolk
