@@ -11,6 +11,7 @@
 #include "battle/stand_ins/hero_cage_service_stand_in.h"
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
+#include "economy/shop/initialize_shop_command.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -20,7 +21,9 @@
 #include "engine/math/mathf.h"
 #include "engine/routines/tasks.h"
 #include "framework/boot/internet_connection_checker.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/binder_extensions.h"
+#include "framework/commands/command_type.h"
 #include "framework/game/game_signals.h"
 #include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
@@ -49,6 +52,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The save components, in the order of the save file.
     // NotificationPermissionSave (between ProposalsSave and RateUsSave): comes with the meta flow
     Thornvale::Bowfolk::Save::BindGameSaveComponents(container);
+
+    // Start-up step 5 loads the shop's catalogue (the shop module binds what it fills).
+    Thornvale::Core::BindCommandReplacement<StartupSteps::InitializeShopStep,
+                                            Thornvale::Shop::InitializeShopCommand>(container);
 
     // Application-wide services.
     BindShootTesterService(container);
