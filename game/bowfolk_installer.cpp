@@ -11,6 +11,7 @@
 #include "battle/stand_ins/hero_cage_service_stand_in.h"
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
+#include "economy/rewards/reward_service.h"
 #include "economy/shop/initialize_shop_command.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
@@ -121,6 +122,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // these over; until then no ads are shown (banner requests recorded) and wins pay no tickets.
     container.Bind<IAdvertiser, AdvertiserStandIn>().To<AdvertiserStandIn>().AsSingle();
     container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
+    // Every rewarded action pays with Davizer first, else with an advertisement.
+    container.Bind<Davizer::IRewardService, Thornvale::UI::IRewardAvailability, Davizer::RewardService>()
+        .To<Davizer::RewardService>()
+        .AsSingle();
 
     // The game's signals, before the flows that hear them.
     DeclareMainGameSignals(container.signalBus());
