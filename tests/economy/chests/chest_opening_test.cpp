@@ -1,11 +1,15 @@
 // Chests are rolled, credited in one transaction and announced before any card is shown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
+#include "economy/chests/chest_setup_loader.h"
 #include "economy/contracts/currencies.h"
+#include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
 #include "tests/economy/wallet/wallet_test_support.h"
 
@@ -97,6 +101,46 @@ TEST(ChestOpeningCoordinatorTest, TheLootIsCreditedAndAnnouncedWithinTheOpeningC
     EXPECT_EQ(wallet.wallet->GetAmountOf<Gem>().Value(), 27);
     EXPECT_EQ(wallet.writes.Take(), 1) << "one preferences write for the whole chest";
     EXPECT_EQ(loot.Loots.at(2).Count, 3) << "loot without a currency is shown, not credited";
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path DataDirectory() {
+    const char* source = std::getenv("BOWFOLK_DATA_SOURCE");
+    return source ? std::filesystem::path(source) : std::filesystem::path("data");
+}
+
+TEST(ChestSetupLoaderTest, TheThreeAuthoredChestsGiveGoldAndGemsAndTheLargerOnesMore) {
+    Engine::AssetStore store(DataDirectory());
+    auto currencies = WalletTesting::GameCurrencies();
+    struct Case {
+        const char* name;
+        ChestType type;
+        size_t entries;
+        bool davizer;
+    };
+    const Case cases[] = {{"Settings/Chests/Regular", ChestType::Regular, 2, false},
+                          {"Settings/Chests/Big", ChestType::Big, 3, true},
+                          {"Settings/Chests/Mega", ChestType::Mega, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture log;
+        auto chest = LoadChestSetup(store, c.name, *currencies);
+        ASSERT_TRUE(chest);
+        EXPECT_EQ(chest->chestType, c.type);
+        ASSERT_EQ(chest->Loot.size(), c.entries);
+        EXPECT_EQ(chest->Loot[0].Currency, &currencies->TypeOf<Gold>());
+        EXPECT_EQ(chest->Loot[1].Currency, &currencies->TypeOf<Gem>());
+        for (const auto& entry : chest->Loot) {
+            EXPECT_TRUE(entry.Currency);
+            EXPECT_LT(entry.CountMin, entry.CountMax);
+        }
+        EXPECT_EQ(c.davizer, c.entries > 2 && chest->Loot[2].Currency ==
+                                                  &currencies->TypeOf<Thornvale::Wallet::Davizer>());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    }
 }
 
 }  // namespace
