@@ -2,6 +2,7 @@
 // program when the layer is linked as a static library.
 #include "economy/economy_registration.h"
 
+#include "economy/shop/shop_installer.h"
 #include "economy/wallet/currencies_installer.h"
 #include "economy/wallet/debug/currency_debug_line.h"
 #include "economy/wallet/debug/debug_currency_indicator.h"
@@ -9,8 +10,8 @@
 #include "economy/wallet/debug/wallet_debug_toggle.h"
 #include "economy/wallet/wallet_installer.h"
 #include "engine/scene/component_registry.h"
-#include "framework/boot/module_order.h"
 #include "framework/boot/module_catalog.h"
+#include "framework/boot/module_order.h"
 
 namespace Bowfolk {
 
@@ -18,6 +19,7 @@ void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
     catalog.Add<Thornvale::Wallet::WalletInstaller>(Order::WalletInstaller);
     catalog.Add<Thornvale::Wallet::CurrenciesInstaller>(Order::CurrenciesInstaller);
+    catalog.Add<Thornvale::Shop::ShopInstaller>(Order::ShopInstaller);
 }
 
 void RegisterEconomyComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {

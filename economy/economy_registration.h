@@ -3,7 +3,7 @@
 
 namespace Bowfolk {
 
-// Registers the economy's modules (the wallet and the currencies) in their discovery places.
+// Registers the economy's modules (the wallet, the currencies and the shop) in their discovery places.
 // The composition root calls it once at start.
 void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_bindings.h"
+#include "battle/level/level_service.h"
 #include "battle/level/level_service_installer.h"
 #include "battle/stand_ins/advertiser_stand_in.h"
 #include "battle/stand_ins/daily_rewards_stand_in.h"
@@ -11,6 +12,11 @@
 #include "battle/stand_ins/hero_cage_service_stand_in.h"
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
+#include "economy/chests/chest_loot_provider.h"
+#include "economy/chests/chest_opening_coordinator.h"
+#include "economy/contracts/currencies.h"
+#include "economy/rewards/reward_service.h"
+#include "economy/shop/initialize_shop_command.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -20,12 +26,15 @@
 #include "engine/math/mathf.h"
 #include "engine/routines/tasks.h"
 #include "framework/boot/internet_connection_checker.h"
+#include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/binder_extensions.h"
+#include "framework/commands/command_type.h"
 #include "framework/game/game_signals.h"
 #include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/screen_registration.h"
 #include "persistence/contracts/i_debug_switches.h"
+#include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/game_configs/heroes_settings.h"
@@ -35,6 +44,45 @@
 #include "persistence/settings/settings_instance.h"
 
 namespace Bowfolk {
+
+namespace {
+
+// The chest rolls read the land from the level service and the island amounts from the
+// balance config, both looked up when a chest is rolled.
+void BindChests(Engine::DiContainer& container) {
+    container.Bind<Chests::IChestLootProvider>()
+        .FromMethod([](Engine::Injector& injector) {
+            auto levels = injector.TryGet<LevelService>();
+            auto balance = injector.TryGet<Thornvale::Bowfolk::BalanceConfig>();
+            // The run's seeded generator, so a --seed run rolls the same chests.
+            Engine::World* world = injector.container().world();
+            auto random = world ? std::shared_ptr<Engine::Random>(&world->random(), [](Engine::Random*) {})
+                                : std::make_shared<Engine::Random>(1);
+            return std::make_shared<Chests::ChestLootProvider>(
+                random, [levels] { return levels ? levels->CurrentSequenceInfo().pack : 0; },
+                [balance](const Thornvale::Wallet::ICurrencyType& currency, int32_t count) {
+                    if (!balance) return static_cast<float>(count);
+                    using Kind = Thornvale::Bowfolk::RewardCurrencyKind;
+                    Thornvale::Bowfolk::RewardCurrency reward{Kind::Other, std::string(currency.Name())};
+                    if (dynamic_cast<const Thornvale::Wallet::Gold*>(&currency)) reward.kind = Kind::Gold;
+                    if (dynamic_cast<const Thornvale::Wallet::Gem*>(&currency)) reward.kind = Kind::Gem;
+                    if (dynamic_cast<const Thornvale::Wallet::GodToken*>(&currency))
+                        reward.kind = Kind::GodToken;
+                    return balance->ModifyIslandReward(&reward, count);
+                });
+        })
+        .AsSingle();
+    container.signalBus().DeclareSignal<Chests::ChestOpened>();
+    container.Bind<Chests::ChestOpeningCoordinator>()
+        .FromMethod([](Engine::Injector& injector) {
+            return std::make_shared<Chests::ChestOpeningCoordinator>(
+                injector.Get<Chests::IChestLootProvider>(), injector.Get<Thornvale::Wallet::IWallet>(),
+                injector.TryGet<Engine::SignalBus>());
+        })
+        .AsSingle();
+}
+
+}  // namespace
 
 void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     using Bowfolk::Settings::GameTimersSettings;
@@ -49,6 +97,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The save components, in the order of the save file.
     // NotificationPermissionSave (between ProposalsSave and RateUsSave): comes with the meta flow
     Thornvale::Bowfolk::Save::BindGameSaveComponents(container);
+
+    // Start-up step 5 loads the shop's catalogue (the shop module binds what it fills).
+    Thornvale::Core::BindCommandReplacement<StartupSteps::InitializeShopStep,
+                                            Thornvale::Shop::InitializeShopCommand>(container);
 
     // Application-wide services.
     BindShootTesterService(container);
@@ -114,6 +166,11 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // these over; until then no ads are shown (banner requests recorded) and wins pay no tickets.
     container.Bind<IAdvertiser, AdvertiserStandIn>().To<AdvertiserStandIn>().AsSingle();
     container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
+    BindChests(container);
+    // Every rewarded action pays with Davizer first, else with an advertisement.
+    container.Bind<Davizer::IRewardService, Thornvale::UI::IRewardAvailability, Davizer::RewardService>()
+        .To<Davizer::RewardService>()
+        .AsSingle();
 
     // The game's signals, before the flows that hear them.
     DeclareMainGameSignals(container.signalBus());

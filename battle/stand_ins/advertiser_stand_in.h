@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "services/ads_analytics/contracts/i_advertiser.h"
@@ -21,8 +22,21 @@ public:
 
     const std::vector<BannerRequest>& bannerRequests() const { return requests_; }
 
+    // No rewarded or interstitial advertisement is ever loaded.
+    bool HasRewardedVideos() const override { return false; }
+    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return availabilityChanged_; }
+    bool HasRewardedVideoAndNotCapped(const std::string&) const override { return false; }
+    Engine::Task<AdWatchResult> ShowRewardedAd(const std::string&) override {
+        return Engine::Task<AdWatchResult>::FromResult(AdWatchResult::NotAvailable);
+    }
+    bool HasInterstitialAndNotCapped(const std::string&, int) const override { return false; }
+    Engine::Task<AdWatchResult> ShowInterstitialAd(const std::string&) override {
+        return Engine::Task<AdWatchResult>::FromResult(AdWatchResult::NotAvailable);
+    }
+
 private:
     std::vector<BannerRequest> requests_;
+    Engine::Event<bool> availabilityChanged_;
 };
 
 }  // namespace Bowfolk

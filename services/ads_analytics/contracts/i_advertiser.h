@@ -1,9 +1,14 @@
 #pragma once
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/routines/task.h"
+#include "services/ads_analytics/contracts/ad_watch_result.h"
 
 namespace Bowfolk {
 
-// The advertising facade, as the battle uses it: the banner is hidden while a battle scene is
-// set up and shown when play starts.
+// The advertising facade: the battle's banner, and the rewarded and interstitial
+// advertisements every rewarded action and offer goes through.
 class IAdvertiser {
 public:
     virtual ~IAdvertiser() = default;
@@ -11,6 +16,17 @@ public:
     // signals; below it only reports that no banner was available.
     virtual void ShowBanner(int level) = 0;
     virtual void HideBanner() = 0;
+
+    // A rewarded advertisement is loaded.
+    virtual bool HasRewardedVideos() const = 0;
+    // Raised with the new answer of HasRewardedVideos when it changes.
+    virtual Engine::Event<bool>& RewardedAdAvailabilityChanged() = 0;
+    // One may be shown now for the placement (also true while rewarded ads are switched off).
+    virtual bool HasRewardedVideoAndNotCapped(const std::string& placement) const = 0;
+    // Disabled at once while rewarded ads are off; otherwise shows one and records the watch.
+    virtual Engine::Task<AdWatchResult> ShowRewardedAd(const std::string& placement) = 0;
+    virtual bool HasInterstitialAndNotCapped(const std::string& placement, int level) const = 0;
+    virtual Engine::Task<AdWatchResult> ShowInterstitialAd(const std::string& placement) = 0;
 };
 
 }  // namespace Bowfolk

@@ -1,0 +1,54 @@
+#include "economy/chests/chest_loot_provider.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/log/log.h"
+
+namespace Bowfolk::Chests {
+
+ChestLootProvider::ChestLootProvider(std::shared_ptr<Engine::Random> random, LandIndex landIndex,
+                                     IslandReward islandReward)
+    : random_(random ? std::move(random) : std::make_shared<Engine::Random>(1)),
+      landIndex_(std::move(landIndex)),
+      islandReward_(std::move(islandReward)) {}
+
+int32_t ChestLootProvider::RoundDown(int32_t c, int32_t round) {
+    if (round == 0) return 0;
+    const int32_t size = round < 0 ? -round : round;
+    return (c / size) * size;
+}
+
+int32_t ChestLootProvider::Draw(const ChestSetup& chest, const LootSetup& entry) {
+    if (entry.CountMax < entry.CountMin) {
+        Engine::Log::Error("[ChestLootProvider] The chest '{}' has the reversed range ({}, {}); {} is used",
+                           chest.name, entry.CountMin, entry.CountMax, entry.CountMin);
+        return entry.CountMin;
+    }
+    return random_->Range(entry.CountMin, entry.CountMax);
+}
+
+LootResult ChestLootProvider::CalculateLootResult(const ChestSetup& chest) {
+    LootResult result;
+    const int32_t land = landIndex_ ? landIndex_() : 0;
+    for (const LootSetup& entry : chest.Loot) {
+        int32_t c = RoundDown(Draw(chest, entry), entry.RoundValue);
+        if (entry.IsScaledByIsland) c *= land + 1;
+        result.Loots.push_back({entry.Currency, c});
+    }
+    return result;
+}
+
+LootResult ChestLootProvider::CalculateIslandChestResult(const ChestSetup& chest) {
+    LootResult result;
+    for (const LootSetup& entry : chest.Loot) {
+        if (!entry.Currency) continue;
+        const int32_t d = Draw(chest, entry);
+        const float r = islandReward_ ? islandReward_(*entry.Currency, d) : static_cast<float>(d);
+        result.Loots.push_back(
+            {entry.Currency, RoundDown(static_cast<int32_t>(std::trunc(r)), entry.RoundValue)});
+    }
+    return result;
+}
+
+}  // namespace Bowfolk::Chests

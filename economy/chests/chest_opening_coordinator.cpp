@@ -1,0 +1,32 @@
+#include "economy/chests/chest_opening_coordinator.h"
+
+#include "economy/contracts/wallet_transaction.h"
+#include "engine/log/log.h"
+
+namespace Bowfolk::Chests {
+
+LootResult ChestOpeningCoordinator::StartOpen(const ChestSetup& chest, ChestOpenSource source) {
+    return Open(chest, loot_->CalculateLootResult(chest), source);
+}
+
+LootResult ChestOpeningCoordinator::StartOpenOnIsland(const ChestSetup& chest) {
+    return Open(chest, loot_->CalculateIslandChestResult(chest), ChestOpenSource::Island);
+}
+
+LootResult ChestOpeningCoordinator::Open(const ChestSetup& chest, LootResult loot, ChestOpenSource source) {
+    // The screen starts opening asynchronously; it presents on later frames what is credited now.
+    startOpen_.Invoke(chest.chestType, loot, source);
+    if (wallet_) {
+        Thornvale::Wallet::WalletTransaction credit(*wallet_);
+        for (const Loot& item : loot.Loots)
+            if (item.Currency && item.Count > 0)
+                credit.Add(Thornvale::Wallet::Money(*item.Currency, item.Count));
+        if (!credit.changes().empty() && !credit.Commit())
+            Engine::Log::Error("[ChestOpeningCoordinator] The loot of '{}' could not be credited",
+                               chest.name);
+    }
+    if (bus_) bus_->TryFire(ChestOpened{chest.chestType, source});
+    return loot;
+}
+
+}  // namespace Bowfolk::Chests

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/currency_type.h"
+
+namespace Bowfolk::Chests {
+
+// A chest's size, which picks its model on the chest screen.
+enum class ChestType : int32_t { Regular = 0, Big = 1, Mega = 2 };
+
+// Where a chest was opened.
+enum class ChestOpenSource : int32_t {
+    DailyRewards = 0,
+    FreeRewards = 1,
+    Island = 2,
+    Shop = 3,
+    StarterPack = 4
+};
+
+// One loot entry of a chest: a currency (none: shown, never credited) and the roll range,
+// lower bound inclusive, upper exclusive.
+struct LootSetup {
+    const Thornvale::Wallet::ICurrencyType* Currency = nullptr;
+    int32_t CountMin = 0;
+    int32_t CountMax = 0;
+    int32_t RoundValue = 0;
+    bool IsScaledByIsland = true;
+};
+
+// A chest's loot table, rolled in list order.
+struct ChestSetup {
+    std::string name;
+    ChestType chestType = ChestType::Regular;
+    std::string description;
+    std::vector<LootSetup> Loot;
+};
+
+// One rolled loot: the currency (or none) and its count.
+struct Loot {
+    const Thornvale::Wallet::ICurrencyType* Currency = nullptr;
+    int32_t Count = 0;
+};
+
+// A roll of a chest: one loot per entry, in order.
+struct LootResult {
+    std::vector<Loot> Loots;
+};
+
+// Fired once a chest's loot is credited.
+struct ChestOpened {
+    ChestType Type = ChestType::Regular;
+    ChestOpenSource Source = ChestOpenSource::Shop;
+};
+
+}  // namespace Bowfolk::Chests

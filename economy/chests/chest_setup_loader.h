@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "economy/chests/chest_setup.h"
+
+namespace Engine {
+class AssetStore;
+}
+namespace Thornvale::Wallet {
+class CurrencyFactory;
+}
+
+namespace Bowfolk::Chests {
+
+// Reads a chest asset ("Settings/Chests/Regular"): its type, description and loot, each loot
+// naming its currency. An unknown currency is an error line and the loot stays without one
+// (shown, never credited); a missing or broken asset is an error line and nothing.
+std::optional<ChestSetup> LoadChestSetup(const Engine::AssetStore& store, std::string_view name,
+                                         const Thornvale::Wallet::CurrencyFactory& currencies);
+
+}  // namespace Bowfolk::Chests
