@@ -15,6 +15,7 @@
 #include "economy/wallet/account_factory.h"
 #include "economy/wallet/currency_factory.h"
 #include "economy/wallet/wallet.h"
+#include "bench/scratch_folder.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "framework/services/i_time_service.h"
@@ -23,22 +24,7 @@ namespace {
 
 using namespace Thornvale::Wallet;
 
-// A folder under the system's temporary directory for one benchmark's preferences file.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / "prefs.json"; }
-
-private:
-    std::filesystem::path path_;
-};
+using BenchSupport::ScratchFolder;
 
 // The game's registry and a wallet over a preferences file holding what a played game holds.
 struct WalletRig {

@@ -17,6 +17,7 @@
 #include "economy/wallet/account_factory.h"
 #include "economy/wallet/currency_factory.h"
 #include "economy/wallet/wallet.h"
+#include "bench/scratch_folder.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "framework/services/i_time_service.h"
@@ -25,21 +26,7 @@ namespace {
 
 using namespace Thornvale;
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / "prefs.json"; }
-
-private:
-    std::filesystem::path path_;
-};
+using BenchSupport::ScratchFolder;
 
 class FrameClock final : public Time::ITimeService {
 public:

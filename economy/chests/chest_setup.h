@@ -4,20 +4,15 @@
 #include <vector>
 
 #include "economy/contracts/currency_type.h"
+#include "framework/game/signal_enums.h"
 
 namespace Bowfolk::Chests {
 
 // A chest's size, which picks its model on the chest screen.
 enum class ChestType : int32_t { Regular = 0, Big = 1, Mega = 2 };
 
-// Where a chest was opened.
-enum class ChestOpenSource : int32_t {
-    DailyRewards = 0,
-    FreeRewards = 1,
-    Island = 2,
-    Shop = 3,
-    StarterPack = 4
-};
+// Where a chest was opened: the one enum the chest signals carry too.
+using ChestOpenSource = ::Bowfolk::ChestOpenSource;
 
 // One loot entry of a chest: a currency (none: shown, never credited) and the roll range,
 // lower bound inclusive, upper exclusive.
