@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <system_error>
-
 #include "battle/level/level.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
@@ -46,7 +43,7 @@ struct BattleTrace::Line {
 };
 
 BattleTrace::BattleTrace(Engine::World& world, std::filesystem::path file)
-    : world_(&world), file_(std::move(file)) {}
+    : world_(&world), trace_(std::move(file)) {}
 
 BattleTrace::~BattleTrace() = default;
 
@@ -145,16 +142,12 @@ const char* BattleTrace::TurnSide() const {
 }
 
 void BattleTrace::Write(const Line& line) {
-    if (file_.empty() || failed_) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    if (!out) {
+    if (trace_.file().empty() || failed_) return;
+    if (const Engine::IoResult written = trace_.AppendLine(line.json.dump()); !written) {
         failed_ = true;  // said once; the game goes on without a trace
-        Engine::Log::Warning("[BattleTrace] The trace file {} can not be written", file_.string());
-        return;
+        Engine::Log::Warning("[BattleTrace] The trace file {} can not be written: {}", trace_.file().string(),
+                             written.error());
     }
-    out << line.json.dump() << '\n';
 }
 
 }  // namespace Bowfolk::App

@@ -7,6 +7,7 @@
 #include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/di/fwd.h"
+#include "engine/io/trace_file.h"
 
 namespace Thornvale::Core {
 template <typename T>
@@ -35,7 +36,7 @@ public:
     // Subscribes to the declared battle signals of the bus now.
     void Attach(Engine::DiContainer& container);
 
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const { return trace_.file(); }
 
 private:
     struct Line;
@@ -45,7 +46,8 @@ private:
     const char* TurnSide() const;
 
     Engine::World* world_;
-    std::filesystem::path file_;
+    // Opened once and kept open, rotated and private like the other traces.
+    Engine::TraceFile trace_;
     std::shared_ptr<Thornvale::Core::IProvider<Level>> levels_;
     std::vector<Engine::Connection> connections_;
     bool failed_ = false;

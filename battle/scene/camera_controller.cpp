@@ -234,7 +234,7 @@ void CameraController::ShowSkinsView(const Engine::Vector3& point, float time) {
 }
 
 void CameraController::ShowGameplayView() {
-    SetCameraState(CameraView::Gameplay, stateGameplay_);
+    ToGameplayView();
 }
 
 void CameraController::ToGameplayView() {
