@@ -2,6 +2,10 @@
 // program when the layer is linked as a static library.
 #include "economy/economy_registration.h"
 
+#include "economy/chests/chest_component.h"
+#include "economy/chests/island_chest_component.h"
+#include "economy/chests/loot_card.h"
+#include "economy/chests/temp_open_chest.h"
 #include "economy/shop/shop_installer.h"
 #include "economy/wallet/currencies_installer.h"
 #include "economy/wallet/debug/currency_debug_line.h"
@@ -22,8 +26,12 @@ void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<Thornvale::Shop::ShopInstaller>(Order::ShopInstaller);
 }
 
-void RegisterEconomyComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
+void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Chests::ChestComponent>();
+    registry.Register<Chests::IslandChestComponent>();
+    registry.Register<Meta::LootCards::LootCard>();
 #if BOWFOLK_DEVELOPMENT
+    registry.Register<Chests::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;
     registry.Register<Debug::WalletDebug>();
     registry.Register<Debug::CurrencyDebugLine>();

@@ -42,6 +42,7 @@
 #include "persistence/game_configs/projectile_pool_settings.h"
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/screens_registration.h"
 
 namespace Bowfolk {
 
@@ -167,7 +168,9 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<IAdvertiser, AdvertiserStandIn>().To<AdvertiserStandIn>().AsSingle();
     container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
     BindChests(container);
-    // Every rewarded action pays with Davizer first, else with an advertisement.
+    // Every rewarded action pays with Davizer first, else with an advertisement; its popup step
+    // reaches the scene's screens through the game screens.
+    BindRewardScreens(container);
     container.Bind<Davizer::IRewardService, Thornvale::UI::IRewardAvailability, Davizer::RewardService>()
         .To<Davizer::RewardService>()
         .AsSingle();

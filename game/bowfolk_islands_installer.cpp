@@ -1,5 +1,6 @@
 #include "game/bowfolk_islands_installer.h"
 
+#include "economy/chests/chest_opening_ui_actor.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
 #include "framework/ui/ui_controller.h"
@@ -18,7 +19,8 @@ void BowfolkIslandsInstaller::InstallBindings(Engine::DiContainer& container) {
     // IslandsClouds (field islandsClouds): comes with the meta flow
     BindField<Thornvale::UI::UIController>(container, "uiController");
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
-    // ChestOpeningUIActor: comes with the economy
+    // The islands map waits for the chest screen's end, so the actor is bound as itself too.
+    Chests::BindChestOpeningUIActor(container, true);
 }
 
 }  // namespace Bowfolk

@@ -13,6 +13,7 @@
 #include "battle/stand_ins/menu_tutorial_service_stand_in.h"
 #include "battle/stand_ins/proposal_controller_stand_in.h"
 #include "battle/stand_ins/statues_manager_stand_in.h"
+#include "economy/chests/chest_opening_ui_actor.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
@@ -72,7 +73,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // StatuesManager: comes with the collection; a player without a god until then
     container.Bind<IStatuesManager>().To<StatuesManagerStandIn>().AsSingle().NonLazy();
     // FreeRewardAssetFactory: comes with the economy
-    // ChestOpeningUIActor: comes with the economy
+    Chests::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools
     // ShootTutorialSettings: comes with the game screens
     // PlayerAbilityCollection: comes with the units

@@ -14,6 +14,7 @@
 #include "game/bowfolk_main_installer.h"
 #include "persistence/configs/config_modules.h"
 #include "persistence/saves/saves_registration.h"
+#include "screens/screens_registration.h"
 
 namespace Bowfolk {
 
@@ -28,6 +29,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterBattleComponents(registry);
     RegisterEconomyModules(catalog);
     RegisterEconomyComponents(registry);
+    RegisterGameScreenComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

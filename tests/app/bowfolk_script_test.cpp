@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "tests/app/game_run.h"
@@ -19,6 +22,14 @@ GameRun PlayIn(const std::string& dataDir, const std::string& arguments) {
     const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && '" + BOWFOLK_EXECUTABLE +
                                 "' --headless --seed 1 --data-dir '" + dataDir + "' " + arguments + " 2>&1";
     return AppTestSupport::Run(command);
+}
+
+// An int preference of prefs.json, or -1 when it is not there.
+int PrefInt(const nlohmann::json& prefs, const std::string& key) {
+    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
+    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
+    const nlohmann::json& value = entries[key]["value"];
+    return value.is_number_integer() ? value.get<int>() : -1;
 }
 
 // The same on a fresh data directory.
@@ -79,6 +90,43 @@ TEST(BowfolkScript, TheWalletDebugViewChangesBalancesThatTheNextRunKeeps) {
     EXPECT_TRUE(play.HasLine("[I] [Script] 17 of 17 steps passed")) << play.output;
     const GameRun next = PlayIn(data.path().string(), "");
     EXPECT_NE(next.output.find("; wallet: Gold 2147483647, Gem 20,"), std::string::npos) << next.output;
+}
+
+// The development build's chest button: the chest screen lists the loot it reveals, and the
+// preferences hold the start balances plus exactly that loot.
+TEST(BowfolkScript, TheDevelopmentChestPaysWhatItsScreenLists) {
+    Engine::Testing::TempDirectory data;
+    const GameRun run = PlayIn(data.path().string(), "--script tests/scripts/open_chest.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Script] 19 of 19 steps passed")) << run.output;
+    const std::string prefix = "[I] [OpenChestScreen] The Mega chest opened from Shop shows: ";
+    const size_t at = run.output.find(prefix);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const std::string listed =
+        run.output.substr(at + prefix.size(), run.output.find('\n', at) - at - prefix.size());
+    // "Gold 1200, Gem 30, ..." in the chest's order.
+    std::map<std::string, int> loot;
+    std::istringstream entries(listed);
+    for (std::string entry; std::getline(entries, entry, ',');) {
+        std::istringstream words(entry);
+        std::string currency;
+        int count = 0;
+        words >> currency >> count;
+        loot[currency] = count;
+    }
+    ASSERT_EQ(loot.size(), 4u) << listed;
+    const nlohmann::json prefs = nlohmann::json::parse(Engine::Testing::ReadFile(data / "prefs.json"));
+    struct Balance {
+        const char* currency;
+        const char* key;
+        int start;
+    };
+    for (const Balance& b : {Balance{"Gold", "G_PlayerMoney", 200}, Balance{"Gem", "G_PlayerGems", 20},
+                             Balance{"Davizer", "G_Davizer", 0}, Balance{"Zeus", "ZeusTokens", 0}}) {
+        SCOPED_TRACE(b.currency);
+        EXPECT_GT(loot[b.currency], 0) << listed;
+        EXPECT_EQ(PrefInt(prefs, b.key), b.start + loot[b.currency]) << prefs.dump();
+    }
 }
 
 TEST(BowfolkScript, AScriptUnfinishedWhenTheFramesRunOutFails) {

@@ -1,0 +1,53 @@
+#include "screens/offers/reward_screens.h"
+
+#include "engine/core/ref.h"
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
+#include "screens/offers/get_davizer_popup.h"
+
+namespace UI::Screens {
+
+RewardScreens::RewardScreens(std::shared_ptr<Controllers> controllers)
+    : controllers_(std::move(controllers)) {}
+
+RewardScreens::RewardScreens(Engine::Injector& injector) : RewardScreens(injector.TryGet<Controllers>()) {}
+
+bool RewardScreens::HasController() const {
+    return controllers_ && controllers_->instance();
+}
+
+bool RewardScreens::IsScreenOpen(std::string_view screenKey) const {
+    Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr;
+    if (!controller) return false;
+    for (Thornvale::UI::UIScreen* screen : controller->ActiveScreens())
+        if (screen && !screen->IsClosing() && screen->TypeName() == screenKey) return true;
+    return false;
+}
+
+void RewardScreens::UpdateNodes() {
+    if (Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr)
+        controller->UpdateNodes();
+}
+
+Engine::Task<Bowfolk::Davizer::GetDavizerAnswer> RewardScreens::ShowGetDavizerPopup() {
+    return ShowPopup(controllers_);
+}
+
+Engine::Task<Bowfolk::Davizer::GetDavizerAnswer> RewardScreens::ShowPopup(
+    std::shared_ptr<Controllers> controllers) {
+    Thornvale::UI::UIController* controller = controllers ? controllers->instance() : nullptr;
+    if (!controller) co_return Bowfolk::Davizer::GetDavizerAnswer{};
+    GetDavizerPopup* popup = co_await controller->AddScreenAsync<GetDavizerPopup>();
+    if (!popup) co_return Bowfolk::Davizer::GetDavizerAnswer{};
+    const Engine::Ref<GetDavizerPopup> ref(popup);
+    controller->ShowScreen(popup);
+    Bowfolk::Davizer::GetDavizerAnswer answer;
+    answer.getDavizer = co_await popup->WaitProposual();
+    // The popup is still there: its answer is given as its close ends, before it is destroyed.
+    if (GetDavizerPopup* live = ref.Get()) answer.closedImmediately = live->IsCloseImmediately;
+    co_return answer;
+}
+
+}  // namespace UI::Screens

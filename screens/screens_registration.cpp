@@ -1,0 +1,21 @@
+#include "screens/screens_registration.h"
+
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/scene/component_registry.h"
+#include "screens/offers/get_davizer_popup.h"
+#include "screens/offers/reward_screens.h"
+#include "screens/results/open_chest_screen.h"
+
+namespace Bowfolk {
+
+void RegisterGameScreenComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<::UI::Screens::OpenChestScreen>();
+    registry.Register<::UI::Screens::GetDavizerPopup>();
+}
+
+void BindRewardScreens(Engine::DiContainer& container) {
+    container.Bind<Davizer::IRewardScreens>().To<::UI::Screens::RewardScreens>().AsSingle();
+}
+
+}  // namespace Bowfolk
