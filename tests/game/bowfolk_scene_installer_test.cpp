@@ -70,8 +70,9 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_EQ(container.Resolve<CastleUnitSpawner>().get(), spawner);
     EXPECT_EQ(container.Resolve<CameraController>().get(), camera);
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
-    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 3u)
-        << "the sound manager, the haptics and the ability observer are initialised with the scene";
+    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 4u)
+        << "the sound manager, the haptics, the chest screen's actor and the ability observer are "
+           "initialised with the scene";
     EXPECT_FALSE(container.HasBinding<Thornvale::UI::UIController>());
     const auto errors = capture.Lines(Engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
