@@ -22,7 +22,7 @@ bool RewardScreens::IsScreenOpen(std::string_view screenKey) const {
     Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr;
     if (!controller) return false;
     for (Thornvale::UI::UIScreen* screen : controller->ActiveScreens())
-        if (screen && !screen->IsClosing() && screen->TypeName() == screenKey) return true;
+        if (screen && screen->TypeName() == screenKey) return true;
     return false;
 }
 
