@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/shoot_trajectory.h"
+#include "battle/units/projectiles/barrage.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_data_library.h"
 #include "engine/core/transform.h"
@@ -63,7 +65,7 @@ TEST(PlayerController, TheCastlePointIsTenAboveTheCastleAndCleanUpEmptiesTheUnit
     for (const auto& unit : left) EXPECT_EQ(unit.Get(), nullptr);
 }
 
-// The player's side with two archers on a one-zone castle, its archer and shoot services and
+// The player's side with two archers on a one-zone castle of three slots, its archer and shoot services and
 // the aim, outside a level.
 struct SideField : CastleTestSupport::CastleField {
     SideField() {
@@ -71,7 +73,7 @@ struct SideField : CastleTestSupport::CastleField {
         castle = Build(CastleTestSupport::CastleTemplate(
             R"({"_isPlayerCastle": true})",
             {CastleTestSupport::Module("Keep", {0, 0, 0}, {6, 2, 2},
-                                       {CastleTestSupport::Zone("Top", {0, 2, 0}, {3, 1, 1.5f})})}));
+                                       {CastleTestSupport::Zone("Top", {0, 2, 0}, {4.5f, 1, 1.5f})})}));
         castle->Setup(Bowfolk::BreakingImpulse{}, 1, nullptr);
         auto* spawner = world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
         world.GetOrCreateSystem<Engine::Input>().SetScreenSize(1080, 1920);
@@ -155,6 +157,43 @@ TEST(PlayerController, TheLastArchersDeathLosesOneFrameLater) {
     field.player->StartTurn();
     field.world.Step(5);
     EXPECT_EQ(field.ended, 0);
+}
+
+// An archer added while the player aims takes an arrow once its pop-in ends (a new aiming volley
+// with it); one added after the volley was fired waits for the next turn.
+TEST(PlayerController, AnArcherAddedWhileAimingJoinsTheAimingVolleyOnlyBeforeTheShot) {
+    for (bool shotFirst : {false, true}) {
+        SCOPED_TRACE(shotFirst ? "added after the shot" : "added while aiming");
+        SideField field;
+        field.player->StartTurn();
+        ASSERT_NE(field.shoot->CurrentBarrage(), nullptr);
+        EXPECT_EQ(field.shoot->CurrentBarrage()->shooters().size(), 2u);
+        if (shotFirst) {
+            field.aim->OnBeginDrag(Engine::Vector2(540, 960));
+            field.aim->OnDrag(Engine::Vector2(840, 1260));
+            field.shoot->OnEndDrag(Engine::Vector2(840, 1260));
+            ASSERT_TRUE(field.shoot->Shooted);
+        }
+        const Bowfolk::Barrage* before = field.shoot->CurrentBarrage();
+        Bowfolk::Unit* added = field.bowfolk->AddArcher(field.archer.get());
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(field.bowfolk->GetAbstractUnitsCount(), 3);
+        EXPECT_EQ(field.bowfolk->TotalUnitCount(), 3);
+        field.world.Step(1);
+        const auto frames = [&](float seconds) {
+            return static_cast<int>(std::ceil(seconds / field.world.time().deltaTime()));
+        };
+        field.world.Step(frames(0.3f));
+        EXPECT_EQ(field.shoot->CurrentBarrage(), before) << "the pop-in has not ended yet";
+        field.world.Step(frames(0.4f));
+        EXPECT_EQ(added->transform().localScale(), Engine::Vector3::one());
+        if (shotFirst) {
+            EXPECT_EQ(field.shoot->CurrentBarrage(), before);
+        } else {
+            ASSERT_NE(field.shoot->CurrentBarrage(), before);
+            EXPECT_EQ(field.shoot->CurrentBarrage()->shooters().size(), 3u);
+        }
+    }
 }
 
 }  // namespace

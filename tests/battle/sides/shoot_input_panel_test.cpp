@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "battle/sides/player_shoot_service.h"
@@ -21,6 +22,7 @@ TEST(ShootInputPanel, APlayersDragOnThePanelAimsAndItsReleaseFiresTheVolley) {
     Engine::Log::SetConsoleEnabled(false);
     UiTest::UiWorld w;
     w.world.GetOrCreateSystem<Engine::PhysicsWorld>();
+    w.events();
     auto& panel = w.Rect("InputPanel", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel.gameObject().AddComponent<Engine::Image>();
     auto* input = panel.gameObject().AddComponent<Bowfolk::ShootInputPanel>();
@@ -43,14 +45,18 @@ TEST(ShootInputPanel, APlayersDragOnThePanelAimsAndItsReleaseFiresTheVolley) {
     w.input().QueuePointerMove({840, 1260});
     w.world.Step(1);
     EXPECT_EQ(starts, 1);
-    EXPECT_NEAR(aim->Angle, 45.0f, 0.01f);
+    // The drag begins past the event system's threshold, at the first move: its height is the
+    // drag's reference, so the aim is 150 up over 300 across.
+    EXPECT_EQ(aim->startMousePos(), Engine::Vector2(540, 1110));
+    const float expected = std::atan2(150.0f, 300.0f) * 57.29578f;
+    EXPECT_NEAR(aim->Angle, expected, 0.01f);
     EXPECT_FALSE(service->Shooted);
     w.input().QueuePointerUp({840, 1260});
     w.world.Step(1);
     EXPECT_TRUE(service->Shooted);
     EXPECT_TRUE(service->BlockShooting);
     ASSERT_NE(service->CurrentBarrage(), nullptr);
-    EXPECT_NEAR(service->CurrentBarrage()->referencePath().Angle(), 45.0f, 0.01f);
+    EXPECT_NEAR(service->CurrentBarrage()->referencePath().Angle(), expected, 0.01f);
 
     // Once the service is gone the panel calls nothing.
     service.reset();

@@ -1,13 +1,6 @@
 #include "framework/ui/ui_prefab_collection.h"
-#include "engine/scene/component_registry.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/assets/asset_store.h"
-#include "engine/scene/object_template.h"
-#include "engine/serialization/json_reader.h"
-#include "framework/ui/screen_registration.h"
-#include "tests/engine/assets/temp_asset_dir.h"
 
 namespace UIPrefabCollectionTest {
 
@@ -21,31 +14,7 @@ TEST(UIPrefabCollection, TellsWhetherATemplateIsListedTwice) {
     EXPECT_FALSE(UIPrefabCollection::NodesHasNoRepetitions({"UI/Nodes/Gold", "UI/Nodes/Gold"}));
 }
 
-// The game's list names every screen and node template once, and each of them parses.
-TEST(UIPrefabCollection, TheShippedListIsDistinctAndEveryTemplateParses) {
-    Engine::ComponentRegistry registry;
-    Engine::RegisterEngineComponents(registry);
-    Bowfolk::RegisterScreenComponents(registry);
-    Engine::AssetStore store(TestSupport::DataSource());
-    auto document = store.LoadJson("Settings/UIPrefabCollection");
-    ASSERT_TRUE(document);
-    UIPrefabCollection collection;
-    Engine::JsonReader reader(*document);
-    collection.Visit(reader);
-    EXPECT_EQ(reader.warningCount(), 0);
-    EXPECT_FALSE(collection.ScreenPrefabs.empty());
-    EXPECT_TRUE(UIPrefabCollection::ScreensHasNoRepetitions(collection.ScreenPrefabs));
-    EXPECT_TRUE(UIPrefabCollection::NodesHasNoRepetitions(collection.NodePrefabs));
-    std::vector<std::string> all = collection.ScreenPrefabs;
-    all.insert(all.end(), collection.NodePrefabs.begin(), collection.NodePrefabs.end());
-    for (const std::string& name : all) {
-        auto templateDocument = store.LoadJson(name);
-        ASSERT_TRUE(templateDocument) << name;
-        std::string error;
-        EXPECT_TRUE(Engine::ObjectTemplate::Parse(registry, *templateDocument,
-                                                  Engine::ObjectTemplate::Kind::Template, name, error))
-            << name << ": " << error;
-    }
-}
+// The shipped list and its templates are checked with the whole program's components in
+// tests/game/shipped_ui_templates_test.cpp: the battle screen carries a battle component.
 
 }  // namespace UIPrefabCollectionTest
