@@ -10,6 +10,9 @@
 #include "battle/level/theme_holder.h"
 #include "battle/level/tutorials_settings.h"
 #include "battle/scene/level_presentation_controller.h"
+#include "battle/sides/player_gameplay_data.h"
+#include "battle/sides/player_shoot_service.h"
+#include "battle/sides/units_boost_service.h"
 #include "battle/units/ability_observer.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
@@ -24,6 +27,7 @@
 #include "framework/commands/command_type.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/i_level_starter.h"
+#include "screens/contracts/shoot_tutorial_settings.h"
 
 namespace Bowfolk {
 
@@ -97,6 +101,22 @@ void BindLevelPresentationController(Engine::DiContainer& container) {
 
 void BindBarrageController(Engine::DiContainer& container) {
     container.Bind<BarrageController>().AsSingle();
+}
+
+void BindPlayerShootService(Engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<PlayerShootService, Engine::IDisposable>().AsSingle();
+}
+
+void BindUnitsBoostService(Engine::DiContainer& container) {
+    container.Bind<UnitsBoostService>().AsSingle();
+}
+
+void BindPlayerGameplayData(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<PlayerGameplayData>());
+}
+
+void BindShootTutorialSettings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<ShootTutorialSettings>());
 }
 
 }  // namespace Bowfolk

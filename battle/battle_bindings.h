@@ -34,5 +34,13 @@ void BindLevelProvider(Engine::DiContainer& container);
 void BindLevelPresentationController(Engine::DiContainer& container);
 // The volley runner of the battle scene, one per scene (its row in the scene installer).
 void BindBarrageController(Engine::DiContainer& container);
+// PlayerShootService, single, as itself and disposable (battle scene).
+void BindPlayerShootService(Engine::DiContainer& container);
+// UnitsBoostService, single, as itself (battle scene).
+void BindUnitsBoostService(Engine::DiContainer& container);
+// PlayerGameplayData, the settings asset "Settings/PlayerGameplayData" (project).
+void BindPlayerGameplayData(Engine::DiContainer& container);
+// ShootTutorialSettings, the settings asset "Settings/ShootTutorialSettings" (battle scene).
+void BindShootTutorialSettings(Engine::DiContainer& container);
 
 }  // namespace Bowfolk

@@ -15,6 +15,8 @@
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
+#include "battle/sides/shoot_input_panel.h"
+#include "battle/sides/shoot_trajectory.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
 #include "battle/units/projectiles/arrow.h"
@@ -34,6 +36,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MaterialReplacer>();
     registry.Register<Level>();
     registry.Register<PlayerController>();
+    registry.Register<ShootTrajectory>();
+    registry.Register<ShootInputPanel>();
     registry.Register<AIController>();
     registry.Register<Projectile>();
     registry.Register<Arrow>();

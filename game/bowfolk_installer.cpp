@@ -130,7 +130,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // ChestOpeningCoordinator: comes with the economy
     // ChestLootProvider: comes with the economy
     BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
-    // PlayerGameplayData: comes with the battle core
+    BindPlayerGameplayData(container);
     // TapHintPointerFactory: comes with the game screens
     // TapHintPointerSettings: comes with the game screens
     // UIHighlighting: comes with the game screens

@@ -33,12 +33,12 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Taptic::TapticManager;
     BindField<Level>(container, "level");
     BindField<PlayerController>(container, "playerController");
-    // PlayerShootService: comes with the battle core
+    BindPlayerShootService(container);
     container.Bind<PlayerBowfolkService>().AsSingle();
     // PlayerHeroesService: comes with the battle core
     // PlayerArmyService: comes with the battle core
     // GodUnitsService: comes with the battle core
-    // UnitsBoostService: comes with the battle core
+    BindUnitsBoostService(container);
     // PowerData: comes with the battle core
     BindField<AIController>(container, "aiController");
     // AIShootService: comes with the battle core
@@ -75,7 +75,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // FreeRewardAssetFactory: comes with the economy
     Chests::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools
-    // ShootTutorialSettings: comes with the game screens
+    BindShootTutorialSettings(container);
     // PlayerAbilityCollection: comes with the units
     // PeekSettings: comes with the battle core
     // ExplosionBricksSettings: comes with the battle core

@@ -4,30 +4,52 @@
 
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/player_shoot_service.h"
+#include "battle/sides/shoot_trajectory.h"
+#include "battle/sides/units_boost_service.h"
+#include "battle/units/archer.h"
 #include "battle/units/unit.h"
 #include "collection/contracts/replacement_unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/transform_tweens.h"
 #include "persistence/game_saves/game_save_components.h"
 
 namespace Bowfolk {
 
+PlayerBowfolkService::~PlayerBowfolkService() {
+    for (Engine::Tween& tween : popIns_) tween.Kill();
+}
+
 void PlayerBowfolkService::Inject(Engine::Injector& injector) {
     if (auto spawner = injector.TryGet<CastleUnitSpawner>()) spawner_ = spawner.get();
     economy_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
+    boosts_ = injector.TryGet<UnitsBoostService>();
+    shootService_ = injector.TryGet<PlayerShootService>();
 }
 
 void PlayerBowfolkService::Use(CastleUnitSpawner* spawner,
-                               std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy) {
+                               std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy,
+                               std::shared_ptr<UnitsBoostService> boosts,
+                               std::shared_ptr<PlayerShootService> shootService) {
     spawner_ = spawner;
     economy_ = std::move(economy);
+    boosts_ = std::move(boosts);
+    shootService_ = std::move(shootService);
 }
 
-void PlayerBowfolkService::Setup(Castle* castle, Engine::Transform* unitsParent) {
+void PlayerBowfolkService::Setup(Castle* castle, ShootTrajectory* shootTrajectory,
+                                 Engine::Transform* unitsParent) {
     castle_ = castle;
+    shootTrajectory_ = shootTrajectory;
     unitsParent_ = unitsParent;
+}
+
+int PlayerBowfolkService::GearLevel() const {
+    return economy_ ? economy_->GearLevel() : 0;
 }
 
 std::vector<Unit*> PlayerBowfolkService::Bowfolk() const {
@@ -35,6 +57,34 @@ std::vector<Unit*> PlayerBowfolkService::Bowfolk() const {
     for (const Engine::Ref<Unit>& unit : bowfolk_)
         if (Unit* u = unit.Get()) units.push_back(u);
     return units;
+}
+
+std::vector<Unit*> PlayerBowfolkService::ActiveUnits() const {
+    std::vector<Unit*> units;
+    for (Unit* unit : Bowfolk())
+        if (unit->FreezeMoves() < 1) units.push_back(unit);
+    return units;
+}
+
+float PlayerBowfolkService::Power() const {
+    float power = 0.0f;
+    for (Unit* unit : Bowfolk()) power += unit->GetPower();
+    return power;
+}
+
+void PlayerBowfolkService::SetupUnit(Unit& unit) {
+    if (boosts_) boosts_->SetupUnitBoost(unit);
+    unit.ScaleByLevel(GearLevel());
+    maxHealth_ += unit.Health();
+    currentHealth_ += unit.Health();
+    connections_.push_back(
+        unit.OnDead().Subscribe([this, ref = Engine::Ref<Unit>(&unit)] { OnUnitDead(ref.Get()); }));
+    connections_.push_back(unit.OnDamageReserved().Subscribe([this](const DamageReserved& reserved) {
+        currentHealth_ -= reserved.damage;
+        onBowfolkStateChanged_.Invoke();
+    }));
+    unit.EnableCollider(false);
+    onBowfolkStateChanged_.Invoke();
 }
 
 void PlayerBowfolkService::SpawnBowfolk(int unitsCount, const UnitArchetype* archetype) {
@@ -47,6 +97,8 @@ void PlayerBowfolkService::SpawnBowfolk(int unitsCount, const UnitArchetype* arc
     }
     bowfolk_.clear();
     connections_.clear();
+    for (Engine::Tween& tween : popIns_) tween.Kill();
+    popIns_.clear();
     bowfolkZonePositionIndex_ = 0;
     maxHealth_ = currentHealth_ = 0.0f;
     totalUnitCount_ = 0;
@@ -59,23 +111,65 @@ void PlayerBowfolkService::SpawnBowfolk(int unitsCount, const UnitArchetype* arc
     const int used = spawner->SpawnUnits(entries, castle_.Get(), kTeam, units);
     if (used < 0) return;
     bowfolkZonePositionIndex_ = used;
-    const int gearLevel = economy_ ? economy_->GearLevel() : 0;
     for (Unit* unit : units) {
         if (Engine::Transform* parent = unitsParent_.Get()) unit->transform().SetParent(parent, true);
-        unit->ScaleByLevel(gearLevel);
-        maxHealth_ += unit->Health();
-        currentHealth_ += unit->Health();
-        connections_.push_back(
-            unit->OnDead().Subscribe([this, ref = Engine::Ref<Unit>(unit)] { OnUnitDead(ref.Get()); }));
-        connections_.push_back(unit->OnDamageReserved().Subscribe([this](const DamageReserved& reserved) {
-            currentHealth_ -= reserved.damage;
-            onBowfolkStateChanged_.Invoke();
-        }));
-        unit->EnableCollider(false);
         bowfolk_.emplace_back(unit);
     }
+    for (Unit* unit : units) SetupUnit(*unit);
     totalUnitCount_ = static_cast<int>(bowfolk_.size());
+}
+
+Unit* PlayerBowfolkService::AddArcher(const UnitArchetype* skin) {
+    return PlaceAdded(skin, bowfolkZonePositionIndex_ + 1);
+}
+
+Unit* PlayerBowfolkService::AddArcherOnIndex(const UnitArchetype* skin, int index) {
+    return PlaceAdded(skin, index);
+}
+
+Unit* PlayerBowfolkService::PlaceAdded(const UnitArchetype* skin, int slot) {
+    ++bowfolkZonePositionIndex_;
+    CastleUnitSpawner* spawner = spawner_.Get();
+    Unit* unit = spawner ? spawner->AddUnit(kTeam, castle_.Get(), slot, skin, nullptr) : nullptr;
+    if (!unit) return nullptr;
+    if (Engine::Transform* parent = unitsParent_.Get()) unit->transform().SetParent(parent, true);
+    SetupUnit(*unit);
+    bowfolk_.emplace_back(unit);
+
+    unit->transform().SetLocalScale(Engine::Vector3::zero());
+    Engine::Tween popIn = Engine::Tweens::Scale(unit->transform(), 1.0f, kPopInTime);
+    popIn.SetEase(Engine::Ease::OutElastic, 1.2f, 0.3f).SetLink(unit->gameObject());
+    popIn.OnComplete([this] {
+        // An archer that stands only after the volley has flown waits for the next turn's arrows.
+        if (shootTrajectory_ && shootService_ && !shootService_->Shooted) PrepareArrow();
+    });
+    std::erase_if(popIns_, [](const Engine::Tween& tween) { return !tween.IsActive(); });
+    popIns_.push_back(popIn);
+
+    ++totalUnitCount_;
+    UpdateStats();
     onBowfolkStateChanged_.Invoke();
+    return unit;
+}
+
+void PlayerBowfolkService::PrepareArrow() {
+    ShootTrajectory* aim = shootTrajectory_.Get();
+    if (!aim || !shootService_ || !shootService_->TurnActive) return;
+    const ProjectilePath path(aim->Angle, aim->Power, aim->ShootPosition(), 0.0f);
+    std::vector<IBarrageShooter*> shooters;
+    const std::vector<Unit*> active = ActiveUnits();
+    for (Unit* unit : active)
+        if (auto* archer = dynamic_cast<Archer*>(unit)) shooters.push_back(archer);
+    for (Unit* unit : active)
+        if (auto* archer = dynamic_cast<Archer*>(unit);
+            archer && archer->ArrowsDoubled() && archer->ShadowShooter())
+            shooters.push_back(archer->ShadowShooter().get());
+    shootService_->PrepareArrow(path, shooters);
+}
+
+void PlayerBowfolkService::ChangeArrows() {
+    if (shootService_) shootService_->ChangeArrows();
+    PrepareArrow();
 }
 
 void PlayerBowfolkService::OnUnitDead(Unit* unit) {
@@ -94,6 +188,51 @@ void PlayerBowfolkService::SetupForTurn(bool isOurTurn) {
 
 void PlayerBowfolkService::SetActiveBowfolk(bool isActive) {
     for (Unit* unit : Bowfolk()) unit->gameObject().SetActive(isActive);
+}
+
+void PlayerBowfolkService::SetGear(int level) {
+    for (Unit* unit : Bowfolk()) unit->ScaleByLevel(level);
+    UpdateStats();
+    onBowfolkStateChanged_.Invoke();
+}
+
+void PlayerBowfolkService::UpdateBowfolkPower() {
+    for (Unit* unit : Bowfolk()) {
+        if (boosts_) boosts_->SetupUnitBoost(*unit);
+        unit->ScaleByLevel(GearLevel());
+    }
+    UpdateStats();
+    onBowfolkStateChanged_.Invoke();
+}
+
+void PlayerBowfolkService::SetupBowfolkBoost() {
+    if (!boosts_) return;
+    for (Unit* unit : Bowfolk()) boosts_->SetupUnitBoost(*unit);
+}
+
+void PlayerBowfolkService::SetDamageBoost(int boostPercent) {
+    for (Unit* unit : Bowfolk()) {
+        unit->DamageBoostPercent = boostPercent;
+        unit->ScaleByLevel(GearLevel());
+    }
+}
+
+void PlayerBowfolkService::FreezeTick() {
+    for (Unit* unit : Bowfolk()) unit->FreezeTick();
+}
+
+Engine::Vector3 PlayerBowfolkService::GetCenterOfLivingUnits() const {
+    const std::vector<Unit*> units = Bowfolk();
+    if (units.empty()) return Engine::Vector3::zero();
+    Engine::Vector3 sum;
+    for (Unit* unit : units) sum += unit->transform().position();
+    return sum / static_cast<float>(units.size());
+}
+
+void PlayerBowfolkService::UpdateStats() {
+    maxHealth_ = 0.0f;
+    for (Unit* unit : Bowfolk()) maxHealth_ += unit->Health();
+    currentHealth_ = maxHealth_;
 }
 
 }  // namespace Bowfolk

@@ -5,12 +5,18 @@
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
 #include "battle/sides/player_bowfolk_service.h"
+#include "battle/sides/player_shoot_service.h"
+#include "battle/sides/shoot_trajectory.h"
+#include "battle/units/archer.h"
 #include "battle/units/unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
+#include "engine/di/signal_bus.h"
 #include "engine/routines/routine_waits.h"
+#include "engine/serialization/field_visitor.h"
+#include "framework/game/battle_signals.h"
 
 namespace Bowfolk {
 
@@ -23,7 +29,21 @@ void PlayerController::Inject(Engine::Injector& injector) {
     SideController::Inject(injector);
     if (auto camera = injector.TryGet<CameraController>()) camera_ = camera.get();
     if (auto spawner = injector.TryGet<CastleUnitSpawner>()) spawner_ = spawner.get();
+    signalBus_ = injector.TryGet<Engine::SignalBus>();
     bowfolk_ = injector.TryGet<PlayerBowfolkService>();
+    shootService_ = injector.TryGet<PlayerShootService>();
+}
+
+void PlayerController::Use(std::shared_ptr<PlayerBowfolkService> bowfolk,
+                           std::shared_ptr<PlayerShootService> shootService,
+                           ShootTrajectory* shootTrajectory) {
+    bowfolk_ = std::move(bowfolk);
+    shootService_ = std::move(shootService);
+    shootTrajectory_ = shootTrajectory;
+}
+
+void PlayerController::Visit(Engine::FieldVisitor& v) {
+    v.Field("shootTrajectory", shootTrajectory_);
 }
 
 void PlayerController::Awake() {
@@ -36,6 +56,7 @@ void PlayerController::Awake() {
 
 void PlayerController::SetupController(const LevelTemplate& levelTemplate) {
     SideController::SetupController(levelTemplate);
+    if (ShootTrajectory* aim = shootTrajectory()) aim->SetupController();
     sideTeam_ = 0;
 }
 
@@ -50,11 +71,14 @@ void PlayerController::CleanupUnits() {
 
 void PlayerController::Setup(LevelContent* levelContent) {
     content_ = levelContent;
+    serviceConnections_.Clear();
     if (bowfolk_) {
         Engine::GameObject* parent = PlayerUnitsParent();
-        bowfolk_->Setup(PlayerCastle(), parent ? &parent->transform() : nullptr);
-        bowfolkChanged_ = bowfolk_->OnBowfolkStateChanged().Subscribe([this] { UpdateStats(); });
+        bowfolk_->Setup(PlayerCastle(), shootTrajectory(), parent ? &parent->transform() : nullptr);
+        serviceConnections_ += bowfolk_->OnBowfolkStateChanged().Subscribe([this] { CalculateStates(); });
+        serviceConnections_ += bowfolk_->OnAllBowfolkDie().Subscribe([this] { CheckEndGame(); });
     }
+    // The heroes', army's and god units' services subscribe here as they arrive.
 }
 
 Bowfolk::Castle* PlayerController::PlayerCastle() const {
@@ -77,36 +101,146 @@ int PlayerController::GetUnitMaxCount() const {
     return spawner ? spawner->GetUnitsCount(PlayerCastle(), nullptr) : 0;
 }
 
-std::vector<Unit*> PlayerController::GetUnits() {
+std::vector<Unit*> PlayerController::GetArcherUnits() const {
     return bowfolk_ ? bowfolk_->Bowfolk() : std::vector<Unit*>();
 }
 
-int PlayerController::CurrentUnitCount() const {
-    return bowfolk_ ? bowfolk_->BowfolkCount() : 0;
+std::vector<Unit*> PlayerController::GetUnits() {
+    // The archers, then the god units.
+    return GetArcherUnits();
 }
 
-void PlayerController::StartLevel() {}
+int PlayerController::CurrentUnitCount() const {
+    const int archers = bowfolk_ ? bowfolk_->BowfolkCount() : 0;
+    return archers + HeroesCount() + ArmyUnitsCount() + GodUnitsCount();
+}
+
+bool PlayerController::HasLost() const {
+    return CurrentUnitCount() == 0;
+}
+
+void PlayerController::StartLevel() {
+    if (ShootTrajectory* aim = shootTrajectory()) aim->UpdateUnitsMiddlePoint(GetCenterOfLivingUnits());
+}
 
 void PlayerController::EndGame() {
     gameEnded_ = true;
     Engine::StopCoroutine(turnCoroutine_);
     turnCoroutine_ = {};
+    if (shootService_) shootService_->CleanupForEndGame();
 }
 
-void PlayerController::UpdateStats() {
-    // The heroes, the army and the god units add theirs with their services.
+void PlayerController::CalculateStates() {
     totalUnitCount_ = bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
     maxHealth_ = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
     currentHealth_ = bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
     onUnitsStateChanged_.Invoke();
 }
 
+void PlayerController::UpdateStats() {
+    totalUnitCount_ = bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
+    maxHealth_ = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
+    currentHealth_ = maxHealth_;
+    onUnitsStateChanged_.Invoke();
+}
+
+void PlayerController::UpdateUnitsPower() {
+    if (bowfolk_) bowfolk_->UpdateBowfolkPower();
+    UpdateStats();
+}
+
+void PlayerController::SetUnitsGearLevel(int level) {
+    if (bowfolk_) bowfolk_->SetGear(level);
+    UpdateStats();
+}
+
+void PlayerController::CheckEndGame() {
+    // One frame later, so several deaths in one frame all see the final state.
+    Engine::StartCoroutine(*this, CheckEndGameRoutine());
+}
+
+Engine::Routine PlayerController::CheckEndGameRoutine() {
+    co_await Engine::NextFrame{};
+    if (HasLost()) Lose();
+}
+
+void PlayerController::FreezeTick() {
+    if (bowfolk_) bowfolk_->FreezeTick();
+}
+
+std::vector<IBarrageShooter*> PlayerController::CollectShooters() {
+    std::vector<IBarrageShooter*> shooters;
+    const std::vector<Unit*> active = bowfolk_ ? bowfolk_->ActiveUnits() : std::vector<Unit*>();
+    for (Unit* unit : active)
+        if (auto* archer = dynamic_cast<Archer*>(unit)) shooters.push_back(archer);
+    // The heroes come here, between the archers and their shadow shooters.
+    for (Unit* unit : active)
+        if (auto* archer = dynamic_cast<Archer*>(unit);
+            archer && archer->ArrowsDoubled() && archer->ShadowShooter())
+            shooters.push_back(archer->ShadowShooter().get());
+    // The god units that shoot come last.
+    if (shootService_) shootService_->SetShooters(shooters);
+    return shooters;
+}
+
 void PlayerController::StartTurn() {
-    // No unit service gathers shooters yet and there is no army: no volley, no army turn, and the
-    // turn stays open once OnTurn is raised.
+    // Frozen archers thaw by their turns before the shooters are gathered: a player left with only
+    // frozen archers would otherwise never shoot again.
+    FreezeTick();
+    if (bowfolk_)
+        for (Unit* unit : bowfolk_->ActiveUnits())
+            if (auto* archer = dynamic_cast<Archer*>(unit)) archer->DisableDoubleArrows();
+    shooters_ = CollectShooters();
+    ShootTrajectory* aim = shootTrajectory();
+    if (shootService_) shootService_->StartTurn(aim, shooters_, levelTemplate_.PlayerBarrageRange());
+
+    if (!shooters_.empty()) {
+        if (aim) aim->SetActiveGhostTrajectory(true);
+        if (CameraController* c = camera()) {
+            c->LookAt(CastlePoint(), kTurnCameraTime, Engine::Bounds());
+            c->SetCameraZoom(kTurnCameraZoom, CastleBounds(), kTurnCameraTime);
+        }
+        BeginTurn();
+        if (aim && shootService_)
+            shootService_->PrepareArrow(ProjectilePath(aim->Angle, aim->Power, aim->ShootPosition(), 0.0f),
+                                        shooters_);
+    } else if (ArmyUnitsCount() > 0 && !gameEnded_) {
+        // The army-only turn comes with the army's service.
+        if (shootService_) shootService_->Shooted = true;
+    } else if (!gameEnded_ && !HasLost()) {
+        // Units are left but none can shoot or march (all frozen, say): the turn passes instead of
+        // staying open for good.
+        Engine::StopCoroutine(turnCoroutine_);
+        turnCoroutine_ = Engine::StartCoroutine(*this, EndTurnNextFrame());
+    }
+
+    AttachRelays();
     turnInProgress_ = true;
     SetupObjectsForTurn(true);
     OnTurn.Invoke();
+}
+
+Engine::Routine PlayerController::EndTurnNextFrame() {
+    co_await Engine::NextFrame{};
+    EndTurn();
+}
+
+void PlayerController::AttachRelays() {
+    relays_.Clear();
+    ShootTrajectory* aim = shootTrajectory();
+    if (!aim) return;
+    relays_ += aim->OnStartAim.Subscribe([this] { OnStartAim.Invoke(); });
+    relays_ += aim->UpdateAim.Subscribe([this](float angle, float power) { UpdateAim.Invoke(angle, power); });
+    relays_ += aim->EndAim.Subscribe([this](const ShotData& shot) { OnTrajectoryEndAim(shot); });
+}
+
+void PlayerController::DetachRelays() {
+    relays_.Clear();
+}
+
+void PlayerController::OnTrajectoryEndAim(const ShotData& shotData) {
+    EndAim.Invoke(shotData);
+    if (signalBus_) signalBus_->Fire(Signals::PlayerShot(shotData));
 }
 
 void PlayerController::BeginTurn() {
@@ -116,8 +250,14 @@ void PlayerController::BeginTurn() {
 }
 
 Engine::Routine PlayerController::TurnRoutine() {
-    // The volley and the army's march come with their services; the turn then ends at once.
-    co_await Engine::NextFrame{};
+    // The player drags, releases and the volley flies; the shoot service then closes its turn.
+    while (shootService_ && shootService_->TurnActive) co_await Engine::NextFrame{};
+    if (ArmyUnitsCount() == 0 || gameEnded_) {
+        EndTurn();
+        co_return;
+    }
+    co_await Engine::WaitForSeconds{kArmyMarchDelay};
+    // The army's march comes with its service.
     EndTurn();
 }
 
@@ -125,11 +265,72 @@ void PlayerController::EndTurn() {
     turnInProgress_ = false;
     SetupObjectsForTurn(false);
     OnTurnEnd.Invoke();
+    DetachRelays();
 }
 
 void PlayerController::SetupObjectsForTurn(bool turn) {
     if (Bowfolk::Castle* castle = PlayerCastle()) castle->DisableArrowCollision(turn);
     if (bowfolk_) bowfolk_->SetupForTurn(turn);
+}
+
+void PlayerController::StopTurn() {
+    if (shootService_) shootService_->BlockShooting = true;
+    OnStopTurn.Invoke();
+}
+
+void PlayerController::ContinueTurn() {
+    if (shootService_) shootService_->BlockShooting = false;
+    OnContinueTurn.Invoke();
+}
+
+void PlayerController::BlockShooting(bool value) {
+    if (shootService_) shootService_->BlockShooting = value;
+}
+
+void PlayerController::CancelShootTurn() {
+    if (shootService_) shootService_->Cleanup();
+}
+
+Engine::Vector3 PlayerController::GetCenterOfLivingUnits() const {
+    // The archers', heroes' and god units' centres count one each; the army only stands in when
+    // none of them has anyone.
+    Engine::Vector3 sum;
+    int groups = 0;
+    if (bowfolk_ && bowfolk_->BowfolkCount() > 0) {
+        sum += bowfolk_->GetCenterOfLivingUnits();
+        ++groups;
+    }
+    if (groups > 0) return sum / static_cast<float>(groups);
+    return Engine::Vector3::zero();
+}
+
+void PlayerController::SetTutorialTrajectory() {
+    if (ShootTrajectory* aim = shootTrajectory()) aim->SetTutorialTrajectory();
+}
+
+void PlayerController::ShowCorrectTrajectoryToPoint(const Engine::Vector3& point, bool hideGhostTrajectory) {
+    if (ShootTrajectory* aim = shootTrajectory())
+        aim->ShowCorrectTrajectoryToPoint(point, hideGhostTrajectory);
+}
+
+void PlayerController::HideCorrectTrajectory() {
+    if (ShootTrajectory* aim = shootTrajectory()) aim->HideCorrectTrajectory();
+}
+
+void PlayerController::SetArrowDamageBoost(int boostPercent) {
+    if (bowfolk_) bowfolk_->SetDamageBoost(boostPercent);
+}
+
+void PlayerController::SetGuaranteedHit(const std::vector<Unit*>& targets) {
+    if (shootService_) shootService_->SetGuaranteedHit(targets);
+}
+
+void PlayerController::SetTutorialBombSpread(int bombCount) {
+    if (shootService_) shootService_->SetTutorialBombSpread(bombCount);
+}
+
+void PlayerController::SetTutorialBombFixedPositions(const std::vector<Engine::Vector3>& positions) {
+    if (shootService_) shootService_->SetTutorialBombFixedPositions(positions);
 }
 
 Engine::Vector3 PlayerController::CastlePoint() const {
@@ -148,11 +349,11 @@ CameraController* PlayerController::camera() const {
 }
 
 void PlayerController::SetMaxZoom() {
-    if (CameraController* c = camera()) c->SetCameraZoom(1.0f, CastleBounds(), 0.35f);
+    if (CameraController* c = camera()) c->SetCameraZoom(1.0f, CastleBounds(), kTurnCameraTime);
 }
 
 void PlayerController::SetMinZoom() {
-    if (CameraController* c = camera()) c->SetCameraZoom(0.0f, CastleBounds(), 0.35f);
+    if (CameraController* c = camera()) c->SetCameraZoom(0.0f, CastleBounds(), kTurnCameraTime);
 }
 
 }  // namespace Bowfolk

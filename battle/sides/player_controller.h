@@ -5,32 +5,45 @@
 
 #include "battle/sides/i_units_owner.h"
 #include "battle/sides/side_controller.h"
+#include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/coroutine.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component_registry.h"
 #include "framework/game/signal_payloads.h"
 
+namespace Engine {
+class SignalBus;
+}
+
 namespace Bowfolk {
 
 class CameraController;
 class Castle;
 class CastleUnitSpawner;
+class IBarrageShooter;
 class PlayerBowfolkService;
+class PlayerShootService;
+class ShootTrajectory;
 
-// The player's side of a battle: binds the player's castle content, runs the player's turns and
-// counts the player's units. The units, heroes, army and god units join it with their own
-// services; until then a turn gathers no shooters and, with no army either, stays open once
-// OnTurn is raised, as a side with nothing to act with does.
+// The player's side of a battle: binds the player's castle to the services that own the player's
+// units, gathers their shooters for each volley, relays the aim's events while the player's turn
+// lasts, marches the army after the volley, counts the player's units and health, and tells the
+// level when the player has lost. Heroes, army and god units join with their services; until
+// then those groups are empty, and every count and test below already sums all four.
 class PlayerController final : public SideController, public IUnitsOwner {
     BOWFOLK_COMPONENT(PlayerController)
 
 public:
     // The castle point sits this far above the castle's position.
     static constexpr float kCastlePointHeight = 10.0f;
+    static constexpr float kTurnCameraTime = 0.35f;
+    static constexpr float kTurnCameraZoom = 0.3f;
+    static constexpr float kArmyMarchDelay = 0.5f;
 
     // Relayed from the aim while the player's turn lasts.
     Engine::Event<> OnStartAim;
@@ -43,6 +56,9 @@ public:
     Engine::Event<> OnContinueTurn;
 
     void Inject(Engine::Injector& injector) override;
+    // Outside a container (tests): the services and the aim; any may be null.
+    void Use(std::shared_ptr<PlayerBowfolkService> bowfolk, std::shared_ptr<PlayerShootService> shootService,
+             ShootTrajectory* shootTrajectory);
 
     // --- set-up, called by the level
     void SetupController(const LevelTemplate& levelTemplate) override;
@@ -52,11 +68,14 @@ public:
     void Setup(LevelContent* levelContent);
     // Shows or hides the castle and everything standing on it.
     void SetCastleVisual(bool value);
+    // The army's march target, and the aim's base at the centre of the player's units.
     void StartLevel();
-    // Sets `_gameEnded` and stops the running turn.
+    // Sets `_gameEnded`, stops the running turn and lets a volley in flight finish.
     void EndGame();
-    // Recounts power and health and raises OnUnitsStateChanged.
+    // Recounts health from the services' maxima and raises OnUnitsStateChanged.
     void UpdateStats();
+    void UpdateUnitsPower();
+    void SetUnitsGearLevel(int level);
     // The archer slots of the castle's active modules; none without a castle or spawner.
     int GetUnitMaxCount() const;
 
@@ -66,12 +85,36 @@ public:
     void EndTurn() override;
     void SetupObjectsForTurn(bool turn) override;
     std::vector<Unit*> GetUnits() override;
+    // The turn's shooters in volley order, also handed to the shoot service.
+    std::vector<IBarrageShooter*> CollectShooters();
+    const std::vector<IBarrageShooter*>& Shooters() const { return shooters_; }
+    void StopTurn();
+    void ContinueTurn();
+    void BlockShooting(bool value);
+    void CancelShootTurn();
+
+    // --- units
+    std::vector<Unit*> GetArcherUnits() const;
+    // The mean of the group centres of archers, heroes and god units that have any; else the
+    // army's centre; else zero.
+    Engine::Vector3 GetCenterOfLivingUnits() const;
+
+    // --- tutorial hooks
+    void SetTutorialTrajectory();
+    void ShowCorrectTrajectoryToPoint(const Engine::Vector3& point, bool hideGhostTrajectory);
+    void HideCorrectTrajectory();
+    void SetArrowDamageBoost(int boostPercent);
+    void SetGuaranteedHit(const std::vector<Unit*>& targets);
+    void SetTutorialBombSpread(int bombCount);
+    void SetTutorialBombFixedPositions(const std::vector<Engine::Vector3>& positions);
+    void SetCustomBarrageRange(const Engine::Vector2& /*range*/) {}
 
     // --- camera framing
     // The castle's position raised by kCastlePointHeight; the side's own position without a castle.
     Engine::Vector3 CastlePoint() const;
     // The castle's box; empty without a castle.
     Engine::Bounds CastleBounds() const;
+    float HeightDiff() const { return 0.0f; }
     void SetMaxZoom();
     void SetMinZoom();
 
@@ -81,30 +124,53 @@ public:
     int CurrentUnitCount() const override;
     float MaxHealth() const override { return maxHealth_; }
     float Health() const override { return currentHealth_; }
-    void FreezeTick() override {}
+    // One freeze tick for the archer units and the god units.
+    void FreezeTick() override;
 
     Engine::GameObject* Castle() const;
     // The castle component of the bound content; null without one.
     Bowfolk::Castle* PlayerCastle() const;
+    ShootTrajectory* shootTrajectory() const { return shootTrajectory_.Get(); }
     bool gameEnded() const { return gameEnded_; }
     Engine::GameObject* PlayerUnitsParent() const { return parents_[0].Get(); }
     Engine::GameObject* HeroesUnitsParent() const { return parents_[1].Get(); }
     Engine::GameObject* ArmyUnitsParent() const { return parents_[2].Get(); }
     Engine::GameObject* GodUnitsParent() const { return parents_[3].Get(); }
 
+    void Visit(Engine::FieldVisitor& v) override;
+
 protected:
     void Awake() override;
 
 private:
+    // Counts of the four groups; the heroes', army's and god units' come with their services.
+    int HeroesCount() const { return 0; }
+    int ArmyUnitsCount() const { return 0; }
+    int GodUnitsCount() const { return 0; }
+    bool HasLost() const;
+    void CalculateStates();
+    void CheckEndGame();
+    void AttachRelays();
+    void DetachRelays();
+    void OnTrajectoryEndAim(const ShotData& shotData);
     Engine::Routine TurnRoutine();
+    Engine::Routine EndTurnNextFrame();
+    Engine::Routine CheckEndGameRoutine();
 
     CameraController* camera() const;
 
     Engine::Ref<CameraController> camera_;
     Engine::Ref<CastleUnitSpawner> spawner_;
+    std::shared_ptr<Engine::SignalBus> signalBus_;
     std::shared_ptr<PlayerBowfolkService> bowfolk_;
-    Engine::Connection bowfolkChanged_;
+    std::shared_ptr<PlayerShootService> shootService_;
+    Engine::Ref<ShootTrajectory> shootTrajectory_;
+    // Recount and end-of-game subscriptions; they go with this object.
+    Engine::ConnectionSet serviceConnections_;
+    // The relays to the aim, from StartTurn to EndTurn.
+    Engine::ConnectionSet relays_;
     std::array<Engine::Ref<Engine::GameObject>, 4> parents_;
+    std::vector<IBarrageShooter*> shooters_;
     Engine::Coroutine turnCoroutine_;
     Engine::Event<> onUnitsStateChanged_;
     bool gameEnded_ = false;

@@ -27,7 +27,7 @@ struct BowfolkField : CastleTestSupport::CastleField {
         spawner = world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
         parent = world.CreateGameObject("PlayerUnits");
         service.Use(spawner, nullptr);
-        service.Setup(castle, &parent->transform());
+        service.Setup(castle, nullptr, &parent->transform());
         archer = world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/SmallArcher");
     }
     Bowfolk::Castle* castle = nullptr;

@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "battle/level/level_content.h"
+#include "battle/scene/castle_unit_spawner.h"
+#include "battle/sides/castle.h"
+#include "battle/sides/player_bowfolk_service.h"
+#include "battle/sides/player_shoot_service.h"
+#include "battle/sides/shoot_trajectory.h"
+#include "battle/units/projectiles/barrage.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_data_library.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "tests/battle/level/level_fixture.h"
+#include "tests/battle/scene/castle_test_support.h"
 
 namespace {
 
@@ -52,6 +63,137 @@ TEST(PlayerController, TheCastlePointIsTenAboveTheCastleAndCleanUpEmptiesTheUnit
     w.player->CleanupUnits();
     w.world.Step(1);
     for (const auto& unit : left) EXPECT_EQ(unit.Get(), nullptr);
+}
+
+// The player's side with two archers on a one-zone castle of three slots, its archer and shoot services and
+// the aim, outside a level.
+struct SideField : CastleTestSupport::CastleField {
+    SideField() {
+        dir.Write("Units/SmallArcher.json", R"({"prefab": "Units/ArcherFigure", "size": {"x": 1, "y": 1}})");
+        castle = Build(CastleTestSupport::CastleTemplate(
+            R"({"_isPlayerCastle": true})",
+            {CastleTestSupport::Module("Keep", {0, 0, 0}, {6, 2, 2},
+                                       {CastleTestSupport::Zone("Top", {0, 2, 0}, {4.5f, 1, 1.5f})})}));
+        castle->Setup(Bowfolk::BreakingImpulse{}, 1, nullptr);
+        auto* spawner = world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
+        world.GetOrCreateSystem<Engine::Input>().SetScreenSize(1080, 1920);
+        aim = world.CreateGameObject("Aim")->AddComponent<Bowfolk::ShootTrajectory>();
+        shoot->Use(world, nullptr, nullptr, nullptr, nullptr);
+        bowfolk->Use(spawner, nullptr, nullptr, shoot);
+        player = world.CreateGameObject("Player")->AddComponent<Bowfolk::PlayerController>();
+        player->Use(bowfolk, shoot, aim);
+        player->Setup(nullptr);
+        player->SetupController({});
+        bowfolk->Setup(castle, aim, nullptr);
+        archer = world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/SmallArcher");
+        bowfolk->SpawnBowfolk(2, archer.get());
+        turnBegins = player->OnTurnBegin.Subscribe([this] { ++begun; });
+        turnEnds = player->OnTurnEnd.Subscribe([this] { ++ended; });
+        loses = player->OnLose.Subscribe([this] { ++lost; });
+    }
+    Bowfolk::Castle* castle = nullptr;
+    Bowfolk::ShootTrajectory* aim = nullptr;
+    std::shared_ptr<Bowfolk::PlayerShootService> shoot = std::make_shared<Bowfolk::PlayerShootService>();
+    std::shared_ptr<Bowfolk::PlayerBowfolkService> bowfolk =
+        std::make_shared<Bowfolk::PlayerBowfolkService>();
+    Bowfolk::PlayerController* player = nullptr;
+    std::shared_ptr<const Bowfolk::UnitArchetype> archer;
+    int begun = 0, ended = 0, lost = 0;
+    Engine::Connection turnBegins, turnEnds, loses;
+};
+
+// Frozen archers thaw at the start of the player's turns: a player left with only frozen
+// archers passes those turns instead of hanging, and shoots again once they thaw.
+TEST(PlayerController, FrozenArchersThawAtTheStartOfTurnsAndATurnWithoutShootersPasses) {
+    SideField field;
+    std::vector<Bowfolk::Unit*> units = field.bowfolk->Bowfolk();
+    ASSERT_EQ(units.size(), 2u);
+    for (Bowfolk::Unit* unit : units) unit->SetFreezeMoves(2);
+
+    field.player->StartTurn();
+    EXPECT_EQ(units[0]->FreezeMoves(), 1) << "one tick per turn, before the shooters are gathered";
+    EXPECT_TRUE(field.player->Shooters().empty());
+    EXPECT_EQ(field.begun, 0);
+    EXPECT_TRUE(field.player->TurnInProgress());
+    field.world.Step(2);
+    EXPECT_EQ(field.ended, 1) << "nobody can shoot or march, but the player has not lost: the turn passes";
+    EXPECT_EQ(field.lost, 0);
+
+    field.player->StartTurn();
+    EXPECT_EQ(units[0]->FreezeMoves(), 0);
+    EXPECT_EQ(field.player->Shooters().size(), 2u);
+    EXPECT_EQ(field.begun, 1);
+    EXPECT_TRUE(field.shoot->TurnActive);
+    field.world.Step(30);
+    EXPECT_EQ(field.ended, 1) << "the turn waits for the volley";
+}
+
+TEST(PlayerController, TheAimsEventsAreRelayedOnlyDuringTheTurnAndTheShotIsReported) {
+    SideField field;
+    int starts = 0;
+    std::vector<Bowfolk::ShotData> shots;
+    auto start = field.player->OnStartAim.Subscribe([&] { ++starts; });
+    auto end = field.player->EndAim.Subscribe([&](const Bowfolk::ShotData& shot) { shots.push_back(shot); });
+    field.player->StartTurn();
+    field.aim->OnBeginDrag(Engine::Vector2(540, 960));
+    field.aim->OnDrag(Engine::Vector2(840, 1260));
+    ASSERT_TRUE(field.aim->OnEndDrag(Engine::Vector2(840, 1260)).has_value());
+    EXPECT_EQ(starts, 1);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_NEAR(shots[0].Angle, 45.0f, 0.01f);
+    field.player->EndTurn();
+    field.aim->OnBeginDrag(Engine::Vector2(540, 960));
+    EXPECT_EQ(starts, 1) << "no relay outside the turn";
+}
+
+TEST(PlayerController, TheLastArchersDeathLosesOneFrameLater) {
+    SideField field;
+    for (Bowfolk::Unit* unit : field.bowfolk->Bowfolk()) unit->Damage(UnitTestSupport::Hit(1000));
+    EXPECT_EQ(field.lost, 0) << "the test waits a frame";
+    field.world.Step(2);
+    EXPECT_GE(field.lost, 1);
+    EXPECT_EQ(field.player->CurrentUnitCount(), 0);
+    // A beaten side's turn stays open: the level has ended the game.
+    field.player->StartTurn();
+    field.world.Step(5);
+    EXPECT_EQ(field.ended, 0);
+}
+
+// An archer added while the player aims takes an arrow once its pop-in ends (a new aiming volley
+// with it); one added after the volley was fired waits for the next turn.
+TEST(PlayerController, AnArcherAddedWhileAimingJoinsTheAimingVolleyOnlyBeforeTheShot) {
+    for (bool shotFirst : {false, true}) {
+        SCOPED_TRACE(shotFirst ? "added after the shot" : "added while aiming");
+        SideField field;
+        field.player->StartTurn();
+        ASSERT_NE(field.shoot->CurrentBarrage(), nullptr);
+        EXPECT_EQ(field.shoot->CurrentBarrage()->shooters().size(), 2u);
+        if (shotFirst) {
+            field.aim->OnBeginDrag(Engine::Vector2(540, 960));
+            field.aim->OnDrag(Engine::Vector2(840, 1260));
+            field.shoot->OnEndDrag(Engine::Vector2(840, 1260));
+            ASSERT_TRUE(field.shoot->Shooted);
+        }
+        const Bowfolk::Barrage* before = field.shoot->CurrentBarrage();
+        Bowfolk::Unit* added = field.bowfolk->AddArcher(field.archer.get());
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(field.bowfolk->GetAbstractUnitsCount(), 3);
+        EXPECT_EQ(field.bowfolk->TotalUnitCount(), 3);
+        field.world.Step(1);
+        const auto frames = [&](float seconds) {
+            return static_cast<int>(std::ceil(seconds / field.world.time().deltaTime()));
+        };
+        field.world.Step(frames(0.3f));
+        EXPECT_EQ(field.shoot->CurrentBarrage(), before) << "the pop-in has not ended yet";
+        field.world.Step(frames(0.4f));
+        EXPECT_EQ(added->transform().localScale(), Engine::Vector3::one());
+        if (shotFirst) {
+            EXPECT_EQ(field.shoot->CurrentBarrage(), before);
+        } else {
+            ASSERT_NE(field.shoot->CurrentBarrage(), before);
+            EXPECT_EQ(field.shoot->CurrentBarrage()->shooters().size(), 3u);
+        }
+    }
 }
 
 }  // namespace
