@@ -158,7 +158,7 @@ TEST(VolleyEndToEnd, ThePlayersVolleyKillsEnemyArchersWhoseArrowsRideTheirRagdol
     auto balance = game.project().TryResolve<Thornvale::Bowfolk::BalanceConfig>();
     ASSERT_NE(balance, nullptr);
 
-    // The player's archers shoot from their bows at the middle of the enemy's archers.
+    // The aim path runs from the middle of the player's archers' hands to the middle of the enemy's archers.
     std::vector<Bowfolk::IBarrageShooter*> shooters;
     std::vector<Engine::Vector3> bows;
     Bowfolk::Projectile* arrowTemplate = nullptr;
