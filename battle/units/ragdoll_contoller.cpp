@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/serialization/field_visitor.h"
@@ -45,6 +46,7 @@ void RagdollContoller::Visit(Engine::FieldVisitor& v) {
 
 void RagdollContoller::Awake() {
     CollectComponents();
+    KeepOffLivingFigures();
     animator_ = gameObject().GetComponentInChildren<Engine::Animator>(true);
     EnableRagdoll(false);
     if (switchToOtherGo_) {
@@ -80,6 +82,23 @@ void RagdollContoller::CollectComponents() {
         world().DestroyImmediate(body);
         colliders_.emplace_back(attachment.GetComponent<Engine::Collider>());
     }
+}
+
+void RagdollContoller::KeepOffLivingFigures() {
+    auto& physics = world().GetOrCreateSystem<Engine::PhysicsWorld>();
+    std::vector<Engine::Collider*> own = gameObject().GetComponents<Engine::Collider>();
+    if (Engine::GameObject* origin = originBody_.Get())
+        for (Engine::Collider* c : origin->GetComponentsInChildren<Engine::Collider>(true)) own.push_back(c);
+    for (const auto& limb : colliders_) {
+        if (!limb) continue;
+        for (Engine::Collider* body : own)
+            if (body != limb.Get()) physics.IgnoreCollision(*limb, *body);
+    }
+    const int figureLayer = gameObject().layer();
+    if (figureLayer < 0 || figureLayer > 31) return;
+    for (const auto& r : rigidbodies_)
+        if (Engine::Rigidbody* limb = r.Get(); limb && limb->gameObject().layer() != figureLayer)
+            limb->SetExcludeLayers(limb->excludeLayers() | static_cast<int>(1u << figureLayer));
 }
 
 void RagdollContoller::DropVanished() {
@@ -122,6 +141,7 @@ void RagdollContoller::EnableRagdoll(bool enabled) {
             if (!ragdollPosePrepared_) CopyOriginPose();
         }
     }
+    ragdollOn_ = enabled;
     for (const auto& r : rigidbodies_) r->SetIsKinematic(!enabled);
     for (const auto& c : colliders_) c->SetEnabled(enabled);
     if (Engine::Animator* animator = animator_.Get()) animator->SetEnabled(!enabled);
@@ -135,6 +155,9 @@ void RagdollContoller::EnableRagdoll(bool enabled) {
 }
 
 void RagdollContoller::EnableColliders(bool enable) {
+    // Dynamic limbs without their colliders would fall through the ground (a volley's end switches
+    // its targets' colliders off, the dead among them): a switched-on ragdoll keeps them.
+    if (!enable && ragdollOn_) return;
     DropVanished();
     for (const auto& c : colliders_) c->SetEnabled(enable);
     if (!switchToOtherGo_) return;

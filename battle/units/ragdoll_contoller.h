@@ -35,7 +35,8 @@ class RagdollContoller final : public Engine::Component {
 public:
     // Limbs dynamic, animator off and `Enabled` raised; or back to kinematic, animated limbs.
     void EnableRagdoll(bool enabled);
-    // Limb colliders on or off, so projectiles can stick into a dying figure.
+    // Limb colliders on or off, so projectiles can stick into a dying figure; a switched-on
+    // ragdoll keeps its colliders.
     void EnableColliders(bool enable);
     // Spins and pushes every limb with the hit; a non-finite force or point counts as zero.
     void Push(Engine::Transform* part, const DamageInfo& hit);
@@ -51,6 +52,8 @@ public:
 
     Engine::Event<>& Enabled() { return enabled_; }
     bool Removed() const { return removed_; }
+    // The limbs are dynamic: EnableRagdoll(true) was the last switch.
+    bool ragdollOn() const { return ragdollOn_; }
     bool switchToOtherGo() const { return switchToOtherGo_; }
     bool ragdollDirty() const { return ragdollDirty_; }
     bool ragdollPosePrepared() const { return ragdollPosePrepared_; }
@@ -71,6 +74,10 @@ protected:
 
 private:
     void CollectComponents();
+    // The limbs never touch the figure's own colliders: switched on while it still stands (a volley
+    // lets arrows stick in its targets' limbs) they would shove its body off its slot. Nor do they
+    // touch the living figures of its layer: a corpse would push a neighbour off the castle.
+    void KeepOffLivingFigures();
     void DropVanished();
     void CopyOriginPose();
     void EnsureBones();
@@ -93,6 +100,7 @@ private:
     std::map<std::string, Engine::Ref<Engine::Transform>> originBones_;
     std::map<std::string, Engine::Ref<Engine::Transform>> ragdollBones_;
     bool bonesBuilt_ = false;
+    bool ragdollOn_ = false;
     bool ragdollDirty_ = false;
     bool ragdollPosePrepared_ = false;
 };

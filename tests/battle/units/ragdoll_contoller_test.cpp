@@ -49,6 +49,54 @@ TEST(RagdollContoller, SwitchesLimbsBetweenAnimatedAndDynamicAndDropsVanishedOne
     EXPECT_FALSE(ragdoll->ragdollPosePrepared());
 }
 
+// A volley switches its targets' limb colliders on while they still stand: the limbs inside the
+// figure's own capsule must not shove its dynamic body off the slot (the fall check would kill it).
+TEST(RagdollContoller, LimbCollidersSwitchedOnUnderALivingFigureLeaveItsBodyWhereItStands) {
+    UnitTestSupport::Battlefield field;
+    auto* archer = field.Make<Bowfolk::Archer>("Units/ArcherFigure", 1);
+    ASSERT_NE(archer, nullptr);
+    archer->EnableCollider(true);
+    ASSERT_FALSE(archer->body()->isKinematic());
+    RagdollContoller* ragdoll = archer->gameObject().GetComponent<RagdollContoller>();
+    ASSERT_NE(ragdoll, nullptr);
+    ragdoll->EnableColliders(true);
+    const Engine::Vector3 stood = archer->transform().position();
+    field.world.Step(60);
+    EXPECT_LT((archer->transform().position() - stood).magnitude(), 0.01f);
+    EXPECT_FALSE(archer->IsDead());
+}
+
+// A corpse falls against the living neighbour on the next slot: the neighbour stays where it stands.
+TEST(RagdollContoller, ARagdollPassesThroughALivingFigureInsteadOfShovingIt) {
+    UnitTestSupport::Battlefield field;
+    auto* dying = field.Make<Bowfolk::Archer>("Units/ArcherFigure", 1, {0, 0, 0});
+    auto* neighbour = field.Make<Bowfolk::Archer>("Units/ArcherFigure", 1, {0.8f, 0, 0});
+    ASSERT_TRUE(dying && neighbour);
+    neighbour->EnableCollider(true);
+    const Engine::Vector3 stood = neighbour->transform().position();
+    dying->Damage(UnitTestSupport::Hit(100, {10, 0, 0}, {0, 1.2f, 0}));
+    field.world.Step(90);
+    ASSERT_TRUE(dying->ragdollController()->ragdollOn());
+    EXPECT_LT((neighbour->transform().position() - stood).magnitude(), 0.01f);
+    EXPECT_FALSE(neighbour->IsDead());
+}
+
+// A volley's end switches its targets' limb colliders off, the dead among them: a ragdoll already
+// switched on keeps them, so its limbs stay on the ground instead of falling through it.
+TEST(RagdollContoller, ASwitchedOnRagdollKeepsItsCollidersAndLiesOnTheGround) {
+    UnitTestSupport::Battlefield field;
+    Bowfolk::Unit* unit = field.Make("Units/Figure");
+    ASSERT_NE(unit, nullptr);
+    RagdollContoller* ragdoll = unit->ragdollController();
+    unit->EnableCollider(false);
+    ragdoll->EnableRagdoll(true);
+    ragdoll->EnableColliders(false);
+    for (auto* c : ragdoll->colliders()) EXPECT_TRUE(c->enabled());
+    field.world.Step(120);
+    for (auto* limb : ragdoll->rigidbodies())
+        EXPECT_GT(limb->position().y, 0.0f) << limb->gameObject().name();
+}
+
 TEST(RagdollContoller, TheTwoBodyLayoutPosesTheHiddenRagdollAndMapsBonesByName) {
     UnitTestSupport::Battlefield field;
     field.dir.Write("Units/TwoBody.json", R"({"name": "Figure",

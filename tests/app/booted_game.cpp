@@ -1,0 +1,146 @@
+#include "tests/app/booted_game.h"
+
+#include <fstream>
+
+#include "app/battle_trace.h"
+#include "battle/level/level.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
+#include "battle/units/projectiles/barrage_controller.h"
+#include "engine/core/world.h"
+#include "engine/di/di_container.h"
+#include "engine/di/scene_context.h"
+#include "engine/window/gl_backend.h"
+#include "framework/boot/scene_context_component.h"
+#include "framework/commands/provider.h"
+#include "game/game_session.h"
+#include "tests/engine/assets/temp_asset_dir.h"
+
+namespace AppTestSupport {
+
+BootedGame::BootedGame(BootOptions options) {
+    Bowfolk::GameSessionOptions session;
+    session.runtime.headless = true;
+    session.runtime.dataDirOverride = data_.path().string();
+    session.runtime.assetsDir = TestSupport::DataSource();
+    session.runtime.logToFile = false;
+    session.runtime.seed = options.seed;
+    // The lines stay in the capture; the test's own output stays readable.
+    Engine::Log::SetConsoleEnabled(false);
+    session_ = Bowfolk::GameSession::Start(std::move(session));
+    if (!session_) return;
+    // The executable's battle trace, wired as it wires it: from the project container's start on.
+    trace_ = std::make_unique<Bowfolk::App::BattleTrace>(
+        world(), session_->runtime().dataDirectory().PathOf("trace/battle.jsonl"));
+    watchProject_ = session_->projectCreated().Subscribe(
+        [this](Engine::DiContainer& container) { trace_->Watch(container); });
+    if (Engine::DiContainer* container = session_->project()) trace_->Attach(*container);
+    if (options.draws) {
+        Engine::WindowOptions window;
+        window.visible = false;
+        backend_ = Engine::GlBackend::Create(world(), window);
+    }
+}
+
+BootedGame::~BootedGame() {
+    watchProject_.Disconnect();
+    // The backend goes before the world, the trace before the containers it listens to.
+    backend_.reset();
+    if (session_) session_->Shutdown();
+    trace_.reset();
+    session_.reset();
+    Engine::Log::SetConsoleEnabled(true);
+}
+
+bool BootedGame::RunUntilPlayersFirstTurn(int maxFrames) {
+    if (!session_) return false;
+    return RunUntil(
+        [this] {
+            Bowfolk::Level* l = level();
+            return l && l->TurnTeam() == 0;
+        },
+        maxFrames);
+}
+
+void BootedGame::Frame() {
+    if (backend_) backend_->PumpEvents();
+    world().Frame();
+}
+
+bool BootedGame::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
+void BootedGame::RunFor(double seconds) {
+    const double end = Now() + seconds;
+    // A frame's delta is 1/60 s: the time never stalls, so the loop ends.
+    while (Now() < end - 1e-9) Frame();
+}
+
+double BootedGame::Now() const {
+    return session_->runtime().world().time().timeAsDouble();
+}
+
+Engine::World& BootedGame::world() {
+    return session_->world();
+}
+
+Engine::DiContainer& BootedGame::project() {
+    return *session_->project();
+}
+
+Engine::DiContainer* BootedGame::battleScene() {
+    // The battle scene's context is the one that binds the volley controller.
+    for (auto* context : world().FindObjectsOfType<Bowfolk::SceneContextComponent>())
+        if (Engine::SceneContext* scene = context->context())
+            if (scene->container().TryResolve<Bowfolk::BarrageController>()) return &scene->container();
+    return nullptr;
+}
+
+Bowfolk::Level* BootedGame::level() {
+    Engine::DiContainer* container = session_ ? session_->project() : nullptr;
+    auto provider = container ? container->TryResolve<Thornvale::Core::IProvider<Bowfolk::Level>>() : nullptr;
+    return provider ? provider->instance() : nullptr;
+}
+
+Bowfolk::PlayerController* BootedGame::player() {
+    return world().FindObjectOfType<Bowfolk::PlayerController>();
+}
+
+Bowfolk::AIController* BootedGame::enemy() {
+    return world().FindObjectOfType<Bowfolk::AIController>();
+}
+
+std::vector<nlohmann::json> BootedGame::Trace() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(data_.path() / "trace/battle.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::string BootedGame::Summary() const {
+    if (!session_) return "the session did not start";
+    std::string text = session_->Summary();
+    for (const std::string& line : log_.Lines(Engine::LogLevel::Error)) text += "\n[E] " + line;
+    return text;
+}
+
+std::vector<nlohmann::json> Lines(const std::vector<nlohmann::json>& trace, const std::string& signal,
+                                  size_t from) {
+    std::vector<nlohmann::json> found;
+    for (size_t i = from; i < trace.size(); ++i)
+        if (trace[i].value("signal", "") == signal) found.push_back(trace[i]);
+    return found;
+}
+
+size_t IndexOf(const std::vector<nlohmann::json>& trace, const std::string& signal) {
+    for (size_t i = 0; i < trace.size(); ++i)
+        if (trace[i].value("signal", "") == signal) return i;
+    return trace.size();
+}
+
+}  // namespace AppTestSupport
