@@ -12,7 +12,8 @@
 
 namespace Thornvale::Shop {
 
-PurchaseRecordBook::PurchaseRecordBook(std::shared_ptr<Engine::Prefs> prefs, std::shared_ptr<ShopItemsStorage> items)
+PurchaseRecordBook::PurchaseRecordBook(std::shared_ptr<Engine::Prefs> prefs,
+                                       std::shared_ptr<ShopItemsStorage> items)
     : prefs_(std::move(prefs)), items_(std::move(items)) {
     ReadRecords();
     fromEarlierRuns_ = records_.size();
