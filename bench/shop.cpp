@@ -1,6 +1,7 @@
 // The shop's main-thread costs: the catalogue's per-frame tick over 100 items (through the
-// items registry the container ticks) and one gem purchase through the shop, its buyer and the
-// wallet (the spend is a durable preferences write, the item's count and stacks another).
+// items registry the container ticks), one gem purchase through the shop, its buyer and the
+// wallet (the spend is a durable preferences write, the item's count and stacks another), and the
+// one-step purchase of goods kept in the save: payment, count, stacks and record in one write.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_folder.h"
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/wallet_transaction.h"
 #include "economy/shop/buyer.h"
+#include "economy/shop/purchase_record_book.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_items_storage.h"
 #include "economy/wallet/account_factory.h"
 #include "economy/wallet/currency_factory.h"
 #include "economy/wallet/wallet.h"
-#include "bench/scratch_folder.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "framework/services/i_time_service.h"
@@ -47,6 +49,10 @@ public:
 class GemsCurrency final : public Shop::Currency {};
 
 class BenchItem final : public Shop::ShopItem {
+public:
+    bool goodsInSave = false;
+    bool GoodsLiveInSave() const override { return goodsInSave; }
+
 protected:
     void BoughtSucceeded() override {}
     void BoughtFailed() override {}
@@ -56,6 +62,7 @@ protected:
 class GemsBuyer final : public Shop::Buyer<GemsCurrency, Shop::TransactionInfo> {
 public:
     std::shared_ptr<Wallet::IWallet> wallet;
+    bool oneStep = false;
     bool CanBuy(const Shop::ResolvedPricing&) override { return true; }
 
 protected:
@@ -64,6 +71,10 @@ protected:
         Wallet::WalletTransaction pay(*wallet);
         pay.Spend(
             Wallet::Money(Wallet::CurrencyInstance<Wallet::Gem>(), static_cast<int32_t>(purchase->Price())));
+        if (oneStep) {
+            PayAndComplete(purchase, *wallet, pay.changes());
+            return;
+        }
         if (pay.Commit())
             OnItemBoughtSucceeded(purchase);
         else
@@ -142,5 +153,30 @@ void BM_OneGemPurchase(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_OneGemPurchase)->Unit(benchmark::kMicrosecond);
+
+// The same purchase of goods kept in the save, through the one-step purchase with its record.
+// A run keeps its records until the next start, so the book starts empty again every 16
+// purchases (outside the timing) to measure a session's few, not thousands.
+void BM_OneGemPurchaseWithItsRecord(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    Rig rig;
+    auto item = std::static_pointer_cast<BenchItem>(rig.items.ItemFor("item0"));
+    item->goodsInSave = true;
+    rig.buyer->oneStep = true;
+    rig.wallet->Add(Wallet::Money(Wallet::CurrencyInstance<Wallet::Gem>(), 2'000'000'000));
+    int sinceReset = 0;
+    for (auto _ : state) {
+        if (sinceReset++ % 16 == 0) {
+            state.PauseTiming();
+            rig.prefs->DeleteKey(Shop::PurchaseRecordBook::kPrefsKey);
+            rig.buyer->Records = std::make_shared<Shop::PurchaseRecordBook>(rig.prefs, nullptr);
+            state.ResumeTiming();
+        }
+        rig.shop->Buy(item.get(), nullptr);
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_OneGemPurchaseWithItsRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "battle/battle_bindings.h"
 #include "battle/level/level_service.h"
 #include "battle/level/level_service_installer.h"
-#include "battle/stand_ins/advertiser_stand_in.h"
 #include "battle/stand_ins/daily_rewards_stand_in.h"
 #include "battle/stand_ins/feature_unlock_service_stand_in.h"
 #include "battle/stand_ins/god_level_reward_service_stand_in.h"
@@ -43,6 +42,7 @@
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
 #include "screens/screens_registration.h"
+#include "services/ads_analytics/ads_analytics_installer.h"
 
 namespace Bowfolk {
 
@@ -163,9 +163,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Feature unlocks (FeaturesUnlockStatus, FeaturesUnlockSettings, FeatureUnlockService): come
     // with the meta flow; nothing to announce until then
     container.Bind<IFeatureUnlockService>().To<FeatureUnlockServiceStandIn>().AsSingle();
-    // The advertising facade and the slingshot tickets belong to their own modules, which take
-    // these over; until then no ads are shown (banner requests recorded) and wins pay no tickets.
-    container.Bind<IAdvertiser, AdvertiserStandIn>().To<AdvertiserStandIn>().AsSingle();
+    // The advertising facade over the stand-in mediation (settings, ads.json, trace/ads.jsonl),
+    // with the offer and popup analytics. The slingshot tickets belong to their own module, which
+    // takes them over; until then wins pay no tickets.
+    AdsAnalyticsInstaller().InstallBindings(container);
     container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
     BindChests(container);
     // Every rewarded action pays with Davizer first, else with an advertisement; its popup step

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "economy/contracts/amount.h"
@@ -62,6 +63,15 @@ public:
     // raised (UpdatedEvent once, CurrencyUpdatedEvent per changed currency). WalletTransaction
     // is the way to build the list.
     virtual bool Apply(const std::vector<WalletChange>& changes) = 0;
+    // As Apply, and `sameWrite` runs once the balances are set and before their one preferences
+    // save, so whatever it writes to the same preferences (a purchase's record, bought count and
+    // goods) reaches the disk together with the payment; it does not run when the changes are
+    // refused. A wallet that keeps no balances in the preferences runs it after applying.
+    virtual bool ApplyWith(const std::vector<WalletChange>& changes, const std::function<void()>& sameWrite) {
+        if (!Apply(changes)) return false;
+        if (sameWrite) sameWrite();
+        return true;
+    }
 };
 
 }  // namespace Thornvale::Wallet

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "economy/contracts/i_wallet.h"
 #include "economy/shop/i_buyer.h"
+#include "economy/shop/purchase_record_book.h"
 #include "economy/shop/shop_currencies_storage.h"
 #include "economy/shop/shop_item.h"
 #include "economy/shop/shop_signals.h"
@@ -29,6 +32,7 @@ public:
     void Inject(Engine::Injector& injector) {
         SignalBus = injector.TryGet<Engine::SignalBus>();
         CurrenciesStorage = injector.TryGet<ShopCurrenciesStorage>();
+        Records = injector.TryGet<PurchaseRecordBook>();
     }
 
     bool IsInitialized() const override { return isInitialized_; }
@@ -53,6 +57,8 @@ public:
 
     std::shared_ptr<Engine::SignalBus> SignalBus;
     std::shared_ptr<ShopCurrenciesStorage> CurrenciesStorage;
+    // Optional: without it a purchase whose goods live in the save can lose them to a crash.
+    std::shared_ptr<PurchaseRecordBook> Records;
 
     size_t PendingCount() const { return purchases_.size(); }
 
@@ -70,6 +76,27 @@ protected:
         if (!item || item->BoughtLimitExhausted()) return false;
         const Pricing* pricing = purchase.FulfillmentPricing();
         return !(pricing && pricing->LimitedQuantity && pricing->CurrentStack() <= 0);
+    }
+
+    // The one-step purchase of a buyer that takes a wallet payment up front: pays, records the
+    // attempt and books it on the item (goods, count, stacks, event, signal) in one durable
+    // preferences write, or fails the attempt with nothing paid when it can no longer complete
+    // or the wallet refuses the payment. True when the purchase went through.
+    bool PayAndComplete(const std::shared_ptr<ResolvedPurchase>& purchase, Wallet::IWallet& wallet,
+                        const std::vector<Wallet::WalletChange>& payment) {
+        if (!purchase || !IsPending(*purchase)) return false;
+        if (!CanComplete(*purchase)) {
+            OnItemBoughtFailed(purchase);
+            return false;
+        }
+        bool booked = false;
+        const bool paid = wallet.ApplyWith(payment, [&] {
+            if (Records) Records->Open(*purchase);
+            OnItemBoughtSucceeded(purchase);
+            booked = true;
+        });
+        if (!paid) OnItemBoughtFailed(purchase);
+        return paid && booked;
     }
 
     virtual void OnItemBoughtSucceeded(const std::shared_ptr<ResolvedPurchase>& purchase) {
@@ -94,6 +121,11 @@ protected:
     bool DiscardPurchase(const std::shared_ptr<ResolvedPurchase>& purchase) { return TakeOut(purchase); }
 
     std::shared_ptr<const Currency> currency;
+
+    bool IsPending(const ResolvedPurchase& purchase) const {
+        auto at = purchases_.find(purchase.AttemptId());
+        return at != purchases_.end() && at->second.get() == &purchase;
+    }
 
 private:
     void Fail(const std::shared_ptr<ResolvedPurchase>& purchase, ShopItem& item) {

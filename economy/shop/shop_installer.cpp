@@ -2,6 +2,7 @@
 
 #include "economy/shop/addressables_searcher.h"
 #include "economy/shop/default_shop_pricing_resolver.h"
+#include "economy/shop/purchase_record_book.h"
 #include "economy/shop/resources_searcher.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_currencies_storage.h"
@@ -13,7 +14,10 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/signal_bus.h"
+#include "engine/io/prefs.h"
 #include "engine/log/log.h"
+#include "persistence/saves/save_type_catalogue.h"
+#include "persistence/saves/saveable_registry.h"
 
 namespace Thornvale::Shop {
 
@@ -42,6 +46,15 @@ void ShopInstaller::InstallBindings(Engine::DiContainer& container) {
         .To<ShopItemsStorage>()
         .AsSingle();
     container.Bind<ShopCurrenciesStorage>().AsSingle();
+    // Purchases whose goods live in the save need the save module and the preferences.
+    if (container.HasBinding<Saves::ISaveableRegistry>() && container.HasBinding<Engine::Prefs>()) {
+        container.Bind<Saves::SaveTypeList>().FromInstance(Saves::SaveTypeList::Of<ShopPurchasesSaveData>());
+        container
+            .Bind<PurchaseRecordBook, Engine::IInitializable, Engine::ITickable, Saves::ISaveable,
+                  Saves::ISaveableOf<ShopPurchasesSaveData>>()
+            .To<PurchaseRecordBook>()
+            .AsSingle();
+    }
     if (!container.HasBinding<IShopPricingResolver>())
         container.Bind<IShopPricingResolver>().To<DefaultShopPricingResolver>().AsSingle();
     container.Bind<IShop>().To<Shop>().AsSingle();

@@ -100,6 +100,15 @@ public:
     void OnItemBoughtSucceeded(Pricing* pricing) { OnItemBoughtSucceededInternal(pricing); }
     void OnItemBoughtFailed();
 
+    // Where the goods of a completed purchase are kept. False: in the preferences, where they
+    // reach the disk in the payment's write. True: in the save document, written a moment later,
+    // so a purchase keeps a record until a start finds its goods in the loaded save.
+    virtual bool GoodsLiveInSave() const { return false; }
+    // Grants the goods of a purchase that was paid and booked but whose goods the loaded save
+    // lacks (the game stopped before the save was written): what BoughtSucceeded grants, without
+    // the count, the stacks or the events, which were booked with the payment.
+    virtual void GrantRecoveredGoods() { BoughtSucceeded(); }
+
     Engine::Event<>& PricingsChanged() { return pricingsChanged_; }
     Engine::Event<>& ItemBoughtSucceeded() { return itemBoughtSucceeded_; }
     Engine::Event<>& ItemBoughtFailed() { return itemBoughtFailed_; }

@@ -68,7 +68,11 @@ Account& Wallet::GetAccountOf(const ICurrencyType& type) {
 void Wallet::Add(const Money& money) {
     if (money.Amount() <= Amount(0)) return;
     const ICurrencyType& registered = currencies_->TypeOf(money.Type());
-    AccountOf(registered).Add(money.Amount());
+    Account& account = AccountOf(registered);
+    if (holdingWrites_)
+        account.Stage(account.Balance() + money.Amount());
+    else
+        account.Add(money.Amount());
     RaiseUpdated(registered);
 }
 
@@ -81,7 +85,10 @@ bool Wallet::TrySpend(const Money& money) {
     }
     Account& account = AccountOf(registered);
     if (!account.CanSpent(money.Amount())) return false;
-    account.Spend(money.Amount());
+    if (holdingWrites_)
+        account.Stage(account.Balance() - money.Amount());
+    else
+        account.Spend(money.Amount());
     RaiseUpdated(registered);
     return true;
 }
@@ -92,11 +99,18 @@ bool Wallet::CanSpent(const Money& money) const {
 
 void Wallet::Reset(const ICurrencyType& type) {
     const ICurrencyType& registered = currencies_->TypeOf(type);
-    AccountOf(registered).Reset();
+    if (holdingWrites_)
+        AccountOf(registered).Stage(Amount(0));
+    else
+        AccountOf(registered).Reset();
     RaiseUpdated(registered);
 }
 
 bool Wallet::Apply(const std::vector<WalletChange>& changes) {
+    return ApplyWith(changes, nullptr);
+}
+
+bool Wallet::ApplyWith(const std::vector<WalletChange>& changes, const std::function<void()>& sameWrite) {
     struct Pending {
         const ICurrencyType* currency;
         Account* account;
@@ -142,9 +156,24 @@ bool Wallet::Apply(const std::vector<WalletChange>& changes) {
             p.account->Stage(p.balance);
             any = true;
         }
+    if (sameWrite) {
+        // Nested wallet changes stage as well; restored, not cleared, so a nested transaction
+        // keeps the outer one's hold.
+        const bool outer = holdingWrites_;
+        holdingWrites_ = true;
+        try {
+            sameWrite();
+        } catch (...) {
+            holdingWrites_ = outer;
+            throw;
+        }
+        holdingWrites_ = outer;
+    }
+    if (!any && !sameWrite) return true;
+    // One durable write for every balance of the transaction, before anyone hears of it (unless
+    // an outer transaction's save is still to come).
+    if (!holdingWrites_) accounts_->prefs().Save();
     if (!any) return true;
-    // One durable write for every balance of the transaction, before anyone hears of it.
-    accounts_->prefs().Save();
     updated_.Invoke();
     for (const Pending& p : pending)
         if (p.changed) currencyUpdated_.Invoke(*p.currency);

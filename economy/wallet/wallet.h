@@ -42,6 +42,9 @@ public:
     using IWallet::Reset;
     void Reset(const ICurrencyType& type) override;
     bool Apply(const std::vector<WalletChange>& changes) override;
+    // Credits, spends and resets made while `sameWrite` runs are staged too, so they join the
+    // one save instead of flushing on their own.
+    bool ApplyWith(const std::vector<WalletChange>& changes, const std::function<void()>& sameWrite) override;
 
     // ICurrencyBalances: 0 (with an error line) for a name that is no registered currency.
     int32_t GetAmountOf(std::string_view currency) const override;
@@ -61,6 +64,7 @@ private:
     mutable std::vector<std::pair<const ICurrencyType*, std::unique_ptr<Account>>> accountsByCurrency_;
     Engine::Event<> updated_;
     Engine::Event<const ICurrencyType&> currencyUpdated_;
+    bool holdingWrites_ = false;
 };
 
 }  // namespace Thornvale::Wallet

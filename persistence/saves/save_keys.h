@@ -43,6 +43,7 @@ inline constexpr SaveKeyEntry kSaveKeys[] = {
     {"SlingshotGameStatistics", "SlingshotGameStatisticsSaveData", "SlingshotGameStatistics"},
     {"SlingshotLevelProgressData", "SlingshotLevelProgressData", "SlingshotLevelProgressService"},
     {"SlingshotLevel", "SlingshotLevelSave", "SlingshotLevelProvider"},
+    {"ShopPurchases", "ShopPurchasesSaveData", "PurchaseRecordBook"},
 };
 
 // The only runtime types a "$type" marker in a save may name: the prize state held in a slingshot

@@ -112,7 +112,7 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
                                                "GameProgressSave", "GameStagesSave", "GodsSave", "HeroesSave",
                                                "ProposalsSave", "RateUsSave", "SettingsSave",
                                                "StarterPackSave", "PlayerPrefsMutator", "FeatureUnlockSave",
-                                               "LevelService", "PlayerProfiler"}));
+                                               "LevelService", "PlayerProfiler", "PurchaseRecordBook"}));
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {

@@ -175,4 +175,32 @@ TEST(Wallet, CountersReadBalancesByNameAndAssetsLoseEntriesOfUnknownCurrencies) 
     EXPECT_EQ(balances.LogoOf("Gold"), "");
 }
 
+TEST(Wallet, WhatTheSameWriteStepWritesJoinsThePaymentsOneSave) {
+    WalletFixture f;
+    f.writes.Take();
+    int atStepOnDisk = -1;
+    WalletTransaction payment(*f.wallet);
+    payment.Spend(Of<Gem>(15));
+    ASSERT_TRUE(f.wallet->ApplyWith(payment.changes(), [&] {
+        // Goods credited inside the step are staged with the payment, not written on their own.
+        f.wallet->Add(Of<Gold>(1000));
+        ASSERT_TRUE(f.wallet->TrySpend(Of<ZeusToken>(0)));
+        f.prefs->SetString("local:record", "attempt");
+        atStepOnDisk = Engine::Prefs(f.dir / "prefs.json").GetInt("G_PlayerGems", -1);
+    }));
+    EXPECT_EQ(atStepOnDisk, -1) << "nothing reached the disk before the step ended";
+    EXPECT_EQ(f.writes.Take(), 1);
+    f.Reopen();
+    EXPECT_EQ(f.wallet->GetAmountOf<Gem>(), Amount(5));
+    EXPECT_EQ(f.wallet->GetAmountOf<Gold>(), Amount(1200));
+    EXPECT_EQ(f.prefs->GetString("local:record"), "attempt");
+
+    bool ran = false;
+    WalletTransaction tooMuch(*f.wallet);
+    tooMuch.Spend(Of<Gem>(6));
+    EXPECT_FALSE(f.wallet->ApplyWith(tooMuch.changes(), [&] { ran = true; }));
+    EXPECT_FALSE(ran) << "a refused payment books nothing";
+    EXPECT_EQ(f.writes.Take(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,38 @@
+#include "services/ads_analytics/popup_analytics_tracker.h"
+
+#include "engine/di/injector.h"
+#include "engine/di/signal_bus.h"
+#include "framework/game/neighbour_signals.h"
+
+namespace Bowfolk {
+
+PopupAnalyticsTracker::PopupAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
+                                             std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events)
+    : signalBus_(std::move(signalBus)),
+      events_(events ? std::move(events) : std::make_shared<Firebase::LoggingGameEventTracker>()) {}
+
+PopupAnalyticsTracker::PopupAnalyticsTracker(Engine::Injector& injector)
+    : PopupAnalyticsTracker(injector.TryGet<Engine::SignalBus>(),
+                            injector.TryGet<Firebase::IAnalyticsGameEventTracker>()) {}
+
+std::shared_ptr<PopupAnalyticsSession> PopupAnalyticsTracker::Show(const std::string& popupId,
+                                                                   const std::string& showReason,
+                                                                   const std::string& tabId) {
+    Report(signalBus_.get(), *events_, popupId, showReason, "show", tabId);
+    // The session holds what it reports with, so it may outlive the screen that opened it.
+    return std::make_shared<PopupAnalyticsSession>(
+        [bus = signalBus_, events = events_, popupId, showReason, tabId](const std::string& result) {
+            Report(bus.get(), *events, popupId, showReason, result, tabId);
+        });
+}
+
+void PopupAnalyticsTracker::Report(Engine::SignalBus* bus, Firebase::IAnalyticsGameEventTracker& events,
+                                   const std::string& popupId, const std::string& showReason,
+                                   const std::string& result, const std::string& tabId) {
+    if (bus) bus->TryFire(PopupAnalyticsEvent{popupId, showReason, result, tabId});
+    events.TrackGameEvent(
+        {}, "popup",
+        {{"popup_id", popupId}, {"show_reason", showReason}, {"result", result}, {"tab_id", tabId}});
+}
+
+}  // namespace Bowfolk

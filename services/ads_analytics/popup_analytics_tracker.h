@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/di/fwd.h"
+#include "persistence/configs/analytics_game_event_tracker.h"
+#include "services/ads_analytics/popup_analytics_session.h"
+
+namespace Engine {
+class SignalBus;
+}
+
+namespace Bowfolk {
+
+// Reports popups: the showing (result "show") and, through the returned session, their one
+// result; each fires PopupAnalyticsEvent and becomes a "popup" game event.
+class PopupAnalyticsTracker {
+public:
+    PopupAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
+                          std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events);
+    explicit PopupAnalyticsTracker(Engine::Injector& injector);
+
+    std::shared_ptr<PopupAnalyticsSession> Show(const std::string& popupId, const std::string& showReason,
+                                                const std::string& tabId);
+
+private:
+    static void Report(Engine::SignalBus* bus, Firebase::IAnalyticsGameEventTracker& events,
+                       const std::string& popupId, const std::string& showReason, const std::string& result,
+                       const std::string& tabId);
+
+    std::shared_ptr<Engine::SignalBus> signalBus_;
+    std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events_;
+};
+
+}  // namespace Bowfolk
