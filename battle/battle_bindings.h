@@ -34,5 +34,15 @@ void BindLevelProvider(Engine::DiContainer& container);
 void BindLevelPresentationController(Engine::DiContainer& container);
 // The volley runner of the battle scene, one per scene (its row in the scene installer).
 void BindBarrageController(Engine::DiContainer& container);
+// The enemy's volley service, single, as itself (battle scene).
+void BindAIShootService(Engine::DiContainer& container);
+// The battle's power figures, single, as itself (battle scene).
+void BindPowerData(Engine::DiContainer& container);
+// EnemyShootSettings, the settings asset "Settings/EnemyShootSettings" (battle scene).
+void BindEnemyShootSettings(Engine::DiContainer& container);
+// PeekSettings, the settings asset "Settings/PeekSettings" (battle scene).
+void BindPeekSettings(Engine::DiContainer& container);
+// ExplosionBricksSettings, the settings asset "Settings/ExplosionBricksSettings" (battle scene).
+void BindExplosionBricksSettings(Engine::DiContainer& container);
 
 }  // namespace Bowfolk
