@@ -182,10 +182,9 @@ TEST(PlayScript, GameStepKindsReadTheirOwnMembers) {
     EXPECT_FALSE(PlayScript::Parse("[\n{\"step\": \"showScreen\"}]", "s.json", error, kinds));
     EXPECT_EQ(error, "s.json:2: step 1: needs a \"screen\"");
     EXPECT_FALSE(PlayScript::Parse("[{\"step\": \"fly\"}]", "s.json", error, kinds));
-    EXPECT_EQ(
-        error,
-        "s.json:1: step 1: unknown step kind \"fly\" (known: tap, type, key, drag, input, wait, expect, "
-        "screenshot, showScreen)");
+    EXPECT_EQ(error,
+              "s.json:1: step 1: unknown step kind \"fly\" (known: tap, type, key, drag, input, wait, expect, "
+              "screenshot, showScreen)");
 }
 
 TEST(PlayScript, LoadsOnlyRegularFiles) {
