@@ -229,10 +229,8 @@ void AIController::SetupObjectsForTurn(bool turn) {
 }
 
 std::vector<Unit*> AIController::GetUnits() {
-    std::vector<Unit*> units;
-    if (bowfolk_)
-        for (Archer* archer : bowfolk_->Bowfolk()) units.push_back(archer);
-    return units;
+    // The army's warriors follow the archers with the army's service.
+    return GetArcherUnits();
 }
 
 bool AIController::HasEnemyCastle() const {
@@ -254,16 +252,30 @@ Engine::Bounds AIController::GetCastleViewBounds() const {
     return content ? content->CastleBounds() : Engine::Bounds();
 }
 
+bool AIController::ArcherUnitsLeft() const {
+    // Without the archers' service the castle is all the enemy shows.
+    return !bowfolk_ || !bowfolk_->Bowfolk().empty();
+}
+
+// The army's centre and bounds join with its service; until then it has no living unit, and the
+// views below take the branches of an enemy without an army.
 Engine::Vector3 AIController::GetActiveFeaturesViewCenterPoint() const {
-    return GetCastleViewCenterPoint();
+    return ArcherUnitsLeft() ? GetCastleViewCenterPoint() : Engine::Vector3::zero();
 }
 
 Engine::Bounds AIController::GetActiveFeaturesViewBounds() const {
-    return GetCastleViewBounds();
+    return ArcherUnitsLeft() ? GetCastleViewBounds() : GetArmyViewBounds();
 }
 
 Engine::Vector3 AIController::GetFurthestFeaturesViewCenterPoint() const {
-    return GetCastleViewCenterPoint();
+    return ArcherUnitsLeft() ? GetCastleViewCenterPoint() : Engine::Vector3::zero();
+}
+
+std::vector<Unit*> AIController::GetArcherUnits() const {
+    std::vector<Unit*> units;
+    if (bowfolk_)
+        for (Archer* archer : bowfolk_->Bowfolk()) units.push_back(archer);
+    return units;
 }
 
 float AIController::GetProgress() const {

@@ -78,7 +78,9 @@ public:
     void StartTurn() override;
     void BeginTurn() override;
     void EndTurn() override;
+    // The archer units, then the army's warriors.
     std::vector<Unit*> GetUnits() override;
+    std::vector<Unit*> GetArcherUnits() const;
     // Its archers and castle let the enemy's own volley through while its turn lasts.
     void SetupObjectsForTurn(bool turn) override;
 
@@ -87,7 +89,7 @@ public:
     Engine::Bounds GetCastleViewBounds() const;
     Engine::Vector3 GetArmyViewCenterPoint() const { return Engine::Vector3::zero(); }
     Engine::Bounds GetArmyViewBounds() const { return {}; }
-    // The castle until the enemy's archer units and army stand on the field.
+    // The castle while archer units are left, else the army (the origin without one).
     Engine::Vector3 GetActiveFeaturesViewCenterPoint() const;
     Engine::Bounds GetActiveFeaturesViewBounds() const;
     Engine::Vector3 GetFurthestFeaturesViewCenterPoint() const;
@@ -121,6 +123,7 @@ public:
 private:
     void OnContentLoaded(const std::string& id, Engine::GameObject* loaded);
     Engine::GameObject* Castle() const;
+    bool ArcherUnitsLeft() const;
     Engine::Routine LevelStartRoutine();
     Engine::Routine TurnRoutine();
     Engine::Routine FreezeTickRoutine();
