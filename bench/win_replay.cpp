@@ -1,7 +1,9 @@
-// The level 1 win replay (tests/scripts/level1_win.json), headless and seeded, from the boot to the
-// script's end: the whole run's wall time, the mean frame and the busiest frame. The goals are a
-// mean within 3 % and the busiest frame within 10 % of a 60 fps frame (0.50 ms and 1.67 ms); the
-// busiest is reported as the median over the runs of each run's busiest frame, and the worst.
+// The level 1 win replay (tests/scripts/level1_win.json), headless and seeded: the whole run's wall
+// time from the boot to the script's end, and over the battle's frames (from the level's readiness
+// on; the start-up and the scene load are the level set-up benchmark's) the mean frame and the
+// busiest frame. The goals are a mean within 3 % and the busiest frame within 10 % of a 60 fps
+// frame (0.50 ms and 1.67 ms); the busiest is reported as the median over the runs of each run's
+// busiest frame, and the worst.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,16 +14,25 @@
 
 #include <unistd.h>
 
+#include "battle/level/level.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
+#include "framework/commands/provider.h"
 #include "game/game_session.h"
 
 namespace {
 
 constexpr int kFrameLimit = 60 * 60 * 5;
+
+bool BattleReady(Bowfolk::GameSession& session) {
+    Engine::DiContainer* project = session.project();
+    auto provider = project ? project->TryResolve<Thornvale::Core::IProvider<Bowfolk::Level>>() : nullptr;
+    const Bowfolk::Level* level = provider ? provider->instance() : nullptr;
+    return level && level->readyToStart();
+}
 
 void BM_Level1WinReplay(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
@@ -64,11 +75,15 @@ void BM_Level1WinReplay(benchmark::State& state) {
         double work = 0.0;
         double runBusiest = 0.0;
         int64_t count = 0;
-        for (; count < kFrameLimit && !play.ended(); ++count) {
+        bool battle = false;
+        for (int64_t frame = 0; frame < kFrameLimit && !play.ended(); ++frame) {
+            battle = battle || BattleReady(*session);
             const auto begin = std::chrono::steady_clock::now();
             world.Frame();
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            if (!battle) continue;
+            ++count;
             work += seconds;
             runBusiest = std::max(runBusiest, seconds);
         }
@@ -80,7 +95,7 @@ void BM_Level1WinReplay(benchmark::State& state) {
         frames = count;
         mean = count > 0 ? work / static_cast<double>(count) : 0.0;
     }
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["battle_frames"] = static_cast<double>(frames);
     state.counters["won"] = passed ? 1.0 : 0.0;
     state.counters["mean_frame_ms"] = mean * 1000.0;
     std::sort(busiest.begin(), busiest.end());

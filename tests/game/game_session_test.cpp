@@ -20,6 +20,7 @@
 #include "battle/sides/player_controller.h"
 #include "battle/units/damage_info.h"
 #include "battle/units/unit.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "engine/di/signal_bus.h"
@@ -27,6 +28,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/pixel_image.h"
+#include "engine/ui/button.h"
 #include "engine/window/gl_backend.h"
 #include "framework/commands/provider.h"
 #include "framework/game/battle_signals.h"
@@ -233,7 +235,13 @@ TEST(GameSessionBattle, TheFirstLevelIsWonWhenTheEnemyFallsAndPaysTheWinThenLoad
     EXPECT_GT(levels->SavedGameTime(), 3.0f);
 
     // The next-level button loads level 2 with a fresh battle.
-    b.world().FindObjectOfType<Bowfolk::UIWinScreen>()->NextLevel();
+    Bowfolk::UIWinScreen* screen = b.world().FindObjectOfType<Bowfolk::UIWinScreen>();
+    EXPECT_NE(screen->RewardsText().find("tickets +0"), std::string::npos) << screen->RewardsText();
+    Engine::Transform* next = screen->transform().Find("NextLevelButton");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(
+        b.RunUntil([&] { return next->gameObject().GetComponent<Engine::Button>()->IsInteractable(); }, 120));
+    next->gameObject().GetComponent<Engine::Button>()->Press();
     ASSERT_TRUE(b.RunUntil([&] {
         Bowfolk::Level* l = b.level();
         return l && l->LevelId() == 1 && l->readyToStart();
@@ -254,7 +262,10 @@ TEST(GameSessionBattle, ALostFirstLevelShowsTheLoseScreenWhoseRestartPlaysItAgai
     EXPECT_EQ(levels->CurrentLevel(), 0);
     EXPECT_NE(b.session->WalletSummary().find("Gold 200, Gem 20,"), std::string::npos)
         << "a loss pays nothing: " << b.session->WalletSummary();
-    b.world().FindObjectOfType<Bowfolk::UILoseScreen>()->Restart();
+    Engine::Transform* restart =
+        b.world().FindObjectOfType<Bowfolk::UILoseScreen>()->transform().Find("RestartButton");
+    ASSERT_NE(restart, nullptr);
+    restart->gameObject().GetComponent<Engine::Button>()->Press();
     ASSERT_TRUE(b.RunUntil([&] {
         Bowfolk::Level* l = b.level();
         return l && l != first && l->LevelId() == 0 && l->readyToStart();
