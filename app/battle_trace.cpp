@@ -1,5 +1,6 @@
 #include "app/battle_trace.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/level/level.h"
@@ -83,8 +84,10 @@ void BattleTrace::Attach(Engine::DiContainer& container) {
                                               j["hasProposalScreen"] = s.HasProposalScreen();
                                               j["hasSlingshotProposal"] = s.HasSlingshotProposal();
                                           });
-    Trace<Signals::LevelStarted>(bus, "LevelStarted", [](Json& j, const Signals::LevelStarted& s) {
+    Trace<Signals::LevelStarted>(bus, "LevelStarted", [this](Json& j, const Signals::LevelStarted& s) {
         j["level"] = Info(s.levelInfo());
+        levelNumber_ = s.levelInfo().levelNumber;
+        outcome_ = 0;
     });
     Trace<Signals::TurnBegin>(bus, "TurnBegin",
                               [this](Json& j, const Signals::TurnBegin&) { j["side"] = TurnSide(); });
@@ -119,12 +122,19 @@ void BattleTrace::Attach(Engine::DiContainer& container) {
     Trace<Signals::LevelCompleted>(bus, "LevelCompleted", [](Json& j, const Signals::LevelCompleted& s) {
         j["level"] = Info(s.levelInfo());
     });
-    Trace<Signals::LevelWin>(bus, "LevelWin", [](Json& j, const Signals::LevelWin& s) {
+    Trace<Signals::LevelWin>(bus, "LevelWin", [this](Json& j, const Signals::LevelWin& s) {
         j["levelNumber"] = s.levelNumber();
         j["attemptCount"] = s.attemptCount();
+        levelNumber_ = s.levelNumber();
+        outcome_ = 1;
+        outcomeFrame_ = world_->time().frameCount();
     });
-    Trace<Signals::LevelFailed>(
-        bus, "LevelFailed", [](Json& j, const Signals::LevelFailed& s) { j["level"] = Info(s.levelInfo()); });
+    Trace<Signals::LevelFailed>(bus, "LevelFailed", [this](Json& j, const Signals::LevelFailed& s) {
+        j["level"] = Info(s.levelInfo());
+        levelNumber_ = s.levelInfo().levelNumber;
+        outcome_ = 2;
+        outcomeFrame_ = world_->time().frameCount();
+    });
     Trace<Signals::LevelRestarted>(bus, "LevelRestarted", [](Json& j, const Signals::LevelRestarted& s) {
         j["level"] = Info(s.levelInfo());
         j["restartMethod"] = s.restartMethod();
@@ -133,6 +143,13 @@ void BattleTrace::Attach(Engine::DiContainer& container) {
         j["level"] = Info(s.levelInfo());
         j["savedLevelTime"] = s.savedLevelTime();
     });
+}
+
+std::string BattleTrace::Outcome() const {
+    if (levelNumber_ == 0) return "battle: none";
+    if (outcome_ == 0) return fmt::format("battle: level {} in progress", levelNumber_);
+    return fmt::format("battle: level {} {} at frame {}", levelNumber_, outcome_ == 1 ? "won" : "lost",
+                       outcomeFrame_);
 }
 
 const char* BattleTrace::TurnSide() const {

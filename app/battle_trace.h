@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     void Attach(Engine::DiContainer& container);
 
     const std::filesystem::path& file() const { return trace_.file(); }
+    // The run's battle in one phrase for its summary line: "battle: level 1 won at frame 1234",
+    // "... lost at frame ...", "battle: level 1 in progress", or "battle: none" before any start.
+    std::string Outcome() const;
 
 private:
     struct Line;
@@ -51,6 +55,10 @@ private:
     std::shared_ptr<Thornvale::Core::IProvider<Level>> levels_;
     std::vector<Engine::Connection> connections_;
     bool failed_ = false;
+    // The last level started and how its battle ended (0 none, 1 won, 2 lost) at which frame.
+    int levelNumber_ = 0;
+    int outcome_ = 0;
+    int64_t outcomeFrame_ = 0;
 };
 
 }  // namespace Bowfolk::App

@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
     }
     if (play && !play->ended())
         play->End(fmt::format("the run ended after {} frames", world.time().frameCount()));
-    std::printf("Bowfolk %s run: %s\n", played ? "windowed" : "headless", session->Summary().c_str());
+    std::printf("Bowfolk %s run: %s; %s\n", played ? "windowed" : "headless", session->Summary().c_str(),
+                battleTrace.Outcome().c_str());
     if (play) {
         if (!play->passed()) exitCode = 1;
         std::printf("[Script] %s\n", play->Summary().c_str());

@@ -9,10 +9,15 @@
 #include "battle/level/start_level_loading_command.h"
 #include "battle/level/theme_holder.h"
 #include "battle/level/tutorials_settings.h"
+#include "battle/scene/enemy_shoot_settings.h"
+#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/player_gameplay_data.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/units_boost_service.h"
+#include "battle/scene/peek_settings.h"
+#include "battle/sides/ai_shoot_service.h"
+#include "battle/sides/power_data.h"
 #include "battle/units/ability_observer.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
@@ -117,6 +122,26 @@ void BindPlayerGameplayData(Engine::DiContainer& container) {
 
 void BindShootTutorialSettings(Engine::DiContainer& container) {
     Thornvale::Core::FromResourceSettings(container.Bind<ShootTutorialSettings>());
+}
+
+void BindAIShootService(Engine::DiContainer& container) {
+    container.Bind<SideControllers::AIServices::AIShootService>().AsSingle();
+}
+
+void BindPowerData(Engine::DiContainer& container) {
+    container.Bind<SideControllers::PowerData>().AsSingle();
+}
+
+void BindEnemyShootSettings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<EnemyShootSettings>());
+}
+
+void BindPeekSettings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<PeekSettings>());
+}
+
+void BindExplosionBricksSettings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<ExplosionBricksSettings>());
 }
 
 }  // namespace Bowfolk

@@ -42,5 +42,15 @@ void BindUnitsBoostService(Engine::DiContainer& container);
 void BindPlayerGameplayData(Engine::DiContainer& container);
 // ShootTutorialSettings, the settings asset "Settings/ShootTutorialSettings" (battle scene).
 void BindShootTutorialSettings(Engine::DiContainer& container);
+// The enemy's volley service, single, as itself (battle scene).
+void BindAIShootService(Engine::DiContainer& container);
+// The battle's power figures, single, as itself (battle scene).
+void BindPowerData(Engine::DiContainer& container);
+// EnemyShootSettings, the settings asset "Settings/EnemyShootSettings" (battle scene).
+void BindEnemyShootSettings(Engine::DiContainer& container);
+// PeekSettings, the settings asset "Settings/PeekSettings" (battle scene).
+void BindPeekSettings(Engine::DiContainer& container);
+// ExplosionBricksSettings, the settings asset "Settings/ExplosionBricksSettings" (battle scene).
+void BindExplosionBricksSettings(Engine::DiContainer& container);
 
 }  // namespace Bowfolk

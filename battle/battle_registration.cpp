@@ -6,6 +6,8 @@
 #include "battle/level/level_content.h"
 #include "battle/level/material_replacer.h"
 #include "battle/level/theme.h"
+#include "battle/level/ui_lose_screen.h"
+#include "battle/level/ui_win_screen.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
@@ -55,6 +57,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CastleModule>();
     registry.Register<CastleStackZone>();
     registry.Register<CastleUnitSpawner>();
+    registry.Register<UIWinScreen>();
+    registry.Register<UILoseScreen>();
 }
 
 }  // namespace Bowfolk

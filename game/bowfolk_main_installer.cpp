@@ -39,12 +39,12 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // PlayerArmyService: comes with the battle core
     // GodUnitsService: comes with the battle core
     BindUnitsBoostService(container);
-    // PowerData: comes with the battle core
+    BindPowerData(container);
     BindField<AIController>(container, "aiController");
-    // AIShootService: comes with the battle core
+    BindAIShootService(container);
     container.Bind<AIBowfolkService>().AsSingle();
     // AIArmyService: comes with the battle core
-    // EnemyShootSettings: comes with the battle core
+    BindEnemyShootSettings(container);
     // BattleArmiesController: comes with the battle core
     BindField<CastleUnitSpawner>(container, "castleUnitSpawner");
     BindField<Ground>(container, "ground");
@@ -77,8 +77,8 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // ShootTester (field shootTester): comes with the debug tools
     BindShootTutorialSettings(container);
     // PlayerAbilityCollection: comes with the units
-    // PeekSettings: comes with the battle core
-    // ExplosionBricksSettings: comes with the battle core
+    BindPeekSettings(container);
+    BindExplosionBricksSettings(container);
     // ForceUpdateSystemAdapter: comes with the meta flow
     // HeroItemsCollection: comes with the collection
     // HeroShopConductor: comes with the collection

@@ -15,6 +15,7 @@
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
+#include "battle/sides/power_data.h"
 #include "collection/contracts/i_god_level_reward_service.h"
 #include "collection/contracts/i_hero_cage_service.h"
 #include "collection/contracts/i_hero_manager.h"
@@ -114,6 +115,7 @@ void Level::Inject(Engine::Injector& injector) {
     themeHolder_ = injector.TryGet<ThemeHolder>();
     slingshotTicketsGrantService_ = injector.TryGet<ISlingshotTicketsGrantService>();
     prefs_ = injector.TryGet<Engine::Prefs>();
+    powerData_ = injector.TryGet<SideControllers::PowerData>();
 }
 
 void Level::Visit(Engine::FieldVisitor& v) {
@@ -160,6 +162,8 @@ const Level::LevelTemplate& Level::TemplateAt(int levelInPack) const {
 // ---- creation
 
 void Level::Start() {
+    sceneLoadedAt_ = world().time().time();
+    gameTimeAddedUntil_ = sceneLoadedAt_;
     // Kill money and the booster chest.
     if (signalBus_) {
         connections_.Add(signalBus_->Subscribe<UnitKilled>(
@@ -282,8 +286,7 @@ Engine::Owned<void> Level::Begin() {
     }
 
     if (balanceSave_ && balanceSave_->WinsUntilDifficultyUps() < 1) {
-        // The difficulty rise itself comes with the enemy's power balance; the enemy is
-        // re-balanced against the player as it stands.
+        UpdateDifficulty();
         if (AIController* ai = ai_.Get()) ai->SetBalance(1.0f);
     }
     if (Thornvale::UI::UIController* ui = ui_.Get()) {

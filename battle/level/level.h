@@ -14,6 +14,7 @@
 #include "engine/routines/task.h"
 #include "engine/routines/task_completion_source.h"
 #include "engine/scene/component_registry.h"
+#include "engine/tween/tween.h"
 #include "framework/commands/mono_provided.h"
 #include "framework/game/signal_enums.h"
 #include "framework/game/signal_payloads.h"
@@ -67,6 +68,7 @@ class LevelContent;
 class LevelController;
 class LevelPack;
 class LevelService;
+class PeekSettings;
 class PlayerCastleHolder;
 class PlayerController;
 class Theme;
@@ -77,6 +79,9 @@ class ContentLoader;
 }
 namespace Presentation {
 class LevelPresentationController;
+}
+namespace SideControllers {
+class PowerData;
 }
 
 // The one orchestrator of a battle scene: it reads where the current level stands, builds the
@@ -167,11 +172,54 @@ public:
     // restarting). The enemy's loss wins the level; the payout follows kWinDelay later.
     static constexpr float kWinDelay = 2.0f;
 
-    // --- upgrades and camera moves used by the menu and the battle screen
+    // --- the end of a battle
+    // The win payout (gems, god tokens, the hero cage, tickets, the chest report, the play time,
+    // the difficulty count), the level's completion and the win screen; sets the win itself, so
+    // it is safe to call without the enemy's loss.
+    void EnemyLose();
+    // Restarts the level ("restart" for a fast restart, "exit_menu" into the menu): both sides
+    // end, the bookkeeping is saved and the scene reloads. A second call meanwhile does nothing.
+    void LevelRestarted(const std::string& restartMethod);
+    // The booster chest broken in this battle and its ability.
+    bool boosterChestOpened() const { return boosterChestOpened_; }
+    AbilityType boosterChestAbilityType() const { return boosterChestAbilityType_; }
+
+    // --- upgrades bought on the menu: each raises its saved level, counts toward the
+    // difficulty rise and changes the live scene
+    void UpdateCastle();
+    void UpdateGear();
+    void UpdateArmy();
+    void UpdateKillReward(int amount);
+    void UpdateStatue(bool showUnitsSpawnVfx);
     // Re-creates the player's archer units from the active armament skin.
     void RefreshUnitSkin();
+    // The castle shows every module step.
+    bool CastleIsMaxed() const;
+    // The archers fill every slot and the castle is maxed.
+    bool ArmyIsMaxed() const;
+    // Resets the wins counter and caches the player's power for the enemy's next balance.
+    void UpdateDifficulty();
+    // Every LevelUpsUntilDifficultyUps-th upgrade arms a difficulty rise after the next win; a
+    // setting of 0 or less never arms it.
+    void LevelUpCheckDifficulty();
+
+    // --- camera moves, peeks and time effects used by the battle screen and abilities
+    void PeekEnemy(float duration);
+    void PeekArmy(float duration);
+    void LookAtEnemy();
+    void LookAtEnemyCastle();
+    void LookAtEnemyArmy();
+    void LookAtPlayer();
     // The camera follows the enemy every frame while on (a debug switch).
     void SetFocusEnemy(bool value);
+    void ShakeCamera(float power);
+    // Drops the time scale to kSlowMotionScale and eases it back to 1 over kSlowMotionSeconds of
+    // real time, the physics step following it; a running slow motion is left alone.
+    static constexpr float kSlowMotionScale = 0.02f;
+    static constexpr float kSlowMotionSeconds = 1.0f;
+    static constexpr float kFixedStep = 0.033f;
+    void SlowMotion(float time);
+    bool peekRunning() const { return peekCoroutine_.IsRunning(); }
 
     float startX() const { return startX_; }
     float endX() const { return endX_; }
@@ -179,6 +227,8 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    // Keeps the progress, the level's time and the play time for a run that never comes back.
+    void OnApplicationPause(bool paused) override;
 
 private:
     Engine::Owned<void> Begin();
@@ -197,10 +247,15 @@ private:
     void AIController_OnLose();
     void PlayerController_OnLose();
     void PlayerController_UpdateAim(float angle, float power);
-    // The win payout and the loss handling come with the enemy side's rewards and screens;
-    // until then the battle only stops.
-    void EnemyLose();
     void OnUnitKilled(int moneyReward);
+    // Adds the scene's play time not yet added to the level service's play time.
+    void AddGameTime();
+    Engine::Owned<void> ShowWinScreen();
+    Engine::Owned<void> ShowLoseScreen();
+    Engine::Routine PeekRoutine(float duration, bool army);
+    Engine::Routine UpdateCastleRoutine();
+    Engine::Routine UpdateStatueRoutine(bool showUnitsSpawnVfx);
+    void CountLevelUp();
 
     // The player's castle shows its first CastleLevel + 1 steps.
     int CastleSteps() const;
@@ -250,6 +305,7 @@ private:
     std::shared_ptr<ThemeHolder> themeHolder_;
     std::shared_ptr<ISlingshotTicketsGrantService> slingshotTicketsGrantService_;
     std::shared_ptr<Engine::Prefs> prefs_;
+    std::shared_ptr<SideControllers::PowerData> powerData_;
 
     // Scene data.
     std::string castleBuildingEffect_;
@@ -284,6 +340,11 @@ private:
     bool enemyLoseHeard_ = false;
     bool playerLoseHeard_ = false;
     Engine::Coroutine focusCoroutine_;
+    Engine::Coroutine peekCoroutine_;
+    Engine::Tween slowMotionTween_;
+    // Game time (scaled) when the scene loaded, and up to which its play time has been added.
+    float sceneLoadedAt_ = 0.0f;
+    float gameTimeAddedUntil_ = 0.0f;
     Engine::Connection enemyLose_;
     Engine::Connection playerLose_;
 };

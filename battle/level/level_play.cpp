@@ -87,59 +87,11 @@ void Level::AIController_OnEndTurn() {
     if (signalBus_) signalBus_->Fire<Signals::TurnBegin>();
 }
 
-void Level::AIController_OnLose() {
-    // The first report decides the battle; later ones, or any during a restart, are ignored.
-    if (gameEnded_ || restarting_) return;
-    state_ = LevelState::Win;
-    gameEnded_ = true;
-    if (PlayerController* player = player_.Get()) player->EndGame();
-    if (AIController* ai = ai_.Get()) ai->EndGame();
-    Engine::StartCoroutine(*this, EnemyLose(kWinDelay));
-    enemyLose_.Disconnect();
-}
-
-void Level::PlayerController_OnLose() {
-    if (gameEnded_ || restarting_) return;
-    state_ = LevelState::Lose;
-    gameEnded_ = true;
-    if (PlayerController* player = player_.Get()) player->EndGame();
-    if (AIController* ai = ai_.Get()) ai->EndGame();
-    // The loss's bookkeeping, sound and screen come with the lose screen.
-    playerLose_.Disconnect();
-}
-
-Engine::Routine Level::EnemyLose(float waitTime) {
-    co_await Engine::WaitForSeconds{waitTime};
-    EnemyLose();
-}
-
-void Level::EnemyLose() {
-    state_ = LevelState::Win;
-    if (!gameEnded_) {
-        gameEnded_ = true;
-        if (PlayerController* player = player_.Get()) player->EndGame();
-        if (AIController* ai = ai_.Get()) ai->EndGame();
-    }
-    // The payout, the level's completion and the win screen come with the win screen.
-}
-
 void Level::PlayerController_UpdateAim(float /*angle*/, float power) {
     // The further the player pulls, the further the camera zooms out over the castle.
     if (CameraController* c = camera())
         if (PlayerController* player = player_.Get())
             c->SetCameraZoom(power, player->CastleBounds(), kAimZoomTime);
-}
-
-void Level::OnUnitKilled(int moneyReward) {
-    const Thornvale::Wallet::Money gold(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>(),
-                                        moneyReward);
-    if (backpack_) backpack_->Add(gold, "");
-    if (wallet_) wallet_->Add(gold);
-    OnMoneyForKillAdded.Invoke(moneyReward);
-}
-
-void Level::RefreshUnitSkin() {
-    Engine::StartCoroutine(*this, CreateUnits(true, false));
 }
 
 void Level::SetFocusEnemy(bool value) {

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/level/level.h"
 #include "battle/level/level_content.h"
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/power_balance.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
+#include "battle/units/unit_death_tracker.h"
+#include "battle/units/unit_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/di/injector.h"
+#include "persistence/game_saves/game_save_components.h"
 
 namespace Bowfolk {
 
@@ -21,6 +26,14 @@ constexpr int kEverySlot = 99999;
 
 void AIBowfolkService::Inject(Engine::Injector& injector) {
     if (auto spawner = injector.TryGet<CastleUnitSpawner>()) spawner_ = spawner.get();
+    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
+}
+
+void AIBowfolkService::UseLevel(Level* level,
+                                std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave) {
+    level_ = level;
+    economySave_ = std::move(economySave);
 }
 
 void AIBowfolkService::Use(CastleUnitSpawner* spawner) {
@@ -55,6 +68,12 @@ void AIBowfolkService::Setup(LevelContent* levelContent, int sideTeam) {
             currentHealth_ -= reserved.damage;
             onUnitsStateChanged_.Invoke();
         }));
+        // Kills on later lands pay more, and the bought kill reward adds to every kill.
+        if (UnitDeathTracker* tracker = archer->gameObject().GetComponent<UnitDeathTracker>()) {
+            const Level* level = level_.Get();
+            tracker->SetMultiplier((level ? level->PackId() : 0) + 1);
+            tracker->SetKillBonus(economySave_ ? economySave_->KillRewardLevel() : 0);
+        }
     }
     onUnitsStateChanged_.Invoke();
 }
@@ -92,6 +111,28 @@ void AIBowfolkService::SetupForTurn(bool turn) {
         archer->EnableCollider(!turn);
         archer->SetupForTurn(turn);
     }
+}
+
+void AIBowfolkService::SetPower(float unitPower) {
+    maxHealth_ = 0.0f;
+    currentHealth_ = 0.0f;
+    for (Archer* archer : Bowfolk()) {
+        const float weight = archer->Settings() ? archer->Settings()->powerWeight : 1.0f;
+        const SideControllers::PowerSplit split = SideControllers::PowerBalance::Split(weight * unitPower);
+        const auto health = static_cast<float>(split.health);
+        archer->SetHealth(health);
+        archer->SetMaxHealth(health);
+        archer->ArrowDamage = static_cast<float>(split.damage);
+        maxHealth_ += health;
+        currentHealth_ += health;
+    }
+    onUnitsStateChanged_.Invoke();
+}
+
+float AIBowfolkService::GetPowerWeight() const {
+    float weight = 0.0f;
+    for (Archer* archer : Bowfolk()) weight += archer->Settings() ? archer->Settings()->powerWeight : 1.0f;
+    return weight;
 }
 
 void AIBowfolkService::FreezeTick() {

@@ -9,18 +9,23 @@
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 
+namespace Thornvale::Bowfolk::Save {
+class EconomySave;
+}
+
 namespace Bowfolk {
 
 class Archer;
 class Boss;
+class Level;
 class Castle;
 class CastleUnitSpawner;
 class LevelContent;
 class Unit;
 
 // The enemy's archer units, bosses among them: set up with every module of the enemy castle and
-// an archer on every slot, each at its settings' health, with their summed health, their deaths
-// and their turn set-up. The power balance joins it with the enemy side.
+// an archer on every slot, with their summed health, their deaths, their kill money and their
+// turn set-up; the enemy side's balance step gives each its health and damage by power weight.
 class AIBowfolkService {
 public:
     static constexpr float kCastlePointHeight = 10.0f;
@@ -28,6 +33,8 @@ public:
     void Inject(Engine::Injector& injector);
     // Outside a container.
     void Use(CastleUnitSpawner* spawner);
+    // Outside a container: the level (its pack pays the kill multiplier) and the saved kill reward.
+    void UseLevel(Level* level, std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave);
 
     // Sets the content's castle up with all its modules and fills every slot for `sideTeam`;
     // nothing without a castle.
@@ -37,6 +44,11 @@ public:
     // While it is the enemy's turn its castle and archers let the enemy's own volley through.
     void SetupForTurn(bool turn);
     void FreezeTick();
+    // Each archer's power is its weight x unitPower: two thirds health, the rest arrow damage,
+    // each a whole number of at least 1; MaxHealth and CurrentHealth are summed anew.
+    void SetPower(float unitPower);
+    // The sum of the living archers' power weights.
+    float GetPowerWeight() const;
 
     // The living archers in spawn order.
     std::vector<Archer*> Bowfolk() const;
@@ -55,6 +67,8 @@ private:
     void OnUnitDead(Unit* unit);
 
     Engine::Ref<CastleUnitSpawner> spawner_;
+    Engine::Ref<Level> level_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
     Engine::Ref<Castle> castle_;
     std::vector<Engine::Ref<Archer>> bowfolk_;
     std::vector<Engine::Ref<Boss>> bosses_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "battle/level/content_instance.h"
 #include "battle/level/level.h"
@@ -11,7 +12,10 @@
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
 #include "battle/sides/ai_bowfolk_service.h"
+#include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/power_balance.h"
+#include "battle/sides/power_data.h"
 #include "battle/units/archer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -19,7 +23,10 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine.h"
+#include "engine/routines/routine_waits.h"
 #include "framework/ui/content_loader.h"
+#include "persistence/game_configs/balance_config.h"
+#include "persistence/game_saves/game_save_components.h"
 
 namespace Bowfolk {
 
@@ -29,6 +36,10 @@ void AIController::Inject(Engine::Injector& injector) {
     contentLoader_ = injector.TryGet<Loader::ContentLoader>();
     tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
     bowfolk_ = injector.TryGet<AIBowfolkService>();
+    shoot_ = injector.TryGet<SideControllers::AIServices::AIShootService>();
+    powerData_ = injector.TryGet<SideControllers::PowerData>();
+    balance_ = injector.TryGet<Thornvale::Bowfolk::BalanceConfig>();
+    balanceSave_ = injector.TryGet<Thornvale::Bowfolk::Save::BalanceSave>();
 }
 
 void AIController::SetupController(const LevelTemplate& levelTemplate) {
@@ -91,13 +102,68 @@ void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* lo
     // Every module and an archer on every slot, once the castle stands where it fights.
     if (bowfolk_) {
         bowfolk_->Setup(placed, sideTeam_);
-        bowfolkChanged_ =
-            bowfolk_->OnUnitsStateChanged().Subscribe([this] { onUnitsStateChanged_.Invoke(); });
     } else if (Bowfolk::Castle* castle = placed->Castle()) {
         castle->Setup(BreakingImpulse{}, INT_MAX, nullptr);  // no archers, but every module
     }
+    // The enemy's army joins with its service.
+    if (shoot_) shoot_->Setup(placed, levelTemplate_);
+    if (bowfolk_) {
+        bowfolkChanged_ = bowfolk_->OnUnitsStateChanged().Subscribe([this] { CalculateStates(); });
+        bowfolkAllDie_ = bowfolk_->OnAllBowfolkDie().Subscribe([this] { CheckEndGame(); });
+    }
+    SetBalance(1.0f);
+    bowfolkIsHide_ = placed->IsSubLevel();
+    if (bowfolkIsHide_) {
+        if (bowfolk_) bowfolk_->SetActiveBowfolk(false);
+        placed->SetActiveCastle(false);
+    }
+    CalculateStates();
     if (Bowfolk::Castle* castle = placed->Castle()) castle->SetupBounds();
     levelBounds_ = placed->Bounds();
+    if (gameObject().activeInHierarchy()) Engine::StartCoroutine(*this, LevelStartRoutine());
+}
+
+Engine::Routine AIController::LevelStartRoutine() {
+    co_await Engine::WaitForSeconds{kLevelStartDelay};
+    LevelContent* content = content_.Get();
+    if (!content) co_return;
+    if (Bowfolk::Castle* castle = content->Castle()) {
+        castle->SetupBounds();
+        levelBounds_ = content->Bounds();
+    }
+    // The booster chest and the hero cage are placed with the abilities.
+}
+
+void AIController::SetBalance(float powerMultiplier) {
+    const Level* lvl = level();
+    const float difficulty = levelTemplate_.levelDifficulty;
+    const float playerPower = balanceSave_ ? balanceSave_->CachedPlayerPower() : 0.0f;
+    // The army's weights join with its service.
+    const float weights = bowfolk_ ? bowfolk_->GetPowerWeight() : 0.0f;
+    const float modifier = balance_ ? balance_->EnemyPowerModifier : 1.0f;
+    const float unitPower =
+        SideControllers::PowerBalance::UnitPower(difficulty, playerPower, powerMultiplier, weights, modifier);
+    if (bowfolk_) bowfolk_->SetPower(unitPower);
+    if (powerData_)
+        powerData_->SetEnemyPower(
+            SideControllers::PowerBalance::ShownEnemyPower(playerPower, lvl ? lvl->LevelId() : 0));
+}
+
+void AIController::CalculateStates() {
+    // Hidden archers of a sub-level count for nothing until they are revealed; the army's share
+    // joins with its service.
+    const bool hidden = bowfolkIsHide_;
+    const int archers = bowfolk_ ? static_cast<int>(bowfolk_->Bowfolk().size()) : 0;
+    currentUnitCount_ = hidden ? 0 : archers;
+    totalUnitCount_ = hidden || !bowfolk_ ? 0 : bowfolk_->TotalUnitCount();
+    maxHealth_ = hidden || !bowfolk_ ? 0.0f : bowfolk_->MaxHealth();
+    health_ = hidden || !bowfolk_ ? 0.0f : bowfolk_->CurrentHealth();
+    onUnitsStateChanged_.Invoke();
+}
+
+void AIController::CheckEndGame() {
+    const bool archersLeft = bowfolk_ && !bowfolk_->Bowfolk().empty();
+    if (!archersLeft) Lose();
 }
 
 void AIController::EndGame() {
@@ -107,11 +173,47 @@ void AIController::EndGame() {
 
 void AIController::StartTurn() {
     SideController::StartTurn();
-    // No enemy archer unit shoots and no army marches yet: the turn stays open.
+    std::vector<IBarrageShooter*> shooters;
+    if (bowfolk_)
+        for (Archer* archer : bowfolk_->Bowfolk()) shooters.push_back(archer);  // frozen ones too
+    if (shoot_) shoot_->SetShooters(shooters);
+    SetupForTurn(true);
+    if (!shooters.empty() && !bowfolkIsHide_) {
+        BeginTurn();
+        return;
+    }
+    // The army-only turn comes with the army; with nothing to act with the turn stays open.
+}
+
+void AIController::BeginTurn() {
+    SideController::BeginTurn();
+    Engine::StopCoroutine(turnCoroutine_);
+    turnCoroutine_ = Engine::StartCoroutine(*this, TurnRoutine());
+}
+
+Engine::Routine AIController::TurnRoutine() {
+    while (turnOnPause_) co_await Engine::NextFrame{};
+    if (shoot_) {
+        Engine::StartCoroutine(*this, shoot_->TakeTurn());
+        while (shoot_->TurnActive()) co_await Engine::NextFrame{};
+    }
+    // The army's march joins with its service.
+    EndTurn();
+}
+
+Engine::Routine AIController::FreezeTickRoutine() {
+    co_await Engine::WaitForSeconds{kFreezeTickDelay};
+    if (bowfolk_) bowfolk_->FreezeTick();
 }
 
 void AIController::EndTurn() {
     SideController::EndTurn();
+    SetupForTurn(false);
+}
+
+void AIController::SetupForTurn(bool turn) {
+    SetupObjectsForTurn(turn);
+    if (turn && gameObject().activeInHierarchy()) Engine::StartCoroutine(*this, FreezeTickRoutine());
 }
 
 Engine::GameObject* AIController::Castle() const {
@@ -122,29 +224,13 @@ Engine::GameObject* AIController::Castle() const {
 
 void AIController::SetupObjectsForTurn(bool turn) {
     if (bowfolk_) bowfolk_->SetupForTurn(turn);
+    // Last volley's arrows still lying about go back to the pool when the next turn begins.
+    if (turn && shoot_) shoot_->DestroySpawnedProjectiles();
 }
 
 std::vector<Unit*> AIController::GetUnits() {
-    std::vector<Unit*> units;
-    if (bowfolk_)
-        for (Archer* archer : bowfolk_->Bowfolk()) units.push_back(archer);
-    return units;
-}
-
-int AIController::TotalUnitCount() const {
-    return bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
-}
-
-int AIController::CurrentUnitCount() const {
-    return bowfolk_ ? static_cast<int>(bowfolk_->Bowfolk().size()) : 0;
-}
-
-float AIController::MaxHealth() const {
-    return bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
-}
-
-float AIController::Health() const {
-    return bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
+    // The army's warriors follow the archers with the army's service.
+    return GetArcherUnits();
 }
 
 bool AIController::HasEnemyCastle() const {
@@ -166,21 +252,43 @@ Engine::Bounds AIController::GetCastleViewBounds() const {
     return content ? content->CastleBounds() : Engine::Bounds();
 }
 
+bool AIController::ArcherUnitsLeft() const {
+    // Without the archers' service the castle is all the enemy shows.
+    return !bowfolk_ || !bowfolk_->Bowfolk().empty();
+}
+
+// The army's centre and bounds join with its service; until then it has no living unit, and the
+// views below take the branches of an enemy without an army.
 Engine::Vector3 AIController::GetActiveFeaturesViewCenterPoint() const {
-    return GetCastleViewCenterPoint();
+    return ArcherUnitsLeft() ? GetCastleViewCenterPoint() : Engine::Vector3::zero();
 }
 
 Engine::Bounds AIController::GetActiveFeaturesViewBounds() const {
-    return GetCastleViewBounds();
+    return ArcherUnitsLeft() ? GetCastleViewBounds() : GetArmyViewBounds();
 }
 
 Engine::Vector3 AIController::GetFurthestFeaturesViewCenterPoint() const {
-    return GetCastleViewCenterPoint();
+    return ArcherUnitsLeft() ? GetCastleViewCenterPoint() : Engine::Vector3::zero();
+}
+
+std::vector<Unit*> AIController::GetArcherUnits() const {
+    std::vector<Unit*> units;
+    if (bowfolk_)
+        for (Archer* archer : bowfolk_->Bowfolk()) units.push_back(archer);
+    return units;
 }
 
 float AIController::GetProgress() const {
-    // With no enemy units there is no health to take yet.
-    return 0.0f;
+    // The army's health joins with its service.
+    const float health = bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
+    const float maxHealth = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
+    return ProgressOf(health, maxHealth);
+}
+
+float AIController::ProgressOf(float health, float maxHealth) {
+    // No health to take (or a broken count) is no progress: the ratio would be NaN or infinite.
+    if (!(maxHealth > 0.0f) || !std::isfinite(maxHealth) || !std::isfinite(health)) return 0.0f;
+    return std::clamp(1.0f - health / maxHealth, 0.0f, 1.0f);
 }
 
 }  // namespace Bowfolk

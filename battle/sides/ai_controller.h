@@ -9,6 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
+#include "engine/routines/coroutine.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -21,12 +23,26 @@ class TutorialsSettings;
 namespace Loader {
 class ContentLoader;
 }
+namespace SideControllers {
+class PowerData;
+namespace AIServices {
+class AIShootService;
+}
+}  // namespace SideControllers
+}  // namespace Bowfolk
+namespace Thornvale::Bowfolk {
+class BalanceConfig;
+namespace Save {
+class BalanceSave;
+}
+}  // namespace Thornvale::Bowfolk
+
+namespace Bowfolk {
 
 // The enemy's side of a battle: loads the level's enemy castle content, stands it on the ground
-// further from the player as levels advance, plays the enemy's turns and answers the camera's
-// questions about where the enemy stands. The enemy's archer units, army and volley join it with
-// their own services; until then its castle is what the camera frames, and a turn, with nothing
-// to act with, stays open once OnTurn is raised.
+// further from the player as levels advance, balances its archers' power against the player's,
+// plays the enemy's turns (the volley; the army joins with its service), reports its loss when
+// nothing is left and answers the camera's questions about where the enemy stands.
 class AIController final : public SideController, public IUnitsOwner {
     BOWFOLK_COMPONENT(AIController)
 
@@ -34,6 +50,8 @@ public:
     static constexpr float kCastlePointHeight = 10.0f;
     // The enemy's castle stands at its template's far end from this level id on.
     static constexpr int kLevelsToFarthestCastle = 20;
+    static constexpr float kLevelStartDelay = 0.1f;
+    static constexpr float kFreezeTickDelay = 0.5f;
 
     Engine::Event<> OnStartSecondWave;
 
@@ -47,13 +65,22 @@ public:
     void StartLevel() {}
     // Sets `_gameEnded` and stops every routine the side runs.
     void EndGame();
-    // The enemy's power against the player's, with the archer units.
-    void SetBalance(float /*powerMultiplier*/) {}
+    // Shares the level's difficulty times the player's cached power out over the enemy's units by
+    // power weight and sets the shown enemy power. Weights summing to 0 give every unit the least
+    // stats; the shown power is set all the same.
+    void SetBalance(float powerMultiplier);
+    // Lose() once the enemy has no archer unit left (hidden ones count) and no army.
+    void CheckEndGame();
+    // Recounts units and health from the services and raises OnUnitsStateChanged.
+    void CalculateStates();
 
     // --- the turn
     void StartTurn() override;
+    void BeginTurn() override;
     void EndTurn() override;
+    // The archer units, then the army's warriors.
     std::vector<Unit*> GetUnits() override;
+    std::vector<Unit*> GetArcherUnits() const;
     // Its archers and castle let the enemy's own volley through while its turn lasts.
     void SetupObjectsForTurn(bool turn) override;
 
@@ -62,21 +89,23 @@ public:
     Engine::Bounds GetCastleViewBounds() const;
     Engine::Vector3 GetArmyViewCenterPoint() const { return Engine::Vector3::zero(); }
     Engine::Bounds GetArmyViewBounds() const { return {}; }
-    // The castle until the enemy's archer units and army stand on the field.
+    // The castle while archer units are left, else the army (the origin without one).
     Engine::Vector3 GetActiveFeaturesViewCenterPoint() const;
     Engine::Bounds GetActiveFeaturesViewBounds() const;
     Engine::Vector3 GetFurthestFeaturesViewCenterPoint() const;
     bool HasEnemyCastle() const;
 
-    // The share of the enemy's health already taken; 0 while it has no health to take.
+    // The share of the enemy's health already taken, in 0 .. 1; 0 while it has no health to take.
     float GetProgress() const;
+    // The share of `health` gone from `maxHealth`: 0 when there is none to take, else clamped.
+    static float ProgressOf(float health, float maxHealth);
 
     // --- IUnitsOwner
     Engine::Event<>& OnUnitsStateChanged() override { return onUnitsStateChanged_; }
-    int TotalUnitCount() const override;
-    int CurrentUnitCount() const override;
-    float MaxHealth() const override;
-    float Health() const override;
+    int TotalUnitCount() const override { return totalUnitCount_; }
+    int CurrentUnitCount() const override { return currentUnitCount_; }
+    float MaxHealth() const override { return maxHealth_; }
+    float Health() const override { return health_; }
     void FreezeTick() override {}
 
     const std::string& CurrentCastleId() const { return currentCastleId_; }
@@ -87,16 +116,31 @@ public:
     float castleStartX() const { return castleStartX_; }
     float castleEndX() const { return castleEndX_; }
     float castleRandX() const { return castleRandX_; }
+    bool bowfolkIsHide() const { return bowfolkIsHide_; }
+    SideControllers::AIServices::AIShootService* shootService() const { return shoot_.get(); }
+    Engine::Coroutine turnCoroutine() const { return turnCoroutine_; }
 
 private:
     void OnContentLoaded(const std::string& id, Engine::GameObject* loaded);
     Engine::GameObject* Castle() const;
+    bool ArcherUnitsLeft() const;
+    Engine::Routine LevelStartRoutine();
+    Engine::Routine TurnRoutine();
+    Engine::Routine FreezeTickRoutine();
+    // The services' turn set-up, with the frozen units' count-down on the side's own turn.
+    void SetupForTurn(bool turn);
 
     Engine::Ref<Ground> ground_;
     std::shared_ptr<Loader::ContentLoader> contentLoader_;
     std::shared_ptr<TutorialsSettings> tutorialsSettings_;
     std::shared_ptr<AIBowfolkService> bowfolk_;
+    std::shared_ptr<SideControllers::AIServices::AIShootService> shoot_;
+    std::shared_ptr<SideControllers::PowerData> powerData_;
+    std::shared_ptr<Thornvale::Bowfolk::BalanceConfig> balance_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> balanceSave_;
     Engine::Connection bowfolkChanged_;
+    Engine::Connection bowfolkAllDie_;
+    Engine::Coroutine turnCoroutine_;
     Engine::Ref<GroundSegment> currentSegment_;
     Engine::Event<> onUnitsStateChanged_;
     std::string currentCastleId_;
@@ -105,6 +149,12 @@ private:
     float castleEndX_ = 0.0f;
     float castleRandX_ = 0.0f;
     bool gameEnded_ = false;
+    bool bowfolkIsHide_ = false;
+    bool turnOnPause_ = false;
+    int totalUnitCount_ = 0;
+    int currentUnitCount_ = 0;
+    float maxHealth_ = 0.0f;
+    float health_ = 0.0f;
 };
 
 }  // namespace Bowfolk

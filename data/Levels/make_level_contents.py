@@ -202,9 +202,11 @@ def player_castle(name, stone, roof):
 
 
 def enemy_castle(name, index, boss, stone, roof):
-    """A keep with a row of two to four archers on its roof; from the fourth castle on a tower
-    behind it holds one more (the boss on a boss level)."""
-    archers = 2 + index % 3
+    """A keep with a row of three archers on its roof, one more every second level up to seven;
+    from the fourth castle on a tower behind it holds one more (the boss on a boss level), so a
+    castle has one or two modules and three to eight archer slots. The tutorial castle is the
+    first: three archers that the player's nine starting archers beat in a few volleys."""
+    archers = min(3 + index // 2, 7)
     height = 3 + min(index // 3, 3)
     width = archers + 2
     modules = [module("Keep", (0, 0, 0), [

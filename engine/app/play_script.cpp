@@ -325,6 +325,48 @@ bool ReadStep(const json& item, PlayScriptStep& step, const CustomStepKinds& cus
     return false;
 }
 
+// {"step": "repeat", "times": N, "steps": [...]}: the steps N times over (no repeat inside).
+bool ReadRepeat(const json& item, int line, const CustomStepKinds& custom, std::vector<PlayScriptStep>& out,
+                std::string& error) {
+    static constexpr int64_t kMaxRepeatedSteps = 100000;
+    for (const auto& [key, value] : item.items())
+        if (key != "step" && key != "times" && key != "steps" && key != "note") {
+            error = fmt::format("unknown member \"{}\" (a repeat has \"times\" and \"steps\")", key);
+            return false;
+        }
+    if (!item.contains("times") || !item["times"].is_number_integer() || item["times"].get<int64_t>() < 1) {
+        error = "a repeat needs \"times\", a whole number of at least 1";
+        return false;
+    }
+    if (!item.contains("steps") || !item["steps"].is_array() || item["steps"].empty()) {
+        error = "a repeat needs \"steps\", a list of at least one step";
+        return false;
+    }
+    const int64_t times = item["times"].get<int64_t>();
+    const json& inner = item["steps"];
+    if (times * static_cast<int64_t>(inner.size()) > kMaxRepeatedSteps) {
+        error = fmt::format("a repeat may write out at most {} steps", kMaxRepeatedSteps);
+        return false;
+    }
+    for (int64_t round = 1; round <= times; ++round)
+        for (size_t j = 0; j < inner.size(); ++j) {
+            if (inner[j].is_object() && inner[j].contains("step") && inner[j]["step"] == "repeat") {
+                error = fmt::format("repeated step {}: a repeat cannot hold another", j + 1);
+                return false;
+            }
+            PlayScriptStep step;
+            step.line = line;
+            std::string problem;
+            if (!ReadStep(inner[j], step, custom, problem)) {
+                error = fmt::format("repeated step {}: {}", j + 1, problem);
+                return false;
+            }
+            step.description += fmt::format(" (round {} of {})", round, times);
+            out.push_back(std::move(step));
+        }
+    return true;
+}
+
 }  // namespace
 
 std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_view source,
@@ -366,9 +408,23 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_v
         PlayScriptStep step;
         step.line = i < offsets.size() ? LineAt(text, offsets[i]) : 0;
         std::string problem;
-        if (!ReadStep((*steps)[i], step, custom, problem)) {
+        auto fail = [&] {
             error = step.line > 0 ? fmt::format("{}:{}: step {}: {}", source, step.line, i + 1, problem)
                                   : fmt::format("{}: step {}: {}", source, i + 1, problem);
+        };
+        const json& item = (*steps)[i];
+        if (item.is_object() && item.contains("step") && item["step"] == "repeat") {
+            // A repeat is written out at once: its steps, `times` times over, each naming its round.
+            std::vector<PlayScriptStep> rounds;
+            if (!ReadRepeat(item, step.line, custom, rounds, problem)) {
+                fail();
+                return std::nullopt;
+            }
+            for (PlayScriptStep& round : rounds) script.steps_.push_back(std::move(round));
+            continue;
+        }
+        if (!ReadStep(item, step, custom, problem)) {
+            fail();
             return std::nullopt;
         }
         script.steps_.push_back(std::move(step));

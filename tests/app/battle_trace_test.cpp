@@ -67,6 +67,7 @@ TEST(BattleTrace, TheFirstLevelStartsAtOnceAndThePlayersTurnBeginsThreeAndAQuart
     const int turnEnd = run.Find("TurnEnd");
     EXPECT_TRUE(turnEnd < 0 || turnEnd > turn) << "no turn ends before the first begins";
     EXPECT_EQ(run.Find("StartEntryPopupsChain"), -1) << "the first level opens no menu";
+    EXPECT_TRUE(run.Has("; battle: level 1 in progress\n")) << "the summary names the battle\n" << run.output;
 }
 
 TEST(BattleTrace, AReturningPlayersLevelOpensTheMenuAndPlayStartsIt) {

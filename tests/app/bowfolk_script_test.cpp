@@ -79,7 +79,7 @@ TEST(BowfolkScript, TheWalletDebugViewChangesBalancesThatTheNextRunKeeps) {
     EXPECT_EQ(fresh.status, 0) << fresh.output;
     EXPECT_NE(
         fresh.output.find("; wallet: Gold 200, Gem 20, Davizer 0, Zeus 0, Ares 0, Ymir 0, SlingshotTicket 0, "
-                          "SlingshotCoin 0\n"),
+                          "SlingshotCoin 0; battle: "),
         std::string::npos)
         << fresh.output;
     EXPECT_EQ(Engine::Testing::ReadFile(data / "prefs.json").find("G_Player"), std::string::npos)

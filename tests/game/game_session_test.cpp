@@ -1,23 +1,38 @@
-// A whole session of the game drawn offscreen: the first level's start camera pass frames the
-// enemy's castle, then the player's, and both stand on the ground in the picture.
+// A whole session of the game: drawn offscreen, the first level's start camera pass frames the
+// enemy's castle, then the player's, and both stand on the ground in the picture; headless, the
+// first level is played to a win and to a loss, and the enemy's turn replays exactly.
 #include "game/game_session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "battle/level/level.h"
+#include "battle/level/level_service.h"
+#include "battle/level/ui_lose_screen.h"
+#include "battle/level/ui_win_screen.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/player_controller.h"
+#include "battle/units/damage_info.h"
+#include "battle/units/unit.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
+#include "engine/di/signal_bus.h"
+#include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/pixel_image.h"
+#include "engine/ui/button.h"
 #include "engine/window/gl_backend.h"
 #include "framework/commands/provider.h"
+#include "framework/game/battle_signals.h"
+#include "persistence/game_saves/game_save_components.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -133,6 +148,175 @@ TEST(GameSessionPicture, TheFirstLevelsStartPassShowsEachCastleOnTheGround) {
     backend.reset();
     session->Shutdown();
     Engine::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
+
+// ---- the first level played to its end, headless and seeded, through the sides' own API (the
+// aiming input plays the same battle in the replays).
+
+namespace {
+
+class Battle {
+public:
+    Engine::Testing::TempDirectory data;
+    std::unique_ptr<Bowfolk::GameSession> session;
+
+    explicit Battle(uint64_t seed) {
+        Bowfolk::GameSessionOptions options;
+        options.runtime.headless = true;
+        options.runtime.dataDirOverride = data.path().string();
+        options.runtime.assetsDir = TestSupport::DataSource();
+        options.runtime.logToFile = false;
+        options.runtime.seed = seed;
+        Engine::Log::SetConsoleEnabled(false);
+        session = Bowfolk::GameSession::Start(std::move(options));
+    }
+    ~Battle() {
+        if (session) session->Shutdown();
+        Engine::Log::SetConsoleEnabled(true);
+    }
+    Engine::World& world() { return session->world(); }
+    template <typename T>
+    std::shared_ptr<T> Project() {
+        Engine::DiContainer* project = session->project();
+        return project ? project->TryResolve<T>() : nullptr;
+    }
+    Bowfolk::Level* level() {
+        auto provider = Project<Thornvale::Core::IProvider<Bowfolk::Level>>();
+        return provider ? provider->instance() : nullptr;
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
+        return world().RunUntil(done, frames);
+    }
+    // Frames until the player's turn of a ready level `id` has begun.
+    bool PlayersTurnOf(int id) {
+        return RunUntil([&] {
+            Bowfolk::Level* l = level();
+            return l && l->LevelId() == id && l->readyToStart() && l->TurnTeam() == 0;
+        });
+    }
+    Bowfolk::PlayerController* player() { return world().FindObjectOfType<Bowfolk::PlayerController>(); }
+    Bowfolk::AIController* ai() { return world().FindObjectOfType<Bowfolk::AIController>(); }
+    static void Kill(const std::vector<Bowfolk::Unit*>& units) {
+        for (Bowfolk::Unit* unit : units) {
+            Bowfolk::DamageInfo hit;
+            hit.damage = 1e6f;
+            unit->Damage(hit);
+        }
+    }
+};
+
+TEST(GameSessionBattle, TheFirstLevelIsWonWhenTheEnemyFallsAndPaysTheWinThenLoadsLevelTwo) {
+    Battle b(1);
+    ASSERT_NE(b.session, nullptr);
+    ASSERT_TRUE(b.PlayersTurnOf(0)) << b.session->Summary();
+    Bowfolk::AIController* ai = b.ai();
+    ASSERT_NE(ai, nullptr);
+    const std::vector<Bowfolk::Unit*> enemies = ai->GetUnits();
+    ASSERT_GE(enemies.size(), 3u) << "the tutorial castle's archers";
+    EXPECT_EQ(ai->TotalUnitCount(), static_cast<int>(enemies.size()));
+    EXPECT_GT(ai->MaxHealth(), 0.0f);
+    Battle::Kill(enemies);
+    EXPECT_EQ(ai->CurrentUnitCount(), 0);
+    EXPECT_EQ(b.level()->state(), Bowfolk::Signals::LevelState::Win);
+    ASSERT_TRUE(b.RunUntil([&] { return b.world().FindObjectOfType<Bowfolk::UIWinScreen>() != nullptr; }));
+
+    auto levels = b.Project<Bowfolk::LevelService>();
+    auto balance = b.Project<Thornvale::Bowfolk::Save::BalanceSave>();
+    ASSERT_TRUE(levels && balance);
+    EXPECT_EQ(levels->CurrentLevel(), 1);
+    EXPECT_EQ(levels->LevelsPlayed(), 1);
+    EXPECT_EQ(balance->WinsUntilDifficultyUps(), 2) << "raised at the fresh save's set-up, one win since";
+    Engine::Prefs& prefs = b.session->runtime().prefs();
+    EXPECT_EQ(prefs.GetInt("G_PlayerGems"), 25) << "the authored 20 and the 5 won";
+    EXPECT_EQ(prefs.GetInt("G_PlayerMoney"), 200 + 5 * static_cast<int>(enemies.size()))
+        << "5 gold a kill on the first land";
+    EXPECT_GT(levels->SavedGameTime(), 3.0f);
+
+    // The next-level button loads level 2 with a fresh battle.
+    Bowfolk::UIWinScreen* screen = b.world().FindObjectOfType<Bowfolk::UIWinScreen>();
+    EXPECT_NE(screen->RewardsText().find("tickets +0"), std::string::npos) << screen->RewardsText();
+    Engine::Transform* next = screen->transform().Find("NextLevelButton");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(
+        b.RunUntil([&] { return next->gameObject().GetComponent<Engine::Button>()->IsInteractable(); }, 120));
+    next->gameObject().GetComponent<Engine::Button>()->Press();
+    ASSERT_TRUE(b.RunUntil([&] {
+        Bowfolk::Level* l = b.level();
+        return l && l->LevelId() == 1 && l->readyToStart();
+    }));
+    EXPECT_EQ(b.ai()->CurrentCastleId(), "Castle_Meadow_02");
+}
+
+TEST(GameSessionBattle, ALostFirstLevelShowsTheLoseScreenWhoseRestartPlaysItAgain) {
+    Battle b(1);
+    ASSERT_NE(b.session, nullptr);
+    ASSERT_TRUE(b.PlayersTurnOf(0)) << b.session->Summary();
+    Bowfolk::Level* first = b.level();
+    b.player()->Lose();
+    EXPECT_EQ(first->state(), Bowfolk::Signals::LevelState::Lose);
+    ASSERT_TRUE(b.RunUntil([&] { return b.world().FindObjectOfType<Bowfolk::UILoseScreen>() != nullptr; }));
+    auto levels = b.Project<Bowfolk::LevelService>();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->CurrentLevel(), 0);
+    EXPECT_NE(b.session->WalletSummary().find("Gold 200, Gem 20,"), std::string::npos)
+        << "a loss pays nothing: " << b.session->WalletSummary();
+    Engine::Transform* restart =
+        b.world().FindObjectOfType<Bowfolk::UILoseScreen>()->transform().Find("RestartButton");
+    ASSERT_NE(restart, nullptr);
+    restart->gameObject().GetComponent<Engine::Button>()->Press();
+    ASSERT_TRUE(b.RunUntil([&] {
+        Bowfolk::Level* l = b.level();
+        return l && l != first && l->LevelId() == 0 && l->readyToStart();
+    }));
+}
+
+// The enemy's turn: its volley aims one full spread from the player's units, flies, and hands the
+// turn back; the same seed plays it the same to the frame and the bit.
+struct EnemyTurn {
+    int64_t endFrame = 0;
+    float targetX = 0.0f;
+    std::vector<Engine::Vector3> positions;
+};
+
+EnemyTurn PlayTheEnemysFirstTurn(uint64_t seed) {
+    EnemyTurn turn;
+    Battle b(seed);
+    if (!b.session || !b.PlayersTurnOf(0)) {
+        ADD_FAILURE() << "no first turn";
+        return turn;
+    }
+    int enemyShots = 0;
+    Engine::Connection shot =
+        b.session->project()->signalBus().Subscribe<Bowfolk::Signals::EnemyShot>([&] { ++enemyShots; });
+    b.player()->EndTurn();
+    EXPECT_EQ(b.level()->TurnTeam(), 1);
+    EXPECT_TRUE(b.RunUntil([&] { return b.level()->TurnTeam() == 0; }));
+    EXPECT_EQ(enemyShots, 1);
+    Bowfolk::SideControllers::AIServices::AIShootService* shooter = b.ai()->shootService();
+    EXPECT_NE(shooter, nullptr);
+    if (!shooter) return turn;
+    EXPECT_EQ(shooter->shotsCount(), 1);
+    turn.endFrame = b.world().time().frameCount();
+    turn.targetX = shooter->lastTarget().x;
+    for (Bowfolk::Unit* unit : b.player()->GetUnits()) turn.positions.push_back(unit->transform().position());
+    for (Bowfolk::Unit* unit : b.ai()->GetUnits()) turn.positions.push_back(unit->transform().position());
+    return turn;
+}
+
+TEST(GameSessionBattle, TheEnemysTurnShootsOnceAndTheSameSeedReplaysItExactly) {
+    const EnemyTurn first = PlayTheEnemysFirstTurn(1);
+    const EnemyTurn again = PlayTheEnemysFirstTurn(1);
+    ASSERT_FALSE(first.positions.empty());
+    EXPECT_EQ(first.endFrame, again.endFrame);
+    EXPECT_EQ(first.targetX, again.targetX);
+    ASSERT_EQ(first.positions.size(), again.positions.size());
+    for (size_t i = 0; i < first.positions.size(); ++i) {
+        EXPECT_EQ(first.positions[i].x, again.positions[i].x) << i;
+        EXPECT_EQ(first.positions[i].y, again.positions[i].y) << i;
+        EXPECT_EQ(first.positions[i].z, again.positions[i].z) << i;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "framework/ui/content_loader.h"
 #include "meta/contracts/i_feature_unlock_service.h"
 #include "meta/contracts/i_proposal_controller.h"
+#include "persistence/game_configs/balance_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "screens/contracts/i_menu_tutorial_service.h"
 #include "tests/battle/level/level_test_support.h"
@@ -102,6 +103,8 @@ public:
         std::make_shared<Thornvale::Bowfolk::Save::BalanceSave>();
     std::shared_ptr<Thornvale::Bowfolk::Save::AdsSave> ads =
         std::make_shared<Thornvale::Bowfolk::Save::AdsSave>();
+    std::shared_ptr<Thornvale::Bowfolk::BalanceConfig> balanceConfig =
+        std::make_shared<Thornvale::Bowfolk::BalanceConfig>();
     Engine::Ref<Bowfolk::Level> level;
     Engine::Ref<Bowfolk::PlayerController> player;
     Engine::Ref<Bowfolk::AIController> ai;
@@ -152,6 +155,7 @@ public:
         project.Bind<Thornvale::Bowfolk::Save::GameProgressSave>().FromInstance(progress);
         project.Bind<Thornvale::Bowfolk::Save::BalanceSave>().FromInstance(balance);
         project.Bind<Thornvale::Bowfolk::Save::AdsSave>().FromInstance(ads);
+        project.Bind<Thornvale::Bowfolk::BalanceConfig>().FromInstance(balanceConfig);
         Bowfolk::BindLevelProvider(project);
     }
     ~LevelWorld() { Engine::Log::SetConsoleEnabled(true); }

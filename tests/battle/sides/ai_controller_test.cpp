@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/level/level_content.h"
 #include "battle/sides/castle.h"
 #include "engine/core/transform.h"
@@ -72,6 +74,25 @@ TEST(AIController, TheEnemyCastleMovesFromItsRangesNearEndToItsFarEndOverTwentyL
         EXPECT_GE(x, c.centre - 10.0f - 6.0f);
         EXPECT_LE(x, c.centre + 10.0f + 6.0f);
         EXPECT_EQ(x, w.ai->currentSegment()->transform().position().x);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The share of the enemy's health gone: never NaN or outside 0 .. 1, even with no health at all.
+TEST(AIController, ProgressIsTheShareOfHealthGoneAndZeroWithoutHealthToTake) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float health, maxHealth, progress;
+    } cases[] = {{100.0f, 100.0f, 0.0f}, {25.0f, 100.0f, 0.75f}, {0.0f, 100.0f, 1.0f}, {-20.0f, 100.0f, 1.0f},
+                 {150.0f, 100.0f, 0.0f}, {0.0f, 0.0f, 0.0f},     {5.0f, 0.0f, 0.0f},   {5.0f, -3.0f, 0.0f},
+                 {nan, 100.0f, 0.0f},    {50.0f, nan, 0.0f},     {50.0f, inf, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.health << " of " << c.maxHealth);
+        EXPECT_EQ(Bowfolk::AIController::ProgressOf(c.health, c.maxHealth), c.progress);
     }
 }
 

@@ -81,7 +81,7 @@ TEST(ShippedCastle, EachLandsPlayerCastleTakesNineArchersOnItsFirstStepAndGrowsI
     }
 }
 
-TEST(ShippedCastle, EveryEnemyCastleHasOneOrTwoModulesAndAnArcherOnEverySlot) {
+TEST(ShippedCastle, EveryEnemyCastleHasOneOrTwoModulesAndThreeToEightArchersOnItsSlots) {
     ShippedCastles field;
     Engine::LogCapture log;
     std::vector<std::string> assets = {"Levels/Castles/Tutorial"};
@@ -102,7 +102,8 @@ TEST(ShippedCastle, EveryEnemyCastleHasOneOrTwoModulesAndAnArcherOnEverySlot) {
         EXPECT_LE(castle->Modules().size(), 2u) << asset;
         const int slots = field.spawner->GetUnitsCount(castle, nullptr);
         const std::vector<Bowfolk::Unit*> units = field.spawner->SpawnUnits(99999, 1, castle, nullptr);
-        EXPECT_GE(slots, 2) << asset;
+        EXPECT_GE(slots, 3) << asset;
+        EXPECT_LE(slots, 8) << asset;
         EXPECT_EQ(units.size(), static_cast<size_t>(slots)) << asset;
         for (Bowfolk::Unit* unit : units) {
             EXPECT_NE(dynamic_cast<Bowfolk::Archer*>(unit), nullptr) << asset;

@@ -202,3 +202,52 @@ TEST(PlayScript, LoadsOnlyRegularFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repeat is written out at parse time: its steps over and over, each naming its round, all on
+// the repeat's line; a bad inner step or an empty repeat is one error naming the repeat.
+TEST(PlayScript, ARepeatWritesItsStepsOutTimesOver) {
+    const char* text = R"({"steps": [
+  {"step": "wait", "frames": 1},
+  {"step": "repeat", "times": 3, "note": "one pull a turn", "steps": [
+    {"step": "drag", "from": [1, 2], "to": [3, 4], "frames": 2},
+    {"step": "wait", "seconds": 3}]},
+  {"step": "wait", "object": "Win", "active": true}
+]})";
+    std::string error;
+    auto script = PlayScript::Parse(text, "r.json", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), 8u);
+    EXPECT_EQ(script->steps()[1].kind, Kind::Drag);
+    EXPECT_EQ(script->steps()[1].description, "drag 1,2 to 3,4 over 2 frames (round 1 of 3)");
+    EXPECT_EQ(script->steps()[6].description, "wait 3 s (round 3 of 3)");
+    EXPECT_EQ(script->steps()[6].line, 3);
+    EXPECT_EQ(script->steps()[7].kind, Kind::WaitObject);
+
+    const struct {
+        const char* step;
+        const char* error;
+    } bad[] = {
+        {R"({"step": "repeat", "times": 0, "steps": [{"step": "wait", "frames": 1}]})",
+         "r.json:1: step 1: a repeat needs \"times\", a whole number of at least 1"},
+        {R"({"step": "repeat", "times": 2, "steps": []})",
+         "r.json:1: step 1: a repeat needs \"steps\", a list of at least one step"},
+        {R"({"step": "repeat", "times": 2, "steps": [{"step": "fly"}]})",
+         "r.json:1: step 1: repeated step 1: unknown step kind \"fly\""},
+        {R"({"step": "repeat", "times": 2, "steps": [{"step": "repeat", "times": 1, "steps": []}]})",
+         "r.json:1: step 1: repeated step 1: a repeat cannot hold another"},
+        {R"({"step": "repeat", "times": 200000, "steps": [{"step": "wait", "frames": 1}]})",
+         "r.json:1: step 1: a repeat may write out at most 100000 steps"},
+        {R"({"step": "repeat", "count": 2, "steps": [{"step": "wait", "frames": 1}]})",
+         "r.json:1: step 1: unknown member \"count\""},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.step);
+        std::string why;
+        EXPECT_FALSE(PlayScript::Parse(std::string("[") + c.step + "]", "r.json", why));
+        EXPECT_EQ(why.rfind(c.error, 0), 0u) << why;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The end of a battle on the level: the chest report, the restart, the play time kept across
+// pauses and the end, and the kill money's event.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/level/level.h"
+#include "battle/level/level_service.h"
+#include "framework/game/battle_signals.h"
+#include "framework/game/neighbour_signals.h"
+#include "tests/battle/level/level_fixture.h"
+
+namespace {
+
+using BattleTestSupport::LevelWorld;
+using Bowfolk::Signals::LevelBoosterChestResult;
+
+// Frames until the player's first turn of a battle at `level`.
+void PlayUntilTheFirstTurn(LevelWorld& w, int level) {
+    w.OpenBattle(level);
+    ASSERT_TRUE(w.RunUntilReady());
+    // Past the first level the menu opens: its play button starts the level.
+    if (w.level->LevelId() != 0) w.level->StartLevel();
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.level->TurnTeam() == 0; }, 600));
+}
+
+// The report numbers levels from 1, and names the broken chest's ability in lower case.
+TEST(LevelEnd, TheWinReportsTheBoosterChestOfTheLevelNumberedFromOne) {
+    const struct {
+        bool chestBroken;
+        Bowfolk::AbilityType ability;
+        const char* name;
+    } cases[] = {{false, Bowfolk::AbilityType::None, ""},
+                 {true, Bowfolk::AbilityType::Meteor, "meteor"},
+                 {true, Bowfolk::AbilityType::DoublingArrows, "doublingarrows"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelWorld w;
+        PlayUntilTheFirstTurn(w, 1);
+        std::vector<LevelBoosterChestResult> reports;
+        Engine::Connection report = w.project.signalBus().Subscribe<LevelBoosterChestResult>(
+            [&](const LevelBoosterChestResult& r) { reports.push_back(r); });
+        int completed = 0;
+        Engine::Connection done = w.level->OnLevelCompleted.Subscribe([&] { ++completed; });
+        if (c.chestBroken) {
+            // A second chest overwrites the first's ability.
+            w.project.signalBus().Fire(Bowfolk::Signals::BoosterChestCollected{Bowfolk::AbilityType::Bomb});
+            w.project.signalBus().Fire(Bowfolk::Signals::BoosterChestCollected{c.ability});
+        }
+        w.ai->Lose();
+        w.world.Step(60);
+        EXPECT_TRUE(reports.empty()) << "the payout waits 2 s of game time";
+        w.world.Step(75);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].LevelNumber, 2);
+        EXPECT_EQ(reports[0].WasOpened, c.chestBroken);
+        EXPECT_EQ(reports[0].AbilityName, c.name);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(w.level->state(), Bowfolk::Signals::LevelState::Win);
+        EXPECT_TRUE(w.level->TicketsReward().has_value()) << "zero tickets without a slingshot service";
+        EXPECT_FALSE(w.level->GodTokenReward().has_value());
+        EXPECT_EQ(w.balance->WinsUntilDifficultyUps(), w.balanceConfig->WinsUntilDifficultyUps - 1)
+            << "the fresh save's set-up raised the difficulty; the win counts one down";
+    }
+}
+
+TEST(LevelEnd, TwoRestartsInARowRestartOnceAndKeepTheRetrysBookkeeping) {
+    LevelWorld w;
+    PlayUntilTheFirstTurn(w, 1);
+    std::vector<std::string> methods;
+    Engine::Connection restarted =
+        w.level->OnLevelRestarted.Subscribe([&](const std::string& m) { methods.push_back(m); });
+    w.progress->SetLastGameWin(true);
+    w.level->LevelRestarted("restart");
+    w.level->LevelRestarted("exit_menu");
+    EXPECT_EQ(methods, (std::vector<std::string>{"restart"}));
+    EXPECT_TRUE(w.level->restarting());
+    EXPECT_TRUE(w.player->gameEnded());
+    EXPECT_TRUE(w.ai->gameEnded());
+    EXPECT_TRUE(w.levels->RestartLevel());
+    EXPECT_EQ(w.levels->LastLevel(), 1);
+    EXPECT_FALSE(w.progress->LastGameWin());
+    // A loss reported during the restart is not a loss.
+    w.player->Lose();
+    EXPECT_EQ(w.level->state(), Bowfolk::Signals::LevelState::InProgress);
+}
+
+// Each stretch of the scene's play time counts once: pauses, then the loss, add up to the time
+// since the scene loaded, not that time again at every step.
+TEST(LevelEnd, PausesAndTheEndAddTheScenesPlayTimeOnce) {
+    LevelWorld w;
+    w.levels->SetSavedGameTime(100.0f);
+    w.OpenBattle(1);
+    w.world.Step(1);
+    const double loaded = w.world.time().timeAsDouble();
+    ASSERT_TRUE(w.RunUntilReady());
+    w.level->StartLevel();
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.level->TurnTeam() == 0; }, 600));
+    w.world.Step(60);
+    w.world.SendApplicationPause(true);
+    const double firstPause = w.world.time().timeAsDouble();
+    EXPECT_NEAR(w.levels->SavedGameTime(), 100.0 + (firstPause - loaded), 0.02);
+    EXPECT_NEAR(w.levels->SavedLevelTime(), firstPause - w.level->LevelStartTime(), 0.02);
+    EXPECT_EQ(w.levels->SavedProgress(), 0.0f) << "no enemy health to take";
+    w.world.SendApplicationPause(false);
+    w.world.SendApplicationPause(true);
+    EXPECT_NEAR(w.levels->SavedGameTime(), 100.0 + (firstPause - loaded), 0.02)
+        << "a second pause at once adds nothing";
+    w.world.Step(90);
+    w.player->Lose();
+    const double end = w.world.time().timeAsDouble();
+    EXPECT_NEAR(w.levels->SavedGameTime(), 100.0 + (end - loaded), 0.02);
+}
+
+TEST(LevelEnd, AKillPaysItsGoldOnceThroughTheLevelsEvent) {
+    LevelWorld w;
+    PlayUntilTheFirstTurn(w, 1);
+    std::vector<int> paid;
+    Engine::Connection money = w.level->OnMoneyForKillAdded.Subscribe([&](int g) { paid.push_back(g); });
+    w.project.signalBus().Fire(Bowfolk::UnitKilled(10));
+    w.project.signalBus().Fire(Bowfolk::UnitKilled(5));
+    EXPECT_EQ(paid, (std::vector<int>{10, 5}));
+}
+
+}  // namespace
