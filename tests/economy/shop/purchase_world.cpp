@@ -22,6 +22,7 @@
 #include "persistence/saves/start_processing_saves_command.h"
 #include "persistence/saves/try_unblock_saves_command.h"
 #include "persistence/saves/wait_and_apply_save_command.h"
+#include "tests/engine/di/lambda_installer.h"
 
 namespace PurchaseTesting {
 
@@ -29,15 +30,7 @@ using namespace Thornvale;
 
 namespace {
 
-class LambdaInstaller final : public Engine::Installer {
-public:
-    explicit LambdaInstaller(std::function<void(Engine::DiContainer&)> install)
-        : install_(std::move(install)) {}
-    void InstallBindings(Engine::DiContainer& container) override { install_(container); }
-
-private:
-    std::function<void(Engine::DiContainer&)> install_;
-};
+using DiTesting::LambdaInstaller;
 
 void WriteText(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::create_directories(path.parent_path());

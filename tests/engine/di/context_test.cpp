@@ -11,6 +11,7 @@
 #include "engine/di/di_exception.h"
 #include "engine/di/project_context.h"
 #include "engine/log/log.h"
+#include "tests/engine/di/lambda_installer.h"
 
 namespace ContextTest {
 
@@ -49,15 +50,7 @@ void BindService(DiContainer& c, bool eager = false) {
     if (eager) binder.NonLazy();
 }
 
-// An installer written inline, for tests.
-class LambdaInstaller : public Engine::Installer {
-public:
-    explicit LambdaInstaller(std::function<void(DiContainer&)> install) : install_(std::move(install)) {}
-    void InstallBindings(DiContainer& container) override { install_(container); }
-
-private:
-    std::function<void(DiContainer&)> install_;
-};
+using DiTesting::LambdaInstaller;
 
 // Notes the component frame callbacks, to place the ticks within a frame.
 class FrameProbe : public Engine::Component {

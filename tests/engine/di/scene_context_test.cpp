@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/di/project_context.h"
 #include "engine/di/signal_bus.h"
+#include "tests/engine/di/lambda_installer.h"
 
 namespace SceneContextTest {
 
@@ -20,14 +21,7 @@ struct Journal {
 };
 struct LevelStarted {};
 
-class LambdaInstaller : public Engine::Installer {
-public:
-    explicit LambdaInstaller(std::function<void(DiContainer&)> install) : install_(std::move(install)) {}
-    void InstallBindings(DiContainer& container) override { install_(container); }
-
-private:
-    std::function<void(DiContainer&)> install_;
-};
+using DiTesting::LambdaInstaller;
 
 // An application-wide service.
 class Progress : public Engine::IInitializable {

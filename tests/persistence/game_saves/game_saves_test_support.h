@@ -26,6 +26,7 @@
 #include "persistence/game_saves/player_profiler.h"
 #include "persistence/saves/save_scheduler.h"
 #include "persistence/saves/saveable_registry.h"
+#include "tests/engine/di/lambda_installer.h"
 
 namespace GameSaveTests {
 
@@ -205,16 +206,7 @@ void ExpectOldProgress(Run& run) {
     EXPECT_EQ(gods->LevelOf("Sea"), 3);
 }
 
-// Runs a function as an installer.
-class LambdaInstaller final : public Engine::Installer {
-public:
-    explicit LambdaInstaller(std::function<void(Engine::DiContainer&)> install)
-        : install_(std::move(install)) {}
-    void InstallBindings(Engine::DiContainer& container) override { install_(container); }
-
-private:
-    std::function<void(Engine::DiContainer&)> install_;
-};
+using DiTesting::LambdaInstaller;
 
 // A world with the game's save components, started; with `prefs`, over that preferences store
 // (old key-value progress in it is found when the rig starts); `focused` is the app's focus then.

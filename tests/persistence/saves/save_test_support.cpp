@@ -9,6 +9,7 @@
 #include "persistence/saves/start_processing_saves_command.h"
 #include "persistence/saves/try_unblock_saves_command.h"
 #include "persistence/saves/wait_and_apply_save_command.h"
+#include "tests/engine/di/lambda_installer.h"
 
 namespace SaveTests {
 
@@ -76,16 +77,7 @@ std::vector<uint8_t> DecryptWithTestKey(std::span<const uint8_t> file) {
 
 namespace {
 
-// Runs a function as an installer.
-class LambdaInstaller final : public Engine::Installer {
-public:
-    explicit LambdaInstaller(std::function<void(Engine::DiContainer&)> install)
-        : install_(std::move(install)) {}
-    void InstallBindings(Engine::DiContainer& container) override { install_(container); }
-
-private:
-    std::function<void(Engine::DiContainer&)> install_;
-};
+using DiTesting::LambdaInstaller;
 
 }  // namespace
 
