@@ -7,12 +7,14 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_screen_animation.h"
 #include "persistence/configs/features_config.h"
+#include "services/ads_analytics/contracts/i_popup_analytics.h"
 
 namespace UI::Screens {
 
 void GetDavizerPopup::Inject(Engine::Injector& injector) {
     features_ = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
     levels_ = injector.TryGet<::Bowfolk::LevelService>();
+    analytics_ = injector.TryGet<::Bowfolk::IPopupAnalytics>();
 }
 
 void GetDavizerPopup::Awake() {
@@ -29,7 +31,10 @@ bool GetDavizerPopup::ShopIsOpen() const {
 }
 
 void GetDavizerPopup::OnStartShow() {
-    if (ShopIsOpen()) return;
+    if (ShopIsOpen()) {
+        if (analytics_) analyticsSession_ = analytics_->Show("get_davizer_popup", "reward_request", "");
+        return;
+    }
     IsCloseImmediately = true;
     Close(true);
 }
@@ -62,6 +67,8 @@ Engine::Sequence GetDavizerPopup::PlayCloseAnimation() {
 }
 
 void GetDavizerPopup::OnScreenClosed() {
+    if (analyticsSession_) analyticsSession_->Complete(choseShop_ ? "get" : "close");
+    analyticsSession_.reset();
     answer_.TrySetResult(choseShop_);
 }
 

@@ -16,7 +16,9 @@ class FeaturesConfig;
 }
 namespace Bowfolk {
 class LevelService;
-}
+class IPopupAnalytics;
+class PopupAnalyticsSession;
+}  // namespace Bowfolk
 
 namespace UI::Screens {
 
@@ -54,6 +56,8 @@ protected:
 private:
     std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features_;
     std::shared_ptr<::Bowfolk::LevelService> levels_;
+    std::shared_ptr<::Bowfolk::IPopupAnalytics> analytics_;
+    std::shared_ptr<::Bowfolk::PopupAnalyticsSession> analyticsSession_;
     Engine::Ref<Engine::Button> getButton_;
     Engine::Ref<Engine::Button> noThanksButton_;
     Engine::TaskCompletionSource<bool> answer_;

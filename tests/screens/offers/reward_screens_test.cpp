@@ -10,6 +10,7 @@
 #include "framework/ui/ui_menu_screen.h"
 #include "persistence/configs/features_config.h"
 #include "screens/offers/get_davizer_popup.h"
+#include "services/ads_analytics/contracts/i_popup_analytics.h"
 #include "tests/economy/wallet/wallet_test_support.h"
 #include "tests/screens/game_screen_test_world.h"
 
@@ -19,14 +20,29 @@ using Bowfolk::Davizer::GetDavizerAnswer;
 using UI::Screens::GetDavizerPopup;
 using UI::Screens::RewardScreens;
 
+// Notes what popups report to analytics, one line per showing and per result.
+class PopupReports final : public Bowfolk::IPopupAnalytics {
+public:
+    std::vector<std::string> lines;
+    std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId,
+                                                         const std::string& showReason,
+                                                         const std::string&) override {
+        lines.push_back("show " + popupId + " " + showReason);
+        return std::make_shared<Bowfolk::PopupAnalyticsSession>(
+            [this](const std::string& result) { lines.push_back(result); });
+    }
+};
+
 struct RewardScreensFixture : testing::Test {
     GameScreenTest::GameScreenWorld w;
     std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features =
         std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
     std::shared_ptr<RewardScreens> screens;
+    std::shared_ptr<PopupReports> reports = std::make_shared<PopupReports>();
 
     RewardScreensFixture() {
         w.container.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(features);
+        w.container.Bind<Bowfolk::IPopupAnalytics>().FromInstance(reports);
         screens = std::make_shared<RewardScreens>(w.container.Resolve<RewardScreens::Controllers>());
     }
     void OpenMenu() {
@@ -52,16 +68,19 @@ TEST_F(RewardScreensFixture, ThePopupAnswersWithTheChoiceOrClosesItselfBeforeThe
         int32_t shopUnlockAtLevel;  // the player is on level 0
         const char* press;          // null: nothing to press
         GetDavizerAnswer expected;
+        std::vector<std::string> reported;  // to popup analytics
     };
+    const std::string shown = "show get_davizer_popup reward_request";
     const Case cases[] = {
-        {"get Davizer", 0, "GetDavizerPopup/Panel/GetButton", {true, false}},
-        {"no, thanks", 0, "GetDavizerPopup/Panel/NoThanksButton", {false, false}},
-        {"the shop still locked", 15, nullptr, {false, true}},
+        {"get Davizer", 0, "GetDavizerPopup/Panel/GetButton", {true, false}, {shown, "get"}},
+        {"no, thanks", 0, "GetDavizerPopup/Panel/NoThanksButton", {false, false}, {shown, "close"}},
+        {"the shop still locked", 15, nullptr, {false, true}, {}},
     };
     w.Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         features->ShopUnlockAtLevel = c.shopUnlockAtLevel;
+        reports->lines.clear();
         Engine::Task<GetDavizerAnswer> answer = screens->ShowGetDavizerPopup();
         if (c.press) {
             ASSERT_TRUE(w.driver.WaitFor("Screens/GetDavizerPopup", 10));
@@ -76,6 +95,7 @@ TEST_F(RewardScreensFixture, ThePopupAnswersWithTheChoiceOrClosesItselfBeforeThe
         EXPECT_EQ(answer.Result().closedImmediately, c.expected.closedImmediately);
         w.world.Step(2);
         EXPECT_FALSE(w.driver.Exists("Screens/GetDavizerPopup"));
+        EXPECT_EQ(reports->lines, c.reported);
     }
 }
 
