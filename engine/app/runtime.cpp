@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_store.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
 
 namespace Engine {
+
+namespace {
+constexpr std::string_view kPhysicsLayersAsset = "Settings/PhysicsLayers";
+}  // namespace
 
 std::unique_ptr<Runtime> Runtime::Start(RuntimeOptions options) {
     Log::SetMinimumLevel(options.logLevel);
@@ -43,6 +50,12 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
     // The world seeds from 32 bits; the rest of a wider seed is folded in here, before anything draws.
     world_->random().InitStateWide(seed_);
     world_->GetOrCreateSystem<AssetStore>().SetRoot(options_.assetsDir);
+    // The project's layer names and ignored layer pairs; without the file the built-in layers stand.
+    const AssetStore& assets = world_->GetOrCreateSystem<AssetStore>();
+    if (assets.Exists(kPhysicsLayersAsset))
+        if (auto layers = assets.LoadJson(kPhysicsLayersAsset))
+            world_->GetOrCreateSystem<PhysicsWorld>().ApplyLayerSettings(layers->dump(),
+                                                                         std::string(kPhysicsLayersAsset));
     // The engine's own types come with every running world; the layers above add theirs.
     RegisterEngineComponents(ComponentRegistry::Of(*world_));
     loadedSubscription_ = world_->GetOrCreateSystem<SceneManager>().sceneLoaded.Subscribe(

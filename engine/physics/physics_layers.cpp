@@ -1,6 +1,7 @@
 #include "engine/physics/physics_layers.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
@@ -72,7 +73,12 @@ bool PhysicsLayers::LoadOverrides(const std::string& path) {
         Log::Warning("[Physics] No layer settings at {}; using the built-in layers", path);
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ApplyOverrides(text, path);
+}
+
+bool PhysicsLayers::ApplyOverrides(std::string_view text, const std::string& path) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("[Physics] Broken layer settings in {}; using the built-in layers", path);
         return false;

@@ -31,6 +31,8 @@ public:
     // Reads {"names": {"6": "Units", ...}, "ignore": [["Debris", "Debris"], ...]} over the
     // current values. A missing or broken file logs one line and changes nothing; returns success.
     bool LoadOverrides(const std::string& path);
+    // The same from a document's text; `source` names it in the log lines.
+    bool ApplyOverrides(std::string_view text, const std::string& source);
 
 private:
     std::array<std::string, Count> names_;

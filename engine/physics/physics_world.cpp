@@ -50,6 +50,12 @@ bool PhysicsWorld::LoadLayerSettings(const std::string& path) {
     return ok;
 }
 
+bool PhysicsWorld::ApplyLayerSettings(std::string_view text, const std::string& source) {
+    const bool ok = layers_.ApplyOverrides(text, source);
+    impl_->filterDirty = impl_->dirty = true;
+    return ok;
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     layers_.IgnoreLayerCollision(layerA, layerB, ignore);
     impl_->filterDirty = impl_->dirty = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -48,6 +49,8 @@ public:
     const PhysicsLayers& layers() const { return layers_; }
     // Reads layer names and ignored pairs (PhysicsLayers::LoadOverrides) and re-filters the world.
     bool LoadLayerSettings(const std::string& path);
+    // The same from a document's text (the game reads its settings through the asset store).
+    bool ApplyLayerSettings(std::string_view text, const std::string& source);
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const {
         return layers_.GetIgnoreLayerCollision(layerA, layerB);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/physics/physics_world.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -74,3 +75,27 @@ TEST(Runtime, ABrokenBootSceneFailsCleanly) {
 }
 
 }  // namespace
+
+// The project's physics layer settings apply from the start: their names and ignored pairs; a
+// broken file is one error and the built-in layers stand.
+TEST(Runtime, AppliesThePhysicsLayerSettingsOfItsData) {
+    Engine::Testing::TempDirectory dir;
+    const auto assets = WriteBootAssets(dir);
+    std::filesystem::create_directories(assets / "Settings");
+    std::ofstream(assets / "Settings" / "PhysicsLayers.json")
+        << R"({"names": {"12": "Debris"}, "ignore": [["Debris", "Debris"]]})";
+    {
+        auto runtime = Engine::Runtime::Start(TestOptions(dir, assets));
+        ASSERT_NE(runtime, nullptr);
+        const auto& physics = runtime->world().GetOrCreateSystem<Engine::PhysicsWorld>();
+        EXPECT_EQ(physics.layers().NameToLayer("Debris"), 12);
+        EXPECT_TRUE(physics.GetIgnoreLayerCollision(12, 12));
+        EXPECT_FALSE(physics.GetIgnoreLayerCollision(12, 0));
+    }
+    std::ofstream(assets / "Settings" / "PhysicsLayers.json") << "{ not json";
+    Engine::LogCapture log;
+    auto runtime = Engine::Runtime::Start(TestOptions(dir, assets));
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "PhysicsLayers"));
+    EXPECT_FALSE(runtime->world().GetOrCreateSystem<Engine::PhysicsWorld>().GetIgnoreLayerCollision(12, 12));
+}
