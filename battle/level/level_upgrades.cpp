@@ -43,8 +43,9 @@ void Level::LevelUpCheckDifficulty() {
 
 void Level::UpdateDifficulty() {
     if (balanceSave_ && balance_) balanceSave_->SetWinsUntilDifficultyUps(balance_->WinsUntilDifficultyUps);
-    // The player's side sums its units' power into the shared power data.
-    if (PlayerController* player = player_.Get()) player->UpdateStats();
+    // The units are re-powered (boosts, gear) and the player's side sums their power into the
+    // battle's power data, which the enemy is balanced against from now on.
+    if (PlayerController* player = player_.Get()) player->UpdateUnitsPower();
     if (balanceSave_ && powerData_) balanceSave_->SetCachedPlayerPower(powerData_->PlayerPower);
     FlushPrefs();
 }
@@ -72,15 +73,17 @@ Engine::Routine Level::UpdateCastleRoutine() {
 void Level::UpdateGear() {
     if (economySave_) economySave_->SetGearLevel(economySave_->GearLevel() + 1);
     CountLevelUp();
-    // The archers are spawned at the saved gear level.
-    Engine::StartCoroutine(*this, CreateUnits(true, false));
+    // The archers standing on the castle take the new gear in place.
+    if (PlayerController* player = player_.Get())
+        player->SetUnitsGearLevel(economySave_ ? economySave_->GearLevel() : 0);
 }
 
 void Level::UpdateArmy() {
     if (economySave_) economySave_->SetArmyLevel(economySave_->ArmyLevel() + 1);
     CountLevelUp();
-    // The set of archers is spawned again, one more than before.
-    Engine::StartCoroutine(*this, CreateUnits(true, false));
+    // One more archer pops in on the next free slot; the others stay where they stand.
+    if (playerBowfolkService_) playerBowfolkService_->AddArcher(skin_);
+    if (PlayerController* player = player_.Get()) player->UpdateStats();
 }
 
 void Level::UpdateKillReward(int amount) {
@@ -163,7 +166,9 @@ void Level::PeekArmy(float duration) {
 }
 
 Engine::Routine Level::PeekRoutine(float duration, bool army) {
-    // Shooting is blocked meanwhile by the player's side, which listens to these events.
+    // No shot while the camera is away from the player's castle; a peek replacing this one blocks
+    // again, so only the last one's end lets the player shoot.
+    if (PlayerController* player = player_.Get()) player->BlockShooting(true);
     OnPeekEnemyStart.Invoke();
     if (army)
         LookAtEnemyArmy();
@@ -172,6 +177,7 @@ Engine::Routine Level::PeekRoutine(float duration, bool army) {
     co_await Engine::WaitForSeconds{duration};
     LookAtPlayer();
     co_await Engine::WaitForSeconds{kPeekReturnWait};
+    if (PlayerController* player = player_.Get()) player->BlockShooting(false);
     OnPeekEnemyEnd.Invoke();
 }
 

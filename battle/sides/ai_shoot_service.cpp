@@ -88,17 +88,9 @@ void AIShootService::DestroySpawnedProjectiles() {
 }
 
 Engine::Vector3 AIShootService::PlayerCentre() const {
-    // The middle of the player's living units, as the player's side would report it.
+    // The player's side answers: its groups' centres averaged, the army only when nobody else is left.
     PlayerController* player = player_.Get();
-    if (!player) return Engine::Vector3::zero();
-    Engine::Vector3 sum;
-    int count = 0;
-    for (Unit* unit : player->GetUnits()) {
-        if (!unit || unit->IsDead() || !unit->gameObject().activeInHierarchy()) continue;
-        sum = sum + unit->transform().position();
-        ++count;
-    }
-    return count > 0 ? sum * (1.0f / static_cast<float>(count)) : Engine::Vector3::zero();
+    return player ? player->GetCenterOfLivingUnits() : Engine::Vector3::zero();
 }
 
 Engine::Routine AIShootService::TakeTurn() {

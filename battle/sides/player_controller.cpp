@@ -6,6 +6,7 @@
 #include "battle/sides/castle.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_shoot_service.h"
+#include "battle/sides/power_data.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/archer.h"
 #include "battle/units/unit.h"
@@ -32,14 +33,16 @@ void PlayerController::Inject(Engine::Injector& injector) {
     signalBus_ = injector.TryGet<Engine::SignalBus>();
     bowfolk_ = injector.TryGet<PlayerBowfolkService>();
     shootService_ = injector.TryGet<PlayerShootService>();
+    powerData_ = injector.TryGet<SideControllers::PowerData>();
 }
 
 void PlayerController::Use(std::shared_ptr<PlayerBowfolkService> bowfolk,
-                           std::shared_ptr<PlayerShootService> shootService,
-                           ShootTrajectory* shootTrajectory) {
+                           std::shared_ptr<PlayerShootService> shootService, ShootTrajectory* shootTrajectory,
+                           std::shared_ptr<SideControllers::PowerData> powerData) {
     bowfolk_ = std::move(bowfolk);
     shootService_ = std::move(shootService);
     shootTrajectory_ = shootTrajectory;
+    powerData_ = std::move(powerData);
 }
 
 void PlayerController::Visit(Engine::FieldVisitor& v) {
@@ -76,7 +79,11 @@ void PlayerController::Setup(LevelContent* levelContent) {
         Engine::GameObject* parent = PlayerUnitsParent();
         bowfolk_->Setup(PlayerCastle(), shootTrajectory(), parent ? &parent->transform() : nullptr);
         serviceConnections_ += bowfolk_->OnBowfolkStateChanged().Subscribe([this] { CalculateStates(); });
-        serviceConnections_ += bowfolk_->OnAllBowfolkDie().Subscribe([this] { CheckEndGame(); });
+        // Heroes listen to the archers' end through this side; the end-of-game test follows.
+        serviceConnections_ += bowfolk_->OnAllBowfolkDie().Subscribe([this] {
+            OnAllBowfolkDie.Invoke();
+            CheckEndGame();
+        });
     }
     // The heroes', army's and god units' services subscribe here as they arrive.
 }
@@ -137,7 +144,13 @@ void PlayerController::CalculateStates() {
     onUnitsStateChanged_.Invoke();
 }
 
+float PlayerController::Power() const {
+    // The heroes', army's and god units' power joins with their services.
+    return bowfolk_ ? bowfolk_->Power() : 0.0f;
+}
+
 void PlayerController::UpdateStats() {
+    if (powerData_) powerData_->PlayerPower = Power();
     totalUnitCount_ = bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
     maxHealth_ = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
     currentHealth_ = maxHealth_;

@@ -29,6 +29,9 @@ class IBarrageShooter;
 class PlayerBowfolkService;
 class PlayerShootService;
 class ShootTrajectory;
+namespace SideControllers {
+class PowerData;
+}
 
 // The player's side of a battle: binds the player's castle to the services that own the player's
 // units, gathers their shooters for each volley, relays the aim's events while the player's turn
@@ -51,6 +54,7 @@ public:
     Engine::Event<float, float> UpdateAim;
     // The player released a shot.
     Engine::Event<const ShotData&> EndAim;
+    // The last archer unit died (raised before the end-of-game test).
     Engine::Event<> OnAllBowfolkDie;
     Engine::Event<> OnStopTurn;
     Engine::Event<> OnContinueTurn;
@@ -58,7 +62,8 @@ public:
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests): the services and the aim; any may be null.
     void Use(std::shared_ptr<PlayerBowfolkService> bowfolk, std::shared_ptr<PlayerShootService> shootService,
-             ShootTrajectory* shootTrajectory);
+             ShootTrajectory* shootTrajectory,
+             std::shared_ptr<SideControllers::PowerData> powerData = nullptr);
 
     // --- set-up, called by the level
     void SetupController(const LevelTemplate& levelTemplate) override;
@@ -72,10 +77,15 @@ public:
     void StartLevel();
     // Sets `_gameEnded`, stops the running turn and lets a volley in flight finish.
     void EndGame();
-    // Recounts health from the services' maxima and raises OnUnitsStateChanged.
+    // Sums the services' power into the battle's power data (the enemy is balanced against it),
+    // recounts health from the services' maxima and raises OnUnitsStateChanged.
     void UpdateStats();
+    // God boosts and gear level anew on every unit, then UpdateStats.
     void UpdateUnitsPower();
+    // The gear level on every unit, then UpdateStats.
     void SetUnitsGearLevel(int level);
+    // The units' summed power (archers, heroes, army and god units).
+    float Power() const;
     // The archer slots of the castle's active modules; none without a castle or spawner.
     int GetUnitMaxCount() const;
 
@@ -164,6 +174,7 @@ private:
     std::shared_ptr<Engine::SignalBus> signalBus_;
     std::shared_ptr<PlayerBowfolkService> bowfolk_;
     std::shared_ptr<PlayerShootService> shootService_;
+    std::shared_ptr<SideControllers::PowerData> powerData_;
     Engine::Ref<ShootTrajectory> shootTrajectory_;
     // Recount and end-of-game subscriptions; they go with this object.
     Engine::ConnectionSet serviceConnections_;

@@ -38,12 +38,51 @@ GameRun Play(const std::string& arguments) {
     return PlayIn(data.path().string(), arguments);
 }
 
-TEST(BowfolkScript, TheShowcaseBootsToTheBattleSceneAndPasses) {
+// The run's summary line names the battle's outcome: "...; battle: level 1 won at frame 1956".
+std::string BattleOutcome(const GameRun& run) {
+    const size_t at = run.output.find("; battle: ");
+    return at == std::string::npos ? std::string()
+                                   : run.output.substr(at + 10, run.output.find('\n', at) - at - 10);
+}
+
+TEST(BowfolkScript, TheShowcaseBootsToTheBattleSceneAndWinsLevelOneThroughTheAim) {
     const GameRun run = Play("--script data/Scripts/showcase.json");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine("[I] [Script] 2/5 wait for Battlefield: ok")) << run.output;
-    EXPECT_TRUE(run.HasLine("[I] [Script] 5 of 5 steps passed")) << run.output;
-    EXPECT_TRUE(run.output.ends_with("\n[Script] 5 of 5 steps passed\n")) << "the summary ends stdout";
+    EXPECT_TRUE(run.HasLine("[I] [Script] 2/16 wait for Battlefield: ok")) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Script] 15/16 drag 540,1100 to 251,811 over 20 frames: ok")) << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [Script] 16 of 16 steps passed")) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\n[Script] 16 of 16 steps passed\n")) << "the summary ends stdout";
+    EXPECT_TRUE(BattleOutcome(run).starts_with("level 1 won at frame ")) << run.output;
+    EXPECT_NE(run.output.find("; wallet: Gold 215, Gem 25,"), std::string::npos)
+        << "three kills at 5 gold and the 5 gems of the win: " << run.output;
+}
+
+// The level 1 replays: a drag in each player turn, then the win (3 turns) or the loss (6 turns).
+TEST(BowfolkScript, TheLevelOneReplaysEndInTheirOutcome) {
+    struct Case {
+        const char* script;
+        const char* passed;
+        const char* outcome;
+        int playerTurns;
+    };
+    const Case cases[] = {
+        {"tests/scripts/level1_win.json", "[Script] 13 of 13 steps passed", "level 1 won at frame ", 3},
+        {"tests/scripts/level1_lose.json", "[Script] 26 of 26 steps passed", "level 1 lost at frame ", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Engine::Testing::TempDirectory data;
+        const GameRun run = PlayIn(data.path().string(), std::string("--script ") + c.script);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(run.HasLine(c.passed)) << run.output;
+        EXPECT_TRUE(BattleOutcome(run).starts_with(c.outcome)) << run.output;
+        const std::string trace = Engine::Testing::ReadFile(data / "trace/battle.jsonl");
+        int turns = 0;
+        for (size_t at = 0; (at = trace.find("\"TurnBegin\",\"side\":\"player\"", at)) != std::string::npos;
+             ++at)
+            ++turns;
+        EXPECT_EQ(turns, c.playerTurns) << trace;
+    }
 }
 
 TEST(BowfolkScript, TheTestScriptsPassOrFailAsTheySay) {
@@ -133,10 +172,10 @@ TEST(BowfolkScript, AScriptUnfinishedWhenTheFramesRunOutFails) {
     const GameRun run = Play("--frames 20 --script data/Scripts/showcase.json");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_TRUE(run.HasLine(
-        "[E] [Script] 1/5 wait for signal InitializationCompleted: failed: the run ended after 20 "
+        "[E] [Script] 1/16 wait for signal InitializationCompleted: failed: the run ended after 20 "
         "frames"))
         << run.output;
-    EXPECT_TRUE(run.HasLine("[Script] 0 of 5 steps passed")) << run.output;
+    EXPECT_TRUE(run.HasLine("[Script] 0 of 16 steps passed")) << run.output;
 }
 
 // A headless run with a screenshot step draws offscreen (or says plainly that it cannot).

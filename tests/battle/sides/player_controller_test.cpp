@@ -11,6 +11,7 @@
 #include "battle/sides/castle.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_shoot_service.h"
+#include "battle/sides/power_data.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/unit.h"
@@ -81,7 +82,7 @@ struct SideField : CastleTestSupport::CastleField {
         shoot->Use(world, nullptr, nullptr, nullptr, nullptr);
         bowfolk->Use(spawner, nullptr, nullptr, shoot);
         player = world.CreateGameObject("Player")->AddComponent<Bowfolk::PlayerController>();
-        player->Use(bowfolk, shoot, aim);
+        player->Use(bowfolk, shoot, aim, power);
         player->Setup(nullptr);
         player->SetupController({});
         bowfolk->Setup(castle, aim, nullptr);
@@ -90,16 +91,21 @@ struct SideField : CastleTestSupport::CastleField {
         turnBegins = player->OnTurnBegin.Subscribe([this] { ++begun; });
         turnEnds = player->OnTurnEnd.Subscribe([this] { ++ended; });
         loses = player->OnLose.Subscribe([this] { ++lost; });
+        allDead = player->OnAllBowfolkDie.Subscribe([this] { allDeadAt.push_back(lost); });
     }
     Bowfolk::Castle* castle = nullptr;
     Bowfolk::ShootTrajectory* aim = nullptr;
     std::shared_ptr<Bowfolk::PlayerShootService> shoot = std::make_shared<Bowfolk::PlayerShootService>();
     std::shared_ptr<Bowfolk::PlayerBowfolkService> bowfolk =
         std::make_shared<Bowfolk::PlayerBowfolkService>();
+    std::shared_ptr<Bowfolk::SideControllers::PowerData> power =
+        std::make_shared<Bowfolk::SideControllers::PowerData>();
     Bowfolk::PlayerController* player = nullptr;
     std::shared_ptr<const Bowfolk::UnitArchetype> archer;
     int begun = 0, ended = 0, lost = 0;
-    Engine::Connection turnBegins, turnEnds, loses;
+    // The losses counted when each OnAllBowfolkDie was raised.
+    std::vector<int> allDeadAt;
+    Engine::Connection turnBegins, turnEnds, loses, allDead;
 };
 
 // Frozen archers thaw at the start of the player's turns: a player left with only frozen
@@ -150,6 +156,7 @@ TEST(PlayerController, TheLastArchersDeathLosesOneFrameLater) {
     SideField field;
     for (Bowfolk::Unit* unit : field.bowfolk->Bowfolk()) unit->Damage(UnitTestSupport::Hit(1000));
     EXPECT_EQ(field.lost, 0) << "the test waits a frame";
+    EXPECT_EQ(field.allDeadAt, std::vector<int>{0}) << "the side announces the archers' end at once";
     field.world.Step(2);
     EXPECT_GE(field.lost, 1);
     EXPECT_EQ(field.player->CurrentUnitCount(), 0);
@@ -157,6 +164,25 @@ TEST(PlayerController, TheLastArchersDeathLosesOneFrameLater) {
     field.player->StartTurn();
     field.world.Step(5);
     EXPECT_EQ(field.ended, 0);
+}
+
+// The player's power is what the archers' power sums to, recounted into the battle's power data
+// (the enemy's balance reads it); health is reset to the maximum.
+TEST(PlayerController, UpdateStatsSumsTheUnitsPowerIntoThePowerData) {
+    SideField field;
+    const std::vector<Bowfolk::Unit*> units = field.bowfolk->Bowfolk();
+    ASSERT_EQ(units.size(), 2u);
+    const float each = units[0]->GetPower();
+    EXPECT_GT(each, 0.0f);
+    EXPECT_EQ(field.power->PlayerPower, 0.0f) << "nothing summed before the first recount";
+    field.player->UpdateStats();
+    EXPECT_FLOAT_EQ(field.power->PlayerPower, units[0]->GetPower() + units[1]->GetPower());
+    EXPECT_FLOAT_EQ(field.player->Power(), field.power->PlayerPower);
+    EXPECT_FLOAT_EQ(field.player->Health(), field.player->MaxHealth());
+    // A gear level raises health and with it the power.
+    field.player->SetUnitsGearLevel(3);
+    EXPECT_GT(field.power->PlayerPower, 2.0f * each);
+    EXPECT_FLOAT_EQ(field.power->PlayerPower, units[0]->GetPower() + units[1]->GetPower());
 }
 
 // An archer added while the player aims takes an arrow once its pop-in ends (a new aiming volley
