@@ -65,7 +65,7 @@ GodAsset God(std::string name, std::string token, int tiers) {
     table.Prices.emplace();
     table.Prices->TokenType = std::move(token);
     table.Prices->Prices.emplace();
-    for (int i = 1; i <= tiers; ++i) table.Prices->Prices->push_back({10 * i, i});
+    for (int i = 1; i <= tiers; ++i) table.Prices->Prices->push_back(GodPerkPriceSetup{10 * i, i});
     return {std::move(name), table};
 }
 
