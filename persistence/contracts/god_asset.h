@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/serialization/field_visitor.h"
@@ -134,6 +135,12 @@ struct GodBoosterSetup {
 // One god: its save key, its pictures, its statue and its perk table. Both the balance formulas
 // and the gods' own services read it.
 struct GodAsset {
+    GodAsset() = default;
+    // A god with a name and, maybe, a table (the rest authored or left empty).
+    GodAsset(std::string name,
+             std::optional<GodPerkLevelingTable> table = std::nullopt)  // NOLINT: {name, table}
+        : Name(std::move(name)), PerkLevelingTable(std::move(table)) {}
+
     // The key of the god's save record and the name the upgrade signal carries.
     std::string Name;
     std::optional<GodPerkLevelingTable> PerkLevelingTable;
