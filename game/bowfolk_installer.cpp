@@ -7,10 +7,10 @@
 #include "battle/level/level_service_installer.h"
 #include "battle/stand_ins/daily_rewards_stand_in.h"
 #include "battle/stand_ins/feature_unlock_service_stand_in.h"
-#include "battle/stand_ins/god_level_reward_service_stand_in.h"
 #include "battle/stand_ins/hero_cage_service_stand_in.h"
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
+#include "collection/gods/gods_bindings.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
@@ -119,12 +119,11 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
         .FromComponentInNewPrefab("MusicController")
         .AsSingle();
     // StatuesSettings: comes with the collection
-    // GodLevelAccess: comes with the collection
-    // GodPerkAccess: comes with the collection
-    // GodsShop: comes with the collection
-    // GodCardsOfferService: comes with the collection
-    // GodLevelRewardService: a stand-in paying no tokens until the collection binds its own
-    container.Bind<IGodLevelRewardService>().To<GodLevelRewardServiceStandIn>().AsSingle();
+    Gods::BindGodLevelAccess(container);
+    Gods::BindGodPerkAccess(container);
+    Gods::BindGodsShop(container);
+    Gods::BindGodCardsOfferService(container);
+    Gods::BindGodLevelRewardService(container);
     // GodCardFactory: comes with the collection
     // StatueSpawnPoint provider: comes with the collection
     // ChestOpeningCoordinator: comes with the economy

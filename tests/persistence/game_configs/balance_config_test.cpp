@@ -59,14 +59,22 @@ struct FixedCollection final : Settings::ISettingsInstance<GodAssetsCollection> 
     std::shared_ptr<GodAssetsCollection> S() const override { return collection; }
 };
 
+// A god with only a name and, maybe, a table.
+GodAsset Named(std::string name, std::optional<GodPerkLevelingTable> table = std::nullopt) {
+    GodAsset god;
+    god.Name = std::move(name);
+    god.PerkLevelingTable = std::move(table);
+    return god;
+}
+
 // A god paid in its own tokens: tier i costs (10 × i) currency and i tokens.
 GodAsset God(std::string name, std::string token, int tiers) {
     GodPerkLevelingTable table;
     table.Prices.emplace();
     table.Prices->TokenType = std::move(token);
     table.Prices->Prices.emplace();
-    for (int i = 1; i <= tiers; ++i) table.Prices->Prices->push_back({10 * i, i});
-    return {std::move(name), table};
+    for (int i = 1; i <= tiers; ++i) table.Prices->Prices->push_back(GodPerkPriceSetup{10 * i, i});
+    return Named(std::move(name), table);
 }
 
 class BalanceConfigTest : public ::testing::Test {
@@ -176,8 +184,7 @@ TEST_F(BalanceConfigTest, CoinsAndIslandRewardsScaleWithThePack) {
 }
 
 TEST_F(BalanceConfigTest, GodRewardsFollowTheWeakestGodAndTheTokensGod) {
-    collection->collection->SetGodAssets(
-        {God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), {"Hera", std::nullopt}});
+    collection->collection->SetGodAssets({God("Zeus", "Bolt", 5), God("Ares", "Spear", 5), Named("Hera")});
     gods->levels = {{"Zeus", 1}, {"Ares", 1}, {"Hera", 0}};
     // Hera has no table; Ares and Zeus tie on level and Ares comes first by name.
     ASSERT_NE(config.GetWeakestGod(), nullptr);
@@ -253,7 +260,7 @@ TEST(BalanceConfigOverTheSaves, TheFormulasReadTheGamesOwnSaveComponents) {
     rig.Get<Save::HeroesSave>()->Of("merlin")->SetLevel(3);
     EXPECT_EQ(config.MultipliedHero(merlin), 145);
     rig.Get<Save::GodsSave>()->Create("Sea")->SetLevel(2);
-    const GodAsset sea{"Sea", std::nullopt};
+    const GodAsset sea = Named("Sea");
     EXPECT_EQ(config.GetGodLevel(&sea), 2);
 }
 

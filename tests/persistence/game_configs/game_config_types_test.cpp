@@ -12,6 +12,7 @@
 #include "engine/serialization/json_writer.h"
 #include "persistence/configs/config_assets.h"
 #include "persistence/configs/known_config_types.h"
+#include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_configs/levels_config.h"
@@ -39,6 +40,13 @@ TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
             EXPECT_GE(levels->LevelTemplates.size(), 10u);
             for (const auto& level : levels->LevelTemplates) EXPECT_FALSE(level.LevelName().empty());
             continue;
+        }
+        // The level reward shares are authored (the default list is empty and would pay nothing);
+        // every other balance value ships as its default.
+        if (auto* balance = dynamic_cast<BalanceConfig*>(loaded.get())) {
+            EXPECT_FALSE(balance->GodsLevelRewardValues.empty());
+            for (float share : balance->GodsLevelRewardValues) EXPECT_GT(share, 0.0f);
+            balance->GodsLevelRewardValues.clear();
         }
         auto defaults = type.create();
         EXPECT_EQ(Engine::WriteJsonText(*loaded), Engine::WriteJsonText(*defaults));
