@@ -9,6 +9,14 @@
 
 namespace Bowfolk::Armies {
 
+namespace {
+
+bool AnyMoving(const std::vector<std::shared_ptr<BattleGroup>>& groups) {
+    return std::any_of(groups.begin(), groups.end(), [](const auto& g) { return g->IsMoving(); });
+}
+
+}  // namespace
+
 BattleArmy::BattleArmy() = default;
 BattleArmy::~BattleArmy() = default;
 
@@ -92,17 +100,19 @@ Engine::Routine BattleArmy::MoveRoutine(Engine::Vector3 target, float speed) {
     Engine::Log::Info("[BattleArmy] MoveRoutine(({:.2f}, {:.2f}, {:.2f}))", target.x, target.y, target.z);
     const std::vector<std::shared_ptr<BattleGroup>> groups = groups_;
     for (const auto& g : groups) g->Move(target.x - oldX, speed);
-    co_await Engine::WaitUntil([groups] {
-        return std::none_of(groups.begin(), groups.end(), [](const auto& g) { return g->IsMoving(); });
-    });
+    // A frame loop rather than a capturing WaitUntil temporary: GCC 12 destroys such a temporary
+    // twice when it ends a co_await expression.
+    do {
+        co_await Engine::NextFrame{};
+    } while (AnyMoving(groups));
 }
 
 Engine::Routine BattleArmy::GroupUp(float speed) {
     const std::vector<std::shared_ptr<BattleGroup>> groups = groups_;
     for (const auto& g : groups) g->GroupUp(speed);
-    co_await Engine::WaitUntil([groups] {
-        return std::none_of(groups.begin(), groups.end(), [](const auto& g) { return g->IsMoving(); });
-    });
+    do {
+        co_await Engine::NextFrame{};
+    } while (AnyMoving(groups));
 }
 
 void BattleArmy::ResetFormation() {

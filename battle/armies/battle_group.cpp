@@ -195,11 +195,12 @@ Engine::Routine BattleGroup::FightOnCastleRoutine(std::vector<Engine::Ref<Unit>>
         if (targets.empty()) break;
         co_await Engine::WaitForSeconds{kCastleAttackDelay};
     }
-    if (last)
-        co_await Engine::WaitUntil([last] {
-            Warrior* w = last.Get();
-            return !w || !w->IsFighting;
-        });
+    // A frame loop rather than a capturing WaitUntil temporary, which GCC 12 destroys twice.
+    if (last) {
+        do {
+            co_await Engine::NextFrame{};
+        } while (last && last->IsFighting);
+    }
 }
 
 void BattleGroup::SetupForTurn(bool turn) {
