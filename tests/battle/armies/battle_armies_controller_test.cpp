@@ -71,6 +71,8 @@ TEST(BattleArmiesController, AMarchCoversItsShareOfTheWayEachTurnThenStormsTheCa
         units.push_back(m.f.Make<Bowfolk::Unit>("Units/Figure", 1, {24, 3, z}));
         castle->emplace_back(units.back());
     }
+    // Registration copied the list while it was empty; the side hands over its filled one.
+    m.controller.UpdateEnemyCastleBowfolk(0, castle);
     m.controller.UpdateArmiesInfo();
     EXPECT_EQ(m.controller.Info(0)->StepDistance, 5.0f);
     ASSERT_TRUE(m.f.Run(m.controller.TakeTurnRoutine(0)));

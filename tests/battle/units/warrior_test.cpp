@@ -51,7 +51,8 @@ TEST(Warrior, WalksOnTheGroundToItsTargetAndFindsTheGroundUnderAPoint) {
     ArmyField f;
     Bowfolk::Warrior* w = f.MakeWarrior(0, {0, 0, 0});
     // Over the ground box the height is its top; past its edge the point keeps its own.
-    EXPECT_NEAR(w->GetGroundY({3, 7, 3}), 0.0f, 1e-4f);
+    // The ray starts 1000 above, where a float's step is about 6e-5.
+    EXPECT_NEAR(w->GetGroundY({3, 7, 3}), 0.0f, 1e-3f);
     EXPECT_EQ(w->GetGroundY({500, 7, 0}), 7.0f);
     w->MoveTo({6, 4, 2}, 6);
     ASSERT_TRUE(f.StepUntil([&] { return !w->IsMoving; }));
