@@ -25,7 +25,8 @@ void NavMeshService::Visit(Engine::FieldVisitor& v) {
 }
 
 void NavMeshService::Start() {
-    BuildNavMesh();
+    // A mesh built (or refused) before the first frame is not built, or reported, twice.
+    if (!buildTried_) BuildNavMesh();
 }
 
 bool NavMeshService::HasNavMesh() const {
@@ -33,6 +34,7 @@ bool NavMeshService::HasNavMesh() const {
 }
 
 bool NavMeshService::BuildNavMesh() {
+    buildTried_ = true;
     Engine::Transform* p = plane_.Get();
     if (!p) {
         Engine::Log::Error("[NavMeshService] '{}' has no plane; fights end at once", gameObject().name());
@@ -51,13 +53,9 @@ bool NavMeshService::BuildNavMesh() {
 
 NavMeshWarrior* NavMeshService::CreateNavMeshWarrior(Warrior* warrior) {
     if (!warrior) return nullptr;
-    if (!HasNavMesh()) {
-        if (!reportedNoMesh_)
-            Engine::Log::Error("[NavMeshService] No nav mesh on '{}'; warriors fight without proxies",
-                               gameObject().name());
-        reportedNoMesh_ = true;
-        return nullptr;
-    }
+    // The build has said why there is no mesh; asked before the first frame, build it now.
+    if (!HasNavMesh() && !buildTried_) BuildNavMesh();
+    if (!HasNavMesh()) return nullptr;
     if (!warrior->capsule()) {
         Engine::Log::Error(
             "[NavMeshService] Warrior '{}' has no capsule to size its proxy; it only follows group moves",

@@ -33,8 +33,8 @@ public:
     bool BuildNavMesh();
     bool HasNavMesh() const;
     // A proxy for the warrior at (warrior x, plane y, warrior z) with its heading, under this
-    // object. None, after one error naming the warrior or the template, without a nav mesh, a
-    // capsule on the warrior, or an agent on the template.
+    // object. None without a nav mesh (the build reported why, once), and, after one error naming
+    // the warrior or the template, without a capsule on the warrior or an agent on the template.
     NavMeshWarrior* CreateNavMeshWarrior(Warrior* warrior);
 
     Engine::Transform* plane() const { return plane_.Get(); }
@@ -51,7 +51,7 @@ private:
     Engine::Ref<Engine::Transform> plane_;
     std::string navMeshWarriorPrefab_;
     Engine::DiContainer* instantiator_ = nullptr;
-    bool reportedNoMesh_ = false;
+    bool buildTried_ = false;
 };
 
 }  // namespace Bowfolk::Armies

@@ -177,7 +177,9 @@ TEST(BattleArmiesController, WithoutANavMeshTheFightEndsAtOnceAndBothArmiesClose
     Engine::LogCapture log;
     Battle b(false);
     ASSERT_TRUE(b.f.Run(b.controller.TakeTurnRoutine(0)));
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);  // the missing plane, the missing mesh
+    // One error naming the service without a plane, however many proxies were asked for.
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              std::vector<std::string>{"[NavMeshService] 'NavMesh' has no plane; fights end at once"});
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[BattleArmiesController] END FIGHT"));
     EXPECT_TRUE(b.player->IsAlive());
     EXPECT_TRUE(b.enemy->IsAlive());
