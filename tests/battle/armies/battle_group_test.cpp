@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A hero stays a target while it lives: the third and fourth attackers both take it (the
         // first blow lands 0.45 s after its attacker starts, the attackers start 0.2 s apart).
         CastleCase{"HeroLast", 1, 1, 4, 3},
-        // The hero also fills the sub-target lists; the fourth attacker starts after it died.
-        CastleCase{"HeroFillsSubTargets", 3, 1, 1, 3}),
+        // The hero also fills the sub-target lists; the second and third attackers start on it
+        // before the first one's blow kills it, the fourth after, and finds nothing.
+        CastleCase{"HeroFillsSubTargets", 3, 1, 3, 3}),
     [](const testing::TestParamInfo<CastleCase>& p) { return std::string(p.param.name); });
