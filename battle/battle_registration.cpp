@@ -2,6 +2,9 @@
 // layer is linked as a static library.
 #include "battle/battle_registration.h"
 
+#include "battle/armies/battle_groups_config.h"
+#include "battle/armies/nav_mesh_service.h"
+#include "battle/armies/nav_mesh_warrior.h"
 #include "battle/level/level.h"
 #include "battle/level/level_content.h"
 #include "battle/level/material_replacer.h"
@@ -21,6 +24,7 @@
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
+#include "battle/units/defence.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_trail_stand_in.h"
@@ -28,6 +32,7 @@
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
+#include "battle/units/warrior.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -59,6 +64,11 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CastleUnitSpawner>();
     registry.Register<UIWinScreen>();
     registry.Register<UILoseScreen>();
+    registry.Register<Warrior>();
+    registry.Register<Defence>();
+    registry.Register<Armies::BattleGroupsConfig>();
+    registry.Register<Armies::NavMeshService>();
+    registry.Register<Armies::NavMeshWarrior>();
 }
 
 }  // namespace Bowfolk

@@ -4,6 +4,7 @@
 // It lives in app/, the one engine folder above every folder that owns components, so scene/
 // (which holds the registry) never includes them.
 #include "engine/animation/animation_components.h"
+#include "engine/app/navigation_components.h"
 #include "engine/app/physics_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/render/render_components.h"
@@ -20,6 +21,7 @@ void RegisterEngineComponents(Engine::ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
 }
 
 }  // namespace Engine

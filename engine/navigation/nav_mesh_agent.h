@@ -17,6 +17,9 @@ public:
     NavMeshAgent();
     ~NavMeshAgent() override;
     const char* TypeName() const override { return "NavMeshAgent"; }
+    // Data: speed, angularSpeed, acceleration, stoppingDistance, radius, height, baseOffset,
+    // obstacleAvoidanceType, updatePosition, updateRotation (engine/app/navigation_components.cpp).
+    void Visit(FieldVisitor& visitor) override;
 
     float speed() const { return speed_; }
     void SetSpeed(float value);
