@@ -49,6 +49,7 @@ void BM_Level1WinReplay(benchmark::State& state) {
         return;
     }
     std::vector<double> busiest;
+    int64_t busiestAt = 0;  // the last run's busiest battle frame, counted from the battle's first
     double mean = 0.0;
     int64_t frames = 0;
     bool passed = false;
@@ -85,7 +86,10 @@ void BM_Level1WinReplay(benchmark::State& state) {
             if (!battle) continue;
             ++count;
             work += seconds;
-            runBusiest = std::max(runBusiest, seconds);
+            if (seconds > runBusiest) {
+                runBusiest = seconds;
+                busiestAt = count;
+            }
         }
         passed = play.passed();
         session->Shutdown();
@@ -96,6 +100,7 @@ void BM_Level1WinReplay(benchmark::State& state) {
         mean = count > 0 ? work / static_cast<double>(count) : 0.0;
     }
     state.counters["battle_frames"] = static_cast<double>(frames);
+    state.counters["busiest_frame_at"] = static_cast<double>(busiestAt);
     state.counters["won"] = passed ? 1.0 : 0.0;
     state.counters["mean_frame_ms"] = mean * 1000.0;
     std::sort(busiest.begin(), busiest.end());
