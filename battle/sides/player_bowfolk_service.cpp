@@ -158,12 +158,8 @@ void PlayerBowfolkService::PrepareArrow() {
     const ProjectilePath path(aim->Angle, aim->Power, aim->ShootPosition(), 0.0f);
     std::vector<IBarrageShooter*> shooters;
     const std::vector<Unit*> active = ActiveUnits();
-    for (Unit* unit : active)
-        if (auto* archer = dynamic_cast<Archer*>(unit)) shooters.push_back(archer);
-    for (Unit* unit : active)
-        if (auto* archer = dynamic_cast<Archer*>(unit);
-            archer && archer->ArrowsDoubled() && archer->ShadowShooter())
-            shooters.push_back(archer->ShadowShooter().get());
+    AppendArchers(active, shooters);
+    AppendShadowShooters(active, shooters);
     shootService_->PrepareArrow(path, shooters);
 }
 
@@ -233,6 +229,20 @@ void PlayerBowfolkService::UpdateStats() {
     maxHealth_ = 0.0f;
     for (Unit* unit : Bowfolk()) maxHealth_ += unit->Health();
     currentHealth_ = maxHealth_;
+}
+
+void PlayerBowfolkService::AppendArchers(const std::vector<Unit*>& units,
+                                         std::vector<IBarrageShooter*>& shooters) {
+    for (Unit* unit : units)
+        if (auto* archer = dynamic_cast<Archer*>(unit)) shooters.push_back(archer);
+}
+
+void PlayerBowfolkService::AppendShadowShooters(const std::vector<Unit*>& units,
+                                                std::vector<IBarrageShooter*>& shooters) {
+    for (Unit* unit : units)
+        if (auto* archer = dynamic_cast<Archer*>(unit);
+            archer && archer->ArrowsDoubled() && archer->ShadowShooter())
+            shooters.push_back(archer->ShadowShooter().get());
 }
 
 }  // namespace Bowfolk

@@ -84,6 +84,12 @@ public:
     int BowfolkCount() const { return static_cast<int>(Bowfolk().size()); }
     // The archers that are not frozen.
     std::vector<Unit*> ActiveUnits() const;
+    // The volley's shooters among `units`, in volley order: the archers, then the shadow
+    // shooters of those whose arrows are doubled (what the player's side shoots with comes
+    // between and after them).
+    static void AppendArchers(const std::vector<Unit*>& units, std::vector<IBarrageShooter*>& shooters);
+    static void AppendShadowShooters(const std::vector<Unit*>& units,
+                                     std::vector<IBarrageShooter*>& shooters);
     float Power() const;
     bool UncompletedReleasement() const { return false; }
     // The castle slots the archers take.

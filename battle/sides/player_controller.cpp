@@ -184,13 +184,9 @@ void PlayerController::FreezeTick() {
 std::vector<IBarrageShooter*> PlayerController::CollectShooters() {
     std::vector<IBarrageShooter*> shooters;
     const std::vector<Unit*> active = bowfolk_ ? bowfolk_->ActiveUnits() : std::vector<Unit*>();
-    for (Unit* unit : active)
-        if (auto* archer = dynamic_cast<Archer*>(unit)) shooters.push_back(archer);
+    PlayerBowfolkService::AppendArchers(active, shooters);
     // The heroes come here, between the archers and their shadow shooters.
-    for (Unit* unit : active)
-        if (auto* archer = dynamic_cast<Archer*>(unit);
-            archer && archer->ArrowsDoubled() && archer->ShadowShooter())
-            shooters.push_back(archer->ShadowShooter().get());
+    PlayerBowfolkService::AppendShadowShooters(active, shooters);
     // The god units that shoot come last.
     if (shootService_) shootService_->SetShooters(shooters);
     return shooters;

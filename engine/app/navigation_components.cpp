@@ -5,24 +5,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/app/component_properties.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/component_registry.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Engine {
 
-namespace {
-
-// Read through the setter only when the document changed it, so the agent's own bookkeeping runs.
-template <typename T, typename Get, typename Set>
-void Property(FieldVisitor& v, std::string_view name, Get get, Set set) {
-    T value = get();
-    const T before = value;
-    v.Field(name, value);
-    if (v.IsReading() && !(value == before)) set(value);
-}
-
-}  // namespace
+using ComponentProperties::Property;
 
 void NavMeshAgent::Visit(FieldVisitor& v) {
     Property<float>(

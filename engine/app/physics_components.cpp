@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/component_properties.h"
 #include "engine/app/physics_material_library.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -17,17 +18,9 @@
 
 namespace Engine {
 
-namespace {
+using ComponentProperties::Property;
 
-// A value read through a getter and, when the visitor read something, written through a setter,
-// so every change still goes through the component's own bookkeeping.
-template <typename T, typename Get, typename Set>
-void Property(FieldVisitor& v, std::string_view name, Get get, Set set) {
-    T value = get();
-    const T before = value;
-    v.Field(name, value);
-    if (v.IsReading() && !(value == before)) set(value);
-}
+namespace {
 
 void VisitLimit(FieldVisitor& v, std::string_view name, SoftJointLimit& limit) {
     if (!v.BeginObject(name, {"SoftJointLimit"})) return;
