@@ -3,7 +3,10 @@
 // members (the layer mask holds its mask as "value"). They live in namespace Engine so that
 // argument lookup finds them next to the types.
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/math/animation_curve.h"
 #include "engine/math/bounds.h"
 #include "engine/math/bounds_int.h"
 #include "engine/math/color.h"
@@ -18,6 +21,24 @@
 #include "engine/serialization/field_visitor.h"
 
 namespace Engine {
+
+// A curve is the list of its keys, each with its time, value and tangents.
+inline void VisitValue(FieldVisitor& v, std::string_view name, AnimationCurve& curve) {
+    std::vector<Keyframe> keys = curve.keys();
+    size_t count = keys.size();
+    if (!v.BeginList(name, count)) return;
+    if (v.IsReading()) keys.assign(count, Keyframe{});
+    for (Keyframe& key : keys) {
+        if (!v.BeginObject({}, {"Keyframe"})) continue;
+        v.Float("time", key.time, nullptr);
+        v.Float("value", key.value, nullptr);
+        v.Float("inTangent", key.inTangent, nullptr);
+        v.Float("outTangent", key.outTangent, nullptr);
+        v.EndObject();
+    }
+    v.EndList();
+    if (v.IsReading()) curve.SetKeys(std::move(keys));
+}
 
 inline void VisitValue(FieldVisitor& v, std::string_view name, Vector2& p) {
     if (!v.BeginObject(name, {"Vector2"})) return;

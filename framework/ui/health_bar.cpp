@@ -6,33 +6,12 @@
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/routines/owner.h"
+#include "engine/serialization/engine_value_fields.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 
 namespace Thornvale::Coreward::UI::Health {
-namespace {
-
-// A curve in data is the list of its keys, each with its time, value and tangents.
-void VisitCurve(Engine::FieldVisitor& v, std::string_view name, Engine::AnimationCurve& curve) {
-    std::vector<Engine::Keyframe> keys = curve.keys();
-    size_t count = keys.size();
-    if (!v.BeginList(name, count)) return;
-    if (v.IsReading()) keys.assign(count, Engine::Keyframe());
-    for (Engine::Keyframe& key : keys) {
-        if (!v.BeginObject({}, {"Keyframe"})) continue;
-        v.Float("time", key.time, nullptr);
-        v.Float("value", key.value, nullptr);
-        v.Float("inTangent", key.inTangent, nullptr);
-        v.Float("outTangent", key.outTangent, nullptr);
-        v.EndObject();
-    }
-    v.EndList();
-    if (v.IsReading()) curve.SetKeys(std::move(keys));
-}
-
-}  // namespace
-
 Engine::AnimationCurve HealthBar::DefaultDisplayCurve() {
     return Engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f},
                                    {0.1f, 0.2f, 0.0f, 0.0f},
@@ -49,7 +28,7 @@ void HealthBar::Visit(Engine::FieldVisitor& v) {
     v.Field("punchDuration", punchDuration);
     v.Field("healthBarTransform", healthBarTransform);
     v.Field("healthPercentage", healthPercentage);
-    VisitCurve(v, "healthDisplayCurve", healthDisplayCurve);
+    Engine::VisitValue(v, "healthDisplayCurve", healthDisplayCurve);
     v.Field("healthChangeDuration", healthChangeDuration);
     v.Field("hideDelay", hideDelay);
 }

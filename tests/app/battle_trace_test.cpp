@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/game_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -36,13 +37,9 @@ TracedRun Play(const Engine::Testing::TempDirectory& data, const std::string& ar
                                 "' --headless --seed 1 --data-dir '" + data.path().string() + "' " +
                                 arguments + " 2>&1";
     TracedRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const AppTestSupport::GameRun played = AppTestSupport::Run(command);
+    run.status = played.status;
+    run.output = played.output;
     std::ifstream in(data / "trace/battle.jsonl");
     for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
     return run;

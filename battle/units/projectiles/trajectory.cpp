@@ -16,35 +16,13 @@
 
 namespace Bowfolk {
 
-namespace {
-
-// A curve in data: its keys, each a time and a value with optional tangents.
-void VisitCurve(Engine::FieldVisitor& v, std::string_view name, Engine::AnimationCurve& curve) {
-    std::vector<Engine::Keyframe> keys = curve.keys();
-    size_t count = keys.size();
-    if (!v.BeginList(name, count)) return;
-    if (v.IsReading()) keys.assign(count, Engine::Keyframe{});
-    for (Engine::Keyframe& key : keys) {
-        if (!v.BeginObject({}, {"Keyframe"})) continue;
-        v.Float("time", key.time, nullptr);
-        v.Float("value", key.value, nullptr);
-        v.Float("inTangent", key.inTangent, nullptr);
-        v.Float("outTangent", key.outTangent, nullptr);
-        v.EndObject();
-    }
-    v.EndList();
-    if (v.IsReading()) curve.SetKeys(std::move(keys));
-}
-
-}  // namespace
-
 void Trajectory::Visit(Engine::FieldVisitor& v) {
     v.Field("dotTemplate", dotTemplate_);
     v.Field("step", step_);
     v.Field("stepForward", stepForward_);
     v.Field("drawTime", drawTime_);
-    VisitCurve(v, "transparencyCurve", transparencyCurve_);
-    VisitCurve(v, "sizeCurve", sizeCurve_);
+    Engine::VisitValue(v, "transparencyCurve", transparencyCurve_);
+    Engine::VisitValue(v, "sizeCurve", sizeCurve_);
     v.Field("spriteScale", spriteScale_);
     v.Field("animationSpeed", animationSpeed_);
     v.Field("colorChangeDuration", colorChangeDuration_);
