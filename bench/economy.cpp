@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/frame_clock.h"
+#include "bench/scratch_folder.h"
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/wallet_transaction.h"
 #include "economy/shop/shop_item.h"
 #include "economy/wallet/account_factory.h"
 #include "economy/wallet/currency_factory.h"
 #include "economy/wallet/wallet.h"
-#include "bench/scratch_folder.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "framework/services/i_time_service.h"
@@ -68,22 +69,7 @@ void BM_WalletTransactionOfEightChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_WalletTransactionOfEightChanges)->Unit(benchmark::kMicrosecond);
 
-// UTC time that moves one frame per read of the benchmark loop.
-class FrameClock final : public Thornvale::Time::ITimeService {
-public:
-    Engine::DateTime now{2026, 3, 7, 9, 0, 0, Engine::DateTimeKind::Utc};
-    bool ServerTimeEnabled() const override { return false; }
-    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
-    Engine::DateTime GetUtcTime() const override { return now; }
-    Engine::DateTime GetLocalTime() const override { return now; }
-    Engine::DateTime GetUtcTimeWithoutOffset() const override { return now; }
-    Thornvale::Time::DateTimeRequest GetUtcTimeFromServer() const override { return {}; }
-    Thornvale::Time::DateTimeRequest GetLocalTimeFromServer() const override { return {}; }
-    Thornvale::Time::DateTimeRequest GetUtcTimeFromServerWithoutOffset() const override { return {}; }
-    void ResetRetrieveAttempts() override {}
-    void ApplyTimeOffset(float) override {}
-    void ResetTimeOffset() override {}
-};
+using BenchSupport::FrameClock;
 
 class BenchItem final : public Thornvale::Shop::ShopItem {
 protected:

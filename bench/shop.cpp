@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frame_clock.h"
 #include "bench/scratch_folder.h"
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/wallet_transaction.h"
@@ -30,21 +31,7 @@ using namespace Thornvale;
 
 using BenchSupport::ScratchFolder;
 
-class FrameClock final : public Time::ITimeService {
-public:
-    Engine::DateTime now{2026, 3, 7, 9, 0, 0, Engine::DateTimeKind::Utc};
-    bool ServerTimeEnabled() const override { return false; }
-    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
-    Engine::DateTime GetUtcTime() const override { return now; }
-    Engine::DateTime GetLocalTime() const override { return now; }
-    Engine::DateTime GetUtcTimeWithoutOffset() const override { return now; }
-    Time::DateTimeRequest GetUtcTimeFromServer() const override { return {}; }
-    Time::DateTimeRequest GetLocalTimeFromServer() const override { return {}; }
-    Time::DateTimeRequest GetUtcTimeFromServerWithoutOffset() const override { return {}; }
-    void ResetRetrieveAttempts() override {}
-    void ApplyTimeOffset(float) override {}
-    void ResetTimeOffset() override {}
-};
+using BenchSupport::FrameClock;
 
 class GemsCurrency final : public Shop::Currency {};
 
