@@ -1,5 +1,6 @@
 #include "battle/level/level_content.h"
 
+#include "battle/armies/battle_groups_config.h"
 #include "battle/sides/castle.h"
 #include "engine/render/renderer.h"
 #include "engine/serialization/field_visitor.h"
@@ -28,6 +29,9 @@ Engine::Bounds LevelContent::CastleBounds() const {
 }
 
 Engine::Bounds LevelContent::Bounds() const {
+    if (castle_.Get() == nullptr) {
+        if (const Armies::BattleGroupsConfig* groups = groupsConfig_.Get()) return groups->GetBounds();
+    }
     return CastleBounds();
 }
 
@@ -41,6 +45,7 @@ void LevelContent::PlayBuildCastle() {
 
 void LevelContent::Visit(Engine::FieldVisitor& v) {
     v.Field("castle", castle_);
+    v.Field("groupsConfig", groupsConfig_);
     v.Field("isSubLevel", isSubLevel_);
     v.Field("castleParticle", castleParticle_);
     v.Field("waitCameraTime", waitCameraTime_);

@@ -5,6 +5,10 @@
 #include "engine/math/bounds.h"
 #include "engine/scene/component_registry.h"
 
+namespace Bowfolk::Armies {
+class BattleGroupsConfig;
+}
+
 namespace Bowfolk {
 
 class Castle;
@@ -20,11 +24,13 @@ public:
     float WaitCameraTime() const { return waitCameraTime_; }
     float WaitEffectTime() const { return waitEffectTime_; }
     Engine::GameObject* CastleParticle() const { return castleParticle_.Get(); }
+    // The enemy army this content brings; absent for a castle-only content.
+    Armies::BattleGroupsConfig* GroupsConfig() const { return groupsConfig_.Get(); }
 
     // The active castle's box as the castle last measured it; the empty box without a castle.
     Engine::Bounds CastleBounds() const;
-    // What the content spans: the castle's box. A content without a castle spans its battle
-    // groups, which come with the armies; until then it spans the empty box.
+    // What the content spans: the castle's box; a content without a castle spans its battle
+    // groups; the empty box with neither.
     Engine::Bounds Bounds() const;
     // The box around every renderer under the object, inactive ones included; empty without any.
     static Engine::Bounds RendererBounds(const Engine::GameObject& root);
@@ -38,6 +44,7 @@ public:
 
 private:
     Engine::Ref<Bowfolk::Castle> castle_;
+    Engine::Ref<Armies::BattleGroupsConfig> groupsConfig_;
     bool isSubLevel_ = false;
     Engine::Ref<Engine::GameObject> castleParticle_;
     float waitCameraTime_ = 0.5f;
