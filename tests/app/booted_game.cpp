@@ -18,7 +18,19 @@
 
 namespace AppTestSupport {
 
+namespace {
+
+void WritePrefs(const std::filesystem::path& dir, const std::vector<std::pair<std::string, int>>& prefs) {
+    if (prefs.empty()) return;
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, value] : prefs) entries[key] = {{"type", "int"}, {"value", value}};
+    std::ofstream(dir / "prefs.json") << nlohmann::json{{"format", 1}, {"entries", entries}}.dump(2);
+}
+
+}  // namespace
+
 BootedGame::BootedGame(BootOptions options) {
+    WritePrefs(data_.path(), options.prefs);
     Bowfolk::GameSessionOptions session;
     session.runtime.headless = true;
     session.runtime.dataDirOverride = data_.path().string();

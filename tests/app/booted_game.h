@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,9 @@ struct BootOptions {
     uint64_t seed = 1;
     // Draw every frame offscreen (SDL_VIDEODRIVER=offscreen), so pictures can be read back.
     bool draws = false;
+    // Integer preferences written to prefs.json before the boot (for example "G_CurrentLevel"),
+    // so a test starts at a later level the way a returning player does.
+    std::vector<std::pair<std::string, int>> prefs;
 };
 
 // One run of the whole game booted in-process; frames are played only by the test.
