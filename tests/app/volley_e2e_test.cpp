@@ -147,7 +147,7 @@ bool Uniform(const Engine::PixelImage& picture) {
 }
 
 TEST(VolleyEndToEnd, ThePlayersVolleyKillsEnemyArchersWhoseArrowsRideTheirRagdollsAndAllGoBackToThePool) {
-    BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = true});
+    BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = true, .prefs = {}});
     ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
     Engine::DiContainer* scene = game.battleScene();
     ASSERT_NE(scene, nullptr);
