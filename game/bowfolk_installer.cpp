@@ -11,6 +11,7 @@
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
+#include "collection/gods/ui/gods_ui_registration.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
@@ -124,7 +125,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     Gods::BindGodsShop(container);
     Gods::BindGodCardsOfferService(container);
     Gods::BindGodLevelRewardService(container);
-    // GodCardFactory: comes with the collection
+    Gameplay::UI::BindGodCardFactory(container);
     // StatueSpawnPoint provider: comes with the collection
     // ChestOpeningCoordinator: comes with the economy
     // ChestLootProvider: comes with the economy

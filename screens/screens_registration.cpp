@@ -1,5 +1,6 @@
 #include "screens/screens_registration.h"
 
+#include "collection/gods/ui/gods_ui_registration.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/component_registry.h"
@@ -12,6 +13,7 @@ namespace Bowfolk {
 void RegisterGameScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
+    Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {

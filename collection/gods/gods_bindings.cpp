@@ -9,6 +9,7 @@
 #include "collection/gods/god_perk_library.h"
 #include "collection/gods/gods_shop.h"
 #include "economy/contracts/i_wallet.h"
+#include "economy/shop/purchase_record_book.h"
 #include "economy/wallet/currency_factory.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
@@ -71,7 +72,8 @@ void BindGodsShop(Engine::DiContainer& container) {
             return std::make_shared<GodsShop>(
                 injector.Get<GodLevelAccess>(), injector.TryGet<Engine::SignalBus>(),
                 injector.TryGet<Thornvale::Wallet::IWallet>(), injector.TryGet<GodsSave>(),
-                injector.Get<GodPerkAccess>(), injector.Get<GodCurrencies>());
+                injector.Get<GodPerkAccess>(), injector.Get<GodCurrencies>(),
+                injector.TryGet<Thornvale::Shop::PurchaseRecordBook>());
         })
         .AsSingle()
         .NonLazy();

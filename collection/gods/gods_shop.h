@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "collection/gods/god_currencies.h"
 #include "engine/core/event.h"
@@ -14,6 +15,9 @@ class IWallet;
 namespace Thornvale::Bowfolk::Save {
 class GodsSave;
 }
+namespace Thornvale::Shop {
+class PurchaseRecordBook;
+}
 
 namespace Bowfolk::Gods {
 
@@ -23,10 +27,21 @@ class GodPerkAccess;
 // Raises a god by one level against its next price in tokens and its second currency.
 class GodsShop {
 public:
+    // The purchase records' kind of a paid god level; its goods read "<new level>:<god name>".
+    static constexpr std::string_view kRecordKind = "GodLevel";
+
+    // With purchase records, a paid level survives a crash before its save: the payment and a
+    // record of the new level reach the preferences in one write, and the next start raises the
+    // level again when the loaded save lacks it. Without them the level waits for the next save.
     GodsShop(std::shared_ptr<GodLevelAccess> levels, std::shared_ptr<Engine::SignalBus> signalBus,
              std::shared_ptr<Thornvale::Wallet::IWallet> wallet,
              std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save, std::shared_ptr<GodPerkAccess> perks,
-             std::shared_ptr<const GodCurrencies> currencies);
+             std::shared_ptr<const GodCurrencies> currencies,
+             std::shared_ptr<Thornvale::Shop::PurchaseRecordBook> records = nullptr);
+
+    // Raises the saved level of a record's goods ("<level>:<name>") to at least that level;
+    // false for goods that do not read.
+    static bool RecoverLevel(Thornvale::Bowfolk::Save::GodsSave& save, std::string_view goods);
 
     // The god has a next price and the wallet covers its tokens / its currency / both. False
     // without god, table, prices, next price or a known currency.
@@ -51,6 +66,7 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save_;
     std::shared_ptr<GodPerkAccess> perks_;
     std::shared_ptr<const GodCurrencies> currencies_;
+    std::shared_ptr<Thornvale::Shop::PurchaseRecordBook> records_;
     Engine::Event<const Thornvale::Bowfolk::GodAsset&> upgradeSucceeded_;
 };
 

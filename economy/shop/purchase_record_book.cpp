@@ -8,6 +8,7 @@
 #include "economy/shop/shop_items_storage.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/random/uuid.h"
 #include "engine/serialization/json_text.h"
 
 namespace Thornvale::Shop {
@@ -72,10 +73,48 @@ void PurchaseRecordBook::Open(const ResolvedPurchase& purchase) {
     if (!item || purchase.AttemptId().empty()) return;
     // Goods kept in the preferences are durable with the payment: nothing to complete later.
     if (!item->GoodsLiveInSave()) return;
-    records_.push_back({purchase.AttemptId(), item->Id()});
+    OpenRecord(purchase.AttemptId(), item->Id());
+}
+
+void PurchaseRecordBook::OpenRecord(std::string attempt, std::string item) {
+    records_.push_back({attempt, std::move(item)});
     WriteRecords();
-    receipts_.push_back(purchase.AttemptId());
+    receipts_.push_back(std::move(attempt));
     ScheduleSave();
+}
+
+std::string PurchaseRecordBook::OpenOutsideShop(std::string_view kind, std::string_view goods) {
+    std::string attempt = Engine::Uuid::NewV4().ToCompactString();
+    OpenRecord(attempt, std::string(kind) + ":" + std::string(goods));
+    return attempt;
+}
+
+void PurchaseRecordBook::SetOutsideShopRecovery(std::string kind, OutsideShopRecovery recovery) {
+    recoveries_[std::move(kind)] = std::move(recovery);
+}
+
+bool PurchaseRecordBook::GrantAgain(const Record& record) {
+    const size_t colon = record.item.find(':');
+    if (colon != std::string::npos) {
+        const auto recovery = recoveries_.find(std::string_view(record.item).substr(0, colon));
+        if (recovery != recoveries_.end() && recovery->second) {
+            if (recovery->second(std::string_view(record.item).substr(colon + 1))) return true;
+            Engine::Log::Error(
+                "[PurchaseRecordBook] Purchase {} paid for '{}', whose goods can not be granted",
+                record.attempt, record.item);
+            return false;
+        }
+    }
+    std::shared_ptr<ShopItem> item = items_ ? items_->ItemFor(record.item) : nullptr;
+    if (!item) {
+        Engine::Log::Error(
+            "[PurchaseRecordBook] Purchase {} was paid for item '{}', which the catalogue no longer has; "
+            "its goods can not be granted",
+            record.attempt, record.item);
+        return false;
+    }
+    item->GrantRecoveredGoods();
+    return true;
 }
 
 void PurchaseRecordBook::Tick() {
@@ -96,15 +135,7 @@ bool PurchaseRecordBook::CompletePending() {
             continue;
         }
         if (HasReceipt(record.attempt)) continue;
-        std::shared_ptr<ShopItem> item = items_ ? items_->ItemFor(record.item) : nullptr;
-        if (!item) {
-            Engine::Log::Error(
-                "[PurchaseRecordBook] Purchase {} was paid for item '{}', which the catalogue no longer has; "
-                "its goods can not be granted",
-                record.attempt, record.item);
-            continue;
-        }
-        item->GrantRecoveredGoods();
+        if (!GrantAgain(record)) continue;
         receipts_.push_back(record.attempt);
         ++recovered_;
         // Kept until a start finds the receipt on disk: the save with these goods is not written yet.

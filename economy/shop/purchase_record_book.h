@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,16 @@ public:
     // wallet's same-write step, before the item books the purchase.
     void Open(const ResolvedPurchase& purchase);
 
+    // Goods bought outside the shop (a god's level for tokens) keep the same kind of record:
+    // the item names `kind` and the goods as "kind:goods". Open it inside the wallet's same-write
+    // step, after the goods changed in memory; the fresh attempt id is returned.
+    std::string OpenOutsideShop(std::string_view kind, std::string_view goods);
+    // What grants again the goods of such a record whose receipt the loaded save lacks; it gets
+    // the goods text and answers false when they can not be granted (one error line, dropped).
+    // Set before the start-up completion runs (a kind without one counts as a missing item).
+    using OutsideShopRecovery = std::function<bool(std::string_view goods)>;
+    void SetOutsideShopRecovery(std::string kind, OutsideShopRecovery recovery);
+
     // The start-up completion, run once from the first tick after the save is applied and
     // saving is unblocked.
     void Tick() override;
@@ -73,11 +85,15 @@ private:
     void ReadRecords();
     void WriteRecords();
     bool HasReceipt(const std::string& attempt) const;
+    void OpenRecord(std::string attempt, std::string item);
+    // Grants a record's goods again: an outside-shop recovery by its kind, else the catalogue item.
+    bool GrantAgain(const Record& record);
 
     std::shared_ptr<Engine::Prefs> prefs_;
     std::shared_ptr<ShopItemsStorage> items_;
     std::shared_ptr<Saves::ISaveContext> saveContext_;
     std::vector<Record> records_;
+    std::map<std::string, OutsideShopRecovery, std::less<>> recoveries_;
     std::vector<std::string> receipts_;
     // How many of the records were read at start-up (the rest are this run's).
     size_t fromEarlierRuns_ = 0;

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/connection.h"
+#include "engine/core/ref.h"
+#include "engine/routines/task.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "framework/ui/ui_popup_screen.h"
+
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+namespace Thornvale::UI {
+class UIController;
+}
+
+namespace Gameplay::UI {
+
+class UIGemsOffer;
+
+// The gem offer popup the gods screen opens when the second currency is short. Closing it
+// refreshes an open gods screen.
+class UIGemOffer final : public Thornvale::UI::UIPopupScreen {
+    BOWFOLK_COMPONENT(UIGemOffer)
+
+public:
+    // Prepares the gem packs (none in the catalogue yet).
+    void Setup();
+
+    void Inject(Engine::Injector& injector) override;
+    void Visit(Engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void OnScreenClosed() override;
+
+private:
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    Engine::Ref<Engine::Button> closeButton_;
+    Engine::Ref<UIGemsOffer> gemsOffer_;
+    Engine::Connection close_;
+};
+
+// Opens, sets up and shows the gem offer.
+Engine::Task<void> OpenGemOfferScreen(Thornvale::UI::UIController& ui);
+
+}  // namespace Gameplay::UI

@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/connection.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component_registry.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "persistence/contracts/god_asset.h"
+
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+namespace Thornvale::UI {
+class UIController;
+}
+namespace Thornvale::Wallet {
+class IWallet;
+}
+namespace Bowfolk::Gods {
+class GodCurrencies;
+class GodLevelAccess;
+class GodsShop;
+}  // namespace Bowfolk::Gods
+
+namespace Gameplay::UI {
+
+// The gods screen's upgrade button: the second-currency price and a look for each of ready, too
+// few tokens and too little of the second currency. A press upgrades, or opens the offer of what
+// is short.
+class UIGodUpgradeButton final : public Engine::Component {
+    BOWFOLK_COMPONENT(UIGodUpgradeButton)
+
+public:
+    static constexpr float kTweenDuration = 0.25f;
+    static constexpr float kScalePower = -0.1f;
+    // The look the button shows.
+    enum class Look { Ready, NotEnoughCards, NotEnoughGems };
+
+    void SetGod(const Thornvale::Bowfolk::GodAsset* asset) { asset_ = asset; }
+    // Without a price the button shows the too-few-tokens look: nothing can be bought.
+    void UpdateView();
+    void OnClick();
+
+    const Thornvale::Bowfolk::GodAsset* Asset() const { return asset_; }
+    Look look() const { return look_; }
+
+    void Inject(Engine::Injector& injector) override;
+    void Visit(Engine::FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OpenCardsOffer();
+    void OpenGemOffer();
+
+    std::shared_ptr<Bowfolk::Gods::GodsShop> shop_;
+    std::shared_ptr<Bowfolk::Gods::GodLevelAccess> levels_;
+    std::shared_ptr<Bowfolk::Gods::GodCurrencies> currencies_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
+    Engine::Ref<Engine::GameObject> readyState_;
+    Engine::Ref<Engine::GameObject> notEnoughCardsState_;
+    Engine::Ref<Engine::GameObject> notEnoughGemsState_;
+    std::vector<Engine::Ref<Engine::Text>> priceLabels_;
+    Engine::Ref<Engine::Button> button_;
+    const Thornvale::Bowfolk::GodAsset* asset_ = nullptr;
+    Look look_ = Look::NotEnoughCards;
+    Engine::Tween clickTween_;
+    Engine::Connection click_;
+};
+
+}  // namespace Gameplay::UI
