@@ -14,6 +14,7 @@
 #include "framework/ui/no_internet_popup.h"
 #include "framework/ui/node_currency_view.h"
 #include "framework/ui/play_button.h"
+#include "framework/ui/switch_screen_button.h"
 #include "framework/ui/rewarded_ad_view.h"
 #include "framework/ui/scale_sequence_animation.h"
 #include "framework/ui/simple_progressbar.h"
@@ -38,6 +39,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::UIMenuScreen>();
     registry.Register<UI::UIGameScreen>();
     registry.Register<UI::PlayButton>();
+    registry.Register<UI::SwitchScreenButton>();
     registry.Register<UI::UIExitScreen>();
     registry.Register<UI::NoInternetPopup>();
     registry.Register<UI::NetworkProblemPopup>();

@@ -48,6 +48,14 @@ public:
         ClearScreens();
         return As<T>(LoadAndCreateScreen(KeyOf<T>(), &Pick<T>, Engine::ShortTypeName<T>(), version));
     }
+    // The same for the screen loaded under `key`, whatever screen class its root carries: for
+    // shared templates whose buttons open screens of layers above this one.
+    Engine::Task<UIScreen*> SwitchScreenToAsync(std::string key) {
+        const int32_t version = ++switchRequestVersion_;
+        ClearScreens();
+        std::string typeName = "screen class of '" + key + "'";
+        return LoadAndCreateScreen(std::move(key), &Pick<UIScreen>, std::move(typeName), version);
+    }
     // Opens T on top of the open screens.
     template <typename T>
     Engine::Task<T*> AddScreenAsync() {

@@ -8,7 +8,6 @@
 #include "collection/gods/ui/ui_god_cards_offer_button.h"
 #include "collection/gods/ui/ui_god_cards_offer_result.h"
 #include "collection/gods/ui/ui_gods_screen.h"
-#include "collection/gods/ui/ui_gods_tab_button.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
@@ -32,7 +31,6 @@ void RegisterGodsUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGodCardsOfferResult>();
     registry.Register<UIGemOffer>();
     registry.Register<UIGemsOffer>();
-    registry.Register<UIGodsTabButton>();
 }
 
 void BindGodCardFactory(Engine::DiContainer& container) {

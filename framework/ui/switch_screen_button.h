@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
@@ -11,17 +12,19 @@ namespace Thornvale::Core {
 template <typename T>
 class IProvider;
 }
+
 namespace Thornvale::UI {
+
 class UIController;
-}
 
-namespace Gameplay::UI {
-
-// The main menu's Gods button: switches to the gods screen.
-class UIGodsTabButton final : public Engine::Component {
-    BOWFOLK_COMPONENT(UIGodsTabButton)
+// A button that closes the open screens and shows the screen loaded under its key. Shared
+// templates (the main menu) use it for screens of layers they cannot name.
+class SwitchScreenButton final : public Engine::Component {
+    BOWFOLK_COMPONENT(SwitchScreenButton)
 
 public:
+    const std::string& screen() const { return screen_; }
+    // Starts the switch; one error line when no controller is up or the key is empty.
     void Open();
 
     void Inject(Engine::Injector& injector) override;
@@ -33,9 +36,10 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    std::shared_ptr<Thornvale::Core::IProvider<UIController>> controllers_;
     Engine::Ref<Engine::Button> button_;
+    std::string screen_;
     Engine::Connection click_;
 };
 
-}  // namespace Gameplay::UI
+}  // namespace Thornvale::UI
