@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/combined_mesh_proxy_runtime_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -21,6 +22,15 @@
 namespace {
 
 constexpr int kPieces = 200;
+
+// Stands for the module's breakable structure, which the proxy subscribes to.
+class BenchStructure final : public Engine::Component, public Bowfolk::IBreakRequestSource {
+public:
+    Engine::Event<>& breakRequested() override { return onBreakPiece_; }
+
+private:
+    Engine::Event<> onBreakPiece_;
+};
 
 struct CastleModule {
     Engine::World world;
@@ -44,6 +54,7 @@ struct CastleModule {
             renderer->SetSharedMaterial(i % 5 == 0 ? wood : stone);
             pieces.push_back(renderer);
         }
+        world.CreateGameObject("Structure", &root->transform())->AddComponent<BenchStructure>();
         builder = root->AddComponent<Bowfolk::CombinedMeshProxyRuntimeBuilder>();
     }
 };
