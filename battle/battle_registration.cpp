@@ -25,6 +25,8 @@
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
 #include "battle/units/defence.h"
+#include "battle/units/destruction/combined_mesh_proxy.h"
+#include "battle/units/destruction/combined_mesh_proxy_runtime_builder.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_trail_stand_in.h"
@@ -66,6 +68,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UILoseScreen>();
     registry.Register<Warrior>();
     registry.Register<Defence>();
+    registry.Register<CombinedMeshProxyRuntimeBuilder>();
+    registry.Register<CombinedMeshProxy>();
     registry.Register<Armies::BattleGroupsConfig>();
     registry.Register<Armies::NavMeshService>();
     registry.Register<Armies::NavMeshWarrior>();

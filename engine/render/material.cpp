@@ -18,7 +18,8 @@ bool Material::unlit() const {
 }
 
 bool Material::HasProperty(std::string_view property) const {
-    return colors_.contains(property) || floats_.contains(property) || textures_.contains(property);
+    return colors_.contains(property) || floats_.contains(property) || ints_.contains(property) ||
+           textures_.contains(property);
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -38,6 +39,15 @@ float Material::GetFloat(std::string_view property) const {
 
 void Material::SetFloat(std::string_view property, float value) {
     floats_.insert_or_assign(std::string(property), value);
+}
+
+int Material::GetInt(std::string_view property) const {
+    const auto it = ints_.find(property);
+    return it == ints_.end() ? 0 : it->second;
+}
+
+void Material::SetInt(std::string_view property, int value) {
+    ints_.insert_or_assign(std::string(property), value);
 }
 
 std::string Material::GetTexture(std::string_view property) const {
@@ -62,6 +72,7 @@ void Material::Visit(FieldVisitor& v) {
     // them; the maps hold the rest (an entry there wins over the member).
     std::map<std::string, Color> colors(colors_.begin(), colors_.end());
     std::map<std::string, float> floats(floats_.begin(), floats_.end());
+    std::map<std::string, int> ints(ints_.begin(), ints_.end());
     std::map<std::string, std::string> textures(textures_.begin(), textures_.end());
     Color main = color();
     std::string texture = mainTexture();
@@ -78,6 +89,7 @@ void Material::Visit(FieldVisitor& v) {
     if (readsEmission || (!v.IsReading() && hadEmission)) v.Field("emission", emission);
     v.Field("colors", colors);
     v.Field("floats", floats);
+    v.Field("ints", ints);
     v.Field("textures", textures);
     v.Field("renderQueue", renderQueue_);
     if (!v.IsReading()) return;
@@ -86,6 +98,7 @@ void Material::Visit(FieldVisitor& v) {
     if (!texture.empty()) textures.try_emplace(std::string(kMainTexture), texture);
     colors_ = {colors.begin(), colors.end()};
     floats_ = {floats.begin(), floats.end()};
+    ints_ = {ints.begin(), ints.end()};
     textures_ = {textures.begin(), textures.end()};
 }
 

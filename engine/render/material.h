@@ -44,6 +44,10 @@ public:
     void SetColor(std::string_view property, const Color& c);
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
+    // Whole-number properties (a shader's switch or stencil reference); 0 when unset. The GL
+    // backend draws without them: they are kept for the game to read back and for data.
+    int GetInt(std::string_view property) const;
+    void SetInt(std::string_view property, int value);
     // A texture by asset name; empty when unset.
     std::string GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, std::string textureName);
@@ -54,7 +58,8 @@ public:
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
     bool transparent() const { return renderQueue() >= kTransparentQueue; }
 
-    // Data form: name, shader, color, mainTexture, emission, colors, floats, textures, renderQueue.
+    // Data form: name, shader, color, mainTexture, emission, colors, floats, ints, textures,
+    // renderQueue.
     void Visit(FieldVisitor& v);
 
 private:
@@ -62,6 +67,7 @@ private:
     std::string shader_ = "Standard";
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> textures_;
     int renderQueue_ = -1;
 };

@@ -73,16 +73,37 @@ void Mesh::SetSubMeshCount(int count) {
     Changed();
 }
 
+bool Mesh::SetIndexFormat(IndexFormat format) {
+    if (format == indexFormat_) return true;
+    if (format == IndexFormat::UInt16) {
+        const auto widest = std::max_element(indices_.begin(), indices_.end());
+        if (widest != indices_.end() && *widest >= MaxVertices(IndexFormat::UInt16)) {
+            Log::Warning("[Mesh] {}: index {} does not fit 16 bits; index format left 32-bit", name_,
+                         *widest);
+            return false;
+        }
+    }
+    indexFormat_ = format;
+    Changed();
+    return true;
+}
+
 bool Mesh::Validate(const std::vector<uint32_t>& triangles, std::string& problem) const {
     if (triangles.size() % 3 != 0) {
         problem = fmt::format("{} indices are not whole triangles", triangles.size());
         return false;
     }
-    for (const uint32_t i : triangles)
+    const size_t limit = MaxVertices(indexFormat_);
+    for (const uint32_t i : triangles) {
         if (i >= vertices_.size()) {
             problem = fmt::format("index {} is past the {} vertices", i, vertices_.size());
             return false;
         }
+        if (i >= limit) {
+            problem = fmt::format("index {} does not fit 16-bit indices", i);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -157,6 +178,8 @@ void Mesh::Visit(FieldVisitor& v) {
     std::vector<Vector2> uv = uv_;
     std::vector<Color> colors = colors_;
     std::vector<SubMeshData> subMeshes;
+    std::string format = indexFormat_ == IndexFormat::UInt32 ? "UInt32" : "UInt16";
+    const bool formatGiven = v.IsReading() && v.Peek("indexFormat") == FieldPresence::Present;
     if (!v.IsReading())
         for (int s = 0; s < subMeshCount(); ++s) subMeshes.push_back({GetTriangles(s)});
     v.Field("name", name_);
@@ -164,6 +187,7 @@ void Mesh::Visit(FieldVisitor& v) {
     v.Field("normals", normals);
     v.Field("uv", uv);
     v.Field("colors", colors);
+    v.Field("indexFormat", format);
     v.Field("subMeshes", subMeshes);
     if (!v.IsReading()) return;
     std::vector<uint32_t> single;
@@ -172,6 +196,19 @@ void Mesh::Visit(FieldVisitor& v) {
         subMeshes.push_back({std::move(single)});
     }
     Clear();
+    IndexFormat wanted =
+        vertices.size() > MaxVertices(IndexFormat::UInt16) ? IndexFormat::UInt32 : IndexFormat::UInt16;
+    if (formatGiven) {
+        if (format == "UInt32")
+            wanted = IndexFormat::UInt32;
+        else if (format == "UInt16")
+            wanted = IndexFormat::UInt16;
+        else
+            Log::Warning("[Mesh] {}: unknown index format '{}'; {} used", name_, format,
+                         wanted == IndexFormat::UInt32 ? "UInt32" : "UInt16");
+    }
+    // The indices are not read yet, so any format is accepted here; too-wide ones are refused below.
+    indexFormat_ = wanted;
     SetVertices(std::move(vertices));
     SetNormals(std::move(normals));
     SetUVs(std::move(uv));

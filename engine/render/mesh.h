@@ -12,6 +12,10 @@ namespace Engine {
 
 class FieldVisitor;
 
+// How wide a mesh's indices are when a backend uploads them. 16-bit halves the index memory but
+// reaches only 65,536 vertices; bigger meshes need 32-bit.
+enum class IndexFormat { UInt16, UInt32 };
+
 // One part of a mesh drawn with its own material: a range of the shared index list.
 struct SubMeshDescriptor {
     uint32_t indexStart = 0;
@@ -19,9 +23,11 @@ struct SubMeshDescriptor {
 };
 
 // Triangles to draw: vertex positions with optional normals, texture coordinates and colours,
-// and 32-bit indices split into submeshes (one material each). Built-in shapes, data files and
-// game code at run time all make meshes this way. Every change bumps the version, so a drawing
-// backend knows when its uploaded copy went stale.
+// and indices split into submeshes (one material each). Indices are kept as 32-bit numbers here;
+// the index format records the width a backend uploads them with (16-bit unless a mesh is made
+// for more than 65,536 vertices). Built-in shapes, data files and game code at run time all make
+// meshes this way. Every change bumps the version, so a drawing backend knows when its uploaded
+// copy went stale.
 class Mesh {
 public:
     Mesh() = default;
@@ -41,12 +47,20 @@ public:
     const std::vector<Color>& colors() const { return colors_; }
     bool SetColors(std::vector<Color> colors);
 
+    IndexFormat indexFormat() const { return indexFormat_; }
+    // Refused (with a warning) when 16-bit is asked for and an index is past 65,535.
+    bool SetIndexFormat(IndexFormat format);
+    // The largest vertex count the format can index.
+    static size_t MaxVertices(IndexFormat format) {
+        return format == IndexFormat::UInt16 ? size_t{65536} : size_t{UINT32_MAX} + 1;
+    }
+
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     // Keeps the first `count` submeshes (new ones are empty).
     void SetSubMeshCount(int count);
     const SubMeshDescriptor& GetSubMesh(int index) const { return subMeshes_.at(static_cast<size_t>(index)); }
     // The triangles of one submesh (three indices each). Refused, with a warning, when the count
-    // is not a multiple of three or an index names no vertex.
+    // is not a multiple of three, an index names no vertex or does not fit the index format.
     bool SetTriangles(const std::vector<uint32_t>& triangles, int subMesh = 0);
     std::vector<uint32_t> GetTriangles(int subMesh) const;
     // Every submesh's indices, one after the other.
@@ -57,14 +71,15 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
-    // Drops everything but the name.
+    // Drops everything but the name and the index format.
     void Clear();
 
     // Counts changes; a backend compares it with the version it uploaded.
     uint64_t version() const { return version_; }
 
-    // Data form: vertices, normals, uv, colors, and subMeshes as lists of "triangles"; a single
-    // "triangles" list stands for one submesh.
+    // Data form: vertices, normals, uv, colors, indexFormat ("UInt16"/"UInt32"; without it a mesh
+    // of more than 65,536 vertices reads as 32-bit), and subMeshes as lists of "triangles"; a
+    // single "triangles" list stands for one submesh.
     void Visit(FieldVisitor& v);
 
 private:
@@ -79,6 +94,7 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<SubMeshDescriptor> subMeshes_;
     Bounds bounds_;
+    IndexFormat indexFormat_ = IndexFormat::UInt16;
     uint64_t version_ = 1;
 };
 

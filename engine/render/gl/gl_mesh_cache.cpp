@@ -71,8 +71,18 @@ void GlMeshCache::Upload(Entry& entry, const Mesh& mesh) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
-                 mesh.indices().data(), GL_STATIC_DRAW);
+    // The mesh refuses indices that do not fit its format, so narrowing loses nothing.
+    const auto& indices = mesh.indices();
+    if (mesh.indexFormat() == IndexFormat::UInt16) {
+        const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(uint16_t)),
+                     narrow.data(), GL_STATIC_DRAW);
+        entry.indexSize = sizeof(uint16_t);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        entry.indexSize = sizeof(uint32_t);
+    }
     entry.version = mesh.version();
 }
 

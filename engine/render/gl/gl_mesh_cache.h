@@ -8,7 +8,8 @@ namespace Engine {
 class Mesh;
 
 // The GPU copies of meshes: one vertex array per mesh, uploaded on first draw and again when the
-// mesh's version moves; copies of meshes that died or went unused for a while are let go.
+// mesh's version moves, with 16- or 32-bit indices as the mesh records; copies of meshes that died or went
+// unused for a while are let go.
 class GlMeshCache {
 public:
     // One uploaded mesh.
@@ -17,6 +18,8 @@ public:
         unsigned int vbo = 0;
         unsigned int ebo = 0;
         uint64_t version = 0;
+        // Bytes per uploaded index: 2 for a 16-bit mesh, 4 for a 32-bit one.
+        unsigned int indexSize = 4;
         std::weak_ptr<const Mesh> owner;
         int64_t lastUsed = 0;
     };

@@ -236,8 +236,9 @@ void GlRenderer::DrawMesh(const CameraDrawList& list, const MeshDraw& draw) {
     // Mirrored objects turn their triangles' winding over.
     glFrontFace(draw.model.determinant() < 0.0f ? GL_CCW : GL_CW);
     const SubMeshDescriptor& sub = draw.mesh->GetSubMesh(draw.subMesh);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.indexStart) * sizeof(uint32_t)));
+    const GLenum indexType = entry->indexSize == sizeof(uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), indexType,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(sub.indexStart) * entry->indexSize));
     ++stats_.meshDraws;
     ++stats_.drawCalls;
 }

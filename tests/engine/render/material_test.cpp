@@ -27,6 +27,14 @@ TEST(MaterialTest, NamedPropertiesReadBackAndUnsetOnesHaveTheirDefaults) {
     EXPECT_EQ(m.GetTexture("_MainTex"), "Flag");
     m.SetMainTexture("");
     EXPECT_FALSE(m.HasProperty("_MainTex"));
+    EXPECT_FALSE(m.HasProperty("_StencilRef"));
+    EXPECT_EQ(m.GetInt("_StencilRef"), 0);
+    m.SetInt("_StencilRef", 3);
+    m.SetInt("_StencilRef", 4);
+    EXPECT_TRUE(m.HasProperty("_StencilRef"));
+    EXPECT_EQ(m.GetInt("_StencilRef"), 4);
+    // Names are per kind: an int does not answer for a float of the same name.
+    EXPECT_FLOAT_EQ(m.GetFloat("_StencilRef"), 0.0f);
 }
 
 TEST(MaterialTest, TheQueueFollowsTheColoursAlphaUnlessSet) {
@@ -51,7 +59,8 @@ TEST(MaterialTest, DataSetsTheMainColourTextureAndEmissionByTheirOwnMembers) {
     const auto doc = Engine::Json::parse(R"({"name": "Stone", "shader": "Standard",
         "color": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1}, "mainTexture": "Stone",
         "emission": {"r": 0, "g": 0.2, "b": 0, "a": 1},
-        "colors": {"_RimColor": {"r": 1, "g": 1, "b": 0, "a": 1}}, "floats": {"_Metallic": 0.1}})");
+        "colors": {"_RimColor": {"r": 1, "g": 1, "b": 0, "a": 1}}, "floats": {"_Metallic": 0.1},
+        "ints": {"_ZWrite": 1, "_Cull": 2}})");
     Material m;
     Engine::JsonReader reader(doc);
     m.Visit(reader);
@@ -61,6 +70,8 @@ TEST(MaterialTest, DataSetsTheMainColourTextureAndEmissionByTheirOwnMembers) {
     EXPECT_EQ(m.GetColor("_EmissionColor"), Color(0, 0.2f, 0, 1));
     EXPECT_EQ(m.GetColor("_RimColor"), Color(1, 1, 0, 1));
     EXPECT_FLOAT_EQ(m.GetFloat("_Metallic"), 0.1f);
+    EXPECT_EQ(m.GetInt("_ZWrite"), 1);
+    EXPECT_EQ(m.GetInt("_Cull"), 2);
 
     Engine::JsonWriter first;
     m.Visit(first);
@@ -70,6 +81,7 @@ TEST(MaterialTest, DataSetsTheMainColourTextureAndEmissionByTheirOwnMembers) {
     Engine::JsonWriter second;
     again.Visit(second);
     EXPECT_EQ(first.Dump(), second.Dump());
+    EXPECT_EQ(again.GetInt("_Cull"), 2);
 }
 
 }  // namespace

@@ -100,4 +100,70 @@ TEST(MeshTest, DataWithOneTriangleListAndNoNormalsGetsSmoothNormals) {
     EXPECT_EQ(m.normals()[0], Vector3(0, 0, -1));
 }
 
+// Points on a line: enough vertices to need a given index width, no triangles yet.
+Mesh Strip(size_t count) {
+    std::vector<Vector3> points(count);
+    for (size_t i = 0; i < count; ++i) points[i] = Vector3(static_cast<float>(i), 0, 0);
+    Mesh m("Strip");
+    m.SetVertices(std::move(points));
+    return m;
+}
+
+TEST(MeshTest, SixteenBitMeshesRefuseIndicesPast65535AndThirtyTwoBitOnesTakeThem) {
+    Mesh m = Strip(65537);
+    EXPECT_EQ(m.indexFormat(), Engine::IndexFormat::UInt16);
+    Engine::LogCapture capture;
+    EXPECT_TRUE(m.SetTriangles({0, 1, 65535}));
+    EXPECT_FALSE(m.SetTriangles({0, 1, 65536}));
+    const uint64_t version = m.version();
+    EXPECT_TRUE(m.SetIndexFormat(Engine::IndexFormat::UInt32));
+    EXPECT_GT(m.version(), version);
+    EXPECT_TRUE(m.SetTriangles({0, 1, 65536}));
+    // Back to 16-bit would cut the widest index.
+    EXPECT_FALSE(m.SetIndexFormat(Engine::IndexFormat::UInt16));
+    EXPECT_EQ(m.indexFormat(), Engine::IndexFormat::UInt32);
+    EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "[Mesh] Strip: index 65536 does not fit 16-bit indices; triangles left as they were",
+                  "[Mesh] Strip: index 65536 does not fit 16 bits; index format left 32-bit"}));
+    // Clearing keeps the width the mesh was made for.
+    m.Clear();
+    EXPECT_EQ(m.indexFormat(), Engine::IndexFormat::UInt32);
+}
+
+struct IndexFormatDataCase {
+    size_t vertices;
+    const char* written;  // the data's indexFormat member; null when left out
+    Engine::IndexFormat expected;
+};
+
+class MeshIndexFormatData : public testing::TestWithParam<IndexFormatDataCase> {};
+
+TEST_P(MeshIndexFormatData, DataNamesTheWidthOrTheVertexCountPicksIt) {
+    const auto& c = GetParam();
+    Mesh source = Strip(c.vertices);
+    source.SetIndexFormat(Engine::IndexFormat::UInt32);
+    const uint32_t last = static_cast<uint32_t>(c.vertices - 1);
+    ASSERT_TRUE(source.SetTriangles({0, 1, last}));
+    Engine::JsonWriter writer;
+    source.Visit(writer);
+    auto doc = writer.document();
+    if (c.written)
+        doc["indexFormat"] = c.written;
+    else
+        doc.erase("indexFormat");
+    Mesh read;
+    Engine::JsonReader reader(doc);
+    read.Visit(reader);
+    EXPECT_EQ(read.indexFormat(), c.expected);
+    EXPECT_EQ(read.GetTriangles(0), (std::vector<uint32_t>{0, 1, last}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MeshIndexFormatData,
+                         testing::Values(IndexFormatDataCase{4, nullptr, Engine::IndexFormat::UInt16},
+                                         IndexFormatDataCase{65536, nullptr, Engine::IndexFormat::UInt16},
+                                         IndexFormatDataCase{65537, nullptr, Engine::IndexFormat::UInt32},
+                                         IndexFormatDataCase{4, "UInt32", Engine::IndexFormat::UInt32},
+                                         IndexFormatDataCase{4, "UInt16", Engine::IndexFormat::UInt16}));
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/window/gl_test_scene.h"
@@ -147,5 +148,57 @@ TEST_F(GlRendererTest, TexturesComeFromPngFilesTheRightWayUp) {
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning),
               std::vector<std::string>{"[Textures] No texture named Nowhere; it draws white"});
 }
+
+struct IndexWidthCase {
+    Engine::IndexFormat format;
+    // Unused vertices ahead of the quads, so their indices need the width under test.
+    size_t leadingVertices;
+};
+
+class GlRendererIndexWidth : public GlSceneTest, public testing::WithParamInterface<IndexWidthCase> {};
+
+// Two quads in two submeshes of one mesh, each with its own material: the second submesh starts
+// part-way into the index list, so a wrong index width or offset shows as a missing quad.
+TEST_P(GlRendererIndexWidth, EverySubmeshDrawsWithItsMaterialAtEitherIndexWidth) {
+    AddCamera();
+    const auto& c = GetParam();
+    std::vector<Engine::Vector3> vertices(c.leadingVertices, Engine::Vector3(0, 0, 50));
+    const auto quad = [&](float left) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        for (const auto& corner :
+             {Engine::Vector2(0, 0), Engine::Vector2(0, 1), Engine::Vector2(1, 1), Engine::Vector2(1, 0)})
+            vertices.emplace_back(left + corner.x, corner.y - 0.5f, 0.0f);
+        return std::vector<uint32_t>{base, base + 1, base + 2, base, base + 2, base + 3};
+    };
+    const auto leftQuad = quad(-1.5f);
+    const auto rightQuad = quad(0.5f);
+    auto mesh = std::make_shared<Engine::Mesh>("Pair");
+    ASSERT_TRUE(mesh->SetIndexFormat(c.format));
+    mesh->SetVertices(std::move(vertices));
+    ASSERT_TRUE(mesh->SetTriangles(leftQuad, 0));
+    ASSERT_TRUE(mesh->SetTriangles(rightQuad, 1));
+    auto* go = world.CreateGameObject("Pair");
+    go->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto red = std::make_shared<Engine::Material>("Red", "Unlit/Color");
+    red->SetColor(Color::red());
+    auto blue = std::make_shared<Engine::Material>("Blue", "Unlit/Color");
+    blue->SetColor(Color::blue());
+    go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({red, blue});
+    const auto frame = Draw();
+    const auto* camera = world.FindObjectOfType<Engine::Camera>();
+    const auto at = [&](const Engine::Vector3& p) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(p);
+        return At(frame, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_TRUE(Near(at({-1, 0, 0}), Bytes(Color::red()))) << testing::PrintToString(at({-1, 0, 0}));
+    EXPECT_TRUE(Near(at({1, 0, 0}), Bytes(Color::blue()))) << testing::PrintToString(at({1, 0, 0}));
+    EXPECT_TRUE(Near(at({0, 0, 0}), Bytes(kBackground)));
+    EXPECT_EQ(backend->renderer().lastFrame().meshDraws, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GlRendererIndexWidth,
+                         testing::Values(IndexWidthCase{Engine::IndexFormat::UInt16, 0},
+                                         IndexWidthCase{Engine::IndexFormat::UInt16, 60000},
+                                         IndexWidthCase{Engine::IndexFormat::UInt32, 70000}));
 
 }  // namespace
