@@ -27,6 +27,13 @@
 #include "battle/units/defence.h"
 #include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/combined_mesh_proxy_runtime_builder.h"
+#include "battle/units/destruction/destruction_body.h"
+#include "battle/units/destruction/destruction_body_kinematic.h"
+#include "battle/units/destruction/destruction_cluster.h"
+#include "battle/units/destruction/destruction_manager.h"
+#include "battle/units/destruction/destruction_open_list.h"
+#include "battle/units/destruction/destruction_piece.h"
+#include "battle/units/destruction/player_castle_debris.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_trail_stand_in.h"
@@ -70,6 +77,13 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Defence>();
     registry.Register<CombinedMeshProxyRuntimeBuilder>();
     registry.Register<CombinedMeshProxy>();
+    registry.Register<DestructionBody>();
+    registry.Register<DestructionPiece>();
+    registry.Register<DestructionBodyKinematic>();
+    registry.Register<DestructionCluster>();
+    registry.Register<DestructionManager>();
+    registry.Register<DestructionOpenList>();
+    registry.Register<PlayerCastleDebris>();
     registry.Register<Armies::BattleGroupsConfig>();
     registry.Register<Armies::NavMeshService>();
     registry.Register<Armies::NavMeshWarrior>();

@@ -17,6 +17,7 @@
 #include "battle/sides/castle.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
+#include "battle/units/destruction/player_castle_debris.h"
 #include "collection/contracts/i_skins_service.h"
 #include "collection/contracts/i_statues_manager.h"
 #include "engine/core/game_object.h"
@@ -100,7 +101,9 @@ Engine::Routine Level::InitializeCastles() {
     if (LevelContent* held = PlayerContent()) {
         // The castle survived from the previous battle scene: its loose debris goes and it is
         // rebuilt to the saved castle level.
-        if (Castle* castle = held->Castle()) castle->ResetCastle(BreakingImpulse{}, CastleSteps(), nullptr);
+        if (Castle* castle = held->Castle())
+            castle->ResetCastle(BreakingImpulse{}, CastleSteps(),
+                                PlayerCastleDebris::Instance(world()).DebrisParent());
         if (PlayerController* player = player_.Get()) player->Setup(held);
         PlaceCastles();
         if (PlayerController* player = player_.Get()) player->SetCastleVisual(false);
@@ -139,7 +142,10 @@ Engine::Routine Level::InitializeCastles() {
         }
         // Player castle collections hold player castles only: the instance is kept across scenes.
         if (playerCastleHolder_) playerCastleHolder_->SetContent(castle);
-        if (Castle* built = castle->Castle()) built->Setup(BreakingImpulse{}, CastleSteps(), nullptr);
+        // Its debris lives beside it across scenes, until the castle is reset.
+        if (Castle* built = castle->Castle())
+            built->Setup(BreakingImpulse{}, CastleSteps(),
+                         PlayerCastleDebris::Instance(world()).DebrisParent());
         if (PlayerController* player = player_.Get()) player->Setup(castle);
         PlaceCastles();
         if (PlayerController* player = player_.Get()) player->SetCastleVisual(false);

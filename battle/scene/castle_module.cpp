@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/scene/castle_stack_zone.h"
+#include "battle/units/destruction/combined_mesh_proxy.h"
+#include "battle/units/destruction/destruction_body.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -42,12 +44,7 @@ Engine::Bounds ColliderBox(const Engine::Collider& collider) {
 
 }  // namespace
 
-void BreakingImpulse::Visit(Engine::FieldVisitor& v) {
-    v.Field("beginRange", beginRange);
-    v.Field("endRange", endRange);
-}
-
-void CastleModule::Setup(const BreakingImpulse& /*breakingImpulse*/, Engine::Transform* /*debrisParent*/) {
+void CastleModule::Setup(const BreakingImpulse& breakingImpulse, Engine::Transform* debrisParent) {
     if (Engine::ParticleSystem* particle = upgradeParticle_.Get()) particle->gameObject().SetActive(false);
     std::vector<CastleStackZone*> zones = GetZonesAfterActivation();
     std::stable_sort(zones.begin(), zones.end(), [](const CastleStackZone* a, const CastleStackZone* b) {
@@ -58,6 +55,10 @@ void CastleModule::Setup(const BreakingImpulse& /*breakingImpulse*/, Engine::Tra
     });
     zones_.assign(zones.begin(), zones.end());
     zonesSet_ = true;
+    for (DestructionBody* body : gameObject().GetComponentsInChildren<DestructionBody>()) {
+        body->SetBreakingImpulse(breakingImpulse);
+        if (debrisParent) body->SetDebrisParent(debrisParent);
+    }
     if (transforms_.empty())
         for (Engine::Transform* t : gameObject().GetComponentsInChildren<Engine::Transform>(true))
             transforms_.emplace_back(t);
@@ -81,7 +82,12 @@ void CastleModule::SetLayer(int layer) {
         if (Engine::Transform* t = node.Get()) t->gameObject().SetLayer(layer);
 }
 
-void CastleModule::ResetModule() {}
+void CastleModule::ResetModule() {
+    // The intact module is drawn combined again before its pieces come back.
+    for (CombinedMeshProxy* proxy : gameObject().GetComponentsInChildren<CombinedMeshProxy>(true))
+        proxy->Reset();
+    for (DestructionBody* body : gameObject().GetComponentsInChildren<DestructionBody>(true)) body->Reset();
+}
 
 void CastleModule::PlayUpgradeParticle() {
     Engine::ParticleSystem* particle = upgradeParticle_.Get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/units/destruction/breaking_impulse.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
@@ -15,15 +16,6 @@ namespace Bowfolk {
 
 class CastleStackZone;
 
-// The impulse range a breakable part receives when it breaks off: each axis drawn between the
-// same axis of the two ends. Castles hand all zeros to their modules, so their parts fall free.
-struct BreakingImpulse {
-    Engine::Vector3 beginRange;
-    Engine::Vector3 endRange;
-
-    void Visit(Engine::FieldVisitor& v);
-};
-
 // One upgrade step of a castle: the stack zones its units stand on, its colliders' box, its
 // collision layer switch and its upgrade effect.
 class CastleModule final : public Engine::Component {
@@ -33,7 +25,8 @@ public:
     // Hides the upgrade effect, orders the module's active zones (those on while the module is,
     // so a hidden castle sets up the same) into the fill order, highest first, then largest z
     // first, and caches every node under the module on the first call.
-    // The breakable parts take the impulse and the debris parent once the module has any.
+    // Every active breakable structure under the module takes the impulse and, when given, the
+    // debris parent.
     void Setup(const BreakingImpulse& breakingImpulse, Engine::Transform* debrisParent);
     // ModuleBounds = the box around every collider on under the module, grown from the node of the
     // first; the module's own position as a point when it has none. Boxes measure from their
@@ -41,7 +34,7 @@ public:
     void SetupBounds();
     // Every cached node (those destroyed since skipped) goes onto `layer`.
     void SetLayer(int layer);
-    // Returns the breakable parts to their unbroken state; a module without any has nothing to do.
+    // Returns every breakable structure under the module, hidden ones included, to its unbroken state.
     void ResetModule();
     // Shows and plays the upgrade effect, when set.
     void PlayUpgradeParticle();

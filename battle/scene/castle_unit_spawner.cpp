@@ -6,6 +6,7 @@
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
 #include "battle/sides/castle.h"
+#include "battle/units/destruction/destruction_body.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_archetype.h"
 #include "collection/contracts/replacement_unit.h"
@@ -49,6 +50,16 @@ std::vector<CastleStackZone*> ZonesOf(const CastleModule& module) {
     for (const Engine::Ref<CastleStackZone>& zone : module.Zones())
         if (CastleStackZone* z = zone.Get()) zones.push_back(z);
     return zones;
+}
+
+// A unit placed on a module's slot stands on the module's breakable structure (the one holding
+// the zone, else the module's first), so it wakes and can fall when a piece breaks under it.
+Unit* StandOn(Unit* unit, const CastleModule& module, const CastleStackZone& zone) {
+    if (!unit) return nullptr;
+    DestructionBody* footing = zone.gameObject().GetComponentInParent<DestructionBody>();
+    if (!footing) footing = module.gameObject().GetComponentInChildren<DestructionBody>();
+    if (footing) unit->SubscribeToDestructionBody(footing);
+    return unit;
 }
 
 void DestroyNow(const std::vector<Unit*>& units) {
@@ -99,7 +110,8 @@ std::vector<Unit*> CastleUnitSpawner::SpawnUnits(int unitsCount, int team, const
             const UnitArchetype* kind = customArchetype ? customArchetype : zone->Archetype();
             const int capacity = zone->GetUnitsCount(kind);
             for (int slot = 0; slot < capacity; ++slot) {
-                if (Unit* unit = SpawnUnit(*kind, team, zone->GetUnitPlace(slot, kind)))
+                if (Unit* unit =
+                        StandOn(SpawnUnit(*kind, team, zone->GetUnitPlace(slot, kind)), *module, *zone))
                     units.push_back(unit);
                 if (units.size() >= wanted) return units;
             }
@@ -121,7 +133,8 @@ Unit* CastleUnitSpawner::AddUnit(int team, const Castle* castle, int idx,
                 before += capacity;
                 continue;
             }
-            Unit* unit = SpawnUnit(*kind, team, zone->GetUnitPlace(idx - before - 1, kind));
+            Unit* unit =
+                StandOn(SpawnUnit(*kind, team, zone->GetUnitPlace(idx - before - 1, kind)), *module, *zone);
             if (unit && material) unit->SetMaterial(material);
             return unit;
         }
@@ -151,7 +164,8 @@ int CastleUnitSpawner::SpawnUnits(std::vector<Gods::Processors::ReplacementUnit>
                 int slots = 1;
                 if (entry.Archetype) {
                     slots = SlotsOf(*entry.Archetype);
-                    Unit* unit = SpawnUnit(*entry.Archetype, team, MeanPlace(*zone, cursor, slots));
+                    Unit* unit = StandOn(SpawnUnit(*entry.Archetype, team, MeanPlace(*zone, cursor, slots)),
+                                         *module, *zone);
                     if (unit) {
                         if (entry.Material) unit->SetMaterial(entry.Material);
                         if (entry.NeedSpawnVFX) {
@@ -195,7 +209,8 @@ std::vector<Unit*> CastleUnitSpawner::SpawnUnitsInModule(
             const UnitArchetype& kind = *unitArchetypes[next];
             const int slots = CastleStackZone::Cells(static_cast<float>(SlotsOf(kind)));
             if (cursor + slots > capacity) break;  // the next zone tries the same kind
-            if (Unit* unit = SpawnUnit(kind, team, MeanPlace(*zone, cursor, slots))) units.push_back(unit);
+            if (Unit* unit = StandOn(SpawnUnit(kind, team, MeanPlace(*zone, cursor, slots)), *module, *zone))
+                units.push_back(unit);
             ++next;
             if (cursor + slots == capacity) break;
             cursor += slots;

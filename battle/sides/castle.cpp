@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/units/destruction/destruction_body.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -77,8 +78,12 @@ void Castle::Prepare(const BreakingImpulse& breakingImpulse, int activeCount, En
         Show(god, false);
     }
     DiscoverModules();
-    // An enemy castle's breakable parts keep no saved state: it is never reset. They come with
-    // the breakable structures.
+    // An enemy castle is never reset, so its breakable structures keep no copy of their graphs.
+    if (!reset && !isPlayerCastle_)
+        for (const Engine::Ref<CastleModule>& module : allModules_)
+            if (CastleModule* m = module.Get())
+                for (DestructionBody* body : m->gameObject().GetComponentsInChildren<DestructionBody>(true))
+                    body->SetNeedsSaveState(false);
     for (const Engine::Ref<CastleModule>& module : allModules_) {
         if (reset)
             if (CastleModule* m = module.Get()) m->ResetModule();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/units/destruction/destruction_body.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit_data_library.h"
 #include "battle/units/unit_settings.h"
@@ -136,6 +137,7 @@ void Unit::Die(const DamageInfo& hit) {
                            gameObject().name());
         gameObject().SetActive(false);
     }
+    destructionBodyConnection_.Disconnect();
     dead_ = true;
     onDead_.Invoke();
 }
@@ -253,6 +255,23 @@ void Unit::PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
 void Unit::SetAnimatorTrigger(const char* name) {
     if (Engine::Animator* animator = animator_.Get())
         if (animator->isInitialized()) animator->SetTrigger(name);
+}
+
+// --- breakable footing
+
+void Unit::SubscribeToDestructionBody(DestructionBody* body) {
+    destructionBodyConnection_.Disconnect();
+    destructionBody_ = body;
+    if (!body) return;
+    Engine::Ref<Unit> self(this);
+    destructionBodyConnection_ = body->OnBreakPiece().Subscribe([self] {
+        if (Unit* unit = self.Get())
+            if (Engine::Rigidbody* rb = unit->body()) rb->WakeUp();
+    });
+}
+
+DestructionBody* Unit::destructionBody() const {
+    return destructionBody_.Get();
 }
 
 }  // namespace Bowfolk

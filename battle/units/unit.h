@@ -33,6 +33,7 @@ class SoundData;
 
 namespace Bowfolk {
 
+class DestructionBody;
 class RagdollContoller;
 class UnitSettings;
 
@@ -127,6 +128,13 @@ public:
 
     void Visit(Engine::FieldVisitor& v) override;
 
+    // --- breakable footing
+    // Remembers the breakable structure the unit stands on and wakes the unit's body whenever one
+    // of its pieces breaks, so the unit can fall. The subscription ends with the unit's death or
+    // destruction; a later call replaces it.
+    void SubscribeToDestructionBody(DestructionBody* body);
+    DestructionBody* destructionBody() const;
+
 protected:
     void OnDestroy() override;
     // Plays a sound through the scene's sound manager; nothing without one.
@@ -167,6 +175,9 @@ private:
     Engine::Tween appearanceTween_;
     Engine::Event<> onDead_;
     Engine::Event<const DamageReserved&> onDamageReserved_;
+    // Breakable footing.
+    Engine::Ref<DestructionBody> destructionBody_;
+    Engine::Connection destructionBodyConnection_;
 };
 
 }  // namespace Bowfolk

@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -159,6 +161,14 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
             if (off.length2() > r * r) closest = onAxis + off.normalized() * r;
             break;
         }
+        case CONVEX_HULL_SHAPE_PROXYTYPE: {
+            // Convex meshes: the distance solver's witness on the hull; inside, the point itself.
+            btGjkEpaSolver2::sResults res;
+            const btScalar d = btGjkEpaSolver2::SignedDistance(
+                ToBt(position), 0.0f, static_cast<const btConvexShape*>(&s), world, res);
+            if (res.status != btGjkEpaSolver2::sResults::Separated || !(d > 0.0f)) return position;
+            return FromBt(res.witnesses[0]);
+        }
         default: {
             // Other shapes: the nearest point of the bounds.
             const ColliderBounds b = bounds();
@@ -166,6 +176,31 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
         }
     }
     return FromBt(world * closest);
+}
+
+bool Collider::ComputePenetration(const Collider& other, Vector3& direction, float& distance) const {
+    direction = Vector3::zero();
+    distance = 0.0f;
+    if (!record_ || !other.record_ || &other == this) return false;
+    physics_->impl().EnsureFlushed();
+    other.physics_->impl().EnsureFlushed();
+    btTransform poseA, poseB;
+    if (!record_ || !other.record_ || !ShapeWorld(*record_, poseA) || !ShapeWorld(*other.record_, poseB))
+        return false;
+    // Triangle meshes have no inside to measure a depth from.
+    if (!record_->shape->isConvex() || !other.record_->shape->isConvex()) return false;
+    btGjkEpaSolver2::sResults res;
+    const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
+    if (!btGjkEpaSolver2::Penetration(static_cast<const btConvexShape*>(record_->shape.get()), poseA,
+                                      static_cast<const btConvexShape*>(other.record_->shape.get()), poseB,
+                                      guess.fuzzyZero() ? btVector3(1, 0, 0) : guess, res))
+        return false;
+    const float depth = -static_cast<float>(res.distance);
+    if (!(depth > 0.0f)) return false;
+    // The solver's normal points from the other shape towards this one: the way out.
+    direction = FromBt(res.normal.normalized());
+    distance = depth;
+    return true;
 }
 
 Rigidbody* RaycastHit::rigidbody() const {

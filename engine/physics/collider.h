@@ -42,6 +42,10 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance) const;
     // The point of the shape nearest to `position` (the position itself when inside).
     Vector3 ClosestPoint(const Vector3& position) const;
+    // Whether this collider and `other` overlap at their current poses; when they do, moving this
+    // one by direction × distance (a unit direction, the depth) just separates them. Convex shapes
+    // only: a triangle mesh reports no overlap. Touching without depth is no overlap.
+    bool ComputePenetration(const Collider& other, Vector3& direction, float& distance) const;
 
 protected:
     Collider() = default;

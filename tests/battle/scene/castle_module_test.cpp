@@ -8,6 +8,7 @@
 #include "battle/scene/castle_stack_zone.h"
 #include "engine/core/game_object.h"
 #include "tests/battle/scene/castle_test_support.h"
+#include "tests/battle/units/destruction/destruction_test_support.h"
 
 namespace {
 
@@ -72,3 +73,34 @@ TEST(CastleModule, BoundsEncloseItsActiveColliders) {
 }
 
 }  // namespace
+
+// The module hands its breakable structures the castle's impulse and debris parent (active ones
+// only) and makes every one of them whole again on reset, hidden ones included.
+TEST(CastleModule, SetupAndResetReachTheModulesBreakableStructures) {
+    DestructionTestSupport::Workshop shop;
+    Engine::GameObject* moduleObject = shop.world.CreateGameObject("Module");
+    auto* module = moduleObject->AddComponent<CastleModule>();
+    Bowfolk::DestructionBody* shown = shop.Wall(2, 2, true, {0, 0, 0}, "Shown");
+    Bowfolk::DestructionBody* hidden = shop.Wall(2, 2, true, {5, 0, 0}, "Hidden");
+    shown->transform().SetParent(&moduleObject->transform());
+    hidden->transform().SetParent(&moduleObject->transform());
+    Engine::GameObject* debris = shop.world.CreateGameObject("Debris");
+    shop.Settle();
+    hidden->gameObject().SetActive(false);
+    Bowfolk::BreakingImpulse impulse;
+    impulse.beginRange = {1, 2, 3};
+    impulse.endRange = {4, 5, 6};
+    module->Setup(impulse, &debris->transform());
+    EXPECT_FLOAT_EQ(shown->breakingImpulse().endRange.y, 5.0f);
+    EXPECT_EQ(shown->DebrisParent(), &debris->transform());
+    EXPECT_EQ(hidden->DebrisParent(), nullptr);
+    module->Setup(Bowfolk::BreakingImpulse{}, nullptr);  // no debris parent keeps the one set
+    EXPECT_EQ(shown->DebrisParent(), &debris->transform());
+    EXPECT_FLOAT_EQ(shown->breakingImpulse().endRange.y, 0.0f);
+    ASSERT_TRUE(shown->BreakPiece(3));
+    ASSERT_TRUE(hidden->BreakPiece(2));
+    module->ResetModule();
+    EXPECT_EQ(DestructionTestSupport::BrokenCount(*shown), 0);
+    EXPECT_EQ(DestructionTestSupport::BrokenCount(*hidden), 0);
+    EXPECT_EQ(hidden->Graph().Count(), 4);
+}

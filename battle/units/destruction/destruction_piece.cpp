@@ -1,0 +1,177 @@
+#include "battle/units/destruction/destruction_piece.h"
+
+#include <cmath>
+
+#include "battle/scene/explosion_bricks_settings.h"
+#include "battle/units/destruction/destruction_body.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/random/random.h"
+#include "engine/serialization/field_visitor.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+
+namespace Bowfolk {
+
+void DestructionPiece::Visit(Engine::FieldVisitor& v) {
+    v.Field("collider", collider_);
+    v.Field("graphIndex", graphIndex_);
+    v.Field("isKinematic", isKinematic_);
+}
+
+DestructionBody* DestructionPiece::body() const {
+    return body_.Get();
+}
+
+void DestructionPiece::SetBody(DestructionBody* body) {
+    body_ = body;
+}
+
+void DestructionPiece::Awake() {
+    CaptureBuiltPose();
+}
+
+void DestructionPiece::CaptureBuiltPose() {
+    Engine::Transform& t = transform();
+    originalParent_ = t.parent();
+    originalLocalPosition_ = t.localPosition();
+    originalLocalRotation_ = t.localRotation();
+    originalLocalScale_ = t.localScale();
+    originalLayer_ = gameObject().layer();
+    poseCaptured_ = true;
+}
+
+void DestructionPiece::Damage(const DamageInfo& info) {
+    if (isKinematic_) return;
+    health_ -= info.damage;
+    if (health_ > 0.0f) return;
+    if (DestructionBody* owner = body_.Get()) owner->RemovePieceOnDamage(graphIndex_);
+}
+
+Engine::Tween DestructionPiece::Shrink(float duration, float delay) {
+    Engine::Ref<Engine::GameObject> self(&gameObject());
+    return Engine::Tweens::Scale(transform(), 0.0f, duration)
+        .SetEase(Engine::Ease::InCirc)
+        .SetDelay(delay)
+        .SetLink(gameObject())
+        .OnComplete([self] {
+            if (Engine::GameObject* go = self.Get()) go->SetActive(false);
+        });
+}
+
+bool DestructionPiece::Break(float fadeOut) {
+    if (broken_ || isKinematic_) return false;
+    broken_ = true;
+    auto* rb = gameObject().AddComponent<Engine::Rigidbody>();
+    // A piece broken before its structure weighed it keeps the body's default mass: a massless
+    // body would fly off at the first push.
+    if (mass_ > 0.0f) rb->SetMass(mass_);
+    rigidBody_ = rb;
+    DestructionBody* owner = body_.Get();
+    Engine::Transform* parent = owner ? owner->DebrisParent() : nullptr;
+    body_ = nullptr;
+    transform().SetParent(parent, true);
+    fadeTween_.Kill();
+    fadeTween_ = Shrink(1.0f, fadeOut);
+    return true;
+}
+
+bool DestructionPiece::BreakFake(Engine::Transform* debrisParent, const Engine::Vector3& /*explosionPos*/,
+                                 float /*force*/, const ExplosionBricksSettings& settings) {
+    if (broken_ || isKinematic_) return false;
+    broken_ = true;
+    body_ = nullptr;
+    Engine::Transform& t = transform();
+    t.SetParent(debrisParent, true);
+    const Engine::Vector3 start = t.position();
+    Engine::Random& random = world().random();
+    const float theta = random.Range(0.0f, 360.0f) * Engine::Mathf::Deg2Rad;
+    const float distance = random.Range(settings.HorizontalDistMin, settings.HorizontalDistMax);
+    const float h = random.Range(settings.ArcHeightMin, settings.ArcHeightMax);
+    const Engine::Vector3 end(start.x + std::sin(theta) * distance, -settings.FallDepth,
+                              start.z + std::cos(theta) * distance);
+    const float speed = random.Range(settings.FlightSpeedMin, settings.FlightSpeedMax);
+    // Height rises by exactly h above the start at t = k and reaches −FallDepth at t = 1.
+    const float drop = start.y + settings.FallDepth;
+    const float r = drop / h;
+    const float k = (std::sqrt(r + 1.0f) - 1.0f) / r;
+    const float yA = 2.0f * h / k;
+    const float yB = h / (k * k);
+    const float duration = Engine::Vector3::Distance(end, start) / speed;
+    // Without height, or from at or below the fall depth, the arc has no solution (its terms turn
+    // to NaN or point the wrong way); without speed it never ends. The piece shrinks away instead.
+    if (!(h > 0.0f) || !(drop > 0.0f) || !std::isfinite(yA) || !std::isfinite(yB) || !(duration > 0.0f) ||
+        !std::isfinite(duration)) {
+        HideQuick(settings.HideScaleDuration);
+        return true;
+    }
+    Engine::Ref<Engine::Transform> self(&t);
+    arcTween_ = Engine::Tweens::Float(world(), 0.0f, 1.0f, duration,
+                                      [self, start, end, yA, yB](float time) {
+                                          Engine::Transform* piece = self.Get();
+                                          if (!piece) return;
+                                          const float c = Engine::Mathf::Clamp01(time);
+                                          piece->SetPosition({start.x + c * (end.x - start.x),
+                                                              start.y + yA * time - yB * time * time,
+                                                              start.z + c * (end.z - start.z)});
+                                      })
+                    .SetEase(Engine::Ease::Linear)
+                    .SetUpdate(false)
+                    .SetLink(gameObject());
+    const Engine::Vector3 spin(random.Range(-360.0f, 360.0f), random.Range(-360.0f, 360.0f),
+                               random.Range(-360.0f, 360.0f));
+    spinTween_ = Engine::Tweens::LocalRotate(t, spin, random.Range(0.5f * duration, duration),
+                                             Engine::RotateMode::LocalAxisAdd)
+                     .SetEase(Engine::Ease::Linear)
+                     .SetLink(gameObject());
+    Engine::Ref<Engine::GameObject> object(&gameObject());
+    fadeTween_.Kill();
+    fadeTween_ = Engine::Tweens::DelayedCall(
+                     world(), settings.BrickLifetime,
+                     [object] {
+                         if (Engine::GameObject* go = object.Get()) go->SetActive(false);
+                     },
+                     false)
+                     .SetLink(gameObject());
+    return true;
+}
+
+void DestructionPiece::HideQuick(float duration) {
+    fadeTween_.Kill();
+    fadeTween_ = Shrink(duration, 0.0f);
+}
+
+void DestructionPiece::KillAnimations() {
+    fadeTween_.Kill();
+    arcTween_.Kill();
+    spinTween_.Kill();
+}
+
+void DestructionPiece::ResetPiece() {
+    KillAnimations();
+    if (Engine::Rigidbody* rb = rigidBody_.Get()) {
+        rb->SetIsKinematic(true);
+        // At once, so the collider belongs to the structure's body again before the next query.
+        world().DestroyImmediate(rb);
+    }
+    rigidBody_ = nullptr;
+    if (poseCaptured_) {
+        Engine::Transform& t = transform();
+        t.SetParent(originalParent_.Get(), false);
+        t.SetLocalPosition(originalLocalPosition_);
+        t.SetLocalRotation(originalLocalRotation_);
+        t.SetLocalScale(originalLocalScale_);
+        // Breaking moved it to the debris layer; explosions look for it on the structure's again.
+        gameObject().SetLayer(originalLayer_);
+    }
+    health_ = kFullHealth;
+    broken_ = false;
+    body_ = nullptr;
+    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+}
+
+}  // namespace Bowfolk
