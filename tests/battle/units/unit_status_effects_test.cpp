@@ -33,7 +33,8 @@ std::string Mesh(const std::string& name, const std::vector<std::string>& materi
            list + "]}}]}";
 }
 
-constexpr const char* kController = R"({"parameters": [{"name": "Mirror", "type": "Bool"}],
+constexpr const char* kController =
+    R"({"parameters": [{"name": "Mirror", "type": "Bool"}, {"name": "TakeDamage", "type": "Trigger"}],
     "layers": [{"name": "Base Layer", "defaultState": "Idle",
       "states": [{"name": "Idle", "clip": "Idle", "length": 2, "loop": true},
                  {"name": "Run", "clip": "RunClip", "length": 1, "loop": true}]}]})";
@@ -88,6 +89,11 @@ public:
 
     UnitTestSupport::Battlefield field;
 };
+
+// The material itself or a renderer's own copy of it.
+bool IsCopyOf(const Engine::Material& material, const std::string& name) {
+    return material.name() == name || material.name() == name + " (Instance)";
+}
 
 std::vector<std::string> SlotNames(const Unit& unit) {
     std::vector<std::string> names;
@@ -165,13 +171,13 @@ TEST(UnitStatusEffects, AShockShowsTheSkeletonInStepAndItsEndRestoresTheUnit) {
     // The shared electric material itself is left alone: each unit draws from its own copy.
     EXPECT_EQ(electric->renderQueue(), Engine::Material::kGeometryQueue);
     const Engine::Material& skin = *unit->meshRenderer()->sharedMaterial();
-    EXPECT_EQ(skin.name(), "Electric");
+    EXPECT_TRUE(IsCopyOf(skin, "Electric")) << skin.name();
     EXPECT_EQ(skin.renderQueue(), 1988);
     EXPECT_EQ(Bowfolk::GetMaterialInt(skin, Bowfolk::kStencilRefProperty), 5);
     for (const auto& mesh : unit->meshRenderers()) {
         const MaterialList& slots = mesh->sharedMaterials();
         ASSERT_EQ(slots.size(), 3u);
-        for (const auto& m : slots) EXPECT_EQ(m->name(), "Electric");
+        for (const auto& m : slots) EXPECT_TRUE(IsCopyOf(*m, "Electric")) << m->name();
         EXPECT_EQ(slots[0]->renderQueue(), 1988);
         EXPECT_EQ(Bowfolk::GetMaterialInt(*slots[0], Bowfolk::kStencilRefProperty), 5);
     }
@@ -210,7 +216,7 @@ TEST(UnitStatusEffects, EndingTheShockOfAUnitThatDiedMeanwhileRunsNothing) {
     ASSERT_TRUE(unit->IsDead());
     // The death ended the shock: the skin came back then, and a late end changes nothing.
     EXPECT_FALSE(unit->IsElectric());
-    EXPECT_EQ(unit->meshRenderer()->sharedMaterial()->name(), "Skin");
+    EXPECT_TRUE(IsCopyOf(*unit->meshRenderer()->sharedMaterial(), "Skin"));
     unit->meshRenderer()->SetSharedMaterial(electric);
     unit->EndElectric();
     EXPECT_EQ(unit->meshRenderer()->sharedMaterial(), electric);
