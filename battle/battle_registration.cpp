@@ -35,10 +35,14 @@
 #include "battle/units/destruction/destruction_piece.h"
 #include "battle/units/destruction/player_castle_debris.h"
 #include "battle/units/projectiles/arrow.h"
+#include "battle/units/projectiles/arrow_explosion.h"
+#include "battle/units/projectiles/explosion.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_trail_stand_in.h"
+#include "battle/units/projectiles/snowball_explosion.h"
 #include "battle/units/projectiles/trajectory.h"
 #include "battle/units/ragdoll_contoller.h"
+#include "battle/units/skeleton.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/warrior.h"
@@ -87,6 +91,11 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Armies::BattleGroupsConfig>();
     registry.Register<Armies::NavMeshService>();
     registry.Register<Armies::NavMeshWarrior>();
+    // Status effects and the unit-damaging blasts.
+    registry.Register<Skeleton>();
+    registry.Register<Explosion>();
+    registry.Register<ArrowExplosion>();
+    registry.Register<SnowballExplosion>();
 }
 
 }  // namespace Bowfolk

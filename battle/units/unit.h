@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/units/damage_info.h"
@@ -17,6 +18,7 @@
 
 namespace Engine {
 class Animator;
+class AnimatorController;
 class CapsuleCollider;
 class Collider;
 class Material;
@@ -35,6 +37,7 @@ namespace Bowfolk {
 
 class DestructionBody;
 class RagdollContoller;
+class Skeleton;
 class UnitSettings;
 
 // The base of every fighting figure: its team, kind, health and projectile cap; it takes hits,
@@ -77,6 +80,35 @@ public:
     virtual float GetPower() const;
     virtual void SetupForTurn(bool isOurTurn);
 
+    // --- status effects (the caller owns the duration: FreezeMoves for a freeze, its own timer
+    // for a shock; each effect records how to undo itself in OnUnfreeze / OnEndElectric)
+    // Stops the unit and dresses it in ice: the body turns kinematic, the animator stops, the skin
+    // and every slot of the extra meshes show `freezeMaterial`. Thawing puts each slot's material
+    // back and shows `unfreezeParticle` (a template asset name; none when empty). Set FreezeMoves first.
+    virtual void SetFreeze(const std::shared_ptr<Engine::Material>& freezeMaterial,
+                           const std::string& unfreezeParticle);
+    // Shows the unit's skeleton through a shocked body: the skeleton (settings.skeletonMesh) is
+    // made as the unit's child and returned, or null when the settings name none that loads. Every
+    // shocked material carries `stencilGroup` in "_StencilRef". The caller destroys the skeleton's
+    // object when the shock ends, then calls EndElectric.
+    virtual Skeleton* SetElectric(std::shared_ptr<const Engine::AnimatorController> controller,
+                                  const std::shared_ptr<Engine::Material>& electricMaterial,
+                                  int32_t stencilGroup);
+    // Splits the unit into its top and back bodies (settings.separateTop / separateBack), pushed
+    // within `maxForce`, shows `particle` (a template asset name; none when empty) 2.5 above it,
+    // and kills it. Nothing on an electric unit.
+    void Dismemberment(const Engine::Vector3& maxForce, const std::string& particle);
+    // The unit's render queue: 2000 minus its world z truncated toward zero, so a larger z draws
+    // earlier.
+    int32_t Queue() const;
+    // The clip name of the state layer 0 plays (the last of the controller's clips that matches);
+    // empty when none does or the animator has no controller.
+    static std::string CurrentAnimationName(const Engine::Animator& animator);
+    bool IsDismembered() const { return dismemberment_; }
+    static constexpr float kDismembermentDamage = 100000000.0f;
+    static constexpr float kDismembermentParticleHeight = 2.5f;
+    static constexpr float kElectricEndYaw = -90.0f;
+
     // One turn passes: a frozen unit counts down and thaws when the last turn ends.
     void FreezeTick();
     void Unfreeze();
@@ -117,6 +149,7 @@ public:
     Engine::CapsuleCollider* capsule() const { return capsuleCollider_.Get(); }
     Engine::Rigidbody* body() const { return body_.Get(); }
     Engine::Animator* animator() const { return animator_.Get(); }
+    Engine::MeshRenderer* meshRenderer() const { return meshRenderer_.Get(); }
     RagdollContoller* ragdollController() const { return ragdollController_.Get(); }
     Thornvale::Coreward::UI::Health::HealthBar* healthBar() const { return healthBar_.Get(); }
     Engine::Transform* currentHand() const { return currentHand_.Get(); }
