@@ -1,5 +1,6 @@
 #include "battle/battle_bindings.h"
 
+#include "battle/armies/battle_armies_controller.h"
 #include "battle/level/level.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_controller.h"
@@ -138,6 +139,11 @@ void BindEnemyShootSettings(Engine::DiContainer& container) {
 
 void BindPeekSettings(Engine::DiContainer& container) {
     Thornvale::Core::FromResourceSettings(container.Bind<PeekSettings>());
+}
+
+void BindBattleArmiesController(Engine::DiContainer& container) {
+    // Made with the scene, so both sides find it when they register their armies.
+    container.Bind<Armies::BattleArmiesController>().AsSingle().NonLazy();
 }
 
 void BindExplosionBricksSettings(Engine::DiContainer& container) {

@@ -50,6 +50,8 @@ void BindPowerData(Engine::DiContainer& container);
 void BindEnemyShootSettings(Engine::DiContainer& container);
 // PeekSettings, the settings asset "Settings/PeekSettings" (battle scene).
 void BindPeekSettings(Engine::DiContainer& container);
+// BattleArmiesController, single, as itself, made when the scene starts (battle scene).
+void BindBattleArmiesController(Engine::DiContainer& container);
 // ExplosionBricksSettings, the settings asset "Settings/ExplosionBricksSettings" (battle scene).
 void BindExplosionBricksSettings(Engine::DiContainer& container);
 

@@ -1,5 +1,6 @@
 #include "game/bowfolk_main_installer.h"
 
+#include "battle/armies/nav_mesh_service.h"
 #include "battle/battle_bindings.h"
 #include "battle/level/level.h"
 #include "battle/scene/camera_controller.h"
@@ -45,7 +46,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<AIBowfolkService>().AsSingle();
     // AIArmyService: comes with the battle core
     BindEnemyShootSettings(container);
-    // BattleArmiesController: comes with the battle core
+    BindBattleArmiesController(container);
     BindField<CastleUnitSpawner>(container, "castleUnitSpawner");
     BindField<Ground>(container, "ground");
     BindField<CameraController>(container, "cameraController");
@@ -66,7 +67,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindBarrageController(container);
     // DailyRewardsController (field dailyRewardsController): comes with the economy
     // GodPerkRuntime: comes with the collection
-    // NavMeshService (field navMeshService): comes with the battle core
+    BindField<Armies::NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then
     container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level contents: one theme and one player castle per land, the theme's three ground
-pieces, an enemy castle per level of each land (as many as its LevelsConfig has templates), the
-tutorial castle, the level collection and the addressable keys of all of them. Run from the
+pieces, an enemy content per level of each land (as many as its LevelsConfig has templates: a
+castle, an army, or both), the tutorial castle, the level collection and the addressable keys of all of them. Run from the
 repository root."""
 import json
 import math
@@ -225,6 +225,60 @@ def enemy_castle(name, index, boss, stone, roof):
     return content(name, {"_isPlayerCastle": False}, modules)
 
 
+# Enemy armies stand on the content's ground and march along -x on the battle's nav plane; a
+# group's ranks grow behind its marker (+x) and its columns across the field (+z), so a marker
+# sits half the block's width on the near side of the field's middle.
+SWORDSMAN = "Units/EnemySwordsman"
+SHIELD_BEARER = "Units/EnemyShieldBearer"
+SUMMONER = "Units/EnemySummoner"
+
+
+def group(marker, count, archetype, columns, min_units=1):
+    return {"marker": marker, "count": count, "archetype": archetype,
+            "format": {"ColumnQuantity": columns, "StepBetweenUnits": 1.5, "StepBetweenColumns": 1.5,
+                       "ColumnOffset": 0.5 if columns > 1 else 0, "MinUnitsForFormation": min_units}}
+
+
+def army(groups, spawn_angle=-90, speed=6, steps=4):
+    """The content's enemy army: a groups configuration and one marker per group."""
+    markers = []
+    infos = []
+    for i, g in enumerate(groups):
+        name = f"Group{i + 1}"
+        columns = g["format"]["ColumnQuantity"]
+        z = -SLOT * (columns - 1) / 2
+        markers.append({"name": name, "transform": {"position": vec((g["marker"], 0, z))}})
+        infos.append({"PositionMarker": f"Army/{name}", "UnitsCount": g["count"], "Archetype": g["archetype"],
+                      "Format": g["format"]})
+    return {"name": "Army", "components": [{"type": "BattleGroupsConfig", "fields": {
+        "groupsInfo": infos, "SpawnAngle": spawn_angle, "Speed": speed, "StepsQuantity": steps}}],
+        "children": markers}
+
+
+# Levels that bring an army, by land and level number: (castle as well, a two-wave level, groups).
+# Meadow 5 is the first army alone; Meadow 7 sends its army before its castle comes up; on
+# Meadow 9 a summoner leads the army that guards the castle.
+ARMY_LEVELS = {
+    ("Meadow", 5): (False, False, [group(0, 4, SHIELD_BEARER, 2, 1), group(4, 6, SWORDSMAN, 3, 2)]),
+    ("Meadow", 7): (True, True, [group(-12, 4, SHIELD_BEARER, 2, 1), group(-8.5, 5, SWORDSMAN, 3, 2)]),
+    ("Meadow", 9): (True, False, [group(-12, 1, SUMMONER, 3, 0), group(-9, 6, SWORDSMAN, 3, 2)]),
+}
+
+
+def army_content(name, with_castle, sub_level, groups, index, boss, stone, roof):
+    """An enemy content with an army: the army alone, or beside a castle (a two-wave level hides
+    the castle until the army has fallen)."""
+    if with_castle:
+        document = enemy_castle(name, index, boss, stone, roof)
+    else:
+        document = {"name": name, "components": [{"type": "LevelContent", "fields": {}}], "children": []}
+    fields = document["components"][0]["fields"]
+    fields["groupsConfig"] = "Army"
+    fields["isSubLevel"] = sub_level
+    document["children"].append(army(groups))
+    return document
+
+
 def theme(name, sky, segments):
     flat, up, down = segments
     return {
@@ -271,7 +325,12 @@ def main():
         for i, level in enumerate(levels):
             key = f"Castle_{land}_{i + 1:02d}"
             boss = level.get("type") == "Boss"
-            write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", enemy_castle(key, i, boss, stone, roof))
+            if (land, i + 1) in ARMY_LEVELS:
+                with_castle, sub_level, groups = ARMY_LEVELS[(land, i + 1)]
+                document = army_content(key, with_castle, sub_level, groups, i, boss, stone, roof)
+            else:
+                document = enemy_castle(key, i, boss, stone, roof)
+            write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", document)
             addressables[key] = f"Levels/Castles/{land}/Enemy_{i + 1:02d}"
             enemies.append(key)
         packs.append(

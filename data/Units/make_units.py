@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the unit data of data/Units: archetypes, settings, the archers' animator and the
-three figure templates (player archer, enemy archer, enemy boss).
+"""Writes the unit data of data/Units: archetypes, settings, the archers' and the warriors'
+animators, the archer figures (player archer, enemy archer, enemy boss), the warrior figures
+(swordsman and shield-bearer on both sides, the enemy's summoner) and the melee proxy template.
 
 A figure stands with its feet at its origin, facing +z (the spawner turns it towards the other
 castle). Its root carries the body and capsule on layer 6 "Units", the unit, its ragdoll
@@ -15,7 +16,11 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 UNITS_LAYER = 6
 RAGDOLL_LAYER = 10
+DEFENCE_LAYER = 11
 GROUND_MASK = 1 << 8
+# Melee proxies stand off the ground's and the units' layers, so neither a warrior's ground ray nor
+# an arrow's look-ahead ray lands on one.
+PROXY_LAYER = 2
 FREEZE_ROTATION = (1 << 4) | (1 << 5) | (1 << 6)
 
 
@@ -50,31 +55,41 @@ def limb(name, position, size, rgb, parent_body=None, children=(), shape="Cube",
             "components": components, "children": [look] + list(children)}
 
 
-def figure(name, settings, palette, enemy, boss=False):
+def skeleton(palette, left_hand_items=(), right_hand_items=()):
+    """The pelvis with legs, torso, head and arms; a hand's items hang beside it on its arm."""
     skin, cloth, wood = palette
-    scale = 1.25 if boss else 1.0
     hand_r = {"name": "RightHand", "transform": {"position": vec(0, -0.55, 0.1)}}
     hand_l = {"name": "LeftHand", "transform": {"position": vec(0, -0.55, 0.1)}}
-    bow = {"name": "Bow", "transform": {"position": vec(0, -0.5, 0.25)}, "children": [
-        {"name": "String", "transform": {"position": vec(0, 0, -0.12)}},
-        {"name": "BowMesh", "transform": {"scale": vec(0.06, 0.5, 0.06)}, "components": mesh("Cylinder", wood)}]}
-    arm_l = limb("ArmL", (-0.38, 0.1, 0), (0.16, 0.55, 0.16), cloth, "Pelvis/Torso", [hand_l, bow])
-    arm_r = limb("ArmR", (0.38, 0.1, 0), (0.16, 0.55, 0.16), cloth, "Pelvis/Torso", [hand_r])
+    arm_l = limb("ArmL", (-0.38, 0.1, 0), (0.16, 0.55, 0.16), cloth, "Pelvis/Torso", [hand_l] + list(left_hand_items))
+    arm_r = limb("ArmR", (0.38, 0.1, 0), (0.16, 0.55, 0.16), cloth, "Pelvis/Torso", [hand_r] + list(right_hand_items))
     head = limb("Head", (0, 0.55, 0), (0.34, 0.34, 0.34), skin, "Pelvis/Torso", shape="Sphere")
     torso = limb("Torso", (0, 0.5, 0), (0.5, 0.6, 0.3), cloth, "Pelvis", [head, arm_l, arm_r], mass=2.0)
     leg_l = limb("LegL", (-0.14, -0.5, 0), (0.18, 0.7, 0.18), wood, "Pelvis")
     leg_r = limb("LegR", (0.14, -0.5, 0), (0.18, 0.7, 0.18), wood, "Pelvis")
-    pelvis = limb("Pelvis", (0, 0.95, 0), (0.45, 0.3, 0.28), cloth, None, [leg_l, leg_r, torso], mass=3.0)
+    return limb("Pelvis", (0, 0.95, 0), (0.45, 0.3, 0.28), cloth, None, [leg_l, leg_r, torso], mass=3.0)
 
-    health_bar = {"name": "HealthBar", "active": False, "transform": {"position": vec(0, 2.25, 0)},
-                  "components": [{"type": "HealthBar", "fields": {"healthBarTransform": "HealthBar/Fill",
-                                                                  "punchEnabled": True}},
-                                 {"type": "LookAtCamera"}],
-                  "children": [
-                      {"name": "Back", "transform": {"scale": vec(1.0, 0.14, 0.02)},
-                       "components": mesh("Cube", (0.15, 0.15, 0.15))},
-                      {"name": "Fill", "transform": {"position": vec(0, 0, -0.02), "scale": vec(1.0, 0.1, 0.02)},
-                       "components": mesh("Cube", (0.85, 0.2, 0.2) if enemy else (0.3, 0.8, 0.3))}]}
+
+def health_bar(enemy, height=2.25):
+    """The hidden bar over a unit's head that shows its health after a hit."""
+    fill = (0.85, 0.2, 0.2) if enemy else (0.3, 0.8, 0.3)
+    return {"name": "HealthBar", "active": False, "transform": {"position": vec(0, height, 0)},
+            "components": [{"type": "HealthBar", "fields": {"healthBarTransform": "HealthBar/Fill",
+                                                            "punchEnabled": True}},
+                           {"type": "LookAtCamera"}],
+            "children": [
+                {"name": "Back", "transform": {"scale": vec(1.0, 0.14, 0.02)},
+                 "components": mesh("Cube", (0.15, 0.15, 0.15))},
+                {"name": "Fill", "transform": {"position": vec(0, 0, -0.02), "scale": vec(1.0, 0.1, 0.02)},
+                 "components": mesh("Cube", fill)}]}
+
+
+def figure(name, settings, palette, enemy, boss=False):
+    wood = palette[2]
+    scale = 1.25 if boss else 1.0
+    bow = {"name": "Bow", "transform": {"position": vec(0, -0.5, 0.25)}, "children": [
+        {"name": "String", "transform": {"position": vec(0, 0, -0.12)}},
+        {"name": "BowMesh", "transform": {"scale": vec(0.06, 0.5, 0.06)}, "components": mesh("Cylinder", wood)}]}
+    pelvis = skeleton(palette, left_hand_items=[bow])
     unit_fields = {"settings": settings, "meshRenderer": "Pelvis/Torso/TorsoMesh",
                    "rightHand": "Pelvis/Torso/ArmR/RightHand", "leftHand": "Pelvis/Torso/ArmL/LeftHand",
                    "animator": ".", "spineBone": "Pelvis/Torso", "bow": "Pelvis/Torso/ArmL/Bow"}
@@ -85,7 +100,7 @@ def figure(name, settings, palette, enemy, boss=False):
         {"type": "Archer", "fields": unit_fields},
         {"type": "RagdollContoller", "fields": {"originSkin": "Pelvis/Torso/TorsoMesh"}},
     ]
-    children = [pelvis, health_bar]
+    children = [pelvis, health_bar(enemy)]
     if enemy:
         components.append({"type": "UnitDeathTracker", "fields": {"rewardMoney": 5}})
     if boss:
@@ -93,6 +108,111 @@ def figure(name, settings, palette, enemy, boss=False):
         children.append({"name": "IconPoint", "transform": {"position": vec(0, 2.6, 0)}})
     return {"name": name, "layer": UNITS_LAYER, "transform": {"scale": vec(scale, scale, scale)},
             "components": components, "children": children}
+
+
+def shield_piece(wood, metal):
+    """The shield-bearer's shield: a wooden board on the defence layer before the chest, with a
+    kinematic body that takes over when the shield breaks off and flies."""
+    return {"name": "Shield", "layer": DEFENCE_LAYER, "transform": {"position": vec(-0.1, 1.05, 0.42)},
+            "components": [
+                {"type": "Rigidbody", "fields": {"mass": 2, "isKinematic": True}},
+                {"type": "BoxCollider", "fields": {"size": vec(0.8, 1.0, 0.1), "material": "PhysicsMaterials/Wood"}},
+                {"type": "Defence", "fields": {"currentHealth": 1, "rotationRange": {"x": -20, "y": 20},
+                                               "hitSFX": "Sounds/Data/ArrowHit", "brokeSFX": "Sounds/Data/Explosion"}}],
+            "children": [
+                {"name": "ShieldMesh", "transform": {"scale": vec(0.8, 1.0, 0.1)}, "components": mesh("Cube", wood)},
+                {"name": "Stud", "transform": {"position": vec(0, 0, 0.06), "scale": vec(0.25, 0.25, 0.06)},
+                 "components": mesh("Sphere", metal)}]}
+
+
+def blade(metal, wood, name="Sword", length=0.8):
+    return {"name": name, "transform": {"position": vec(0, -0.55, 0.1 + length / 2),
+                                         "rotation": {"x": 0.7071068, "y": 0, "z": 0, "w": 0.7071068}},
+            "children": [
+                {"name": name + "Mesh", "transform": {"scale": vec(0.08, length, 0.03)}, "components": mesh("Cube", metal)},
+                {"name": "Hilt", "transform": {"position": vec(0, -length / 2, 0), "scale": vec(0.3, 0.06, 0.06)},
+                 "components": mesh("Cube", wood)}]}
+
+
+def summon_vfx():
+    """The summoner's call: a burst of motes that the summoner plays when it starts to summon."""
+    return {"name": "SummonVFX", "transform": {"position": vec(0, 1.0, 0)}, "components": [{
+        "type": "ParticleSystem", "fields": {
+            "main": {"duration": 1.0, "loop": False, "startLifetime": 0.8, "startSpeed": 3.0, "startSize": 0.3,
+                     "startColor": color(0.55, 0.3, 0.9), "gravityModifier": -0.3, "playOnAwake": False},
+            "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 30}]},
+            "shape": {"shapeType": "Sphere", "radius": 1.2}}}]}
+
+
+def warrior_figure(name, settings, palette, enemy, kind, summoned=None):
+    """A warrior standing with its feet at its origin, facing +z: a swordsman, a shield-bearer
+    (sword and shield) or a summoner (a staff and the summon effect)."""
+    wood = palette[2]
+    metal = (0.75, 0.75, 0.8)
+    right = [blade(metal, wood)] if kind != "summoner" else [blade((0.45, 0.25, 0.6), wood, "Staff", 1.4)]
+    pelvis = skeleton(palette, right_hand_items=right)
+    children = [pelvis, health_bar(enemy)]
+    unit_fields = {"settings": settings, "meshRenderer": "Pelvis/Torso/TorsoMesh",
+                   "rightHand": "Pelvis/Torso/ArmR/RightHand", "leftHand": "Pelvis/Torso/ArmL/LeftHand",
+                   "animator": "."}
+    if kind == "shield":
+        children.append(shield_piece(wood, metal))
+        unit_fields["shield"] = "Shield"
+    warrior_type = "Warrior"
+    if kind == "summoner":
+        children.append(summon_vfx())
+        warrior_type = "WarriorSummoner"
+        unit_fields.update({"warriorPrefab": summoned, "summonCount": 3, "waitAnimationTime": 2,
+                            "waitSummonTime": 1, "summonSFX": "Sounds/Data/CastleBuild",
+                            "summonVFX": "SummonVFX"})
+    components = [
+        {"type": "Rigidbody", "fields": {"mass": 1, "isKinematic": True, "constraints": FREEZE_ROTATION}},
+        {"type": "CapsuleCollider", "fields": {"center": vec(0, 0.9, 0), "radius": 0.3, "height": 1.8}},
+        {"type": "Animator", "fields": {"controller": "Units/Animators/Warrior"}},
+        {"type": warrior_type, "fields": unit_fields},
+        {"type": "RagdollContoller", "fields": {"originSkin": "Pelvis/Torso/TorsoMesh"}},
+    ]
+    if enemy:
+        components.append({"type": "UnitDeathTracker", "fields": {"rewardMoney": 5}})
+    return {"name": name, "layer": UNITS_LAYER, "components": components, "children": children}
+
+
+def nav_mesh_proxy():
+    """The melee proxy that walks the nav mesh for a warrior: its agent's steering (the code sets
+    its speed and radius) and a capsule the size of a warrior's."""
+    return {"name": "NavMeshWarrior", "layer": PROXY_LAYER, "components": [
+        {"type": "NavMeshAgent", "fields": {"acceleration": 40, "angularSpeed": 720, "stoppingDistance": 0,
+                                            "obstacleAvoidanceType": 4, "height": 1.8}},
+        {"type": "CapsuleCollider", "fields": {"center": vec(0, 0.9, 0), "radius": 0.3, "height": 1.8}},
+        {"type": "NavMeshWarrior"}]}
+
+
+def warrior_animator():
+    """Walk and idle by "MovementSpeed" on the base layer with the hurt and summon poses; the
+    swing on layer 1; the raised shield on layer 2, whose weight the warrior tweens."""
+    trig = lambda p: [{"parameter": p, "mode": "If"}]
+    back = lambda to="Idle": [{"to": to, "hasExitTime": True, "exitTime": 1, "duration": 0.1}]
+    return {
+        "parameters": [{"name": "MovementSpeed", "type": "Float", "default": 0},
+                       {"name": "Attack", "type": "Trigger"}, {"name": "TakeDamage", "type": "Trigger"},
+                       {"name": "Summon", "type": "Trigger"}],
+        "layers": [
+            {"name": "Base Layer", "defaultState": "Idle", "states": [
+                {"name": "Idle", "length": 1.0, "loop": True, "transitions": [
+                    {"to": "Walk", "conditions": [{"parameter": "MovementSpeed", "mode": "Greater", "threshold": 0.1}],
+                     "duration": 0.1}]},
+                {"name": "Walk", "length": 0.8, "loop": True, "transitions": [
+                    {"to": "Idle", "conditions": [{"parameter": "MovementSpeed", "mode": "Less", "threshold": 0.1}],
+                     "duration": 0.1}]},
+                {"name": "TakeDamage", "length": 0.3, "transitions": back()},
+                {"name": "Summon", "length": 1.0, "transitions": back()}],
+             "anyState": [{"to": "TakeDamage", "conditions": trig("TakeDamage"), "canTransitionToSelf": True},
+                          {"to": "Summon", "conditions": trig("Summon")}]},
+            {"name": "Attack Layer", "weight": 1, "defaultState": "Empty", "states": [
+                {"name": "Empty", "length": 1.0, "loop": True},
+                {"name": "Attack", "length": 0.5, "transitions": back("Empty")}]},
+            {"name": "Shield Layer", "weight": 0, "defaultState": "ShieldRaised", "states": [
+                {"name": "ShieldRaised", "length": 1.0, "loop": True}]}]}
 
 
 def animator():
@@ -125,6 +245,26 @@ def settings(sounds, power_weight=1.0, health=10.0, damage=5.0, arrow="Projectil
     return s
 
 
+def warrior_settings(sounds):
+    """A warrior's numbers keep the defaults; its ground ray looks at the ground layer."""
+    return {"health": 10, "damage": 5, "ragdollBlendTime": 0.1, "colorDuration": 0.5, "powerModifier": 1,
+            "groundLayer": GROUND_MASK, "TargetsOnCastle": 1, "damagePerLevel": 0.05, "healthPerLevel": 0.05,
+            "powerWeight": 1, "deathSFX": sounds["deathSFX"], "getHitSFX": sounds["getHitSFX"],
+            "unFreezeSFX": sounds["unFreezeSFX"]}
+
+
+# The warriors: (kind name, side is enemy, figure kind, palette).
+ENEMY_CLOTH = ((0.95, 0.8, 0.65), (0.8, 0.2, 0.2), (0.35, 0.25, 0.15))
+PLAYER_CLOTH = ((0.95, 0.8, 0.65), (0.2, 0.4, 0.85), (0.45, 0.3, 0.15))
+WARRIORS = [
+    ("EnemySwordsman", True, "sword", ENEMY_CLOTH),
+    ("EnemyShieldBearer", True, "shield", ENEMY_CLOTH),
+    ("EnemySummoner", True, "summoner", ((0.9, 0.75, 0.6), (0.4, 0.15, 0.5), (0.25, 0.2, 0.2))),
+    ("PlayerSwordsman", False, "sword", PLAYER_CLOTH),
+    ("PlayerShieldBearer", False, "shield", PLAYER_CLOTH),
+]
+
+
 def write(name, document):
     path = os.path.join(HERE, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -149,6 +289,14 @@ def main():
                                            ((0.95, 0.8, 0.65), (0.2, 0.4, 0.85), (0.45, 0.3, 0.15)), False))
     write("Templates/EnemyArcher", figure("EnemyArcher", "Units/EnemyArcherSettings",
                                           ((0.95, 0.8, 0.65), (0.8, 0.2, 0.2), (0.35, 0.25, 0.15)), True))
+    write("Animators/Warrior", warrior_animator())
+    write("Templates/NavMeshWarrior", nav_mesh_proxy())
+    for name, enemy, kind, palette in WARRIORS:
+        write(name + "Settings", warrior_settings(sounds))
+        write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": [],
+                     "size": {"x": 1, "y": 1}, "UnitType": "Default"})
+        write("Templates/" + name, warrior_figure(name, "Units/" + name + "Settings", palette, enemy, kind,
+                                                  summoned="Units/Templates/EnemySwordsman"))
     write("Templates/EnemyBoss", figure("EnemyBoss", "Units/EnemyBossSettings",
                                         ((0.9, 0.75, 0.6), (0.35, 0.1, 0.35), (0.2, 0.2, 0.2)), True, boss=True))
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/armies/battle_armies_controller.h"
+#include "battle/armies/nav_mesh_service.h"
 #include "battle/level/level.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle_unit_spawner.h"
@@ -56,6 +58,9 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     world.CreateGameObject("Main Camera", &rig->transform())->AddComponent<Engine::Camera>();
     CameraController* camera = rig->AddComponent<CameraController>();
     installer->SetField("cameraController", rig);
+    Engine::GameObject* navObject = world.CreateGameObject("NavMeshService");
+    auto* nav = navObject->AddComponent<Armies::NavMeshService>();
+    installer->SetField("navMeshService", navObject);
     // uiController is left empty, as a scene author might.
 
     Engine::DiContainer container;
@@ -69,6 +74,8 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_EQ(container.Resolve<Ground>().get(), ground);
     EXPECT_EQ(container.Resolve<CastleUnitSpawner>().get(), spawner);
     EXPECT_EQ(container.Resolve<CameraController>().get(), camera);
+    EXPECT_EQ(container.Resolve<Armies::NavMeshService>().get(), nav);
+    EXPECT_TRUE(container.HasBinding<Armies::BattleArmiesController>());
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 4u)
         << "the sound manager, the haptics, the chest screen's actor and the ability observer are "

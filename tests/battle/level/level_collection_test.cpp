@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "battle/armies/battle_groups_config.h"
 #include "battle/battle_bindings.h"
 #include "battle/battle_registration.h"
 #include "battle/level/level_content.h"
@@ -80,9 +81,14 @@ TEST(LevelCollectionData, EveryPackHasItsLevelsThemeAndACastleForEachLevel) {
             auto* content = root ? root->GetComponent<Bowfolk::LevelContent>() : nullptr;
             EXPECT_NE(content, nullptr) << id;
             if (!content) return;
+            ++castlesIn;
+            // An army level's content brings its army instead of a castle.
+            if (!content->Castle() && content->GroupsConfig()) {
+                EXPECT_FALSE(content->GroupsConfig()->groupsInfo().empty()) << id;
+                return;
+            }
             EXPECT_NE(content->Castle(), nullptr) << id;
             EXPECT_GE(MeshRenderersUnder(*root), 3) << id;
-            ++castlesIn;
         });
     for (const auto& id : themes)
         contents.Get<Engine::GameObject>(id, [&, id](Engine::GameObject* root) {
@@ -109,7 +115,7 @@ TEST(LevelCollectionData, EveryPackHasItsLevelsThemeAndACastleForEachLevel) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
 }
 
-TEST(LevelCollectionData, BossLevelsOfTheShippedPacksReadAsBoss) {
+TEST(LevelCollectionData, BossAndArmyLevelsOfTheShippedPacksReadAsTheirTypes) {
     ShippedData data;
     Bowfolk::BindLevelCollection(data.container);
     auto collection = data.container.Resolve<LevelCollection>();
@@ -117,10 +123,11 @@ TEST(LevelCollectionData, BossLevelsOfTheShippedPacksReadAsBoss) {
     for (int p = 0; p < collection->PacksCount(); ++p)
         for (int level = 0; level < collection->GetPack(p).LevelsCount(); ++level) {
             const std::string type = collection->GetPack(p).GetLevelType(level);
-            EXPECT_TRUE(type == "Default" || type == "Boss") << type;
+            EXPECT_TRUE(type == "Default" || type == "Boss" || type == "Army") << type;
             bosses += type == "Boss";
         }
     EXPECT_GT(bosses, 0);
+    EXPECT_EQ(collection->GetPack(0).GetLevelType(4), "Army") << "Meadow 5 is the first army level";
 }
 
 TEST(LevelCollection, PackNumbersWrapAroundTheLands) {

@@ -35,6 +35,14 @@ struct ShippedCastles : UnitTestSupport::Battlefield {
         auto* content = root->GetComponent<Bowfolk::LevelContent>();
         return content ? content->Castle() : nullptr;
     }
+    // An enemy content that brings an army and no castle (an army level).
+    bool ArmyOnly(const std::string& asset) {
+        Engine::GameObject* root = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(asset);
+        auto* content = root ? root->GetComponent<Bowfolk::LevelContent>() : nullptr;
+        const bool armyOnly = content && !content->Castle() && content->GroupsConfig();
+        if (root) Engine::Destroy(root);
+        return armyOnly;
+    }
     Bowfolk::CastleUnitSpawner* spawner = nullptr;
 };
 
@@ -82,6 +90,7 @@ TEST(ShippedCastle, EachLandsPlayerCastleTakesNineArchersOnItsFirstStepAndGrowsI
 }
 
 TEST(ShippedCastle, EveryEnemyCastleHasOneOrTwoModulesAndThreeToEightArchersOnItsSlots) {
+    // Every enemy content has a castle but the army levels', which bring an army alone.
     ShippedCastles field;
     Engine::LogCapture log;
     std::vector<std::string> assets = {"Levels/Castles/Tutorial"};
@@ -93,7 +102,12 @@ TEST(ShippedCastle, EveryEnemyCastleHasOneOrTwoModulesAndThreeToEightArchersOnIt
         }
     ASSERT_GT(assets.size(), 40u);
     int bosses = 0;
+    int armyLevels = 0;
     for (const std::string& asset : assets) {
+        if (field.ArmyOnly(asset)) {
+            ++armyLevels;
+            continue;
+        }
         Castle* castle = field.Build(asset);
         ASSERT_NE(castle, nullptr) << asset;
         EXPECT_FALSE(castle->IsPlayerCastle());
@@ -114,6 +128,8 @@ TEST(ShippedCastle, EveryEnemyCastleHasOneOrTwoModulesAndThreeToEightArchersOnIt
         field.world.Step(1);
     }
     EXPECT_GT(bosses, 0) << "the boss levels' castles hold a boss";
+    EXPECT_GT(armyLevels, 0) << "an army level brings its army alone";
+    EXPECT_LT(armyLevels, 5);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
