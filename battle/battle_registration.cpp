@@ -33,6 +33,7 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/warrior.h"
+#include "battle/units/warrior_summoner.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -66,6 +67,7 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UILoseScreen>();
     registry.Register<Warrior>();
     registry.Register<Defence>();
+    registry.Register<Thornvale::Bowfolk::Unit::WarriorSummoner>();
     registry.Register<Armies::BattleGroupsConfig>();
     registry.Register<Armies::NavMeshService>();
     registry.Register<Armies::NavMeshWarrior>();

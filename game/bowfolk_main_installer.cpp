@@ -43,7 +43,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<AIController>(container, "aiController");
     BindAIShootService(container);
     container.Bind<AIBowfolkService>().AsSingle();
-    // AIArmyService: comes with the battle core
+    BindAIArmyService(container);
     BindEnemyShootSettings(container);
     // BattleArmiesController: comes with the battle core
     BindField<CastleUnitSpawner>(container, "castleUnitSpawner");
