@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "battle/armies/battle_armies_controller.h"
+#include "battle/armies/battle_army.h"
 #include "battle/armies/battle_group.h"
 #include "battle/level/level_content.h"
 #include "battle/sides/ai_army_service.h"
@@ -29,7 +31,7 @@ using Thornvale::Bowfolk::Unit::WarriorSummoner;
 // `archetype`, the summoner or a plain swordsman, made through a container that knows the
 // army's service; five more swordsmen join the group, on slots 1 to 5.
 struct SummonField : ArmyTestSupport::ArmyField {
-    explicit SummonField(const std::string& leader = "Units/Summoner") {
+    explicit SummonField(const std::string& leader = "Units/Summoner", int minUnitsForFormation = 0) {
         std::string summoner = UnitTestSupport::FigureTemplate("WarriorSummoner");
         const std::string hand = R"("leftHand": "LeftHand")";
         summoner.replace(summoner.find(hand), hand.size(),
@@ -43,7 +45,9 @@ struct SummonField : ArmyTestSupport::ArmyField {
                 "SpawnAngle": -90, "Speed": 6, "StepsQuantity": 4, "groupsInfo": [
                 {"PositionMarker": "Groups/A", "UnitsCount": 1, "Archetype": ")" +
                                            leader + R"(",
-                 "Format": {"ColumnQuantity": 3, "StepBetweenUnits": 1.5, "StepBetweenColumns": 1.5}}]}}],
+                 "Format": {"ColumnQuantity": 3, "StepBetweenUnits": 1.5, "StepBetweenColumns": 1.5,
+                            "MinUnitsForFormation": )" +
+                                           std::to_string(minUnitsForFormation) + R"(}}]}}],
               "children": [{"name": "A", "transform": {"position": {"x": 20, "y": 0, "z": 0}}}]}]})");
         container.SetWorld(world);
         container.Bind<Engine::ITemplateInstantiator>().FromInstance(
@@ -109,6 +113,28 @@ TEST(WarriorSummoner, AMarchStepGrowsItsGroupOfSixToNineOnSlotsSixToEightAfterFo
     const float health = f.service->CurrentHealth();
     units[7]->Damage(UnitTestSupport::Hit(4));
     EXPECT_EQ(f.service->CurrentHealth(), health - 4.0f);
+}
+
+// The group is looked up once: after it has merged into another group of its kind, the summons
+// still join it, though it no longer belongs to the army.
+TEST(WarriorSummoner, AfterItsGroupMergedAwayItKeepsSummoningIntoThatGroup) {
+    SummonField f("Units/Summoner", 6);
+    auto other = std::make_shared<Bowfolk::Armies::BattleGroup>();
+    other->Setup(f.group->GroupArchetype(), f.group->Format(), {30, 0, 0});
+    for (int i = 0; i < 2; ++i) other->AddUnit(f.MakeWarrior(1, {30, 0, 0}), true);
+    const std::shared_ptr<Bowfolk::Armies::BattleArmy>& army = f.service->BattleArmy();
+    army->AddGroup(other);
+    army->ResetFormation();
+    ASSERT_EQ(other->Count(), 8) << "the group of six merged into the other";
+    const auto& groups = army->Groups();
+    ASSERT_EQ(std::find(groups.begin(), groups.end(), f.group), groups.end());
+
+    auto* summoner = dynamic_cast<WarriorSummoner*>(f.group->Units().front());
+    ASSERT_NE(summoner, nullptr);
+    ASSERT_TRUE(f.Run(summoner->SpawnUnit()));
+    EXPECT_EQ(summoner->battleGroup(), f.group.get());
+    EXPECT_EQ(f.group->Count(), 9);
+    EXPECT_EQ(other->Count(), 8);
 }
 
 // A frozen summoner takes 10000 at once: that kills a summoner of usual health.
