@@ -17,6 +17,7 @@
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/units_boost_service.h"
 #include "battle/scene/peek_settings.h"
+#include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/power_data.h"
 #include "battle/units/ability_observer.h"
@@ -127,6 +128,10 @@ void BindShootTutorialSettings(Engine::DiContainer& container) {
 
 void BindAIShootService(Engine::DiContainer& container) {
     container.Bind<SideControllers::AIServices::AIShootService>().AsSingle();
+}
+
+void BindAIArmyService(Engine::DiContainer& container) {
+    container.Bind<AIArmyService>().AsSingle();
 }
 
 void BindPowerData(Engine::DiContainer& container) {

@@ -44,6 +44,8 @@ void BindPlayerGameplayData(Engine::DiContainer& container);
 void BindShootTutorialSettings(Engine::DiContainer& container);
 // The enemy's volley service, single, as itself (battle scene).
 void BindAIShootService(Engine::DiContainer& container);
+// The enemy's army service, single, as itself (battle scene).
+void BindAIArmyService(Engine::DiContainer& container);
 // The battle's power figures, single, as itself (battle scene).
 void BindPowerData(Engine::DiContainer& container);
 // EnemyShootSettings, the settings asset "Settings/EnemyShootSettings" (battle scene).

@@ -46,6 +46,7 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/warrior.h"
+#include "battle/units/warrior_summoner.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
@@ -88,6 +89,7 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<DestructionManager>();
     registry.Register<DestructionOpenList>();
     registry.Register<PlayerCastleDebris>();
+    registry.Register<Thornvale::Bowfolk::Unit::WarriorSummoner>();
     registry.Register<Armies::BattleGroupsConfig>();
     registry.Register<Armies::NavMeshService>();
     registry.Register<Armies::NavMeshWarrior>();

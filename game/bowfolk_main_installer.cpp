@@ -44,7 +44,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<AIController>(container, "aiController");
     BindAIShootService(container);
     container.Bind<AIBowfolkService>().AsSingle();
-    // AIArmyService: comes with the battle core
+    BindAIArmyService(container);
     BindEnemyShootSettings(container);
     BindBattleArmiesController(container);
     BindField<CastleUnitSpawner>(container, "castleUnitSpawner");

@@ -19,8 +19,10 @@ namespace Bowfolk::Armies {
 BattleArmiesController::BattleArmiesController() = default;
 
 BattleArmiesController::~BattleArmiesController() {
-    // The follow routines reach this controller; they must not outlive it.
-    StopBattle();
+    // The follow routines reach this controller; they must not outlive it. They stop through their
+    // handles, which outlive the routine host: at shutdown the host may already be gone.
+    Engine::StopCoroutine(cameraRoutine_);
+    Engine::StopCoroutine(groupUpRoutine_);
 }
 
 void BattleArmiesController::Inject(Engine::Injector& injector) {

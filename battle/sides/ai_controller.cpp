@@ -9,14 +9,17 @@
 #include "battle/level/level_content.h"
 #include "battle/level/level_pack.h"
 #include "battle/level/tutorials_settings.h"
+#include "battle/scene/camera_controller.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/castle.h"
 #include "battle/sides/power_balance.h"
 #include "battle/sides/power_data.h"
 #include "battle/units/archer.h"
+#include "battle/units/warrior.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -36,6 +39,8 @@ void AIController::Inject(Engine::Injector& injector) {
     contentLoader_ = injector.TryGet<Loader::ContentLoader>();
     tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
     bowfolk_ = injector.TryGet<AIBowfolkService>();
+    army_ = injector.TryGet<AIArmyService>();
+    if (auto camera = injector.TryGet<CameraController>()) camera_ = camera.get();
     shoot_ = injector.TryGet<SideControllers::AIServices::AIShootService>();
     powerData_ = injector.TryGet<SideControllers::PowerData>();
     balance_ = injector.TryGet<Thornvale::Bowfolk::BalanceConfig>();
@@ -105,11 +110,16 @@ void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* lo
     } else if (Bowfolk::Castle* castle = placed->Castle()) {
         castle->Setup(BreakingImpulse{}, INT_MAX, nullptr);  // no archers, but every module
     }
-    // The enemy's army joins with its service.
+    if (army_) army_->Setup(placed, sideTeam_);
     if (shoot_) shoot_->Setup(placed, levelTemplate_);
     if (bowfolk_) {
         bowfolkChanged_ = bowfolk_->OnUnitsStateChanged().Subscribe([this] { CalculateStates(); });
         bowfolkAllDie_ = bowfolk_->OnAllBowfolkDie().Subscribe([this] { CheckEndGame(); });
+    }
+    if (army_) {
+        armyConnections_ += army_->OnArmyStateChanged().Subscribe([this] { CalculateStates(); });
+        armyConnections_ += army_->OnAllGroupsDestroyed().Subscribe([this] { CheckEndGame(); });
+        armyConnections_ += army_->OnAllGroupsDestroyed().Subscribe([this] { CheckGameState(); });
     }
     SetBalance(1.0f);
     bowfolkIsHide_ = placed->IsSubLevel();
@@ -119,7 +129,7 @@ void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* lo
     }
     CalculateStates();
     if (Bowfolk::Castle* castle = placed->Castle()) castle->SetupBounds();
-    levelBounds_ = placed->Bounds();
+    levelBounds_ = placed->Castle() ? placed->Bounds() : GetArmyViewBounds();
     if (gameObject().activeInHierarchy()) Engine::StartCoroutine(*this, LevelStartRoutine());
 }
 
@@ -130,6 +140,8 @@ Engine::Routine AIController::LevelStartRoutine() {
     if (Bowfolk::Castle* castle = content->Castle()) {
         castle->SetupBounds();
         levelBounds_ = content->Bounds();
+    } else {
+        levelBounds_ = GetArmyViewBounds();
     }
     // The booster chest and the hero cage are placed with the abilities.
 }
@@ -138,32 +150,88 @@ void AIController::SetBalance(float powerMultiplier) {
     const Level* lvl = level();
     const float difficulty = levelTemplate_.levelDifficulty;
     const float playerPower = balanceSave_ ? balanceSave_->CachedPlayerPower() : 0.0f;
-    // The army's weights join with its service.
-    const float weights = bowfolk_ ? bowfolk_->GetPowerWeight() : 0.0f;
+    const float weights =
+        (bowfolk_ ? bowfolk_->GetPowerWeight() : 0.0f) + (army_ ? army_->GetPowerWeight() : 0.0f);
     const float modifier = balance_ ? balance_->EnemyPowerModifier : 1.0f;
     const float unitPower =
         SideControllers::PowerBalance::UnitPower(difficulty, playerPower, powerMultiplier, weights, modifier);
     if (bowfolk_) bowfolk_->SetPower(unitPower);
+    if (army_) army_->SetPower(unitPower);
     if (powerData_)
         powerData_->SetEnemyPower(
             SideControllers::PowerBalance::ShownEnemyPower(playerPower, lvl ? lvl->LevelId() : 0));
 }
 
+void AIController::StartLevel() {
+    if (army_) army_->SetupArmy();
+}
+
+void AIController::RefreshCastleTargets() {
+    if (army_) army_->UpdateTargets();
+}
+
+bool AIController::IsSubLevel() const {
+    const LevelContent* content = content_.Get();
+    return content && content->IsSubLevel();
+}
+
+bool AIController::ArmyHasLivingUnits() const {
+    return army_ && army_->HasLivingUnits();
+}
+
 void AIController::CalculateStates() {
-    // Hidden archers of a sub-level count for nothing until they are revealed; the army's share
-    // joins with its service.
+    // Hidden archers of a sub-level count for nothing until they are revealed; a fallen first
+    // wave drops its share of the totals.
     const bool hidden = bowfolkIsHide_;
+    const bool gone = IsSubLevel() && !ArmyHasLivingUnits();
     const int archers = bowfolk_ ? static_cast<int>(bowfolk_->Bowfolk().size()) : 0;
-    currentUnitCount_ = hidden ? 0 : archers;
-    totalUnitCount_ = hidden || !bowfolk_ ? 0 : bowfolk_->TotalUnitCount();
-    maxHealth_ = hidden || !bowfolk_ ? 0.0f : bowfolk_->MaxHealth();
-    health_ = hidden || !bowfolk_ ? 0.0f : bowfolk_->CurrentHealth();
+    currentUnitCount_ = (army_ ? army_->CurrentUnitsCount() : 0) + (hidden ? 0 : archers);
+    totalUnitCount_ = (hidden || !bowfolk_ ? 0 : bowfolk_->TotalUnitCount()) +
+                      (gone || !army_ ? 0 : army_->TotalUnitCount());
+    maxHealth_ =
+        (hidden || !bowfolk_ ? 0.0f : bowfolk_->MaxHealth()) + (gone || !army_ ? 0.0f : army_->MaxHealth());
+    health_ =
+        (hidden || !bowfolk_ ? 0.0f : bowfolk_->CurrentHealth()) + (army_ ? army_->CurrentHealth() : 0.0f);
     onUnitsStateChanged_.Invoke();
 }
 
 void AIController::CheckEndGame() {
     const bool archersLeft = bowfolk_ && !bowfolk_->Bowfolk().empty();
-    if (!archersLeft) Lose();
+    if (!archersLeft && !ArmyHasLivingUnits()) Lose();
+}
+
+void AIController::CheckGameState() {
+    if (!bowfolkIsHide_) return;
+    bowfolkIsHide_ = false;
+    ActivateSublevel();
+}
+
+void AIController::ActivateSublevel() {
+    if (army_) army_->StopBattle();
+    turnOnPause_ = true;
+    if (gameObject().activeInHierarchy())
+        Engine::StartCoroutine(*this, SecondWaveRoutine());
+    else
+        Engine::Log::Error("[AIController] The second wave cannot come up on an inactive side");
+}
+
+Engine::Routine AIController::SecondWaveRoutine() {
+    // Real time: a slow-motion kill must not stretch the reveal.
+    co_await Engine::WaitForSecondsRealtime{kRevealCameraDelay};
+    if (CameraController* camera = camera_.Get())
+        camera->LookAt(GetCastleViewCenterPoint(), kRevealCameraTime, GetCastleViewBounds());
+    LevelContent* content = content_.Get();
+    if (content) {
+        co_await Engine::WaitForSecondsRealtime{content->WaitCameraTime()};
+        content->PlayBuildCastle();
+        co_await Engine::WaitForSecondsRealtime{content->WaitEffectTime()};
+        content->SetActiveCastle(true);
+    }
+    if (bowfolk_) bowfolk_->SetActiveBowfolk(true);
+    turnOnPause_ = false;
+    CalculateStates();
+    onUnitsStateChanged_.Invoke();
+    OnStartSecondWave.Invoke();
 }
 
 void AIController::EndGame() {
@@ -182,7 +250,23 @@ void AIController::StartTurn() {
         BeginTurn();
         return;
     }
-    // The army-only turn comes with the army; with nothing to act with the turn stays open.
+    if (ArmyHasLivingUnits() && !gameEnded_) {
+        Engine::StopCoroutine(turnCoroutine_);
+        turnCoroutine_ = Engine::StartCoroutine(*this, ArmyOnlyRoutine());
+    }
+    // With nothing to act with the turn stays open.
+}
+
+Engine::Routine AIController::ArmyOnlyRoutine() {
+    if (army_) co_await army_->TakeTurn();
+    // The army fell in its own march on a two-wave level: the castle coming up shoots in this turn.
+    if (IsSubLevel() && turnOnPause_) {
+        // This routine ends here: the new turn must not stop it from inside.
+        turnCoroutine_ = {};
+        StartTurn();
+        co_return;
+    }
+    EndTurn();
 }
 
 void AIController::BeginTurn() {
@@ -197,13 +281,17 @@ Engine::Routine AIController::TurnRoutine() {
         Engine::StartCoroutine(*this, shoot_->TakeTurn());
         while (shoot_->TurnActive()) co_await Engine::NextFrame{};
     }
-    // The army's march joins with its service.
+    if (ArmyHasLivingUnits() && !gameEnded_) {
+        co_await Engine::WaitForSeconds{kArmyTurnDelay};
+        co_await army_->TakeTurn();
+    }
     EndTurn();
 }
 
 Engine::Routine AIController::FreezeTickRoutine() {
     co_await Engine::WaitForSeconds{kFreezeTickDelay};
     if (bowfolk_) bowfolk_->FreezeTick();
+    if (army_) army_->FreezeTick();
 }
 
 void AIController::EndTurn() {
@@ -224,13 +312,19 @@ Engine::GameObject* AIController::Castle() const {
 
 void AIController::SetupObjectsForTurn(bool turn) {
     if (bowfolk_) bowfolk_->SetupForTurn(turn);
+    if (army_) army_->SetupForTurn(turn);
     // Last volley's arrows still lying about go back to the pool when the next turn begins.
     if (turn && shoot_) shoot_->DestroySpawnedProjectiles();
 }
 
 std::vector<Unit*> AIController::GetUnits() {
-    // The army's warriors follow the archers with the army's service.
-    return GetArcherUnits();
+    std::vector<Unit*> units = GetArcherUnits();
+    for (Unit* warrior : GetArmyUnits()) units.push_back(warrior);
+    return units;
+}
+
+std::vector<Unit*> AIController::GetArmyUnits() const {
+    return army_ ? army_->GetUnits() : std::vector<Unit*>();
 }
 
 bool AIController::HasEnemyCastle() const {
@@ -257,10 +351,20 @@ bool AIController::ArcherUnitsLeft() const {
     return !bowfolk_ || !bowfolk_->Bowfolk().empty();
 }
 
-// The army's centre and bounds join with its service; until then it has no living unit, and the
-// views below take the branches of an enemy without an army.
+Engine::Vector3 AIController::GetArmyViewCenterPoint() const {
+    return army_ ? army_->GetViewCenterPoint() : Engine::Vector3::zero();
+}
+
+Engine::Bounds AIController::GetArmyViewBounds() const {
+    return army_ ? army_->GetViewBounds() : Engine::Bounds();
+}
+
 Engine::Vector3 AIController::GetActiveFeaturesViewCenterPoint() const {
-    return ArcherUnitsLeft() ? GetCastleViewCenterPoint() : Engine::Vector3::zero();
+    const bool army = ArmyHasLivingUnits();
+    if (IsSubLevel() && army) return GetArmyViewCenterPoint();
+    if (!ArcherUnitsLeft()) return army ? GetArmyViewCenterPoint() : Engine::Vector3::zero();
+    if (!army) return GetCastleViewCenterPoint();
+    return (GetCastleViewCenterPoint() + GetArmyViewCenterPoint()) * 0.5f;
 }
 
 Engine::Bounds AIController::GetActiveFeaturesViewBounds() const {
@@ -268,7 +372,13 @@ Engine::Bounds AIController::GetActiveFeaturesViewBounds() const {
 }
 
 Engine::Vector3 AIController::GetFurthestFeaturesViewCenterPoint() const {
-    return ArcherUnitsLeft() ? GetCastleViewCenterPoint() : Engine::Vector3::zero();
+    const bool army = ArmyHasLivingUnits();
+    if (IsSubLevel() && army) return GetArmyViewCenterPoint();
+    if (!ArcherUnitsLeft()) return army ? GetArmyViewCenterPoint() : Engine::Vector3::zero();
+    if (!army) return GetCastleViewCenterPoint();
+    const Engine::Vector3 castle = GetCastleViewCenterPoint();
+    const Engine::Vector3 centre = GetArmyViewCenterPoint();
+    return castle.x > centre.x ? castle : centre;
 }
 
 std::vector<Unit*> AIController::GetArcherUnits() const {
@@ -279,9 +389,9 @@ std::vector<Unit*> AIController::GetArcherUnits() const {
 }
 
 float AIController::GetProgress() const {
-    // The army's health joins with its service.
-    const float health = bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
-    const float maxHealth = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
+    const float health =
+        (bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f) + (army_ ? army_->CurrentHealth() : 0.0f);
+    const float maxHealth = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (army_ ? army_->MaxHealth() : 0.0f);
     return ProgressOf(health, maxHealth);
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/sides/i_units_owner.h"
 #include "battle/sides/side_controller.h"
+#include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
@@ -15,6 +16,7 @@
 
 namespace Bowfolk {
 
+class AIArmyService;
 class AIBowfolkService;
 class CameraController;
 class Ground;
@@ -40,9 +42,10 @@ class BalanceSave;
 namespace Bowfolk {
 
 // The enemy's side of a battle: loads the level's enemy castle content, stands it on the ground
-// further from the player as levels advance, balances its archers' power against the player's,
-// plays the enemy's turns (the volley; the army joins with its service), reports its loss when
-// nothing is left and answers the camera's questions about where the enemy stands.
+// further from the player as levels advance, balances its archers' and army's power against the
+// player's, plays the enemy's turns (the volley, then the army's march), brings a two-wave level's
+// castle up once its army has fallen, reports its loss when nothing is left and answers the
+// camera's questions about where the enemy stands.
 class AIController final : public SideController, public IUnitsOwner {
     BOWFOLK_COMPONENT(AIController)
 
@@ -52,6 +55,11 @@ public:
     static constexpr int kLevelsToFarthestCastle = 20;
     static constexpr float kLevelStartDelay = 0.1f;
     static constexpr float kFreezeTickDelay = 0.5f;
+    // Between the volley's end and the army's march.
+    static constexpr float kArmyTurnDelay = 0.5f;
+    // A second wave: the camera turns to the castle after this, and gets there in kRevealCameraTime.
+    static constexpr float kRevealCameraDelay = 1.0f;
+    static constexpr float kRevealCameraTime = 0.15f;
 
     Engine::Event<> OnStartSecondWave;
 
@@ -62,15 +70,23 @@ public:
     // does not load is one error line, and the side stays without a castle.
     void SetupController(const LevelTemplate& levelTemplate) override;
     // Called by the level when play starts: the enemy army registers for the battle.
-    void StartLevel() {}
+    void StartLevel();
     // Sets `_gameEnded` and stops every routine the side runs.
     void EndGame();
     // Shares the level's difficulty times the player's cached power out over the enemy's units by
     // power weight and sets the shown enemy power. Weights summing to 0 give every unit the least
     // stats; the shown power is set all the same.
     void SetBalance(float powerMultiplier);
-    // Lose() once the enemy has no archer unit left (hidden ones count) and no army.
+    // Lose() once the enemy has no archer unit left (hidden ones count) and no army. A second
+    // report of the same fall is harmless: the level decides a battle once.
     void CheckEndGame();
+    // After the army's fall: a two-wave level whose castle is still hidden brings it up.
+    void CheckGameState();
+    // Stops the army's camera, pauses the enemy's volley and reveals the castle in real time:
+    // the camera turns to it, the castle comes up, then OnStartSecondWave.
+    void ActivateSublevel();
+    // The army's castle targets anew.
+    void RefreshCastleTargets();
     // Recounts units and health from the services and raises OnUnitsStateChanged.
     void CalculateStates();
 
@@ -81,15 +97,18 @@ public:
     // The archer units, then the army's warriors.
     std::vector<Unit*> GetUnits() override;
     std::vector<Unit*> GetArcherUnits() const;
+    std::vector<Unit*> GetArmyUnits() const;
     // Its archers and castle let the enemy's own volley through while its turn lasts.
     void SetupObjectsForTurn(bool turn) override;
 
     // --- views for the camera and the level, in world space
     Engine::Vector3 GetCastleViewCenterPoint() const;
     Engine::Bounds GetCastleViewBounds() const;
-    Engine::Vector3 GetArmyViewCenterPoint() const { return Engine::Vector3::zero(); }
-    Engine::Bounds GetArmyViewBounds() const { return {}; }
-    // The castle while archer units are left, else the army (the origin without one).
+    // The army's centre and box; zero without a living group.
+    Engine::Vector3 GetArmyViewCenterPoint() const;
+    Engine::Bounds GetArmyViewBounds() const;
+    // Where the enemy still fights: a two-wave level's army first, then the castle and the army
+    // (their midpoint), the army once the archers are gone, the origin with nothing left.
     Engine::Vector3 GetActiveFeaturesViewCenterPoint() const;
     Engine::Bounds GetActiveFeaturesViewBounds() const;
     Engine::Vector3 GetFurthestFeaturesViewCenterPoint() const;
@@ -106,6 +125,7 @@ public:
     int CurrentUnitCount() const override { return currentUnitCount_; }
     float MaxHealth() const override { return maxHealth_; }
     float Health() const override { return health_; }
+    // Not used on this side: the enemy ticks its frozen units in its own turn set-up.
     void FreezeTick() override {}
 
     const std::string& CurrentCastleId() const { return currentCastleId_; }
@@ -117,15 +137,21 @@ public:
     float castleEndX() const { return castleEndX_; }
     float castleRandX() const { return castleRandX_; }
     bool bowfolkIsHide() const { return bowfolkIsHide_; }
+    bool turnOnPause() const { return turnOnPause_; }
     SideControllers::AIServices::AIShootService* shootService() const { return shoot_.get(); }
+    AIArmyService* armyService() const { return army_.get(); }
     Engine::Coroutine turnCoroutine() const { return turnCoroutine_; }
 
 private:
     void OnContentLoaded(const std::string& id, Engine::GameObject* loaded);
     Engine::GameObject* Castle() const;
     bool ArcherUnitsLeft() const;
+    bool ArmyHasLivingUnits() const;
+    bool IsSubLevel() const;
     Engine::Routine LevelStartRoutine();
     Engine::Routine TurnRoutine();
+    Engine::Routine ArmyOnlyRoutine();
+    Engine::Routine SecondWaveRoutine();
     Engine::Routine FreezeTickRoutine();
     // The services' turn set-up, with the frozen units' count-down on the side's own turn.
     void SetupForTurn(bool turn);
@@ -134,12 +160,15 @@ private:
     std::shared_ptr<Loader::ContentLoader> contentLoader_;
     std::shared_ptr<TutorialsSettings> tutorialsSettings_;
     std::shared_ptr<AIBowfolkService> bowfolk_;
+    std::shared_ptr<AIArmyService> army_;
+    Engine::Ref<CameraController> camera_;
     std::shared_ptr<SideControllers::AIServices::AIShootService> shoot_;
     std::shared_ptr<SideControllers::PowerData> powerData_;
     std::shared_ptr<Thornvale::Bowfolk::BalanceConfig> balance_;
     std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> balanceSave_;
     Engine::Connection bowfolkChanged_;
     Engine::Connection bowfolkAllDie_;
+    Engine::ConnectionSet armyConnections_;
     Engine::Coroutine turnCoroutine_;
     Engine::Ref<GroundSegment> currentSegment_;
     Engine::Event<> onUnitsStateChanged_;

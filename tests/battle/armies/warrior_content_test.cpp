@@ -87,8 +87,6 @@ class ShippedWarrior : public testing::TestWithParam<WarriorCase> {};
 TEST_P(ShippedWarrior, StandsOnTheUnitLayerWithAnAnimatorARagdollAndAProxyOfTwiceItsRadius) {
     const WarriorCase& c = GetParam();
     ShippedArmyField field;
-    if (c.summoner && !Engine::ComponentRegistry::Of(field.world).Find("WarriorSummoner"))
-        GTEST_SKIP() << "the summoner's component type is not part of this build";
     Engine::LogCapture capture;
     Bowfolk::Armies::NavMeshService* nav = field.ShippedNavMesh();
     Bowfolk::Warrior* warrior = field.Spawn(c.archetype, c.enemy ? 1 : 0, {-10, 0, 0});
@@ -182,7 +180,14 @@ TEST_P(ShippedWarrior, StandsOnTheUnitLayerWithAnAnimatorARagdollAndAProxyOfTwic
     EXPECT_EQ(paid, c.enemy ? std::vector<int>{5} : std::vector<int>{});
     field.world.Step(2);
     EXPECT_FALSE(proxy->gameObject().activeSelf());
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+    // A summoner outside the enemy army's groups says so once; nothing else may complain.
+    const std::vector<std::string> errors = capture.Lines(Engine::LogLevel::Error);
+    if (c.summoner) {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("belongs to no enemy group"), std::string::npos) << errors[0];
+    } else {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0u);
 }
 
