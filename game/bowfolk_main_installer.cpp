@@ -8,6 +8,7 @@
 #include "battle/scene/ground.h"
 #include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/stand_ins/hero_manager_stand_in.h"
@@ -37,7 +38,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindPlayerShootService(container);
     container.Bind<PlayerBowfolkService>().AsSingle();
     // PlayerHeroesService: comes with the battle core
-    // PlayerArmyService: comes with the battle core
+    container.Bind<PlayerArmyService>().AsSingle();
     // GodUnitsService: comes with the battle core
     BindUnitsBoostService(container);
     BindPowerData(container);

@@ -6,6 +6,7 @@
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/power_data.h"
@@ -66,7 +67,12 @@ Engine::Routine Level::UpdateCastleRoutine() {
     co_await UpdateCastleCoroutine();
     content = PlayerContent();
     if (Castle* castle = content ? content->Castle() : nullptr) castle->PlayUpgradeParticle();
-    // The army re-forms in front of the larger castle with the army's service.
+    // The army re-forms in front of the larger castle.
+    if (PlayerController* player = player_.Get())
+        if (PlayerArmyService* army = player->ArmyService(); army && army->HasArmy) {
+            army->DestroyArmy();
+            army->CreateArmy();
+        }
     if (presentation_) presentation_->RefreshVisualState();
 }
 

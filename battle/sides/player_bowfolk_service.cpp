@@ -8,6 +8,7 @@
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/archer.h"
+#include "battle/units/shadow_shooter.h"
 #include "battle/units/unit.h"
 #include "collection/contracts/replacement_unit.h"
 #include "engine/core/game_object.h"

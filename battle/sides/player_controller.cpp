@@ -4,6 +4,7 @@
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/power_data.h"
@@ -34,6 +35,11 @@ void PlayerController::Inject(Engine::Injector& injector) {
     bowfolk_ = injector.TryGet<PlayerBowfolkService>();
     shootService_ = injector.TryGet<PlayerShootService>();
     powerData_ = injector.TryGet<SideControllers::PowerData>();
+    army_ = injector.TryGet<PlayerArmyService>();
+}
+
+void PlayerController::UseArmy(std::shared_ptr<PlayerArmyService> army) {
+    army_ = std::move(army);
 }
 
 void PlayerController::Use(std::shared_ptr<PlayerBowfolkService> bowfolk,
@@ -85,7 +91,14 @@ void PlayerController::Setup(LevelContent* levelContent) {
             CheckEndGame();
         });
     }
-    // The heroes', army's and god units' services subscribe here as they arrive.
+    if (army_) {
+        Engine::GameObject* parent = ArmyUnitsParent();
+        army_->Setup(PlayerCastle(), parent ? &parent->transform() : nullptr,
+                     Engine::Vector3(0.0f, kCastlePointHeight, 0.0f));
+        serviceConnections_ += army_->OnArmyStateChanged.Subscribe([this] { CalculateStates(); });
+        serviceConnections_ += army_->OnAllArmyDie.Subscribe([this] { CheckEndGame(); });
+    }
+    // The heroes' and god units' services subscribe here as they arrive.
 }
 
 Bowfolk::Castle* PlayerController::PlayerCastle() const {
@@ -112,6 +125,14 @@ std::vector<Unit*> PlayerController::GetArcherUnits() const {
     return bowfolk_ ? bowfolk_->Bowfolk() : std::vector<Unit*>();
 }
 
+std::vector<Unit*> PlayerController::GetArmyUnits() const {
+    return army_ ? army_->ArmyUnits() : std::vector<Unit*>();
+}
+
+int PlayerController::ArmyUnitsCount() const {
+    return army_ ? army_->UnitCount() : 0;
+}
+
 std::vector<Unit*> PlayerController::GetUnits() {
     // The archers, then the god units.
     return GetArcherUnits();
@@ -127,6 +148,7 @@ bool PlayerController::HasLost() const {
 }
 
 void PlayerController::StartLevel() {
+    if (army_) army_->SetupArmy();
     if (ShootTrajectory* aim = shootTrajectory()) aim->UpdateUnitsMiddlePoint(GetCenterOfLivingUnits());
 }
 
@@ -135,35 +157,38 @@ void PlayerController::EndGame() {
     Engine::StopCoroutine(turnCoroutine_);
     turnCoroutine_ = {};
     if (shootService_) shootService_->CleanupForEndGame();
+    if (army_) army_->EndGame();
 }
 
 void PlayerController::CalculateStates() {
-    totalUnitCount_ = bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
-    maxHealth_ = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
-    currentHealth_ = bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f;
+    totalUnitCount_ = (bowfolk_ ? bowfolk_->TotalUnitCount() : 0) + (army_ ? army_->TotalUnitCount : 0);
+    maxHealth_ = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (army_ ? army_->MaxHealth : 0.0f);
+    currentHealth_ = (bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f) + (army_ ? army_->CurrentHealth : 0.0f);
     onUnitsStateChanged_.Invoke();
 }
 
 float PlayerController::Power() const {
-    // The heroes', army's and god units' power joins with their services.
-    return bowfolk_ ? bowfolk_->Power() : 0.0f;
+    // The heroes' and god units' power joins with their services.
+    return (bowfolk_ ? bowfolk_->Power() : 0.0f) + (army_ ? army_->Power() : 0.0f);
 }
 
 void PlayerController::UpdateStats() {
     if (powerData_) powerData_->PlayerPower = Power();
-    totalUnitCount_ = bowfolk_ ? bowfolk_->TotalUnitCount() : 0;
-    maxHealth_ = bowfolk_ ? bowfolk_->MaxHealth() : 0.0f;
+    totalUnitCount_ = (bowfolk_ ? bowfolk_->TotalUnitCount() : 0) + (army_ ? army_->TotalUnitCount : 0);
+    maxHealth_ = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (army_ ? army_->MaxHealth : 0.0f);
     currentHealth_ = maxHealth_;
     onUnitsStateChanged_.Invoke();
 }
 
 void PlayerController::UpdateUnitsPower() {
     if (bowfolk_) bowfolk_->UpdateBowfolkPower();
+    if (army_) army_->UpdateArmyPower();
     UpdateStats();
 }
 
 void PlayerController::SetUnitsGearLevel(int level) {
     if (bowfolk_) bowfolk_->SetGear(level);
+    if (army_) army_->SetGear(level);
     UpdateStats();
 }
 
@@ -201,6 +226,7 @@ void PlayerController::StartTurn() {
             if (auto* archer = dynamic_cast<Archer*>(unit)) archer->DisableDoubleArrows();
     shooters_ = CollectShooters();
     ShootTrajectory* aim = shootTrajectory();
+    bool armyOnly = false;
     if (shootService_) shootService_->StartTurn(aim, shooters_, levelTemplate_.PlayerBarrageRange());
 
     if (!shooters_.empty()) {
@@ -214,8 +240,9 @@ void PlayerController::StartTurn() {
             shootService_->PrepareArrow(ProjectilePath(aim->Angle, aim->Power, aim->ShootPosition(), 0.0f),
                                         shooters_);
     } else if (ArmyUnitsCount() > 0 && !gameEnded_) {
-        // The army-only turn comes with the army's service.
+        // Nothing to drag a volley with: the army marches alone.
         if (shootService_) shootService_->Shooted = true;
+        armyOnly = true;
     } else if (!gameEnded_ && !HasLost()) {
         // Units are left but none can shoot or march (all frozen, say): the turn passes instead of
         // staying open for good.
@@ -227,6 +254,11 @@ void PlayerController::StartTurn() {
     turnInProgress_ = true;
     SetupObjectsForTurn(true);
     OnTurn.Invoke();
+    // Started once the turn is open: an army with nothing to do ends the turn at once.
+    if (armyOnly) {
+        Engine::StopCoroutine(turnCoroutine_);
+        turnCoroutine_ = Engine::StartCoroutine(*this, ArmyOnlyTurnRoutine());
+    }
 }
 
 Engine::Routine PlayerController::EndTurnNextFrame() {
@@ -266,8 +298,18 @@ Engine::Routine PlayerController::TurnRoutine() {
         co_return;
     }
     co_await Engine::WaitForSeconds{kArmyMarchDelay};
-    // The army's march comes with its service.
+    co_await army_->ArmyTurn();
     EndTurn();
+}
+
+Engine::Routine PlayerController::ArmyOnlyTurnRoutine() {
+    if (army_) co_await army_->ArmyTurn();
+    EndTurn();
+}
+
+void PlayerController::ArmyTurnDebug() {
+    Engine::StopCoroutine(turnCoroutine_);
+    turnCoroutine_ = Engine::StartCoroutine(*this, ArmyOnlyTurnRoutine());
 }
 
 void PlayerController::EndTurn() {
@@ -280,6 +322,7 @@ void PlayerController::EndTurn() {
 void PlayerController::SetupObjectsForTurn(bool turn) {
     if (Bowfolk::Castle* castle = PlayerCastle()) castle->DisableArrowCollision(turn);
     if (bowfolk_) bowfolk_->SetupForTurn(turn);
+    if (army_) army_->SetupForTurn(turn);
 }
 
 void PlayerController::StopTurn() {
@@ -310,6 +353,7 @@ Engine::Vector3 PlayerController::GetCenterOfLivingUnits() const {
         ++groups;
     }
     if (groups > 0) return sum / static_cast<float>(groups);
+    if (army_ && army_->UnitCount() > 0) return army_->GetCenterOfLivingUnits();
     return Engine::Vector3::zero();
 }
 

@@ -26,6 +26,7 @@ class CameraController;
 class Castle;
 class CastleUnitSpawner;
 class IBarrageShooter;
+class PlayerArmyService;
 class PlayerBowfolkService;
 class PlayerShootService;
 class ShootTrajectory;
@@ -36,8 +37,8 @@ class PowerData;
 // The player's side of a battle: binds the player's castle to the services that own the player's
 // units, gathers their shooters for each volley, relays the aim's events while the player's turn
 // lasts, marches the army after the volley, counts the player's units and health, and tells the
-// level when the player has lost. Heroes, army and god units join with their services; until
-// then those groups are empty, and every count and test below already sums all four.
+// level when the player has lost. Heroes and god units join with their services; until then
+// those groups are empty, and every count and test below already sums all four.
 class PlayerController final : public SideController, public IUnitsOwner {
     BOWFOLK_COMPONENT(PlayerController)
 
@@ -64,6 +65,8 @@ public:
     void Use(std::shared_ptr<PlayerBowfolkService> bowfolk, std::shared_ptr<PlayerShootService> shootService,
              ShootTrajectory* shootTrajectory,
              std::shared_ptr<SideControllers::PowerData> powerData = nullptr);
+    // Outside a container (tests): the army's service; may be null.
+    void UseArmy(std::shared_ptr<PlayerArmyService> army);
 
     // --- set-up, called by the level
     void SetupController(const LevelTemplate& levelTemplate) override;
@@ -75,7 +78,8 @@ public:
     void SetCastleVisual(bool value);
     // The army's march target, and the aim's base at the centre of the player's units.
     void StartLevel();
-    // Sets `_gameEnded`, stops the running turn and lets a volley in flight finish.
+    // Sets `_gameEnded`, stops the running turn, lets a volley in flight finish and stops the
+    // armies' camera.
     void EndGame();
     // Sums the services' power into the battle's power data (the enemy is balanced against it),
     // recounts health from the services' maxima and raises OnUnitsStateChanged.
@@ -105,6 +109,11 @@ public:
 
     // --- units
     std::vector<Unit*> GetArcherUnits() const;
+    // The army's warriors; none without the army's service.
+    std::vector<Unit*> GetArmyUnits() const;
+    PlayerArmyService* ArmyService() const { return army_.get(); }
+    // The army's turn alone, then the end of the turn (a development aid).
+    void ArmyTurnDebug();
     // The mean of the group centres of archers, heroes and god units that have any; else the
     // army's centre; else zero.
     Engine::Vector3 GetCenterOfLivingUnits() const;
@@ -153,9 +162,9 @@ protected:
     void Awake() override;
 
 private:
-    // Counts of the four groups; the heroes', army's and god units' come with their services.
+    // Counts of the four groups; the heroes' and god units' come with their services.
     int HeroesCount() const { return 0; }
-    int ArmyUnitsCount() const { return 0; }
+    int ArmyUnitsCount() const;
     int GodUnitsCount() const { return 0; }
     bool HasLost() const;
     void CalculateStates();
@@ -164,6 +173,8 @@ private:
     void DetachRelays();
     void OnTrajectoryEndAim(const ShotData& shotData);
     Engine::Routine TurnRoutine();
+    // The army marches (or fights) alone, then the turn ends.
+    Engine::Routine ArmyOnlyTurnRoutine();
     Engine::Routine EndTurnNextFrame();
     Engine::Routine CheckEndGameRoutine();
 
@@ -174,6 +185,7 @@ private:
     std::shared_ptr<Engine::SignalBus> signalBus_;
     std::shared_ptr<PlayerBowfolkService> bowfolk_;
     std::shared_ptr<PlayerShootService> shootService_;
+    std::shared_ptr<PlayerArmyService> army_;
     std::shared_ptr<SideControllers::PowerData> powerData_;
     Engine::Ref<ShootTrajectory> shootTrajectory_;
     // Recount and end-of-game subscriptions; they go with this object.

@@ -4,6 +4,7 @@
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_pool.h"
+#include "battle/units/shadow_shooter.h"
 #include "battle/units/unit_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -226,7 +227,22 @@ Projectile* Archer::Shoot() {
 void Archer::EnableDoubleArrows() {
     if (arrowsDoubled_) return;
     arrowsDoubled_ = true;
-    if (shadowShooterFactory_) shadowShooter_ = shadowShooterFactory_(*this);
+    const UnitSettings& s = Settings() ? *Settings() : DefaultSettings();
+    auto shadow = std::make_shared<Thornvale::Bowfolk::Unit::ShadowShooter>();
+    shadow->Instantiator = instantiator_;
+    shadow->Origin = this;
+    // An empty doubled-arrow name falls back to the normal arrow.
+    shadow->ArrowPrefab =
+        s.doubledArrowPrefab.empty()
+            ? ArrowTemplate()
+            : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.doubledArrowPrefab);
+    Engine::GameObject* bow = bow_.Get();
+    // Without a bow its arrows start around the archer, as the archer's own do.
+    shadow->Bow = bow ? &bow->transform() : &transform();
+    shadow->ArrowDamage = ArrowDamage;
+    shadow->SetShootOrder(0);
+    shadow->Team = team_;
+    shadowShooter_ = std::move(shadow);
     PlayPunchAnimation();
     if (Engine::GameObject* vfx = doubleArrowVfx_.Get()) vfx->SetActive(true);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "battle/units/i_barrage_shooter.h"
@@ -9,6 +8,9 @@
 
 namespace Engine {
 class DiContainer;
+}
+namespace Thornvale::Bowfolk::Unit {
+class ShadowShooter;
 }
 
 namespace Bowfolk {
@@ -56,14 +58,16 @@ public:
     // The next shot uses this template (a live template object, the pool's key).
     void SetSpecialArrow(Projectile* arrowTemplate);
     Projectile* specialArrow() const;
+    // Doubling makes the shadow shooter that looses a second arrow with this archer in every
+    // volley: the settings' doubled arrow (their arrow when they name none), this bow, this damage
+    // and team. Once doubled, a second call changes nothing.
     void EnableDoubleArrows();
+    // Drops the shadow shooter.
     void DisableDoubleArrows();
     bool ArrowsDoubled() const { return arrowsDoubled_; }
-    // The shooter that doubles this archer's arrows; the armies build it (see SetShadowShooterFactory).
-    const std::shared_ptr<IBarrageShooter>& ShadowShooter() const { return shadowShooter_; }
-    // Makes the shadow shooter when the arrows are doubled; without one, doubling only marks the archer.
-    void SetShadowShooterFactory(std::function<std::shared_ptr<IBarrageShooter>(Archer&)> factory) {
-        shadowShooterFactory_ = std::move(factory);
+    // The shooter that doubles this archer's arrows while they are doubled; null otherwise.
+    const std::shared_ptr<Thornvale::Bowfolk::Unit::ShadowShooter>& ShadowShooter() const {
+        return shadowShooter_;
     }
     void SetAnimatorMirror(bool mirror);
     void EnableColliderFromCastleFeature(bool enable) { EnableCollider(enable); }
@@ -116,8 +120,7 @@ private:
     Engine::Vector3 startPosition_;
     float upwardDeathThreshold_ = 0.3f;
     bool arrowsDoubled_ = false;
-    std::shared_ptr<IBarrageShooter> shadowShooter_;
-    std::function<std::shared_ptr<IBarrageShooter>(Archer&)> shadowShooterFactory_;
+    std::shared_ptr<Thornvale::Bowfolk::Unit::ShadowShooter> shadowShooter_;
     Engine::Ref<Projectile> specialArrow_;
     Engine::Tween punchTween_;
     Engine::Event<> onStartAim_;

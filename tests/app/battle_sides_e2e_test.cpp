@@ -12,6 +12,7 @@
 #include "battle/scene/enemy_shoot_settings.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/ai_shoot_service.h"
+#include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_shoot_service.h"
@@ -51,6 +52,19 @@ struct AtFirstTurn {
         return level && player && power && balance && shoot;
     }
 };
+
+// The player's side holds the battle scene's one army service; a fresh save brings no army, so
+// the side's counts are the archers' alone.
+TEST(BattleSidesEndToEnd, ThePlayersSideHoldsTheScenesArmyServiceWithNoArmyAtFirst) {
+    AtFirstTurn at;
+    ASSERT_TRUE(at.Boot()) << at.game.Summary();
+    const auto army = at.game.battleScene()->TryResolve<Bowfolk::PlayerArmyService>();
+    ASSERT_NE(army, nullptr);
+    EXPECT_EQ(at.player->ArmyService(), army.get());
+    EXPECT_FALSE(army->HasArmy);
+    EXPECT_TRUE(at.player->GetArmyUnits().empty());
+    EXPECT_EQ(at.player->CurrentUnitCount(), kStartingArchers);
+}
 
 TEST(BattleSidesEndToEnd, TheSetUpCachesThePlayersPowerAndTheUpgradesChangeTheArchersInPlace) {
     AtFirstTurn at;

@@ -9,6 +9,7 @@
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/player_army_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/ability_observer.h"
 #include "engine/core/world.h"
@@ -77,6 +78,7 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_EQ(container.Resolve<Armies::NavMeshService>().get(), nav);
     EXPECT_TRUE(container.HasBinding<Armies::BattleArmiesController>());
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
+    EXPECT_NE(container.TryResolve<PlayerArmyService>(), nullptr);
     EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 4u)
         << "the sound manager, the haptics, the chest screen's actor and the ability observer are "
            "initialised with the scene";

@@ -5,8 +5,10 @@
 #include <exception>
 #include <limits>
 
+#include "battle/units/archer.h"
 #include "battle/units/i_barrage_shooter.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/shadow_shooter.h"
 #include "battle/units/unit.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -39,6 +41,11 @@ Barrage::Barrage(Engine::World& world, const std::vector<IBarrageShooter*>& shoo
         if (auto* component = dynamic_cast<Engine::Component*>(shooter)) {
             entry.component = component;
             entry.isComponent = true;
+        } else if (auto* shadow = dynamic_cast<Thornvale::Bowfolk::Unit::ShadowShooter*>(shooter)) {
+            entry.component = shadow->Origin.Get();
+            entry.isComponent = true;
+            entry.keepAlive = shadow->weak_from_this().lock();
+            entry.origin = shadow->Origin.Get();
         }
         shooters_.push_back(entry);
     }

@@ -110,9 +110,14 @@ public:
 private:
     struct Shooter {
         IBarrageShooter* shooter = nullptr;
-        // Set when the shooter is a scene component, so a destroyed one reads as missing.
+        // Set when the shooter is a scene component, so a destroyed one reads as missing; for a
+        // shadow shooter it is its archer: it goes with it.
         Engine::Ref<Engine::Component> component;
         bool isComponent = false;
+        // A shadow shooter its archer drops meanwhile still looses this volley's arrow.
+        std::shared_ptr<IBarrageShooter> keepAlive;
+        // A shadow shooter's archer among this volley's shooters, else null.
+        IBarrageShooter* origin = nullptr;
         IBarrageShooter* Get() const { return !isComponent || component ? shooter : nullptr; }
     };
     struct InFlight {

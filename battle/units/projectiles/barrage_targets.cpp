@@ -108,7 +108,15 @@ void Barrage::DrawDelays() {
         const Engine::Vector2 range = shooter->DelayRange();
         delays_[i] = random.Range(offset + range.x, offset + range.y);
     }
-    // A shadow shooter's delay becomes its origin's once shadow shooters exist.
+    // A shadow shooter looses with the archer it doubles when that archer is in this volley too.
+    for (size_t i = 0; i < shooters_.size(); ++i) {
+        if (!shooters_[i].origin) continue;
+        for (size_t j = 0; j < shooters_.size(); ++j)
+            if (shooters_[j].shooter == shooters_[i].origin) {
+                delays_[i] = delays_[j];
+                break;
+            }
+    }
 }
 
 void Barrage::OnShot(Projectile& projectile) {

@@ -1,13 +1,19 @@
 // What the menu and the battle screen change on the live level: the difficulty counters the
-// upgrades drive, the peeks and the slow motion.
+// upgrades drive, the army re-formed by the castle upgrade, the peeks and the slow motion.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "battle/armies/battle_group.h"
 #include "battle/level/level.h"
+#include "battle/sides/castle.h"
+#include "battle/sides/player_army_service.h"
+#include "battle/sides/player_controller.h"
+#include "battle/units/unit_data_library.h"
 #include "engine/core/world.h"
 #include "tests/battle/level/level_fixture.h"
+#include "tests/battle/units/unit_test_support.h"
 
 namespace {
 
@@ -70,6 +76,46 @@ TEST(LevelUpgrades, ASetUpWithTheCounterUnderOneRaisesTheDifficulty) {
     calm.balance->SetWinsUntilDifficultyUps(2);
     PlayUntilTheFirstTurn(calm);
     EXPECT_EQ(calm.balance->WinsUntilDifficultyUps(), 2);
+}
+
+// The castle upgrade re-forms an existing army in front of the castle: new warriors, the old ones
+// gone, the totals those of the new army alone.
+TEST(LevelUpgrades, TheCastleUpgradeRebuildsAnExistingArmyInFrontOfTheCastle) {
+    LevelWorld w;
+    w.assets.Write("Units/TestSettings.json", R"({"health": 10, "damage": 3})");
+    w.assets.Write("Units/WarriorFigure.json", UnitTestSupport::FigureTemplate("Warrior"));
+    w.assets.Write("Units/Swordsman.json", R"({"prefab": "Units/WarriorFigure"})");
+    w.OpenBattle(1);
+    auto army = std::make_shared<Bowfolk::PlayerArmyService>();
+    Bowfolk::PlayerArmyService::Services services;
+    services.world = &w.world;
+    army->Use(services);
+    w.player->UseArmy(army);
+    ASSERT_TRUE(w.RunUntilReady());
+    Bowfolk::Castle* castle = w.player->PlayerCastle();
+    ASSERT_NE(castle, nullptr);
+
+    BattleGroupSpawnInfo info;
+    info.Archetype = w.world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/Swordsman");
+    info.count = 3;
+    army->ArmyInfo = {info};
+    army->CreateArmy();
+    ASSERT_EQ(army->UnitCount(), 3);
+    army->ArmyUnits()[0]->Damage(UnitTestSupport::Hit(4.0f));
+    std::vector<Engine::Ref<Bowfolk::Unit>> old;
+    for (Bowfolk::Unit* unit : army->ArmyUnits()) old.emplace_back(unit);
+
+    w.level->UpdateCastle();
+    ASSERT_TRUE(w.world.RunUntil([&] { return !old[0]; }, 300));
+    for (const auto& unit : old) EXPECT_FALSE(unit);
+    ASSERT_TRUE(army->HasArmy);
+    EXPECT_EQ(army->UnitCount(), 3);
+    EXPECT_EQ(army->TotalUnitCount, 3);
+    EXPECT_FLOAT_EQ(army->MaxHealth, 30.0f);
+    EXPECT_FLOAT_EQ(army->CurrentHealth, 30.0f);
+    ASSERT_EQ(army->BattleGroups().size(), 1u);
+    EXPECT_FLOAT_EQ(army->BattleGroups()[0]->Position().x,
+                    castle->CastleBounds().max().x + Bowfolk::PlayerArmyService::kSpawnGroupXOffset);
 }
 
 // A peek started while another runs takes its place: both start, one ends, after the second's

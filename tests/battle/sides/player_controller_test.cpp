@@ -6,18 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "battle/armies/battle_armies_controller.h"
 #include "battle/level/level_content.h"
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/power_data.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/projectiles/barrage.h"
+#include "battle/units/shadow_shooter.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_data_library.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "framework/services/coroutine_provider.h"
 #include "tests/battle/level/level_fixture.h"
 #include "tests/battle/scene/castle_test_support.h"
 
@@ -220,6 +224,106 @@ TEST(PlayerController, AnArcherAddedWhileAimingJoinsTheAimingVolleyOnlyBeforeThe
             EXPECT_EQ(field.shoot->CurrentBarrage()->shooters().size(), 3u);
         }
     }
+}
+
+// The side of SideField with an army of three warriors in front of it, marched by an armies
+// controller on a routine host.
+struct ArmySideField : SideField {
+    ArmySideField() {
+        dir.Write("Units/WarriorFigure.json", UnitTestSupport::FigureTemplate("Warrior"));
+        dir.Write("Units/Swordsman.json", R"({"prefab": "Units/WarriorFigure"})");
+        host = world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>();
+        auto provider = std::shared_ptr<Thornvale::Utils::ICoroutineProvider>(std::shared_ptr<void>(), host);
+        armies->Use(nullptr, provider, nullptr, nullptr);
+        Bowfolk::PlayerArmyService::Services services;
+        services.world = &world;
+        services.armiesController = armies;
+        services.coroutineProvider = provider;
+        army->Use(services);
+        player->UseArmy(army);
+        player->Setup(nullptr);
+        BattleGroupSpawnInfo info;
+        info.Archetype = world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/Swordsman");
+        info.count = 3;
+        army->ArmyInfo = {info};
+        army->CreateArmy();
+        player->StartLevel();
+    }
+    // The services go before the world and its routine host do.
+    ~ArmySideField() { player->UseArmy(nullptr); }
+    Thornvale::Utils::CoroutineProvider* host = nullptr;
+    std::shared_ptr<Bowfolk::Armies::BattleArmiesController> armies =
+        std::make_shared<Bowfolk::Armies::BattleArmiesController>();
+    std::shared_ptr<Bowfolk::PlayerArmyService> army = std::make_shared<Bowfolk::PlayerArmyService>();
+};
+
+// Doubled archers bring their shadow shooters into the volley, after every archer; the next turn's
+// start ends the doubling.
+TEST(PlayerController, DoubledArchersShadowShootersJoinTheVolleyUntilTheNextTurn) {
+    SideField field;
+    std::vector<Bowfolk::Unit*> units = field.bowfolk->Bowfolk();
+    ASSERT_EQ(units.size(), 2u);
+    auto* doubled = dynamic_cast<Bowfolk::Archer*>(units[1]);
+    ASSERT_NE(doubled, nullptr);
+    doubled->EnableDoubleArrows();
+    const std::vector<Bowfolk::IBarrageShooter*> shooters = field.player->CollectShooters();
+    ASSERT_EQ(shooters.size(), 3u);
+    EXPECT_EQ(shooters[2], doubled->ShadowShooter().get());
+    EXPECT_EQ(shooters[0], static_cast<Bowfolk::IBarrageShooter*>(dynamic_cast<Bowfolk::Archer*>(units[0])));
+
+    field.player->StartTurn();
+    EXPECT_FALSE(doubled->ArrowsDoubled());
+    EXPECT_EQ(field.player->Shooters().size(), 2u);
+}
+
+// With no archer able to shoot, the army marches alone: no aiming turn begins, and the turn ends
+// when the march does.
+TEST(PlayerController, WithoutShootersTheArmyMarchesAloneAndTheTurnEndsWithIt) {
+    ArmySideField field;
+    ASSERT_EQ(field.army->UnitCount(), 3);
+    ASSERT_NE(field.armies->Info(0), nullptr) << "registered when the level starts";
+    for (Bowfolk::Unit* unit : field.bowfolk->Bowfolk()) unit->SetFreezeMoves(3);
+    const Engine::Vector3 before = field.army->GetCenterOfLivingUnits();
+    field.player->StartTurn();
+    EXPECT_TRUE(field.shoot->Shooted) << "no volley can be dragged";
+    EXPECT_TRUE(field.player->TurnInProgress());
+    field.world.Step(1);
+    EXPECT_EQ(field.ended, 0) << "the march takes its time";
+    ASSERT_TRUE(field.world.RunUntil([&] { return field.ended > 0; }, 900));
+    EXPECT_EQ(field.begun, 0);
+    EXPECT_EQ(field.ended, 1);
+    EXPECT_FALSE(field.player->TurnInProgress());
+    EXPECT_GT(Engine::Vector3::Distance(field.army->GetCenterOfLivingUnits(), before), 0.5f);
+}
+
+// The army counts with the archers: its health joins the side's, the side stands while either is
+// left, and the centre falls back to the army once the archers are gone.
+TEST(PlayerController, TheArmyCountsWithTheArchersUntilItsLastWarriorFalls) {
+    ArmySideField field;
+    EXPECT_EQ(field.player->CurrentUnitCount(), 5);
+    field.player->UpdateStats();
+    const float full = field.player->MaxHealth();
+    EXPECT_FLOAT_EQ(full, field.bowfolk->MaxHealth() + 30.0f);
+    EXPECT_EQ(field.player->TotalUnitCount(), 5);
+    EXPECT_FLOAT_EQ(field.player->Power(), field.bowfolk->Power() + field.army->Power());
+    const Engine::Vector3 archers = field.bowfolk->GetCenterOfLivingUnits();
+    EXPECT_EQ(field.player->GetCenterOfLivingUnits(), archers) << "the army never joins the mean";
+
+    std::vector<Bowfolk::Unit*> warriors = field.army->ArmyUnits();
+    warriors[0]->Damage(UnitTestSupport::Hit(4.0f));
+    EXPECT_FLOAT_EQ(field.player->Health(), full - 4.0f);
+
+    for (Bowfolk::Unit* unit : field.bowfolk->Bowfolk()) unit->Damage(UnitTestSupport::Hit(1000));
+    field.world.Step(2);
+    EXPECT_EQ(field.lost, 0) << "the army still stands";
+    EXPECT_EQ(field.player->GetCenterOfLivingUnits(), field.army->GetCenterOfLivingUnits());
+
+    for (Bowfolk::Unit* unit : warriors) unit->Damage(UnitTestSupport::Hit(1000));
+    EXPECT_EQ(field.lost, 0) << "the test waits a frame";
+    field.world.Step(2);
+    EXPECT_GE(field.lost, 1);
+    EXPECT_EQ(field.player->CurrentUnitCount(), 0);
+    EXPECT_EQ(field.player->GetCenterOfLivingUnits(), Engine::Vector3::zero());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/units/projectile_templates.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_pool.h"
+#include "battle/units/shadow_shooter.h"
 #include "engine/di/signal_bus.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -173,17 +174,13 @@ TEST(Archer, DoublingTwiceMakesOneShadowShooterUntilItEnds) {
     ArcherField field;
     Archer* archer = field.MakeArcher();
     ASSERT_NE(archer, nullptr);
-    int made = 0;
-    archer->SetShadowShooterFactory([&](Archer& origin) -> std::shared_ptr<Bowfolk::IBarrageShooter> {
-        ++made;
-        EXPECT_EQ(&origin, archer);
-        return std::shared_ptr<Bowfolk::IBarrageShooter>(archer, [](Bowfolk::IBarrageShooter*) {});
-    });
     archer->EnableDoubleArrows();
+    const auto first = archer->ShadowShooter();
+    ASSERT_NE(first, nullptr);
     archer->EnableDoubleArrows();
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(archer->ShadowShooter(), first) << "the second call makes no other shooter";
     EXPECT_TRUE(archer->ArrowsDoubled());
-    EXPECT_NE(archer->ShadowShooter(), nullptr);
+    EXPECT_EQ(first->Origin.Get(), archer);
     archer->DisableDoubleArrows();
     EXPECT_FALSE(archer->ArrowsDoubled());
     EXPECT_EQ(archer->ShadowShooter(), nullptr);
