@@ -120,7 +120,7 @@ Engine::Routine BattleArmiesController::TakeTurnRoutine(int32_t team) {
         if (ownAlive) co_await GroupUpRoutine(info);
         if (opponentAlive) co_await GroupUpRoutine(opponent);
         UpdateArmiesInfo();
-        Engine::Log::Info("[BattleArmiesController] END FIGHT");
+        Engine::Log::Info("END FIGHT");
         co_return;
     }
 

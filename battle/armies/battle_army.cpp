@@ -97,7 +97,7 @@ void BattleArmy::FastMoveTo(const Engine::Vector3& target) {
 Engine::Routine BattleArmy::MoveRoutine(Engine::Vector3 target, float speed) {
     const float oldX = position_.x;
     position_ = target;
-    Engine::Log::Info("[BattleArmy] MoveRoutine(({:.2f}, {:.2f}, {:.2f}))", target.x, target.y, target.z);
+    Engine::Log::Info("MoveRoutine(({:.2f}, {:.2f}, {:.2f}))", target.x, target.y, target.z);
     const std::vector<std::shared_ptr<BattleGroup>> groups = groups_;
     for (const auto& g : groups) g->Move(target.x - oldX, speed);
     // A frame loop rather than a capturing WaitUntil temporary: GCC 12 destroys such a temporary
@@ -143,7 +143,7 @@ bool BattleArmy::CastleIsDead(const std::vector<Engine::Ref<Unit>>& units) {
 
 Engine::Routine BattleArmy::AttackCastleRoutine(std::vector<Engine::Ref<Unit>> enemyCastleBowfolk,
                                                 int32_t directionFactor) {
-    Engine::Log::Info("[BattleArmy] AttackCastleRoutine() - enemyCastleBowfolk.Count = {}",
+    Engine::Log::Info("AttackCastleRoutine() - enemyCastleBowfolk.Count = {}",
                       enemyCastleBowfolk.size());
     std::vector<std::shared_ptr<BattleGroup>> groups = groups_;
     if (directionFactor > 0) std::reverse(groups.begin(), groups.end());

@@ -140,11 +140,12 @@ public:
     bool turnOnPause() const { return turnOnPause_; }
     SideControllers::AIServices::AIShootService* shootService() const { return shoot_.get(); }
     AIArmyService* armyService() const { return army_.get(); }
+    // The enemy content's castle object; null for an army-only content.
+    Engine::GameObject* Castle() const;
     Engine::Coroutine turnCoroutine() const { return turnCoroutine_; }
 
 private:
     void OnContentLoaded(const std::string& id, Engine::GameObject* loaded);
-    Engine::GameObject* Castle() const;
     bool ArcherUnitsLeft() const;
     bool ArmyHasLivingUnits() const;
     bool IsSubLevel() const;

@@ -32,72 +32,16 @@
 #include "persistence/saves/save_packer.h"
 #include "persistence/saves/save_value_json.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/replay_support.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
 
 using AppTestSupport::BootedGame;
+using AppTestSupport::ExpectSameReplay;
+using AppTestSupport::PlayReplay;
+using AppTestSupport::Replay;
 using LevelState = Bowfolk::Signals::LevelState;
-
-// Five minutes of game time: far beyond either replay, short of a hang.
-constexpr int kFrameLimit = 60 * 60 * 5;
-
-// How one replay ended.
-struct Replay {
-    bool passed = false;
-    std::string summary;
-    int64_t frames = 0;
-    LevelState state = LevelState::InProgress;
-    // The player's turns (TurnBegin lines of the player's side) and shots in the battle trace.
-    size_t playerTurns = 0;
-    size_t playerShots = 0;
-    int killGold = 0;
-    // Every unit's name and position bits at the end, in the world's order.
-    std::vector<std::string> units;
-    std::vector<uint32_t> positionBits;
-};
-
-std::optional<Engine::PlayScript> LoadScript(const std::string& relative) {
-    std::string error;
-    auto script = Engine::PlayScript::Load(std::filesystem::path(BOWFOLK_SOURCE_DIR) / relative, error);
-    EXPECT_TRUE(script.has_value()) << error;
-    return script;
-}
-
-// Plays `script` on the booted game until it ends (every step passed, or one failed).
-bool Play(BootedGame& game, Engine::PlayScript script, std::string& summary) {
-    Engine::ScriptedPlay play(game.world(), std::move(script));
-    Engine::Connection watch = game.session().projectCreated().Subscribe(
-        [&play](Engine::DiContainer& container) { play.WatchSignals(container.signalBus()); });
-    if (Engine::DiContainer* project = game.session().project()) play.WatchSignals(project->signalBus());
-    game.RunUntil([&] { return play.ended(); }, kFrameLimit);
-    if (!play.ended()) play.End("the test's frame limit was reached");
-    summary = play.Summary();
-    for (const std::string& line : game.log().Lines(Engine::LogLevel::Error)) summary += "\n[E] " + line;
-    return play.passed();
-}
-
-Replay PlayReplay(BootedGame& game, const std::string& relative) {
-    Replay replay;
-    std::optional<Engine::PlayScript> script = LoadScript(relative);
-    if (!script || !game.started()) return replay;
-    replay.passed = Play(game, std::move(*script), replay.summary);
-    replay.frames = game.world().time().frameCount();
-    if (Bowfolk::Level* level = game.level()) replay.state = level->state();
-    const std::vector<nlohmann::json> trace = game.Trace();
-    for (const nlohmann::json& line : AppTestSupport::Lines(trace, "TurnBegin"))
-        replay.playerTurns += line.value("side", "") == "player" ? 1 : 0;
-    replay.playerShots = AppTestSupport::Lines(trace, "PlayerShot").size();
-    for (const nlohmann::json& kill : AppTestSupport::Lines(trace, "UnitKilled"))
-        replay.killGold += kill.value("moneyReward", 0);
-    // The dead too, hidden ones included: where every body came to rest is part of the replay.
-    for (Bowfolk::Unit* unit : game.world().FindObjectsOfType<Bowfolk::Unit>(true)) {
-        replay.units.push_back(unit->gameObject().name());
-        const Engine::Vector3 p = unit->transform().position();
-        for (float f : {p.x, p.y, p.z}) replay.positionBits.push_back(std::bit_cast<uint32_t>(f));
-    }
-    return replay;
-}
 
 // The save document of <data dir>/save.dat as JSON; null when there is none yet.
 nlohmann::json SaveFile(BootedGame& game) {
@@ -131,15 +75,6 @@ int SavedInt(const nlohmann::json& save, const char* component, const char* fiel
     if (!save.is_object() || !save.contains(component) || !save[component].contains(field)) return -1;
     const nlohmann::json& value = save[component][field];
     return value.is_number() ? static_cast<int>(value.get<double>()) : -1;
-}
-
-void ExpectSameReplay(const Replay& first, const Replay& again) {
-    EXPECT_EQ(first.state, again.state);
-    EXPECT_EQ(first.frames, again.frames);
-    EXPECT_EQ(first.playerTurns, again.playerTurns);
-    EXPECT_EQ(first.killGold, again.killGold);
-    EXPECT_EQ(first.units, again.units);
-    EXPECT_EQ(first.positionBits, again.positionBits) << "a unit ended elsewhere, if only by a bit";
 }
 
 TEST(Level1ReplayEndToEnd, TheWinReplayWinsIsPaidAndSavedLoadsLevelTwoAndPlaysTheSameAgain) {

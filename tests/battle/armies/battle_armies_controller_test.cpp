@@ -78,7 +78,7 @@ TEST(BattleArmiesController, AMarchCoversItsShareOfTheWayEachTurnThenStormsTheCa
     ASSERT_TRUE(m.f.Run(m.controller.TakeTurnRoutine(0)));
     EXPECT_EQ(m.controller.Info(0)->StepsQuantity, 3);
     EXPECT_EQ(m.army->Position().x, 5.0f);
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "[BattleArmy] MoveRoutine((5.00, "));
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "MoveRoutine((5.00, "));
     for (Bowfolk::Warrior* w : m.army->Groups()[0]->Units())
         EXPECT_LT(std::fabs(w->GetPosition().x - 5.0f), 0.6f);
     for (int turn = 0; turn < 3; ++turn) ASSERT_TRUE(m.f.Run(m.controller.TakeTurnRoutine(0)));
@@ -158,7 +158,7 @@ TEST(BattleArmiesController, ArmiesThatMeetFightOnTheNavMeshUntilOneIsGoneAndThe
     Engine::LogCapture log;
     Battle b;
     ASSERT_TRUE(b.f.Run(b.controller.TakeTurnRoutine(0), 20000));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[BattleArmiesController] END FIGHT"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "END FIGHT"));
     EXPECT_FALSE(b.enemy->IsAlive());
     ASSERT_TRUE(b.player->IsAlive());
     EXPECT_EQ(b.controller.ArmyCount(), 1u);
@@ -180,7 +180,7 @@ TEST(BattleArmiesController, WithoutANavMeshTheFightEndsAtOnceAndBothArmiesClose
     // One error naming the service without a plane, however many proxies were asked for.
     EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
               std::vector<std::string>{"[NavMeshService] 'NavMesh' has no plane; fights end at once"});
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[BattleArmiesController] END FIGHT"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "END FIGHT"));
     EXPECT_TRUE(b.player->IsAlive());
     EXPECT_TRUE(b.enemy->IsAlive());
     for (const auto& army : {b.player, b.enemy})

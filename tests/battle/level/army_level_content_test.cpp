@@ -193,7 +193,7 @@ TEST(ArmyLevelContent, MeadowFivesArmyReachesThePlayersCastleInItsFourSteps) {
     // The foremost rank stands at the castle's front.
     float front = army->CalculateBounds().min().x;
     EXPECT_NEAR(front, target, 1.0f);
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "[BattleArmy] MoveRoutine("));
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "MoveRoutine("));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 

@@ -1,0 +1,237 @@
+// Ground armies in the real game: the army levels of the first land played through their
+// shipped replays (Meadow 5's army marches and storms the player's castle; Meadow 7's castle
+// comes up when its army has fallen), the same replay played twice ending on the same bits,
+// and a player army meeting the enemy's on the navigation mesh and fighting until one is gone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/armies/battle_army.h"
+#include "battle/armies/battle_group.h"
+#include "battle/sides/ai_army_service.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/sides/player_army_service.h"
+#include "battle/sides/player_controller.h"
+#include "battle/units/unit_data_library.h"
+#include "battle/units/warrior.h"
+#include "engine/app/play_script.h"
+#include "engine/app/scripted_play.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "tests/app/booted_game.h"
+#include "tests/app/game_run.h"
+#include "tests/app/replay_support.h"
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+using AppTestSupport::BootedGame;
+using AppTestSupport::BootOptions;
+using AppTestSupport::Replay;
+using LevelState = Bowfolk::Signals::LevelState;
+
+// A returning player whose next level is `levelIndex` (0-based) of the first land.
+BootOptions AtLevel(int levelIndex) {
+    return BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", levelIndex}, {"G_LevelsPlayed", levelIndex}}};
+}
+
+// Info lines of the log that begin with `prefix`.
+size_t CountLines(const Engine::LogCapture& log, const std::string& prefix) {
+    const std::vector<std::string> lines = log.Lines(Engine::LogLevel::Info);
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                             [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+// A copy of a shipped replay without its screenshot steps, for runs that draw nothing.
+std::string WithoutScreenshots(const std::string& relative, const std::filesystem::path& dir) {
+    std::ifstream in(std::filesystem::path(BOWFOLK_SOURCE_DIR) / relative);
+    nlohmann::json script = nlohmann::json::parse(in);
+    auto& steps = script["steps"];
+    steps.erase(std::remove_if(steps.begin(), steps.end(),
+                               [](const nlohmann::json& s) { return s.value("step", "") == "screenshot"; }),
+                steps.end());
+    const std::filesystem::path copy = dir / "replay.json";
+    std::ofstream(copy) << script.dump(2);
+    return copy.string();
+}
+
+TEST(BattleArmiesEndToEnd, TheMeadow5ReplayMarchesTheEnemyArmyFourStepsStormsTheCastleAndDrawsTheMelee) {
+    Engine::Testing::TempDirectory run;
+    const std::filesystem::path data = run.path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json")
+        << R"({"format": 1, "entries": {"G_CurrentLevel": {"type": "int", "value": 4},)"
+           R"( "G_LevelsPlayed": {"type": "int", "value": 4}}})";
+    const AppTestSupport::GameRun game = AppTestSupport::Run(
+        "cd '" + run.path().string() +
+        "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" BOWFOLK_EXECUTABLE
+        "' --headless --seed 1 --data-dir '" +
+        data.string() + "' --script '" BOWFOLK_SOURCE_DIR "/tests/scripts/meadow5_army.json' 2>&1");
+    ASSERT_EQ(game.status, 0) << game.output;
+    EXPECT_TRUE(game.Has("[Script] 24 of 24 steps passed")) << game.output;
+    // One march step per enemy turn, then the storm of the castle's archers.
+    size_t steps = 0;
+    for (size_t at = game.output.find("MoveRoutine(("); at != std::string::npos;
+         at = game.output.find("MoveRoutine((", at + 1))
+        ++steps;
+    EXPECT_EQ(steps, 4u) << game.output;
+    EXPECT_TRUE(game.Has("AttackCastleRoutine() - enemyCastleBowfolk.Count = 9")) << game.output;
+    EXPECT_TRUE(game.Has("battle: level 5 won") || game.Has("battle: level 5 lost")) << game.output;
+    const std::filesystem::path picture = run.path() / "meadow5_melee.png";
+    ASSERT_TRUE(std::filesystem::exists(picture)) << game.output;
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+TEST(BattleArmiesEndToEnd, TheMeadow5ReplayPlaysTheSameBattleAgainWithTheSameSeed) {
+    Engine::Testing::TempDirectory scratch;
+    const std::string script = WithoutScreenshots("tests/scripts/meadow5_army.json", scratch.path());
+    Replay first;
+    {
+        BootedGame game(AtLevel(4));
+        first = AppTestSupport::PlayReplay(game, script);
+        ASSERT_TRUE(first.passed) << first.summary;
+        EXPECT_EQ(first.state, LevelState::Win);
+        EXPECT_EQ(CountLines(game.log(), "MoveRoutine(("), 4u);
+        Bowfolk::AIArmyService* army = game.enemy()->armyService();
+        ASSERT_NE(army, nullptr);
+        EXPECT_EQ(army->CurrentUnitsCount(), 0) << "the enemy fell with its army";
+        EXPECT_EQ(army->TotalUnitCount(), 10);
+    }
+    BootedGame again(AtLevel(4));
+    const Replay replayed = AppTestSupport::PlayReplay(again, script);
+    ASSERT_TRUE(replayed.passed) << replayed.summary;
+    AppTestSupport::ExpectSameReplay(first, replayed);
+}
+
+TEST(BattleArmiesEndToEnd, OnMeadow7TheCastleComesUpWhenTheArmyHasFallenAndShootsInTheSameEnemyTurn) {
+    BootedGame game(AtLevel(6));
+    const Replay replay = AppTestSupport::PlayReplay(game, "tests/scripts/meadow7_two_waves.json");
+    ASSERT_TRUE(replay.passed) << replay.summary;
+
+    Bowfolk::AIArmyService* army = game.enemy()->armyService();
+    ASSERT_NE(army, nullptr);
+    EXPECT_EQ(army->CurrentUnitsCount(), 0);
+    Engine::GameObject* castle = game.enemy()->Castle();
+    ASSERT_NE(castle, nullptr);
+    EXPECT_TRUE(castle->activeInHierarchy()) << "the second wave stands";
+
+    // In the trace: the army's last death, then the castle's volley, before that enemy turn ends.
+    const std::vector<nlohmann::json> trace = game.Trace();
+    size_t lastKill = trace.size(), shot = trace.size();
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const std::string signal = trace[i].value("signal", "");
+        if (signal == "UnitKilled" && shot == trace.size()) lastKill = i;
+        if (signal == "EnemyShot" && shot == trace.size() && lastKill != trace.size()) shot = i;
+    }
+    ASSERT_LT(lastKill, trace.size());
+    ASSERT_LT(shot, trace.size()) << "the castle never shot";
+    size_t turnOfKill = 0, turnOfShot = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].value("signal", "") != "TurnBegin") continue;
+        if (i < lastKill) turnOfKill = i;
+        if (i < shot) turnOfShot = i;
+    }
+    EXPECT_EQ(turnOfKill, turnOfShot) << "the army fell and the castle shot in one turn";
+    EXPECT_EQ(trace[turnOfShot].value("side", ""), "enemy");
+}
+
+TEST(BattleArmiesEndToEnd, APlayerArmyMeetsTheEnemyArmyFightsOnTheNavMeshUntilOneIsGoneAndTheRestCloseRanks) {
+    BootedGame game(AtLevel(4));
+    ASSERT_TRUE(game.started());
+    Engine::Testing::TempDirectory scratch;
+    // From the menu into the battle, up to the player's first turn.
+    const std::filesystem::path opening = scratch.path() / "opening.json";
+    std::ofstream(opening) << R"({"timeout": 60, "steps": [
+        {"step": "wait", "object": "ScreenCanvas/Screens/UIMenuScreen", "active": true},
+        {"step": "wait", "seconds": 1},
+        {"step": "tap", "path": "UIMenuScreen/PlayButton"},
+        {"step": "wait", "signal": "TurnBegin"}]})";
+    ASSERT_TRUE(AppTestSupport::PlayReplay(game, opening.string()).passed);
+
+    // Eight swordsmen in two columns in front of the castle, registered for the battle.
+    Bowfolk::PlayerArmyService* army = game.player()->ArmyService();
+    ASSERT_NE(army, nullptr);
+    BattleGroupSpawnInfo group;
+    group.Archetype =
+        game.world().GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/PlayerSwordsman");
+    ASSERT_NE(group.Archetype, nullptr);
+    group.count = 8;
+    group.Format.ColumnQuantity = 2;
+    army->ArmyInfo = {group};
+    army->CreateArmy();
+    army->SetupArmy();
+    ASSERT_EQ(army->UnitCount(), 8);
+
+    // The player shoots over the armies' heads each turn while both march toward each other.
+    const std::filesystem::path turns = scratch.path() / "turns.json";
+    std::ofstream(turns) << R"({"timeout": 60, "steps": [
+        {"step": "wait", "seconds": 0.5},
+        {"step": "drag", "from": [540, 1100], "to": [251, 811], "frames": 20},
+        {"step": "repeat", "times": 4, "steps": [
+          {"step": "wait", "signal": "TurnBegin"},
+          {"step": "wait", "signal": "TurnBegin"},
+          {"step": "wait", "seconds": 0.5},
+          {"step": "drag", "from": [540, 1100], "to": [251, 811], "frames": 20}]}]})";
+    std::string error;
+    std::optional<Engine::PlayScript> script = Engine::PlayScript::Load(turns, error);
+    ASSERT_TRUE(script.has_value()) << error;
+    Engine::ScriptedPlay play(game.world(), std::move(*script));
+    play.WatchSignals(game.project().signalBus());
+    // Checked the moment the fight is over, before the battle's end can tidy anything away.
+    game.RunUntil([&] { return CountLines(game.log(), "END FIGHT") > 0 || play.ended(); }, 60 * 60 * 3);
+    ASSERT_GT(CountLines(game.log(), "END FIGHT"), 0u) << "the armies never fought: " << play.Summary();
+
+    Bowfolk::AIArmyService* enemy = game.enemy()->armyService();
+    ASSERT_NE(enemy, nullptr);
+    const bool playerStands = army->UnitCount() > 0;
+    const bool enemyStands = enemy->CurrentUnitsCount() > 0;
+    EXPECT_NE(playerStands, enemyStands)
+        << "one army is gone, the other holds the field: player " << army->UnitCount() << ", enemy "
+        << enemy->CurrentUnitsCount() << "\n"
+        << game.Summary();
+    // The survivors close ranks: once their groups stop moving they stand in their group's
+    // formation, each as far from the first survivor as its slot is from the first survivor's slot.
+    play.End("the fight is over");
+    const std::shared_ptr<Bowfolk::Armies::BattleArmy> winner =
+        playerStands ? army->Army() : enemy->BattleArmy();
+    ASSERT_NE(winner, nullptr);
+    const auto groups = winner->Groups();
+    game.RunUntil(
+        [&] {
+            return std::none_of(groups.begin(), groups.end(), [](const auto& g) { return g->IsMoving(); });
+        },
+        60 * 5);
+    size_t standing = 0;
+    for (const auto& formed : groups) {
+        const std::vector<Bowfolk::Warrior*> units = formed->Units();
+        const Bowfolk::Warrior* first = nullptr;
+        Engine::Vector3 firstAt, firstSlot;
+        for (size_t i = 0; i < units.size(); ++i) {
+            if (units[i]->IsDead()) continue;
+            ++standing;
+            const Engine::Vector3 at = units[i]->GetPosition(),
+                                  slot = formed->SlotOf(static_cast<int32_t>(i));
+            if (!first) {
+                first = units[i];
+                firstAt = at;
+                firstSlot = slot;
+                continue;
+            }
+            EXPECT_NEAR(at.x - firstAt.x, slot.x - firstSlot.x, 2 * Bowfolk::Warrior::kArriveDistance)
+                << units[i]->gameObject().name() << " on slot " << i;
+            EXPECT_NEAR(at.z - firstAt.z, slot.z - firstSlot.z, 2 * Bowfolk::Warrior::kArriveDistance)
+                << units[i]->gameObject().name() << " on slot " << i;
+        }
+    }
+    EXPECT_GT(standing, 0u);
+}
+
+}  // namespace
