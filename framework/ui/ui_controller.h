@@ -48,6 +48,14 @@ public:
         ClearScreens();
         return As<T>(LoadAndCreateScreen(KeyOf<T>(), &Pick<T>, Engine::ShortTypeName<T>(), version));
     }
+    // The same for the screen of an addressable key (T a base of its screen class).
+    template <typename T>
+    Engine::Task<T*> SwitchScreenToAsync(std::string addressableKey) {
+        const int32_t version = ++switchRequestVersion_;
+        ClearScreens();
+        return As<T>(
+            LoadAndCreateScreen(std::move(addressableKey), &Pick<T>, Engine::ShortTypeName<T>(), version));
+    }
     // Opens T on top of the open screens.
     template <typename T>
     Engine::Task<T*> AddScreenAsync() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collection/gods/ui/ui_gem_offer.h"
@@ -17,6 +18,7 @@
 #include "economy/chests/loot_card.h"
 #include "economy/rewards/reward_service.h"
 #include "economy/wallet/currency_data_collection.h"
+#include "engine/input/input.h"
 #include "engine/routines/task_completion_source.h"
 #include "services/ads_analytics/contracts/i_offer_analytics.h"
 #include "tests/collection/gods/ui/gods_screen_world.h"
@@ -79,8 +81,10 @@ private:
     }
 };
 
-struct GodCardsOfferFixture : testing::Test, GodsTesting::GodsScreenWorld {
-    GodCardsOfferFixture() {
+// The gods screen's world with the offers' services: currency pictures, a held reward and
+// recorded offer reports.
+struct GodCardsOfferFixtureWorld : GodsTesting::GodsScreenWorld {
+    GodCardsOfferFixtureWorld() {
         rig.balance->GodsOfferGemsPrice = kGemsPrice;
         auto data = std::make_shared<Thornvale::Wallet::CurrencyDataCollection>();
         for (const char* token : {"Zeus", "Ares", "Ymir"}) {
@@ -131,6 +135,8 @@ struct GodCardsOfferFixture : testing::Test, GodsTesting::GodsScreenWorld {
     std::shared_ptr<OfferReports> reports = std::make_shared<OfferReports>();
     UIGodCardsOffer* offer = nullptr;
 };
+
+struct GodCardsOfferFixture : testing::Test, GodCardsOfferFixtureWorld {};
 
 TEST_F(GodCardsOfferFixture, TheResultScreenDealsOutOnlyTheGodsThatGotCardsZeusFirst) {
     struct Case {
@@ -301,6 +307,40 @@ TEST_F(GodCardsOfferFixture, TheUpgradeButtonOpensTheOfferOfWhatIsShortAndTheGem
     ASSERT_TRUE(w.world.RunUntil([&] { return !w.controller->HasActiveScreen<UIGemOffer>(); }, 60));
     EXPECT_EQ(screen->GodUpgradeButton()->look(), Gameplay::UI::UIGodUpgradeButton::Look::Ready);
     EXPECT_TRUE(Shown("UpgradeButton/Ready"));
+}
+
+// The three templates are laid out as the window draws them: on a phone screen and a wide
+// desktop one every live button lies inside the screen and is what a tap at its centre hits.
+TEST(GodOfferTemplates, EveryButtonIsOnScreenAndTakesTheTapsAimedAtIt) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        GodCardsOfferFixtureWorld world;
+        ScreenTest::ScreenWorld& w = world.w;
+        w.world.GetOrCreateSystem<Engine::Input>().SetScreenSize(width, height);
+        Thornvale::UI::UIController& c = w.Open();
+        for (const char* key : {"Popup_GodCardsOffer", "Popup_GodCardsOfferResult", "UIGemOffer"}) {
+            SCOPED_TRACE(key);
+            Engine::Task<Thornvale::UI::UIScreen*> opened = c.AddScreenAsync<Thornvale::UI::UIScreen>(key);
+            ASSERT_TRUE(w.Await(opened));
+            ASSERT_TRUE(opened.IsCompletedSuccessfully());
+            Thornvale::UI::UIScreen* screen = opened.Result();
+            ASSERT_NE(screen, nullptr);
+            screen->Show();
+            w.world.Step(90);  // every show animation has played
+            int buttons = 0;
+            for (Engine::Button* button : screen->gameObject().GetComponentsInChildren<Engine::Button>()) {
+                ++buttons;
+                const std::string path = button->transform().GetPath();
+                const auto centre = w.driver.ScreenCenter(path);
+                ASSERT_TRUE(centre) << path;
+                EXPECT_TRUE(centre->x > 0 && centre->x < width && centre->y > 0 && centre->y < height)
+                    << path << " at " << centre->x << "," << centre->y << " on " << width << "x" << height;
+                EXPECT_EQ(w.driver.HitAt(*centre), &button->gameObject()) << path;
+            }
+            EXPECT_GT(buttons, 0);
+            screen->Close(true);
+            w.world.Step(1);
+        }
+    }
 }
 
 }  // namespace
