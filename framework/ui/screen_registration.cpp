@@ -18,6 +18,7 @@
 #include "framework/ui/rewarded_ad_view.h"
 #include "framework/ui/scale_sequence_animation.h"
 #include "framework/ui/simple_progressbar.h"
+#include "framework/ui/switch_screen_button.h"
 #include "framework/ui/timer_ui.h"
 #include "framework/ui/ui_blink.h"
 #include "framework/ui/ui_button_bounce.h"
@@ -49,6 +50,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::SimpleProgressbar>();
     registry.Register<UI::TimerUI>();
     registry.Register<UI::RewardedAdView>();
+    registry.Register<UI::SwitchScreenButton>();
     registry.Register<UI::UIBlink>();
     registry.Register<UI::FadeOverlay>();
 }

@@ -63,7 +63,7 @@ void AdsAnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<IAdvertiser, Advertiser>().To<Advertiser>().AsSingle();
-    container.Bind<OfferAnalyticsTracker>().AsSingle();
+    container.Bind<OfferAnalyticsTracker, IOfferAnalytics>().To<OfferAnalyticsTracker>().AsSingle();
     container.Bind<PopupAnalyticsTracker, IPopupAnalytics>().To<PopupAnalyticsTracker>().AsSingle();
 }
 

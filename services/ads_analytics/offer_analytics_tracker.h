@@ -7,6 +7,7 @@
 #include "engine/core/connection.h"
 #include "engine/di/fwd.h"
 #include "persistence/configs/analytics_game_event_tracker.h"
+#include "services/ads_analytics/contracts/i_offer_analytics.h"
 #include "services/ads_analytics/contracts/offer_analytics_context.h"
 
 namespace Engine {
@@ -22,7 +23,7 @@ namespace Bowfolk {
 // Reports offer showings, clicks and purchases: each fires OfferAnalyticsEvent and becomes an
 // "offer" game event with its action. A purchase paid in an in-game currency is reported when
 // the shop's item-bought signal for that item arrives.
-class OfferAnalyticsTracker {
+class OfferAnalyticsTracker final : public IOfferAnalytics {
 public:
     OfferAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
                           std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events);
@@ -31,9 +32,9 @@ public:
     std::shared_ptr<const OfferAnalyticsContext> Show(std::string offerId, std::string offerType,
                                                       std::string placement, std::string reason, float price,
                                                       std::string currency, int32_t priority, bool isRestart,
-                                                      int32_t offerNumber, float timeLeft);
-    void Click(const std::shared_ptr<const OfferAnalyticsContext>& context);
-    void Purchase(const std::shared_ptr<const OfferAnalyticsContext>& context);
+                                                      int32_t offerNumber, float timeLeft) override;
+    void Click(const std::shared_ptr<const OfferAnalyticsContext>& context) override;
+    void Purchase(const std::shared_ptr<const OfferAnalyticsContext>& context) override;
 
     // Remembers the purchase of the item under its id, to be reported when it is bought; nothing
     // without an item or a context.

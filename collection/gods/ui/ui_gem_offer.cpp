@@ -2,10 +2,12 @@
 
 #include "collection/gods/ui/ui_gems_offer.h"
 #include "collection/gods/ui/ui_gods_screen.h"
+#include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_screen_animation.h"
 
 namespace Gameplay::UI {
 
@@ -20,6 +22,18 @@ void UIGemOffer::Awake() {
 
 void UIGemOffer::Setup() {
     if (UIGemsOffer* packs = gemsOffer_.Get()) packs->Show("gem_offer");
+}
+
+Engine::Sequence UIGemOffer::PlayShowAnimation() {
+    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>())
+        return animation->OnShow();
+    return UIPopupScreen::PlayShowAnimation();
+}
+
+Engine::Sequence UIGemOffer::PlayCloseAnimation() {
+    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>())
+        return animation->OnHide();
+    return UIPopupScreen::PlayCloseAnimation();
 }
 
 void UIGemOffer::OnScreenClosed() {

@@ -35,6 +35,9 @@ public:
 protected:
     void Awake() override;
     void OnScreenClosed() override;
+    // The popup's own show and hide animation when it carries one.
+    Engine::Sequence PlayShowAnimation() override;
+    Engine::Sequence PlayCloseAnimation() override;
 
 private:
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;

@@ -1,5 +1,7 @@
 #include "collection/gods/ui/ui_god_cards_offer.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "collection/gods/god_cards_offer_service.h"
@@ -15,9 +17,13 @@
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/tasks.h"
 #include "engine/serialization/field_visitor.h"
+#include "engine/tween/tween_waits.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_screen_animation.h"
+#include "services/ads_analytics/contracts/i_offer_analytics.h"
 
 namespace Gameplay::UI {
 
@@ -30,6 +36,7 @@ void UIGodCardsOffer::Inject(Engine::Injector& injector) {
     currenciesData_ = injector.TryGet<Thornvale::Wallet::CurrencyDataCollection>();
     offers_ = injector.TryGet<Bowfolk::Gods::GodCardsOfferService>();
     currencies_ = injector.TryGet<Bowfolk::Gods::GodCurrencies>();
+    analytics_ = injector.TryGet<Bowfolk::IOfferAnalytics>();
 }
 
 void UIGodCardsOffer::Awake() {
@@ -92,8 +99,41 @@ void UIGodCardsOffer::OnDisable() {
     UIScreen::OnDisable();
 }
 
+void UIGodCardsOffer::OnStartShow() {
+    UIScreen::OnStartShow();
+    if (!analytics_) return;
+    const std::string placement(kAnalyticsPlacement);
+    randomOfferAnalyticsContext_ =
+        analytics_->Show("god_cards_random", "standard", placement, reason_, 1.0f, "ad", 0, false, 1, -1.0f);
+    selectedOfferAnalyticsContext_ =
+        analytics_->Show("god_cards_selected", "standard", placement, reason_,
+                         static_cast<float>(offer_.GemsPrice), "gem", 0, false, 1, -1.0f);
+}
+
+Engine::Sequence UIGodCardsOffer::PlayShowAnimation() {
+    if (Thornvale::UI::UIScreenAnimation* animation = animation_.Get()) return animation->OnShow();
+    return UIScreen::PlayShowAnimation();
+}
+
+Engine::Sequence UIGodCardsOffer::PlayCloseAnimation() {
+    if (resultDisplayed_)
+        if (UIGodCardsOfferResult* view = resultView_.Get()) return view->HideSequence();
+    if (Thornvale::UI::UIScreenAnimation* animation = animation_.Get()) return animation->OnHide();
+    return UIScreen::PlayCloseAnimation();
+}
+
+void UIGodCardsOffer::Report(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& context,
+                             bool purchase) {
+    if (!analytics_ || !context) return;
+    if (purchase)
+        analytics_->Purchase(context);
+    else
+        analytics_->Click(context);
+}
+
 Engine::Task<void> UIGodCardsOffer::ClaimRandom() {
     if (claimInProgress_ || resultDisplayed_) co_return;
+    Report(randomOfferAnalyticsContext_, false);
     Thornvale::UI::UIController* ui = controller();
     const bool online = !ui || ui->CheckInternetConnection(true);
     if (ui) ui->BlockScreen(0.5f);
@@ -117,22 +157,46 @@ Engine::Task<void> UIGodCardsOffer::ClaimRandom() {
         claimInProgress_ = false;
         co_return;
     }
-    DisplayResult(result);
-    claimInProgress_ = false;
+    if (paid == Bowfolk::Davizer::Result::UseDavizer && randomOfferAnalyticsContext_)
+        Report(std::make_shared<Bowfolk::OfferAnalyticsContext>(
+                   randomOfferAnalyticsContext_->WithPurchase(1.0f, "davizer")),
+               true);
+    else
+        Report(randomOfferAnalyticsContext_, true);
+    co_await DisplayResult(std::move(result));
+    if (self) claimInProgress_ = false;
 }
 
 Engine::Task<void> UIGodCardsOffer::BuySelected() {
     if (claimInProgress_ || resultDisplayed_ || !offers_) co_return;
+    Report(selectedOfferAnalyticsContext_, false);
     claimInProgress_ = true;
     Bowfolk::Gods::GodCardsOfferResult result;
-    if (offers_->TryBuySelected(godAsset_, offer_, result)) DisplayResult(result);
-    claimInProgress_ = false;
-    co_return;
+    if (!offers_->TryBuySelected(godAsset_, offer_, result)) {
+        claimInProgress_ = false;
+        co_return;
+    }
+    Report(selectedOfferAnalyticsContext_, true);
+    const Engine::Ref<UIGodCardsOffer> self(this);
+    co_await DisplayResult(std::move(result));
+    if (self) claimInProgress_ = false;
 }
 
-void UIGodCardsOffer::DisplayResult(const Bowfolk::Gods::GodCardsOfferResult& result) {
-    if (!result.IsSuccess()) return;
+Engine::Task<void> UIGodCardsOffer::DisplayResult(Bowfolk::Gods::GodCardsOfferResult result) {
+    if (!result.IsSuccess()) co_return;
     RefreshGodsScreen();
+    const Engine::Ref<UIGodCardsOffer> self(this);
+    Engine::World& world = this->world();
+    if (Thornvale::UI::UIScreenAnimation* animation = animation_.Get()) {
+        Engine::Sequence hide = animation->OnHide();
+        hide.SetLink(gameObject());
+        co_await Engine::Tweens::AsTask(hide);
+        if (!self) co_return;
+    }
+    // The pause is kept in whole milliseconds, ties to even.
+    const double milliseconds = std::nearbyint(static_cast<double>(resultShowDelay_) * 1000.0);
+    if (milliseconds > 0.0) co_await Engine::Tasks::Delay(world, static_cast<float>(milliseconds / 1000.0));
+    if (!self) co_return;
     if (Engine::GameObject* window = window_.Get()) window->SetActive(false);
     resultDisplayed_ = true;
     if (UIGodCardsOfferResult* view = resultView_.Get()) {
@@ -167,6 +231,8 @@ void UIGodCardsOffer::Visit(Engine::FieldVisitor& v) {
     v.Field("gemsOffer", gemsOffer_);
     v.Field("resultView", resultView_);
     v.Field("window", window_);
+    v.Field("animation", animation_);
+    v.Field("resultShowDelay", resultShowDelay_);
 }
 
 Engine::Task<void> OpenGodCardsOffer(Thornvale::UI::UIController& ui, const Thornvale::Bowfolk::GodAsset* god,

@@ -29,6 +29,13 @@ class CurrencyDataCollection;
 namespace Bowfolk::Davizer {
 class IRewardService;
 }
+namespace Bowfolk {
+class IOfferAnalytics;
+class OfferAnalyticsContext;
+}  // namespace Bowfolk
+namespace Thornvale::UI {
+class UIScreenAnimation;
+}
 namespace Bowfolk::Gods {
 class GodCardsOfferService;
 class GodCurrencies;
@@ -48,6 +55,7 @@ class UIGodCardsOffer final : public Thornvale::UI::UIScreen {
 public:
     static constexpr std::string_view kAddressableKey = "Popup_GodCardsOffer";
     static constexpr std::string_view kRewardPlacement = "god_cards_offer";
+    static constexpr std::string_view kAnalyticsPlacement = "gods_window";
 
     void Setup(const Thornvale::Bowfolk::GodAsset* godAsset, std::string reason);
     // Colours the gem price and shows the gems offer while the gems fall short.
@@ -70,9 +78,14 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnStartShow() override;
+    Engine::Sequence PlayShowAnimation() override;
+    Engine::Sequence PlayCloseAnimation() override;
 
 private:
-    void DisplayResult(const Bowfolk::Gods::GodCardsOfferResult& result);
+    // Hides the offer's window, waits resultShowDelay and shows the result view.
+    Engine::Task<void> DisplayResult(Bowfolk::Gods::GodCardsOfferResult result);
+    void Report(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& context, bool purchase);
     void RefreshGodsScreen();
     Thornvale::UI::UIController* controller() const;
 
@@ -82,6 +95,7 @@ private:
     std::shared_ptr<Thornvale::Wallet::CurrencyDataCollection> currenciesData_;
     std::shared_ptr<Bowfolk::Gods::GodCardsOfferService> offers_;
     std::shared_ptr<Bowfolk::Gods::GodCurrencies> currencies_;
+    std::shared_ptr<Bowfolk::IOfferAnalytics> analytics_;
     Engine::Ref<Engine::Text> randomGodCardsText_;
     Engine::Ref<Engine::Text> currentGodCardsText_;
     Engine::Ref<Engine::Text> currentGodGemsPriceText_;
@@ -92,6 +106,10 @@ private:
     Engine::Ref<UIGemsOffer> gemsOffer_;
     Engine::Ref<UIGodCardsOfferResult> resultView_;
     Engine::Ref<Engine::GameObject> window_;
+    Engine::Ref<Thornvale::UI::UIScreenAnimation> animation_;
+    float resultShowDelay_ = 0.15f;
+    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> randomOfferAnalyticsContext_;
+    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> selectedOfferAnalyticsContext_;
     const Thornvale::Bowfolk::GodAsset* godAsset_ = nullptr;
     Bowfolk::Gods::GodCardsOffer offer_;
     std::string reason_;

@@ -15,6 +15,8 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/commands/provider.h"
+#include "framework/services/sound_data_library.h"
+#include "framework/services/sound_manager.h"
 #include "framework/ui/ui_controller.h"
 
 namespace Gameplay::UI {
@@ -55,15 +57,24 @@ void UIGodUpgradeButton::OnClick() {
     clickTween_.SetLink(gameObject());
     if (!shop_ || !asset_) return;
     if (!shop_->CheckTokenAvailability(asset_)) {
+        Play(upgradeNotAvailableSound_);
         OpenCardsOffer();
         return;
     }
     if (!shop_->CheckCurrencyAvailability(asset_)) {
+        Play(upgradeNotAvailableSound_);
         OpenGemOffer();
         return;
     }
     if (!shop_->TryUpgrade(asset_)) return;
     if (auto* controller = controllers_ ? controllers_->instance() : nullptr) controller->UpdateNodes();
+    Play(upgradeSound_);
+}
+
+void UIGodUpgradeButton::Play(const std::string& sound) {
+    if (sound.empty()) return;
+    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
+        manager->PlaySound(world().GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(sound));
 }
 
 void UIGodUpgradeButton::OpenCardsOffer() {
@@ -94,6 +105,8 @@ void UIGodUpgradeButton::Visit(Engine::FieldVisitor& v) {
     v.Field("notEnoughGemsState", notEnoughGemsState_);
     v.Field("priceLabels", priceLabels_);
     v.Field("button", button_);
+    v.Field("upgradeSound", upgradeSound_);
+    v.Field("upgradeNotAvailableSound", upgradeNotAvailableSound_);
 }
 
 }  // namespace Gameplay::UI

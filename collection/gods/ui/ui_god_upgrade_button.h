@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -60,6 +61,7 @@ protected:
 private:
     void OpenCardsOffer();
     void OpenGemOffer();
+    void Play(const std::string& sound);
 
     std::shared_ptr<Bowfolk::Gods::GodsShop> shop_;
     std::shared_ptr<Bowfolk::Gods::GodLevelAccess> levels_;
@@ -71,6 +73,9 @@ private:
     Engine::Ref<Engine::GameObject> notEnoughGemsState_;
     std::vector<Engine::Ref<Engine::Text>> priceLabels_;
     Engine::Ref<Engine::Button> button_;
+    // Sound data asset names ("Sounds/Data/Upgrade"); empty plays nothing.
+    std::string upgradeSound_;
+    std::string upgradeNotAvailableSound_;
     const Thornvale::Bowfolk::GodAsset* asset_ = nullptr;
     Look look_ = Look::NotEnoughCards;
     Engine::Tween clickTween_;

@@ -1,0 +1,101 @@
+// A returning player upgrades a god through the built game: the shipped replay
+// (tests/scripts/gods_upgrade.json) on a copy of the old-key fixture (tests/fixtures/gods/) opens
+// the gods screen from the menu, picks the first god and upgrades it. The payment lands in the
+// preferences, the raised level and the pick in the save the next start loads, and the last
+// frame is drawn to a picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/game_run.h"
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+using AppTestSupport::GameRun;
+
+const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
+
+// Runs the built game headless on a data directory, from the source tree.
+GameRun PlayIn(const std::filesystem::path& data, const std::string& arguments) {
+    return AppTestSupport::Run("cd '" + kSource.string() + "' && '" + BOWFOLK_EXECUTABLE +
+                               "' --headless --seed 1 --data-dir '" + data.string() + "' " + arguments +
+                               " 2>&1");
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// An int preference, or -1 when it is not there.
+int PrefInt(const nlohmann::json& prefs, const std::string& key) {
+    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
+    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
+    const nlohmann::json& value = entries[key]["value"];
+    return value.is_number_integer() ? value.get<int>() : -1;
+}
+
+// The big-endian 32-bit number at `at` of a PNG's bytes (the header's width and height).
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+TEST(GodsUpgradeEndToEnd, TheReplayPaysTheFirstPriceAndTheNextStartLoadsTheRaisedLevelAndThePick) {
+    Engine::Testing::TempDirectory data;
+    std::filesystem::copy(kSource / "tests/fixtures/gods", data.path(),
+                          std::filesystem::copy_options::recursive);
+    const nlohmann::json before = ReadJson(data.path() / "prefs.json");
+    ASSERT_FALSE(before.is_discarded());
+    ASSERT_EQ(PrefInt(before, "ZeusTokens"), 40);
+    ASSERT_EQ(PrefInt(before, "G_PlayerMoney"), 5000);
+
+    const nlohmann::json script = ReadJson(kSource / "tests/scripts/gods_upgrade.json");
+    ASSERT_TRUE(script.contains("steps"));
+    const size_t steps = script["steps"].size();
+    const std::filesystem::path picture = data.path() / "gods.png";
+    const GameRun run = PlayIn(
+        data.path(), "--script tests/scripts/gods_upgrade.json --screenshot '" + picture.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(
+        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        << run.output;
+    EXPECT_TRUE(run.HasLine("[I] [GodsShop] 'Zeus' upgraded to level 1")) << run.output;
+    EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
+
+    // The first price (10 tokens, 400 gold) is gone from the wallet's preferences.
+    const nlohmann::json after = ReadJson(data.path() / "prefs.json");
+    ASSERT_FALSE(after.is_discarded());
+    EXPECT_EQ(PrefInt(after, "ZeusTokens"), 30);
+    EXPECT_EQ(PrefInt(after, "G_PlayerMoney"), 4600);
+
+    // The next start loads the save with the pick and the raised level (the development build
+    // writes what it loaded as savefile.loaded.json).
+    std::filesystem::remove(data.path() / "savefile.loaded.json");
+    const GameRun next = PlayIn(data.path(), "--frames 60");
+    ASSERT_EQ(next.status, 0) << next.output;
+    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    ASSERT_TRUE(loaded.is_object()) << next.output;
+    ASSERT_TRUE(loaded.contains("GodsSave")) << loaded.dump(1);
+    const nlohmann::json& gods = loaded["GodsSave"];
+    EXPECT_EQ(gods.value("SelectedGodIndex", -2), 0) << gods.dump(1);
+    ASSERT_TRUE(gods.contains("Gods") && gods["Gods"].contains("Zeus")) << gods.dump(1);
+    EXPECT_EQ(gods["Gods"]["Zeus"].value("Level", -1), 1) << gods.dump(1);
+    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "ZeusTokens"), 30) << "no second payment";
+
+    // The last frame of the replay is a picture of the headless window's size.
+    if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
+    const std::string png = Engine::Testing::ReadFile(picture);
+    ASSERT_GE(png.size(), 24u) << run.output;
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(BigEndian(png, 16), 540u);
+    EXPECT_EQ(BigEndian(png, 20), 960u);
+}
+
+}  // namespace
