@@ -20,25 +20,7 @@ namespace {
 using Bowfolk::Archer;
 using Bowfolk::Projectile;
 
-struct ArcherField : UnitTestSupport::Battlefield {
-    std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
-    std::shared_ptr<Bowfolk::ProjectilePool> pool = std::make_shared<Bowfolk::ProjectilePool>();
-
-    ArcherField() {
-        bus->DeclareSignal<Bowfolk::Signals::LevelWin>();
-        bus->DeclareSignal<Bowfolk::Signals::LevelFailed>();
-        bus->DeclareSignal<Bowfolk::Signals::LevelRestarted>();
-        bus->DeclareSignal<Bowfolk::Signals::IslandReadyToStart>();
-        bus->DeclareSignal<Bowfolk::Signals::PlayerArrowSkinLeveledUp>();
-        pool->Use(world, bus, nullptr);
-        pool->Initialize();
-    }
-    Archer* MakeArcher(int team = 0, Engine::Vector3 at = {0, 5, 0}) {
-        Archer* archer = Make<Archer>("Units/ArcherFigure", team, at);
-        if (archer) archer->UsePool(pool);
-        return archer;
-    }
-};
+using ArcherField = UnitTestSupport::PooledBattlefield;
 
 struct HeightCase {
     const char* name;

@@ -33,26 +33,11 @@ constexpr const char* kDoubledSettings =
         "doubledArrowPrefab": "Projectiles/DoubledArrow"})";
 
 // Archers drawing from one pool on the unit battlefield, plus a doubled-arrow template.
-struct ShadowField : UnitTestSupport::Battlefield {
-    std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
-    std::shared_ptr<Bowfolk::ProjectilePool> pool = std::make_shared<Bowfolk::ProjectilePool>();
-
-    explicit ShadowField(const std::string& settings = kPlainSettings) : Battlefield(settings) {
+struct ShadowField : UnitTestSupport::PooledBattlefield {
+    explicit ShadowField(const std::string& settings = kPlainSettings) : PooledBattlefield(settings) {
         dir.Write(
             "Projectiles/DoubledArrow.json",
             R"({"name": "DoubledArrow", "components": [{"type": "Projectile"}], "children": [{"name": "Mesh"}]})");
-        bus->DeclareSignal<Bowfolk::Signals::LevelWin>();
-        bus->DeclareSignal<Bowfolk::Signals::LevelFailed>();
-        bus->DeclareSignal<Bowfolk::Signals::LevelRestarted>();
-        bus->DeclareSignal<Bowfolk::Signals::IslandReadyToStart>();
-        bus->DeclareSignal<Bowfolk::Signals::PlayerArrowSkinLeveledUp>();
-        pool->Use(world, bus, nullptr);
-        pool->Initialize();
-    }
-    Archer* MakeArcher(int team = 0, Engine::Vector3 at = {0, 5, 0}) {
-        Archer* archer = Make<Archer>("Units/ArcherFigure", team, at);
-        if (archer) archer->UsePool(pool);
-        return archer;
     }
     Projectile* TemplateOf(const char* name) {
         return world.GetOrCreateSystem<Bowfolk::ProjectileTemplates>().Template(name);

@@ -6,14 +6,18 @@
 #include <string>
 
 #include "battle/units/archer.h"
+#include "battle/units/projectiles/projectile_pool.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_data_library.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
+#include "engine/di/signal_bus.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/template_instantiator.h"
+#include "framework/game/level_signals.h"
+#include "framework/game/progression_signals.h"
 #include "framework/ui/world_ui_registration.h"
 #include "tests/battle/level/level_test_support.h"
 #include "tests/engine/assets/temp_asset_dir.h"
@@ -105,6 +109,30 @@ public:
 
     TestSupport::TempAssetDir dir;
     Engine::World world;
+};
+
+// The battlefield with the projectile pool archers draw their arrows from, on a bus that
+// carries the signals the pool listens to.
+struct PooledBattlefield : Battlefield {
+    explicit PooledBattlefield(const std::string& settings =
+                                   R"({"health": 10, "damage": 5, "arrowPrefab": "Projectiles/TestArrow"})")
+        : Battlefield(settings) {
+        bus->DeclareSignal<Bowfolk::Signals::LevelWin>();
+        bus->DeclareSignal<Bowfolk::Signals::LevelFailed>();
+        bus->DeclareSignal<Bowfolk::Signals::LevelRestarted>();
+        bus->DeclareSignal<Bowfolk::Signals::IslandReadyToStart>();
+        bus->DeclareSignal<Bowfolk::Signals::PlayerArrowSkinLeveledUp>();
+        pool->Use(world, bus, nullptr);
+        pool->Initialize();
+    }
+    Bowfolk::Archer* MakeArcher(int team = 0, Engine::Vector3 at = {0, 5, 0}) {
+        Bowfolk::Archer* archer = Make<Bowfolk::Archer>("Units/ArcherFigure", team, at);
+        if (archer) archer->UsePool(pool);
+        return archer;
+    }
+
+    std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
+    std::shared_ptr<Bowfolk::ProjectilePool> pool = std::make_shared<Bowfolk::ProjectilePool>();
 };
 
 }  // namespace UnitTestSupport

@@ -23,6 +23,7 @@
 #include "persistence/settings/settings_instance.h"
 #include "tests/collection/gods/gods_test_support.h"
 #include "tests/engine/di/lambda_installer.h"
+#include "tests/persistence/saves/save_pump.h"
 
 namespace GodUpgradeTesting {
 
@@ -128,36 +129,19 @@ bool GodUpgradeWorld::Upgrade() {
 }
 
 bool GodUpgradeWorld::PumpUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        Frame();
-    }
-    return done();
+    return SaveTesting::PumpUntil(*world_, done, frames);
 }
 
 void GodUpgradeWorld::Frame() {
-    world_->GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
-    world_->Frame();
+    SaveTesting::Frame(*world_);
 }
 
 bool GodUpgradeWorld::WaitForWrites() {
-    auto worker = std::dynamic_pointer_cast<Saves::SaveWorker>(container().TryResolve<Saves::ISaveWorker>());
-    if (!worker) return true;
-    Frame();
-    return PumpUntil([&] { return worker->pendingCount() == 0; });
-}
-
-template <typename TCommand>
-bool GodUpgradeWorld::RunCommand() {
-    auto command = container().Instantiate<TCommand>();
-    Engine::Task<void> task = command->ExecuteAsync();
-    return PumpUntil([&] { return task.IsCompleted(); }) && task.IsCompletedSuccessfully();
+    return SaveTesting::WaitForWrites(*world_, container(), 200);
 }
 
 bool GodUpgradeWorld::Start() {
-    if (!RunCommand<Saves::StartProcessingSavesCommand>() || !RunCommand<Saves::WaitAndApplySaveCommand>() ||
-        !RunCommand<Saves::TryUnblockSavesCommand>())
-        return false;
+    if (!SaveTesting::StartSaves(*world_, container(), 200)) return false;
     Frame();
     return !book_->CompletePending();
 }

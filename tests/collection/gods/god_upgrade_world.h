@@ -61,8 +61,6 @@ public:
 
 private:
     bool PumpUntil(const std::function<bool()>& done, int frames = 200);
-    template <typename TCommand>
-    bool RunCommand();
 
     std::shared_ptr<Engine::VirtualClock> clock_;
     std::unique_ptr<Engine::World> world_;

@@ -23,6 +23,7 @@
 #include "persistence/saves/try_unblock_saves_command.h"
 #include "persistence/saves/wait_and_apply_save_command.h"
 #include "tests/engine/di/lambda_installer.h"
+#include "tests/persistence/saves/save_pump.h"
 
 namespace PurchaseTesting {
 
@@ -122,37 +123,19 @@ int32_t PurchaseWorld::gems() {
 }
 
 bool PurchaseWorld::PumpUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        Frame();
-    }
-    return done();
+    return SaveTesting::PumpUntil(*world_, done, frames);
 }
 
 void PurchaseWorld::Frame() {
-    world_->GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
-    world_->Frame();
+    SaveTesting::Frame(*world_);
 }
 
 bool PurchaseWorld::WaitForWrites() {
-    auto worker = std::dynamic_pointer_cast<Saves::SaveWorker>(container().TryResolve<Saves::ISaveWorker>());
-    if (!worker) return true;
-    // A save asked for this frame is handed over in its late tick.
-    Frame();
-    return PumpUntil([&] { return worker->pendingCount() == 0; });
-}
-
-template <typename TCommand>
-bool PurchaseWorld::RunCommand() {
-    auto command = container().Instantiate<TCommand>();
-    Engine::Task<void> task = command->ExecuteAsync();
-    return PumpUntil([&] { return task.IsCompleted(); }) && task.IsCompletedSuccessfully();
+    return SaveTesting::WaitForWrites(*world_, container(), 200);
 }
 
 bool PurchaseWorld::Start() {
-    if (!RunCommand<Saves::StartProcessingSavesCommand>() || !RunCommand<Saves::WaitAndApplySaveCommand>() ||
-        !RunCommand<Saves::TryUnblockSavesCommand>())
-        return false;
+    if (!SaveTesting::StartSaves(*world_, container(), 200)) return false;
     Frame();
     return !book_->CompletePending();  // already run by the frame's tick
 }
