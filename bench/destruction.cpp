@@ -45,6 +45,7 @@ constexpr int kBlastFrame = 200;
 // The blast in the keep's middle: pieces within half its radius break.
 constexpr float kBlastRadius = 6.0f;
 constexpr float kBlastHeight = 5.0f;
+constexpr const char* kLayersFile = BOWFOLK_ASSET_DIR "/Settings/PhysicsLayers.json";
 
 // A keep of 1 × 0.5 × 1 stone boxes on the default layer (the bomb's), the bottom row anchored,
 // its graph prepared as the content command prepares it.
@@ -117,6 +118,8 @@ void BM_CastleCollapsesBesideTheArmies(benchmark::State& state) {
         return;
     }
     Engine::World& world = battle.world;
+    // The shipped layer names and pairs: the wake-up looks for "Units", debris skips debris.
+    world.GetOrCreateSystem<Engine::PhysicsWorld>().layers().LoadOverrides(kLayersFile);
     const Engine::Vector3 keepAt(46.0f, 0.0f, 12.0f);
     const auto bricks = std::make_shared<const Bowfolk::ExplosionBricksSettings>();
     PhaseTimer physics, routines, navigation, ui;
@@ -221,7 +224,7 @@ void BM_KeepRegroupsAfterTheBlast(benchmark::State& state) {
         Bowfolk::RegisterBattleComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.time().SetFixedDeltaTime(0.033f);
-        world.GetOrCreateSystem<Engine::PhysicsWorld>();
+        world.GetOrCreateSystem<Engine::PhysicsWorld>().layers().LoadOverrides(kLayersFile);
         world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>();
         Bowfolk::DestructionBody* keep = BuildKeep(world, {});
         world.Step(2);
