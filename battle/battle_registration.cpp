@@ -30,6 +30,7 @@
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_body_kinematic.h"
 #include "battle/units/destruction/destruction_cluster.h"
+#include "battle/units/destruction/destruction_explosion.h"
 #include "battle/units/destruction/destruction_manager.h"
 #include "battle/units/destruction/destruction_open_list.h"
 #include "battle/units/destruction/destruction_piece.h"
@@ -89,6 +90,7 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<DestructionManager>();
     registry.Register<DestructionOpenList>();
     registry.Register<PlayerCastleDebris>();
+    registry.Register<DestructionExplosion>();
     registry.Register<Thornvale::Bowfolk::Unit::WarriorSummoner>();
     registry.Register<Armies::BattleGroupsConfig>();
     registry.Register<Armies::NavMeshService>();

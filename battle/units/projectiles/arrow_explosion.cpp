@@ -4,6 +4,7 @@
 
 #include "battle/level/level.h"
 #include "battle/units/damage_info.h"
+#include "battle/units/destruction/destruction_explosion.h"
 #include "battle/units/i_damagable.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/unit.h"
@@ -16,10 +17,6 @@
 #include "engine/physics/collision.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/game/battle_signals.h"
-#if __has_include("battle/units/destruction/destruction_explosion.h")
-#include "battle/units/destruction/destruction_explosion.h"
-#define BOWFOLK_HAS_DESTRUCTION_EXPLOSION 1
-#endif
 
 namespace Bowfolk {
 
@@ -108,9 +105,7 @@ bool ArrowExplosion::DamageChest(Engine::Collider& /*collider*/) {
 }
 
 void ArrowExplosion::ExplodeStructures() {
-#ifdef BOWFOLK_HAS_DESTRUCTION_EXPLOSION
     if (auto* structures = gameObject().GetComponent<DestructionExplosion>()) structures->Explode();
-#endif
 }
 
 void ArrowExplosion::OnCollisionEnter(const Engine::Collision& collision) {

@@ -130,6 +130,10 @@ private:
     void DrawDelays();
     void OnShot(Projectile& projectile);
     // The path toward the target, or false when the target is gone (aim at the ground instead).
+    // Exploding arrows of a tutorial volley: the next fixed point gives the path (true), else the
+    // next bomb target replaces `target`.
+    bool SteerTutorialBomb(Projectile& projectile, std::shared_ptr<BarrageTarget>& target,
+                           ProjectilePath& path);
     bool AimAtTarget(Projectile& projectile, const BarrageTarget& target, ProjectilePath& path);
     ProjectilePath AimAtGround(const Projectile& projectile);
     void OnHit(const Projectile* key, Unit* unit);

@@ -8,6 +8,7 @@
 #include "battle/units/i_barrage_shooter.h"
 #include "battle/units/i_barrage_targetable.h"
 #include "battle/units/projectiles/arrow.h"
+#include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/projectiles/barrage_miss_random.h"
 #include "battle/units/projectiles/projectile.h"
@@ -170,13 +171,31 @@ void Barrage::OnShot(Projectile& projectile) {
                     target = farthest;
             }
         }
-        // Tutorial bombs steer exploding arrows once those exist.
-        if (!AimAtTarget(projectile, *target, flight.path)) flight.path = AimAtGround(projectile);
+        if (!SteerTutorialBomb(projectile, target, flight.path) &&
+            !AimAtTarget(projectile, *target, flight.path))
+            flight.path = AimAtGround(projectile);
     }
     inFlight_.push_back(flight);
     const Projectile* key = &projectile;
     hitConnections_.push_back(
         projectile.OnHit().Subscribe([this, key](const ProjectileHitInfo& info) { OnHit(key, info.unit); }));
+}
+
+bool Barrage::SteerTutorialBomb(Projectile& projectile, std::shared_ptr<BarrageTarget>& target,
+                                ProjectilePath& path) {
+    if (!TutorialBombSpread || !projectile.gameObject().GetComponent<ArrowExplosion>()) return false;
+    // The tutorial's scripted points come first; once they are used up, the spread targets.
+    if (!tutorialFixedPositions_.empty()) {
+        const Engine::Vector3 point = tutorialFixedPositions_.front();
+        tutorialFixedPositions_.pop_front();
+        path = ProjectilePath(PositionOf(projectile), point, referencePath_.Angle());
+        return true;
+    }
+    if (!tutorialBombTargets_.empty()) {
+        target = tutorialBombTargets_.front();
+        tutorialBombTargets_.pop_front();
+    }
+    return false;
 }
 
 bool Barrage::AimAtTarget(Projectile& projectile, const BarrageTarget& target, ProjectilePath& path) {

@@ -182,6 +182,44 @@ INSTANTIATE_TEST_SUITE_P(Table, BarrageBombs,
                                          BombCase{"TwoTargets", 2, {0, 0, 0}}),
                          [](const testing::TestParamInfo<BombCase>& p) { return p.param.name; });
 
+// Three shooters one order apart at nine targets x = 31 … 39 of health 30, ten damage each: plain
+// projectiles all go to the first target; a tutorial volley's bombs take the fixed points first,
+// then the spread targets 1, 4, 7 in turn.
+TEST(Barrage, TutorialBombsTakeTheFixedPointsThenTheSpreadTargetsAndOnlyExplodingArrowsAreSteered) {
+    struct Case {
+        const char* name;
+        bool bombs;
+        bool spread;
+        std::vector<Engine::Vector3> fixed;
+        std::vector<float> aimX;
+    };
+    const Case cases[] = {
+        {"bombs to the spread targets", true, true, {}, {32, 35, 38}},
+        {"plain arrows are not steered", false, true, {{50, 0, 0}}, {31, 31, 31}},
+        {"no spread, no steering", true, false, {{50, 0, 0}}, {31, 31, 31}},
+        {"fixed points first", true, true, {{50, 0, 0}}, {50, 32, 35}},
+        {"two fixed points", true, true, {{50, 0, 0}, {52, 1, 0}}, {50, 52, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Volley volley;
+        for (int i = 0; i < 3; ++i) volley.Shooter(i, {0.0f, 0.0f}).bombs = c.bombs;
+        for (int i = 0; i < 9; ++i) volley.Target(31.0f + static_cast<float>(i));
+        auto barrage = volley.Build();
+        barrage->TutorialBombSpread = c.spread;
+        barrage->SetTutorialFixedPositions(c.fixed);
+        barrage->InitializeTargets();
+        barrage->Tick(2.0f);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(volley.shooters[static_cast<size_t>(i)]->shots, 1) << i;
+            EXPECT_FLOAT_EQ(volley.AimOf(*barrage, i).x, c.aimX[static_cast<size_t>(i)]) << i;
+        }
+        // A fixed point is the path's end itself, not a target's raised aim point.
+        for (size_t i = 0; i < c.fixed.size() && c.bombs && c.spread; ++i)
+            EXPECT_EQ(volley.AimOf(*barrage, static_cast<int>(i)), c.fixed[i]) << i;
+    }
+}
+
 TEST(Barrage, AGuaranteedVolleyGivesEachProjectileTheNextTargetWithAtLeastItsHealthAsDamage) {
     Volley volley;
     for (int i = 0; i < 3; ++i) volley.Shooter().damage = 5.0f;

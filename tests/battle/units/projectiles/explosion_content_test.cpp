@@ -1,6 +1,7 @@
 // The shipped exploding and freezing arrows: their blasts' tuning, effects and sounds load.
 #include <gtest/gtest.h>
 
+#include "battle/units/destruction/destruction_explosion.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/snowball_explosion.h"
@@ -36,6 +37,21 @@ TEST(ShippedExplosions, TheBombArrowBlastsUnitsInFiveWithTenDamageAndAHundredPus
     EXPECT_NE(field.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Load(blast->explosionPrefab()),
               nullptr);
     EXPECT_TRUE(blast->armed());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST(ShippedExplosions, TheBombArrowBreaksStructuresOnTheDefaultLayerInTenWithAThousand) {
+    UnitTestSupport::Battlefield field;
+    Engine::LogCapture capture;
+    Engine::GameObject* bomb = MakeShipped(field, "Projectiles/BombArrow");
+    ASSERT_NE(bomb, nullptr);
+    auto* structures = bomb->GetComponent<Bowfolk::DestructionExplosion>();
+    ASSERT_NE(structures, nullptr);
+    EXPECT_FLOAT_EQ(structures->radius(), 10.0f);
+    EXPECT_FLOAT_EQ(structures->force(), 1000.0f);
+    EXPECT_FLOAT_EQ(structures->damage(), 1000.0f);
+    EXPECT_EQ(structures->mask(), 1 << 0);
+    EXPECT_FALSE(structures->explodeOnAwake());
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/units/i_barrage_targetable.h"
 #include "battle/units/i_damagable.h"
 #include "battle/units/projectiles/arrow.h"
+#include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/arrow_settings.h"
 #include "battle/units/projectiles/projectile.h"
 #include "engine/core/game_object.h"
@@ -98,7 +99,8 @@ public:
     Engine::World world;
 };
 
-// A shooter that looses projectiles made in code at its own place; `arrows` makes arrows.
+// A shooter that looses projectiles made in code at its own place; `arrows` makes arrows,
+// `bombs` gives each an exploding blast.
 class FakeShooter final : public Bowfolk::IBarrageShooter {
 public:
     FakeShooter(Engine::World& world, Engine::Vector3 at, int order = 0,
@@ -125,6 +127,7 @@ public:
     float damage = 10.0f;
     int shots = 0;
     bool arrows = false;
+    bool bombs = false;
     std::shared_ptr<const Bowfolk::ArrowSettings> settings;
     std::vector<Bowfolk::Projectile*> made;
 
@@ -142,6 +145,7 @@ private:
             p = go->AddComponent<Bowfolk::Projectile>();
             p->SetSettings(settings);
         }
+        if (bombs) go->AddComponent<Bowfolk::ArrowExplosion>();
         made.push_back(p);
         return p;
     }
