@@ -13,13 +13,15 @@
 #include "battle/scene/enemy_shoot_settings.h"
 #include "battle/scene/explosion_bricks_settings.h"
 #include "battle/scene/level_presentation_controller.h"
-#include "battle/sides/player_gameplay_data.h"
-#include "battle/sides/player_shoot_service.h"
-#include "battle/sides/units_boost_service.h"
 #include "battle/scene/peek_settings.h"
 #include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_shoot_service.h"
+#include "battle/sides/god_units_service.h"
+#include "battle/sides/player_gameplay_data.h"
+#include "battle/sides/player_heroes_service.h"
+#include "battle/sides/player_shoot_service.h"
 #include "battle/sides/power_data.h"
+#include "battle/sides/units_boost_service.h"
 #include "battle/units/ability_observer.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
@@ -128,6 +130,14 @@ void BindShootTutorialSettings(Engine::DiContainer& container) {
 
 void BindAIShootService(Engine::DiContainer& container) {
     container.Bind<SideControllers::AIServices::AIShootService>().AsSingle();
+}
+
+void BindPlayerHeroesService(Engine::DiContainer& container) {
+    container.Bind<PlayerHeroesService>().AsSingle();
+}
+
+void BindGodUnitsService(Engine::DiContainer& container) {
+    container.Bind<GodUnitsService>().AsSingle();
 }
 
 void BindAIArmyService(Engine::DiContainer& container) {

@@ -44,6 +44,10 @@ void BindPlayerGameplayData(Engine::DiContainer& container);
 void BindShootTutorialSettings(Engine::DiContainer& container);
 // The enemy's volley service, single, as itself (battle scene).
 void BindAIShootService(Engine::DiContainer& container);
+// PlayerHeroesService, single, as itself (battle scene).
+void BindPlayerHeroesService(Engine::DiContainer& container);
+// GodUnitsService, single, as itself (battle scene).
+void BindGodUnitsService(Engine::DiContainer& container);
 // The enemy's army service, single, as itself (battle scene).
 void BindAIArmyService(Engine::DiContainer& container);
 // The battle's power figures, single, as itself (battle scene).

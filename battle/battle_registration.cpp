@@ -38,6 +38,8 @@
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/explosion.h"
+#include "battle/units/projectiles/heavy_projectile.h"
+#include "battle/units/projectiles/heavy_projectile_trigger.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_trail_stand_in.h"
 #include "battle/units/projectiles/snowball_explosion.h"
@@ -63,6 +65,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<AIController>();
     registry.Register<Projectile>();
     registry.Register<Arrow>();
+    registry.Register<HeavyProjectile>();
+    registry.Register<HeavyProjectileTrigger>();
     registry.Register<ProjectileTrailStandIn>();
     registry.Register<Trajectory>();
     registry.Register<CameraController>();

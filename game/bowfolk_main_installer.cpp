@@ -37,9 +37,9 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<PlayerController>(container, "playerController");
     BindPlayerShootService(container);
     container.Bind<PlayerBowfolkService>().AsSingle();
-    // PlayerHeroesService: comes with the battle core
+    BindPlayerHeroesService(container);
     container.Bind<PlayerArmyService>().AsSingle();
-    // GodUnitsService: comes with the battle core
+    BindGodUnitsService(container);
     BindUnitsBoostService(container);
     BindPowerData(container);
     BindField<AIController>(container, "aiController");

@@ -17,6 +17,7 @@
 #include "battle/sides/castle.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
+#include "battle/sides/player_heroes_service.h"
 #include "battle/units/destruction/player_castle_debris.h"
 #include "collection/contracts/i_skins_service.h"
 #include "collection/contracts/i_statues_manager.h"
@@ -170,8 +171,9 @@ Engine::Routine Level::CreateUnits(bool updatePower, bool disableVisuals) {
                           (balance_ ? balance_->InitialUnitsCountBoost : 0);
         playerBowfolkService_->SpawnBowfolk(count, skin_);
     }
-    // The heroes' building points come with the heroes.
     if (PlayerController* player = player_.Get()) {
+        // Laid out anew with the castle; heroes already built keep their points.
+        if (PlayerHeroesService* heroes = player->HeroesService()) heroes->GenerateDynamicBuildingsPoints();
         if (disableVisuals) player->SetCastleVisual(false);
         if (updatePower) player->UpdateStats();
     }

@@ -9,7 +9,10 @@
 #include "battle/armies/battle_groups_config.h"
 #include "battle/level/level.h"
 #include "battle/level/level_content.h"
+#include "battle/sides/god_units_service.h"
 #include "battle/sides/player_controller.h"
+#include "battle/sides/player_heroes_service.h"
+#include "battle/units/dynamic_construction.h"
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/unit_settings.h"
@@ -63,7 +66,15 @@ void AIArmyService::Setup(LevelContent* content, int32_t sideTeam) {
     battleArmy_ = std::make_shared<Armies::BattleArmy>();
     battleArmy_->Setup(battleGroups_, kDirectionFactor);
     Recount();
-    // The heroes' and god units' services renew the targets through UpdateTargets when they change.
+    // A hero built or a change of the god units renews what the army goes for.
+    targetWatch_.Clear();
+    if (PlayerController* player = player_.Get()) {
+        if (PlayerHeroesService* heroes = player->HeroesService())
+            targetWatch_ += heroes->OnDynamicConstructionAdded.Subscribe(
+                [this](DynamicConstruction*) { UpdateTargets(); });
+        if (GodUnitsService* gods = player->GodsService())
+            targetWatch_ += gods->OnUnitsStateChanged.Subscribe([this] { UpdateTargets(); });
+    }
 }
 
 std::shared_ptr<Armies::BattleGroup> AIArmyService::BuildGroup(const Armies::BattleGroupsConfig& config,
@@ -155,9 +166,11 @@ void AIArmyService::OnGroupDestroyed() {
 
 std::shared_ptr<std::vector<Engine::Ref<Unit>>> AIArmyService::CollectTargets() const {
     auto targets = std::make_shared<std::vector<Engine::Ref<Unit>>>();
-    if (PlayerController* player = player_.Get())
+    if (PlayerController* player = player_.Get()) {
         for (Unit* unit : player->GetArcherUnits()) targets->emplace_back(unit);
-    // The player's heroes and god units follow the archers with their services.
+        for (DynamicConstruction* hero : player->DynamicConstructions()) targets->emplace_back(hero);
+        for (Unit* unit : player->GetGodUnits()) targets->emplace_back(unit);
+    }
     return targets;
 }
 

@@ -60,8 +60,8 @@ public:
     void Setup(LevelContent* content, int32_t sideTeam);
     // Registers the army with the armies controller for the enemy's team; nothing without groups.
     void SetupArmy();
-    // Renews the army's castle targets with the controller. Today they are the player's archer
-    // units; heroes and god units join the list (and call this when they change) with their services.
+    // Renews the army's castle targets with the controller: the player's archer units, heroes and
+    // god units. Called by itself when a hero is built or the god units change.
     void UpdateTargets();
     // Each warrior's power is its weight x unitPower: two thirds health, the rest fight damage,
     // each a whole number in 1 .. 2147483647; then a recount.
@@ -126,6 +126,8 @@ private:
     // Warriors' damage and death; kept for the service's life, so a warrior outliving it calls nothing.
     Engine::ConnectionSet unitConnections_;
     Engine::ConnectionSet groupDestroyed_;
+    // The player's hero and god unit changes that renew the targets.
+    Engine::ConnectionSet targetWatch_;
     // Dropped once the army has fallen: a summoner's late warriors trigger no recount.
     Engine::ConnectionSet groupAdded_;
     Engine::Event<> onArmyStateChanged_;

@@ -4,12 +4,16 @@
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/god_units_service.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
+#include "battle/sides/player_heroes_service.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/power_data.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/archer.h"
+#include "battle/units/dynamic_construction.h"
+#include "battle/units/i_barrage_shooter.h"
 #include "battle/units/unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -36,10 +40,18 @@ void PlayerController::Inject(Engine::Injector& injector) {
     shootService_ = injector.TryGet<PlayerShootService>();
     powerData_ = injector.TryGet<SideControllers::PowerData>();
     army_ = injector.TryGet<PlayerArmyService>();
+    heroes_ = injector.TryGet<PlayerHeroesService>();
+    gods_ = injector.TryGet<GodUnitsService>();
 }
 
 void PlayerController::UseArmy(std::shared_ptr<PlayerArmyService> army) {
     army_ = std::move(army);
+}
+
+void PlayerController::UseHeroesAndGods(std::shared_ptr<PlayerHeroesService> heroes,
+                                        std::shared_ptr<GodUnitsService> gods) {
+    heroes_ = std::move(heroes);
+    gods_ = std::move(gods);
 }
 
 void PlayerController::Use(std::shared_ptr<PlayerBowfolkService> bowfolk,
@@ -70,6 +82,16 @@ void PlayerController::SetupController(const LevelTemplate& levelTemplate) {
 }
 
 void PlayerController::CleanupUnits() {
+    if (gods_) {
+        std::vector<Engine::Ref<Unit>> copy;
+        for (Unit* unit : gods_->Units()) copy.emplace_back(unit);
+        gods_->ClearUnits();
+        if (CastleUnitSpawner* spawner = spawner_.Get())
+            spawner->DestroyUnits(copy);
+        else
+            for (const auto& unit : copy)
+                if (Unit* u = unit.Get()) Engine::Destroy(&u->gameObject());
+    }
     for (const auto& parent : parents_) {
         Engine::GameObject* node = parent.Get();
         if (!node) continue;
@@ -98,7 +120,22 @@ void PlayerController::Setup(LevelContent* levelContent) {
         serviceConnections_ += army_->OnArmyStateChanged.Subscribe([this] { CalculateStates(); });
         serviceConnections_ += army_->OnAllArmyDie.Subscribe([this] { CheckEndGame(); });
     }
-    // The heroes' and god units' services subscribe here as they arrive.
+    if (heroes_) {
+        Engine::GameObject* parent = HeroesUnitsParent();
+        heroes_->Setup(PlayerCastle(), parent ? &parent->transform() : nullptr);
+        serviceConnections_ += heroes_->OnHeroesStateChanged.Subscribe([this] { CalculateStates(); });
+        serviceConnections_ += heroes_->OnAllHeroesDead.Subscribe([this] { CheckEndGame(); });
+        heroBuilt_ = heroes_->OnDynamicConstructionAdded.Subscribe(
+            [this](DynamicConstruction*) { shooters_ = CollectShooters(); });
+    }
+    if (gods_) {
+        Engine::GameObject* parent = GodUnitsParent();
+        gods_->Setup(parent ? &parent->transform() : nullptr);
+        serviceConnections_ += gods_->OnUnitsStateChanged.Subscribe([this] {
+            CalculateStates();
+            CheckEndGame();
+        });
+    }
 }
 
 Bowfolk::Castle* PlayerController::PlayerCastle() const {
@@ -113,6 +150,7 @@ Engine::GameObject* PlayerController::Castle() const {
 
 void PlayerController::SetCastleVisual(bool value) {
     if (bowfolk_) bowfolk_->SetActiveBowfolk(value);
+    for (Unit* unit : GetGodUnits()) unit->gameObject().SetActive(value);
     if (Engine::GameObject* castle = Castle()) castle->SetActive(value);
 }
 
@@ -129,13 +167,35 @@ std::vector<Unit*> PlayerController::GetArmyUnits() const {
     return army_ ? army_->ArmyUnits() : std::vector<Unit*>();
 }
 
+std::vector<Unit*> PlayerController::GetGodUnits() const {
+    return gods_ ? gods_->Units() : std::vector<Unit*>();
+}
+
+std::vector<DynamicConstruction*> PlayerController::DynamicConstructions() const {
+    return heroes_ ? heroes_->Heroes() : std::vector<DynamicConstruction*>();
+}
+
+int PlayerController::HeroesCount() const {
+    return heroes_ ? heroes_->HeroesCount() : 0;
+}
+
 int PlayerController::ArmyUnitsCount() const {
     return army_ ? army_->UnitCount() : 0;
 }
 
+int PlayerController::GodUnitsCount() const {
+    return gods_ ? gods_->UnitCount() : 0;
+}
+
+int PlayerController::SumTotalUnitCount() const {
+    return (bowfolk_ ? bowfolk_->TotalUnitCount() : 0) + (heroes_ ? heroes_->TotalUnitCount : 0) +
+           (army_ ? army_->TotalUnitCount : 0) + (gods_ ? gods_->TotalUnitCount : 0);
+}
+
 std::vector<Unit*> PlayerController::GetUnits() {
-    // The archers, then the god units.
-    return GetArcherUnits();
+    std::vector<Unit*> units = GetArcherUnits();
+    for (Unit* unit : GetGodUnits()) units.push_back(unit);
+    return units;
 }
 
 int PlayerController::CurrentUnitCount() const {
@@ -161,21 +221,26 @@ void PlayerController::EndGame() {
 }
 
 void PlayerController::CalculateStates() {
-    totalUnitCount_ = (bowfolk_ ? bowfolk_->TotalUnitCount() : 0) + (army_ ? army_->TotalUnitCount : 0);
-    maxHealth_ = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (army_ ? army_->MaxHealth : 0.0f);
-    currentHealth_ = (bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f) + (army_ ? army_->CurrentHealth : 0.0f);
+    totalUnitCount_ = SumTotalUnitCount();
+    maxHealth_ = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (heroes_ ? heroes_->MaxHealth : 0.0f) +
+                 (army_ ? army_->MaxHealth : 0.0f) + (gods_ ? gods_->MaxHealth : 0.0f);
+    currentHealth_ = (bowfolk_ ? bowfolk_->CurrentHealth() : 0.0f) +
+                     (heroes_ ? heroes_->CurrentHealth : 0.0f) + (army_ ? army_->CurrentHealth : 0.0f) +
+                     (gods_ ? gods_->CurrentHealth : 0.0f);
     onUnitsStateChanged_.Invoke();
 }
 
 float PlayerController::Power() const {
-    // The heroes' and god units' power joins with their services.
-    return (bowfolk_ ? bowfolk_->Power() : 0.0f) + (army_ ? army_->Power() : 0.0f);
+    return (bowfolk_ ? bowfolk_->Power() : 0.0f) + (heroes_ ? heroes_->Power() : 0.0f) +
+           (army_ ? army_->Power() : 0.0f) + (gods_ ? gods_->Power() : 0.0f);
 }
 
 void PlayerController::UpdateStats() {
     if (powerData_) powerData_->PlayerPower = Power();
-    totalUnitCount_ = (bowfolk_ ? bowfolk_->TotalUnitCount() : 0) + (army_ ? army_->TotalUnitCount : 0);
-    maxHealth_ = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (army_ ? army_->MaxHealth : 0.0f);
+    totalUnitCount_ = SumTotalUnitCount();
+    // The heroes count with their present health, not a checkpoint.
+    maxHealth_ = (bowfolk_ ? bowfolk_->MaxHealth() : 0.0f) + (heroes_ ? heroes_->GetSumHealth() : 0.0f) +
+                 (army_ ? army_->MaxHealth : 0.0f) + (gods_ ? gods_->MaxHealth : 0.0f);
     currentHealth_ = maxHealth_;
     onUnitsStateChanged_.Invoke();
 }
@@ -183,12 +248,14 @@ void PlayerController::UpdateStats() {
 void PlayerController::UpdateUnitsPower() {
     if (bowfolk_) bowfolk_->UpdateBowfolkPower();
     if (army_) army_->UpdateArmyPower();
+    if (gods_) gods_->RefreshUnits();
     UpdateStats();
 }
 
 void PlayerController::SetUnitsGearLevel(int level) {
     if (bowfolk_) bowfolk_->SetGear(level);
     if (army_) army_->SetGear(level);
+    if (gods_) gods_->SetGear(level);
     UpdateStats();
 }
 
@@ -204,15 +271,20 @@ Engine::Routine PlayerController::CheckEndGameRoutine() {
 
 void PlayerController::FreezeTick() {
     if (bowfolk_) bowfolk_->FreezeTick();
+    if (gods_) gods_->FreezeTick();
 }
 
 std::vector<IBarrageShooter*> PlayerController::CollectShooters() {
     std::vector<IBarrageShooter*> shooters;
     const std::vector<Unit*> active = bowfolk_ ? bowfolk_->ActiveUnits() : std::vector<Unit*>();
     PlayerBowfolkService::AppendArchers(active, shooters);
-    // The heroes come here, between the archers and their shadow shooters.
+    // Every hero that shoots; a hero's own shoot order puts it first in the volley.
+    for (DynamicConstruction* hero : DynamicConstructions())
+        if (auto* shooter = dynamic_cast<IBarrageShooter*>(hero)) shooters.push_back(shooter);
     PlayerBowfolkService::AppendShadowShooters(active, shooters);
-    // The god units that shoot come last.
+    for (Unit* unit : GetGodUnits())
+        if (!unit->IsDead() && unit->FreezeMoves() < 1)
+            if (auto* shooter = dynamic_cast<IBarrageShooter*>(unit)) shooters.push_back(shooter);
     if (shootService_) shootService_->SetShooters(shooters);
     return shooters;
 }
@@ -322,7 +394,13 @@ void PlayerController::EndTurn() {
 void PlayerController::SetupObjectsForTurn(bool turn) {
     if (Bowfolk::Castle* castle = PlayerCastle()) castle->DisableArrowCollision(turn);
     if (bowfolk_) bowfolk_->SetupForTurn(turn);
+    if (heroes_) heroes_->SetupForTurn(turn);
     if (army_) army_->SetupForTurn(turn);
+    for (Unit* unit : GetGodUnits())
+        if (!unit->IsDead()) {
+            unit->EnableCollider(!turn);
+            unit->SetupForTurn(turn);
+        }
 }
 
 void PlayerController::StopTurn() {
@@ -350,6 +428,21 @@ Engine::Vector3 PlayerController::GetCenterOfLivingUnits() const {
     int groups = 0;
     if (bowfolk_ && bowfolk_->BowfolkCount() > 0) {
         sum += bowfolk_->GetCenterOfLivingUnits();
+        ++groups;
+    }
+    if (heroes_ && heroes_->HeroesCount() > 0) {
+        sum += heroes_->GetCenterOfLivingUnits();
+        ++groups;
+    }
+    Engine::Vector3 gods;
+    int living = 0;
+    for (Unit* unit : GetGodUnits())
+        if (!unit->IsDead()) {
+            gods += unit->transform().position();
+            ++living;
+        }
+    if (living > 0) {
+        sum += gods / static_cast<float>(living);
         ++groups;
     }
     if (groups > 0) return sum / static_cast<float>(groups);

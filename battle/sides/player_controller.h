@@ -25,9 +25,12 @@ namespace Bowfolk {
 class CameraController;
 class Castle;
 class CastleUnitSpawner;
+class DynamicConstruction;
+class GodUnitsService;
 class IBarrageShooter;
 class PlayerArmyService;
 class PlayerBowfolkService;
+class PlayerHeroesService;
 class PlayerShootService;
 class ShootTrajectory;
 namespace SideControllers {
@@ -37,8 +40,8 @@ class PowerData;
 // The player's side of a battle: binds the player's castle to the services that own the player's
 // units, gathers their shooters for each volley, relays the aim's events while the player's turn
 // lasts, marches the army after the volley, counts the player's units and health, and tells the
-// level when the player has lost. Heroes and god units join with their services; until then
-// those groups are empty, and every count and test below already sums all four.
+// level when the player has lost. Its units are the archers, the heroes, the army and the god
+// units: every count, total and the end-of-game test sums all four.
 class PlayerController final : public SideController, public IUnitsOwner {
     BOWFOLK_COMPONENT(PlayerController)
 
@@ -67,6 +70,8 @@ public:
              std::shared_ptr<SideControllers::PowerData> powerData = nullptr);
     // Outside a container (tests): the army's service; may be null.
     void UseArmy(std::shared_ptr<PlayerArmyService> army);
+    // Outside a container (tests): the heroes' and god units' services; either may be null.
+    void UseHeroesAndGods(std::shared_ptr<PlayerHeroesService> heroes, std::shared_ptr<GodUnitsService> gods);
 
     // --- set-up, called by the level
     void SetupController(const LevelTemplate& levelTemplate) override;
@@ -111,6 +116,12 @@ public:
     std::vector<Unit*> GetArcherUnits() const;
     // The army's warriors; none without the army's service.
     std::vector<Unit*> GetArmyUnits() const;
+    // The god units that still exist; none without their service.
+    std::vector<Unit*> GetGodUnits() const;
+    // The heroes in build order; none without their service.
+    std::vector<DynamicConstruction*> DynamicConstructions() const;
+    PlayerHeroesService* HeroesService() const { return heroes_.get(); }
+    GodUnitsService* GodsService() const { return gods_.get(); }
     PlayerArmyService* ArmyService() const { return army_.get(); }
     // The army's turn alone, then the end of the turn (a development aid).
     void ArmyTurnDebug();
@@ -162,10 +173,11 @@ protected:
     void Awake() override;
 
 private:
-    // Counts of the four groups; the heroes' and god units' come with their services.
-    int HeroesCount() const { return 0; }
+    int HeroesCount() const;
     int ArmyUnitsCount() const;
-    int GodUnitsCount() const { return 0; }
+    int GodUnitsCount() const;
+    // The four services' totals, summed.
+    int SumTotalUnitCount() const;
     bool HasLost() const;
     void CalculateStates();
     void CheckEndGame();
@@ -186,10 +198,14 @@ private:
     std::shared_ptr<PlayerBowfolkService> bowfolk_;
     std::shared_ptr<PlayerShootService> shootService_;
     std::shared_ptr<PlayerArmyService> army_;
+    std::shared_ptr<PlayerHeroesService> heroes_;
+    std::shared_ptr<GodUnitsService> gods_;
     std::shared_ptr<SideControllers::PowerData> powerData_;
     Engine::Ref<ShootTrajectory> shootTrajectory_;
     // Recount and end-of-game subscriptions; they go with this object.
     Engine::ConnectionSet serviceConnections_;
+    // A hero built mid-turn joins the shooters at once.
+    Engine::Connection heroBuilt_;
     // The relays to the aim, from StartTurn to EndTurn.
     Engine::ConnectionSet relays_;
     std::array<Engine::Ref<Engine::GameObject>, 4> parents_;

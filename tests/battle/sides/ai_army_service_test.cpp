@@ -10,6 +10,10 @@
 #include "battle/armies/battle_group.h"
 #include "battle/armies/battle_groups_config.h"
 #include "battle/level/level_content.h"
+#include "battle/sides/god_units_service.h"
+#include "battle/sides/player_controller.h"
+#include "battle/sides/player_gameplay_data.h"
+#include "battle/sides/player_heroes_service.h"
 #include "battle/units/unit_death_tracker.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -17,6 +21,7 @@
 #include "engine/scene/template_instantiator.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "tests/battle/armies/army_test_support.h"
+#include "tests/battle/sides/hero_test_support.h"
 
 namespace {
 
@@ -244,6 +249,40 @@ TEST(AIArmyService, TheArmysTurnMarchesOneStepTowardsThePlayer) {
     // quarter of its way there, each warrior within arriving distance of its new slot.
     EXPECT_NEAR(after.min().x, before.min().x * 0.75f, Warrior::kArriveDistance + 0.05f);
     EXPECT_EQ(f.controller->Info(1)->StepsQuantity, 3);
+}
+
+// The army goes for the player's archer units, heroes and god units: a hero built and a new set of
+// god units each renew the targets registered with the armies controller.
+TEST(AIArmyService, TheTargetsRenewWhenAHeroIsBuiltOrTheGodUnitsChange) {
+    ArmyContentField f;
+    HeroTestSupport::Install(f);
+    auto heroes = std::make_shared<Bowfolk::PlayerHeroesService>();
+    auto gods = std::make_shared<Bowfolk::GodUnitsService>();
+    heroes->Use(&f.world, nullptr, std::make_shared<Bowfolk::PlayerGameplayData>(), nullptr);
+    auto* player = f.world.CreateGameObject("Player")->AddComponent<Bowfolk::PlayerController>();
+    player->UseHeroesAndGods(heroes, gods);
+    player->Setup(nullptr);
+    heroes->GenerateDynamicBuildingsPoints();
+    f.service.Use(f.controller, player, nullptr);
+    f.service.Setup(f.Content("Contents/Army"), 1);
+    f.service.SetupArmy();
+    const auto targets = [&] {
+        std::vector<Bowfolk::Unit*> units;
+        if (Bowfolk::Armies::ArmyInfo* info = f.controller->Info(1); info && info->EnemyCastleBowfolk)
+            for (const auto& ref : *info->EnemyCastleBowfolk) units.push_back(ref.Get());
+        return units;
+    };
+    EXPECT_TRUE(targets().empty());
+    Bowfolk::DynamicConstruction* hero = heroes->BuildDynamicConstruction("Units/TestHero", false);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(targets(), std::vector<Bowfolk::Unit*>{hero});
+    const std::vector<Bowfolk::Unit*> set = HeroTestSupport::MakeGods(f, 2);
+    gods->SetUnits(set);
+    EXPECT_EQ(targets(), (std::vector<Bowfolk::Unit*>{hero, set[0], set[1]})) << "heroes, then god units";
+    set[0]->Damage(UnitTestSupport::Hit(1000.0f));
+    EXPECT_EQ(targets(), (std::vector<Bowfolk::Unit*>{hero, set[1]}))
+        << "the dead leave with the god units' change";
+    player->UseHeroesAndGods(nullptr, nullptr);
 }
 
 }  // namespace

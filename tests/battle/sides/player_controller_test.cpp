@@ -10,20 +10,26 @@
 #include "battle/level/level_content.h"
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/sides/castle.h"
+#include "battle/sides/god_units_service.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
+#include "battle/sides/player_gameplay_data.h"
+#include "battle/sides/player_heroes_service.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/power_data.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/projectiles/barrage.h"
+#include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/shadow_shooter.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_data_library.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/physics/capsule_collider.h"
 #include "framework/services/coroutine_provider.h"
 #include "tests/battle/level/level_fixture.h"
 #include "tests/battle/scene/castle_test_support.h"
+#include "tests/battle/sides/hero_test_support.h"
 
 namespace {
 
@@ -324,6 +330,119 @@ TEST(PlayerController, TheArmyCountsWithTheArchersUntilItsLastWarriorFalls) {
     EXPECT_GE(field.lost, 1);
     EXPECT_EQ(field.player->CurrentUnitCount(), 0);
     EXPECT_EQ(field.player->GetCenterOfLivingUnits(), Engine::Vector3::zero());
+}
+
+// The side of SideField with a test hero on its first construction point and two shooting god
+// units, and a volley controller that flies the fired volley.
+struct HeroSideField : SideField {
+    HeroSideField() {
+        HeroTestSupport::Install(*this);
+        controller->Use(world, nullptr, nullptr, nullptr);
+        host = world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>();
+        shoot->Use(world, controller,
+                   std::shared_ptr<Thornvale::Utils::ICoroutineProvider>(std::shared_ptr<void>(), host),
+                   std::make_shared<Bowfolk::PlayerGameplayData>(), nullptr);
+        heroes->Use(&world, nullptr, std::make_shared<Bowfolk::PlayerGameplayData>(), nullptr);
+        player->UseHeroesAndGods(heroes, gods);
+        player->Setup(nullptr);
+        bowfolk->Setup(castle, aim, nullptr);
+        heroes->GenerateDynamicBuildingsPoints();
+        hero = dynamic_cast<HeroTestSupport::TestHero*>(
+            heroes->BuildDynamicConstruction("Units/TestHero", false));
+        if (hero) hero->gameObject().SetName("Hero");
+        godUnits = HeroTestSupport::MakeGods(*this, 2);
+        gods->SetUnits(godUnits);
+    }
+    ~HeroSideField() { player->UseHeroesAndGods(nullptr, nullptr); }
+    std::shared_ptr<Bowfolk::BarrageController> controller = std::make_shared<Bowfolk::BarrageController>();
+    Thornvale::Utils::CoroutineProvider* host = nullptr;
+    std::shared_ptr<Bowfolk::PlayerHeroesService> heroes = std::make_shared<Bowfolk::PlayerHeroesService>();
+    std::shared_ptr<Bowfolk::GodUnitsService> gods = std::make_shared<Bowfolk::GodUnitsService>();
+    HeroTestSupport::TestHero* hero = nullptr;
+    std::vector<Bowfolk::Unit*> godUnits;
+};
+
+// The volley's shooters are the archers, the heroes, the shadow shooters and the shooting god
+// units; the heroes loose first, and every group counts in the totals, power and centre.
+TEST(PlayerController, HeroesAndGodUnitsShootInTheVolleyHeroesFirstAndCountInTheTotals) {
+    HeroSideField field;
+    ASSERT_NE(field.hero, nullptr);
+    ASSERT_EQ(field.godUnits.size(), 2u);
+    const std::vector<Bowfolk::Unit*> archers = field.bowfolk->Bowfolk();
+    ASSERT_EQ(archers.size(), 2u);
+
+    const auto as = [](Bowfolk::Unit* unit) { return dynamic_cast<Bowfolk::IBarrageShooter*>(unit); };
+    EXPECT_EQ(field.player->CollectShooters(),
+              (std::vector<Bowfolk::IBarrageShooter*>{as(archers[0]), as(archers[1]), field.hero,
+                                                      as(field.godUnits[0]), as(field.godUnits[1])}));
+    field.godUnits[1]->SetFreezeMoves(1);
+    EXPECT_EQ(field.player->CollectShooters().size(), 4u) << "a frozen god unit does not shoot";
+    field.godUnits[1]->SetFreezeMoves(0);
+
+    EXPECT_EQ(field.player->CurrentUnitCount(), 5);
+    field.player->UpdateStats();
+    EXPECT_EQ(field.player->TotalUnitCount(), 5);
+    EXPECT_FLOAT_EQ(field.player->MaxHealth(),
+                    field.bowfolk->MaxHealth() + field.hero->Health() + field.gods->MaxHealth);
+    EXPECT_FLOAT_EQ(field.power->PlayerPower,
+                    field.bowfolk->Power() + field.hero->GetPower() + field.gods->Power());
+    const Engine::Vector3 centre = (field.bowfolk->GetCenterOfLivingUnits() +
+                                    field.hero->transform().position() + Engine::Vector3(21.0f, 0.0f, 0.0f)) /
+                                   3.0f;
+    EXPECT_LT(Engine::Vector3::Distance(field.player->GetCenterOfLivingUnits(), centre), 1e-4f)
+        << "one centre per group";
+    EXPECT_EQ(field.player->GetUnits().size(), 4u) << "the archers, then the god units";
+
+    // A hit on a god unit reaches the side's health at once.
+    const float before = field.player->Health();
+    field.godUnits[0]->Damage(UnitTestSupport::Hit(2.0f));
+    EXPECT_FLOAT_EQ(field.player->Health(), before - 2.0f);
+
+    field.player->StartTurn();
+    ASSERT_EQ(field.player->Shooters().size(), 5u);
+    field.aim->OnBeginDrag(Engine::Vector2(540, 960));
+    field.aim->OnDrag(Engine::Vector2(840, 1260));
+    field.shoot->OnEndDrag(Engine::Vector2(840, 1260));
+    ASSERT_TRUE(field.shoot->Shooted);
+    ASSERT_TRUE(field.world.RunUntil([&] { return HeroTestSupport::ShotLog().size() == 3; }, 600));
+    EXPECT_EQ(HeroTestSupport::ShotLog(), (std::vector<std::string>{"Hero", "God0", "God1"}));
+}
+
+// The side stands while any of its four groups has someone: the archers, the god units and then
+// the hero fall, and only the last death loses, one frame later.
+TEST(PlayerController, TheSideLosesOnlyWhenTheArchersHeroesAndGodUnitsAreAllGone) {
+    HeroSideField field;
+    ASSERT_NE(field.hero, nullptr);
+    for (Bowfolk::Unit* unit : field.bowfolk->Bowfolk()) unit->Damage(UnitTestSupport::Hit(1000));
+    field.world.Step(2);
+    EXPECT_EQ(field.lost, 0);
+    for (Bowfolk::Unit* unit : field.godUnits) unit->Damage(UnitTestSupport::Hit(1000));
+    field.world.Step(2);
+    EXPECT_EQ(field.lost, 0) << "the hero still stands";
+    EXPECT_EQ(field.player->CurrentUnitCount(), 1);
+    EXPECT_EQ(field.player->GetCenterOfLivingUnits(), field.hero->transform().position());
+    field.hero->Damage(UnitTestSupport::Hit(1000));
+    EXPECT_EQ(field.lost, 0) << "the test waits a frame";
+    field.world.Step(2);
+    EXPECT_GE(field.lost, 1);
+    EXPECT_EQ(field.player->CurrentUnitCount(), 0);
+}
+
+// A hero built while the player aims joins the turn's shooters at once; the god units' colliders
+// are off during the player's own turn.
+TEST(PlayerController, AHeroBuiltMidTurnJoinsTheShootersAndGodUnitsLetTheVolleyThrough) {
+    HeroSideField field;
+    field.heroes->RemoveHero(0);
+    field.world.Step(1);
+    field.player->StartTurn();
+    EXPECT_EQ(field.player->Shooters().size(), 4u);
+    for (Bowfolk::Unit* unit : field.godUnits) EXPECT_FALSE(unit->capsule()->enabled());
+    Bowfolk::DynamicConstruction* hero = field.heroes->BuildDynamicConstruction("Units/TestHero", false);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(field.player->Shooters().size(), 5u);
+    EXPECT_EQ(field.player->Shooters()[2], dynamic_cast<Bowfolk::IBarrageShooter*>(hero));
+    field.player->EndTurn();
+    for (Bowfolk::Unit* unit : field.godUnits) EXPECT_TRUE(unit->capsule()->enabled());
 }
 
 }  // namespace
