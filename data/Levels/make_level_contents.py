@@ -2,7 +2,8 @@
 """Writes the level contents: one theme and one player castle per land, the theme's three ground
 pieces, an enemy content per level of each land (as many as its LevelsConfig has templates: a
 castle, an army, or both), the tutorial castle, the level collection and the addressable keys of all of them. Run from the
-repository root."""
+repository root, then the prepare_destruction command (tools/prepare_destruction), which stores
+every castle structure's pieces and neighbour graph in the templates written here."""
 import json
 import math
 import os
