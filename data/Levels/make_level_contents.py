@@ -2,7 +2,8 @@
 """Writes the level contents: one theme and one player castle per land, the theme's three ground
 pieces, an enemy content per level of each land (as many as its LevelsConfig has templates: a
 castle, an army, or both), the tutorial castle, the level collection and the addressable keys of all of them. Run from the
-repository root."""
+repository root, then the prepare_destruction command (tools/prepare_destruction), which stores
+every castle structure's pieces and neighbour graph in the templates written here."""
 import json
 import math
 import os
@@ -112,13 +113,66 @@ def vec(v):
     return dict(zip("xyz", v))
 
 
-def block(name, position, scale, rgb):
-    """A drawn box with its collider on the castle layer."""
-    part = box(name, position, scale, rgb)
-    part["layer"] = CASTLE_LAYER
-    # Arrows stick into the castle's stone.
-    part["components"].append({"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Stone"}})
-    return part
+# Castle modules are breakable structures of box pieces of about PIECE (x, y, z): a module's
+# solid becomes a shell of pieces (its hidden inside left out, its top layer whole), the bottom
+# row anchored, the top row in the roof's colour. The pieces fill the old solid exactly, so the
+# castle's bounds and the zones on top stay where they were. The neighbour graph is not written
+# here: tools/prepare_destruction fills it in (run it after this script).
+PIECE = (1.0, 0.6, 1.5)
+STONE = "Destruction/Stone"
+MATERIAL_DIR = "Levels/Castles/Materials"
+# Drawn materials shared by every piece of one look, so a module combines into a few submeshes.
+MATERIALS = {}
+
+
+def drawn_material(name, rgb):
+    MATERIALS[name] = {"name": name, "color": color(rgb)}
+    return f"{MATERIAL_DIR}/{name}"
+
+
+def piece(name, position, scale, material, anchor):
+    components = [
+        {"type": "MeshFilter", "fields": {"mesh": "Cube"}},
+        {"type": "MeshRenderer", "fields": {"materialNames": [material]}},
+        # Arrows stick into the castle's stone.
+        {"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Stone"}},
+    ]
+    if anchor:
+        components.append({"type": "DestructionBodyKinematic"})
+    return {
+        "name": name,
+        "layer": CASTLE_LAYER,
+        "transform": {"position": vec(tuple(round(v, 6) for v in position)),
+                      "scale": vec(tuple(round(v, 6) for v in scale))},
+        "components": components,
+    }
+
+
+def pieces(centre, size, body, top, accents=()):
+    """The pieces filling the box at `centre` of `size`: about PIECE each, the inside hollow below
+    the top row. `accents` are (column, row, material) pieces of the front face drawn otherwise."""
+    counts = [max(1, round(s / p)) for s, p in zip(size, PIECE)]
+    step = [s / n for s, n in zip(size, counts)]
+    columns, rows, layers = counts
+    accent = {(c, r): m for c, r, m in accents}
+    out = []
+    for r in range(rows):
+        for l in range(layers):
+            for c in range(columns):
+                shell = c in (0, columns - 1) or l in (0, layers - 1) or r == rows - 1
+                if not shell:
+                    continue
+                position = tuple(centre[i] - size[i] / 2 + step[i] * (k + 0.5) for i, k in enumerate((c, r, l)))
+                material = top if r == rows - 1 else body
+                if l == 0 and (c, r) in accent:
+                    material = accent[(c, r)]
+                out.append(piece(f"P{r:02d}{l}{c:02d}", position, step, material, r == 0))
+    return out
+
+
+def wall(centre, size, stone, roof, accents=()):
+    """One module's solid as pieces: stone below, the roof's look on top."""
+    return pieces(centre, size, stone, roof, accents)
 
 
 def zone(name, position, scale, archetype=None):
@@ -141,11 +195,18 @@ def slot_grid(prefix, centre, columns, rows, archetype):
     return zones
 
 
-def module(name, position, parts, active=True):
+def module(name, position, parts, active=True, material=STONE):
+    """A castle step and one breakable structure: its own kinematic body, its material, and a
+    builder that draws it as one combined mesh while it is whole."""
     node = {
         "name": name,
         "transform": {"position": vec(position)},
-        "components": [{"type": "CastleModule"}],
+        "components": [
+            {"type": "CastleModule"},
+            {"type": "Rigidbody", "fields": {"isKinematic": True}},
+            {"type": "DestructionBody", "fields": {"material": material}},
+            {"type": "CombinedMeshProxyRuntimeBuilder"},
+        ],
         "children": parts,
     }
     if not active:
@@ -165,29 +226,22 @@ def point(p=(0, 0, 0)):
     return {"localPosition": vec(p)}
 
 
-def player_castle(name, stone, roof):
+def player_castle(name, land):
     """Three steps: the keep with twelve archer slots, a tower beside it, and a high tower that
-    replaces the tower; the god platform in front and the bonus annex behind stay hidden."""
-    keep = module("Keep", (0, 0, 0), [
-        block("Body", (0, 2, 0), (7, 4, 5), stone),
-        box("Battlements", (0, 4.15, 2.6), (7, 0.3, 0.2), roof),
-    ] + slot_grid("Slot", (0, 4, 0), 4, 3, PLAYER_ARCHER))
-    tower = module("Tower", (-5.5, 0, 0), [
-        block("Body", (0, 3, 0), (3.2, 6, 3.2), stone),
-        box("Roof", (0, 6.1, 0), (3.4, 0.2, 3.4), roof),
-    ] + slot_grid("Slot", (0, 6.2, 0), 2, 1, PLAYER_ARCHER))
-    high_tower = module("HighTower", (-5.5, 0, 0), [
-        block("Body", (0, 4, 0), (3.2, 8, 3.2), stone),
-        box("Roof", (0, 8.1, 0), (3.4, 0.2, 3.4), roof),
-    ] + slot_grid("Slot", (0, 8.2, 0), 2, 2, PLAYER_ARCHER))
-    god = module("GodPlatform", (5.5, 0, 0), [
-        block("Body", (0, 2.5, 0), (2.5, 5, 2.5), stone),
-        box("Roof", (0, 5.1, 0), (2.7, 0.2, 2.7), roof),
+    replaces the tower; the god platform in front and the bonus annex behind stay hidden. Each
+    module's pieces reach up to its slots, so the archers stand on the stone."""
+    stone, roof = f"{MATERIAL_DIR}/{land}Stone", f"{MATERIAL_DIR}/{land}Roof"
+    keep = module("Keep", (0, 0, 0), wall((0, 2, 0), (7, 4, 5), stone, roof)
+                  + slot_grid("Slot", (0, 4, 0), 4, 3, PLAYER_ARCHER))
+    tower = module("Tower", (-5.5, 0, 0), wall((0, 3.1, 0), (3.2, 6.2, 3.2), stone, roof)
+                   + slot_grid("Slot", (0, 6.2, 0), 2, 1, PLAYER_ARCHER))
+    high_tower = module("HighTower", (-5.5, 0, 0), wall((0, 4.1, 0), (3.2, 8.2, 3.2), stone, roof)
+                        + slot_grid("Slot", (0, 8.2, 0), 2, 2, PLAYER_ARCHER))
+    god = module("GodPlatform", (5.5, 0, 0), wall((0, 2.6, 0), (2.5, 5.2, 2.5), stone, roof) + [
         zone("GodSlot", (0, 5.2, 0), (SLOT, 1, SLOT)),
     ], active=False)
-    bonus = module("BonusAnnex", (-9.5, 0, 0), [
-        block("Body", (0, 1.75, 0), (3.2, 3.5, 3.2), stone),
-    ] + slot_grid("Slot", (0, 3.5, 0), 2, 1, PLAYER_ARCHER), active=False)
+    bonus = module("BonusAnnex", (-9.5, 0, 0), wall((0, 1.75, 0), (3.2, 3.5, 3.2), stone, roof)
+                   + slot_grid("Slot", (0, 3.5, 0), 2, 1, PLAYER_ARCHER), active=False)
     fields = {
         "subLevel": "Castle/BonusAnnex",
         "godModule": "Castle/GodPlatform",
@@ -201,25 +255,32 @@ def player_castle(name, stone, roof):
     return content(name, fields, [keep, tower, high_tower, god, bonus])
 
 
-def enemy_castle(name, index, boss, stone, roof):
+def gate_accents(width, height, gate_height=1.8, half_width=0.6):
+    """The front-face pieces of a keep of `width` and `height` that draw its gate."""
+    columns, rows = max(1, round(width / PIECE[0])), max(1, round(height / PIECE[1]))
+    step_x, step_y = width / columns, height / rows
+    return [(c, r, f"{MATERIAL_DIR}/Gate") for c in range(columns) for r in range(rows)
+            if abs(-width / 2 + step_x * (c + 0.5)) < half_width and step_y * (r + 0.5) < gate_height]
+
+
+def enemy_castle(name, index, boss, land):
     """A keep with a row of three archers on its roof, one more every second level up to seven;
     from the fourth castle on a tower behind it holds one more (the boss on a boss level), so a
     castle has one or two modules and three to eight archer slots. The tutorial castle is the
-    first: three archers that the player's nine starting archers beat in a few volleys."""
+    first: three archers that the player's nine starting archers beat in a few volleys. The
+    pieces reach up to the zones (the old roof's top), so the archers stand on the stone."""
+    stone, roof = f"{MATERIAL_DIR}/{land}Stone", f"{MATERIAL_DIR}/{land}Roof"
     archers = min(3 + index // 2, 7)
     height = 3 + min(index // 3, 3)
     width = archers + 2
-    modules = [module("Keep", (0, 0, 0), [
-        block("Body", (0, height / 2, 0), (width, height, 3), stone),
-        box("Roof", (0, height + 0.1, 0), (width + 0.2, 0.2, 3.2), roof),
-        box("Gate", (0, 0.9, -1.55), (1.2, 1.8, 0.1), GATE),
+    solid = height + 0.2
+    modules = [module("Keep", (0, 0, 0), wall((0, solid / 2, 0), (width, solid, 3), stone, roof,
+                                              gate_accents(width, solid)) + [
         zone("Rampart", (0, height + 0.2, 0), (archers, 1, 1), ENEMY_ARCHER),
     ])]
     if index >= 3 or boss:
         top = height + 3
-        modules.append(module("Tower", (0, 0, 2.5), [
-            block("Body", (0, top / 2, 0), (2, top, 2), stone),
-            box("Roof", (0, top + 0.1, 0), (2.2, 0.2, 2.2), roof),
+        modules.append(module("Tower", (0, 0, 2.5), wall((0, (top + 0.2) / 2, 0), (2, top + 0.2, 2), stone, roof) + [
             zone("Lookout", (0, top + 0.2, 0), (1, 1, 1), ENEMY_BOSS if boss else ENEMY_ARCHER),
         ]))
     return content(name, {"_isPlayerCastle": False}, modules)
@@ -265,11 +326,11 @@ ARMY_LEVELS = {
 }
 
 
-def army_content(name, with_castle, sub_level, groups, index, boss, stone, roof):
+def army_content(name, with_castle, sub_level, groups, index, boss, land):
     """An enemy content with an army: the army alone, or beside a castle (a two-wave level hides
     the castle until the army has fallen)."""
     if with_castle:
-        document = enemy_castle(name, index, boss, stone, roof)
+        document = enemy_castle(name, index, boss, land)
     else:
         document = {"name": name, "components": [{"type": "LevelContent", "fields": {}}], "children": []}
     fields = document["components"][0]["fields"]
@@ -319,7 +380,9 @@ def main():
         write(f"data/Levels/Themes/{land}.json", theme(theme_key, sky, segments))
         addressables[theme_key] = f"Levels/Themes/{land}"
         player_key = f"Castle_{land}_Player"
-        write(f"data/Levels/Castles/{land}/Player.json", player_castle(player_key, stone, roof))
+        for look, rgb in ((f"{land}Stone", stone), (f"{land}Roof", roof)):
+            write(f"data/{drawn_material(look, rgb)}.json", MATERIALS[look])
+        write(f"data/Levels/Castles/{land}/Player.json", player_castle(player_key, land))
         addressables[player_key] = f"Levels/Castles/{land}/Player"
         enemies = []
         for i, level in enumerate(levels):
@@ -327,9 +390,9 @@ def main():
             boss = level.get("type") == "Boss"
             if (land, i + 1) in ARMY_LEVELS:
                 with_castle, sub_level, groups = ARMY_LEVELS[(land, i + 1)]
-                document = army_content(key, with_castle, sub_level, groups, i, boss, stone, roof)
+                document = army_content(key, with_castle, sub_level, groups, i, boss, land)
             else:
-                document = enemy_castle(key, i, boss, stone, roof)
+                document = enemy_castle(key, i, boss, land)
             write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", document)
             addressables[key] = f"Levels/Castles/{land}/Enemy_{i + 1:02d}"
             enemies.append(key)
@@ -344,7 +407,8 @@ def main():
             }
         )
     tutorial_key = "Castle_Tutorial"
-    write("data/Levels/Castles/Tutorial.json", enemy_castle(tutorial_key, 0, False, LANDS[0][4], LANDS[0][5]))
+    write(f"data/{drawn_material('Gate', GATE)}.json", MATERIALS["Gate"])
+    write("data/Levels/Castles/Tutorial.json", enemy_castle(tutorial_key, 0, False, LANDS[0][0]))
     addressables[tutorial_key] = "Levels/Castles/Tutorial"
     write(
         "data/Settings/LevelCollection.json",

@@ -71,6 +71,10 @@ void Renderer::Visit(FieldVisitor& v) {
 }
 
 void Renderer::Awake() {
+    ResolveMaterialNames();
+}
+
+void Renderer::ResolveMaterialNames() {
     // Named data materials stand in when no inline ones were given.
     if (!materials_.empty() || materialNames_.empty()) return;
     auto& assets = world().GetOrCreateSystem<RenderAssets>();

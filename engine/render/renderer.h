@@ -36,6 +36,10 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // Loads the named data materials now when no materials are set (waking does it; a parent woken
+    // first that gathers its children's materials calls it).
+    void ResolveMaterialNames();
+
     // World-space box around what it draws; empty (zero size at the origin) when nothing.
     virtual Bounds bounds() const = 0;
     // False when bounds() cannot be trusted for culling (lines in world space follow their points).

@@ -57,7 +57,11 @@ void CombinedMeshProxyRuntimeBuilder::Build() {
     for (Engine::MeshRenderer* renderer : renderers) {
         // A proxy's mesh already merges pieces found here; taking it in would draw them twice.
         if (renderer->gameObject().GetComponent<CombinedMeshProxy>()) continue;
-        const auto* filter = renderer->gameObject().GetComponent<Engine::MeshFilter>();
+        // The module wakes before its pieces: their data meshes and materials may not be loaded yet.
+        renderer->ResolveMaterialNames();
+        auto* filter = renderer->gameObject().GetComponent<Engine::MeshFilter>();
+        if (filter && !filter->sharedMesh() && !filter->meshName().empty())
+            filter->SetMeshName(filter->meshName());
         if (!filter || !filter->sharedMesh()) continue;
         const std::shared_ptr<Engine::Mesh>& mesh = filter->sharedMesh();
         const Engine::Matrix4x4 m = worldToLocal * Engine::RenderMath::LocalToWorld(renderer->transform());

@@ -1,0 +1,71 @@
+// The content command that prepares the game's breakable structures: it rebuilds the pieces and
+// neighbour graph of every structure in the castle templates (or in the templates named) and
+// writes them back into data/. With --check it only reports which files would change.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "tools/prepare_destruction/structure_preparation.h"
+
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Usage() {
+    std::fprintf(
+        stderr,
+        "usage: prepare_destruction [--data-dir DIR] [--check] [ASSET...]\n"
+        "  Prepares the breakable structures of the castle templates below DIR/%s\n"
+        "  (or of the templates named, e.g. Levels/Castles/Tutorial) and writes their graphs.\n"
+        "  --check  writes nothing; exits 1 when a template's stored graphs are not the prepared ones.\n",
+        std::string(Bowfolk::Tools::StructurePreparation::kCastleFolder).c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path dataDir = BOWFOLK_ASSET_DIR;
+    bool check = false;
+    std::vector<std::string> assets;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data-dir" && i + 1 < argc)
+            dataDir = argv[++i];
+        else if (arg == "--check")
+            check = true;
+        else if (arg.starts_with("-"))
+            return Usage();
+        else
+            assets.push_back(arg);
+    }
+    // The neighbour search's per-link line is noise for a command that makes thousands of links.
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    if (assets.empty()) assets = Bowfolk::Tools::StructurePreparation::CastleTemplates(dataDir);
+    int failed = 0;
+    int changed = 0;
+    for (const std::string& asset : assets) {
+        const std::optional<std::string> text =
+            Bowfolk::Tools::StructurePreparation::PrepareTemplate(dataDir, asset);
+        if (!text) {
+            ++failed;
+            continue;
+        }
+        const std::filesystem::path file = dataDir / (asset + ".json");
+        if (FileText(file) == *text) continue;
+        ++changed;
+        std::printf("[PrepareDestruction] %s: %s\n", asset.c_str(), check ? "graphs differ" : "written");
+        if (!check) std::ofstream(file, std::ios::binary) << *text;
+    }
+    std::printf("[PrepareDestruction] %zu templates, %d %s, %d failed\n", assets.size(), changed,
+                check ? "differ" : "written", failed);
+    return failed > 0 || (check && changed > 0) ? 1 : 0;
+}
