@@ -13,14 +13,15 @@
 #include "battle/scene/enemy_shoot_settings.h"
 #include "battle/scene/explosion_bricks_settings.h"
 #include "battle/scene/level_presentation_controller.h"
-#include "battle/sides/player_gameplay_data.h"
-#include "battle/sides/player_shoot_service.h"
-#include "battle/sides/units_boost_service.h"
 #include "battle/scene/peek_settings.h"
 #include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_shoot_service.h"
+#include "battle/sides/player_gameplay_data.h"
+#include "battle/sides/player_shoot_service.h"
 #include "battle/sides/power_data.h"
+#include "battle/sides/units_boost_service.h"
 #include "battle/units/ability_observer.h"
+#include "battle/units/player_ability.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
 #include "engine/assets/asset_store.h"
@@ -90,6 +91,16 @@ void BindLevelLoader(Engine::DiContainer& container) {
     container.Bind<LevelLoader>().AsSingle();
     Thornvale::Core::BindCommandReplacement<StartupSteps::StartLevelLoadingStep, StartLevelLoadingCommand>(
         container);
+}
+
+void BindPlayerAbilityCollection(Engine::DiContainer& container) {
+    container.Bind<PlayerAbilityCollection>()
+        .FromMethod([](Engine::Injector& injector) {
+            Engine::World* world = injector.container().world();
+            return world ? PlayerAbilityCollection::Shared(*world)
+                         : std::make_shared<PlayerAbilityCollection>();
+        })
+        .AsSingle();
 }
 
 void BindAbilityObserver(Engine::DiContainer& container) {
