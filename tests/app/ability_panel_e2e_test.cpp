@@ -100,13 +100,21 @@ TEST(AbilityPanelEndToEnd, TheThirdAbilityLocksThePanelUntilTheNextTurnAndTheArm
     game.RunFor(0.5);
     ASSERT_NE(Panel(game), nullptr);
     for (const char* path : kButtons) EXPECT_TRUE(ui.Exists(path)) << path;
+    auto economy = Economy(game);
+    ASSERT_NE(economy, nullptr);
+    // A returning player's stock: one of each but the bombs.
+    economy->SetBombCount(3);
+    for (auto set : {&Thornvale::Bowfolk::Save::EconomySave::SetDoublingArrowsCount,
+                     &Thornvale::Bowfolk::Save::EconomySave::SetArmyAbilityCount,
+                     &Thornvale::Bowfolk::Save::EconomySave::SetPigCount,
+                     &Thornvale::Bowfolk::Save::EconomySave::SetMeteorCount})
+        ((*economy).*set)(1);
+    Panel(game)->UpdateAbilities();
     // Level 4: everything but the pig, which unlocks at level 8.
     for (Kind kind : {Kind::Bomb, Kind::DoublingArrows, Kind::Army, Kind::Meteor})
         EXPECT_EQ(StateOf(game, kind), State::Ready) << static_cast<int>(kind);
     EXPECT_EQ(StateOf(game, Kind::Pig), State::Locked);
 
-    auto economy = Economy(game);
-    ASSERT_NE(economy, nullptr);
     const int bombs = economy->BombCount(), doubles = economy->DoublingArrowsCount();
     const int armies = economy->ArmyAbilityCount(), meteors = economy->MeteorCount();
     ASSERT_GE(armies, 1);
