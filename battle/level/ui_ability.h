@@ -38,6 +38,7 @@ public:
     void HideWithAnimation();
 
     Thornvale::Bowfolk::AbilityType type() const { return type_; }
+    void SetType(Thornvale::Bowfolk::AbilityType type) { type_ = type; }
     const std::shared_ptr<PlayerAbility>& ability() const { return ability_; }
     int count() const { return count_; }
     State state() const { return state_; }

@@ -121,6 +121,10 @@ TEST(AbilityPanelEndToEnd, TheThirdAbilityLocksThePanelUntilTheNextTurnAndTheArm
     const size_t warriorsBefore = game.player()->GetArmyUnits().size();
 
     EXPECT_TRUE(ui.Click("UIGameScreen/Abilities/BombButton"));
+    // With three archers or fewer the bombs served them all: the button greys until the aim.
+    const size_t archers = game.player()->GetArcherUnits().size();
+    EXPECT_EQ(StateOf(game, Kind::Bomb), archers <= 3 ? State::Greyed : State::Ready)
+        << archers << " archers";
     EXPECT_TRUE(ui.Click("UIGameScreen/Abilities/DoublingArrowsButton"));
     EXPECT_FALSE(Panel(game)->disabled());
     EXPECT_TRUE(ui.Click("UIGameScreen/Abilities/ArmyButton"));
