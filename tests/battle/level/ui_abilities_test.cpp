@@ -74,15 +74,16 @@ struct PanelWorld : UnitTestSupport::Battlefield {
 };
 
 // Each button unlocks at its level (bomb 1, doubled arrows 2, army 3, meteor 4, pig 8, counted
-// from 1 while level ids count from 0), greys without charges, and the lock holds every button.
+// from 1 while level ids count from 0) and greys without charges; the three arrow abilities grey
+// while they would serve no archer (here there is no battle, so none); the lock holds them all.
 TEST(UIAbilities, ButtonsUnlockAtTheirLevelGreyWithoutChargesAndTheLockHoldsThemAll) {
     struct Case {
         int levelId;
         std::vector<State> states;
     };
-    const State R = State::Ready, L = State::Locked;
+    const State R = State::Ready, G = State::Greyed, L = State::Locked;
     const std::vector<Case> cases = {
-        {0, {R, L, L, L, L}}, {1, {R, R, L, L, L}}, {3, {R, R, R, L, R}}, {7, {R, R, R, R, R}}};
+        {0, {G, L, L, L, L}}, {1, {G, G, L, L, L}}, {3, {G, G, R, L, R}}, {7, {G, G, R, G, R}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelId);
         PanelWorld w;
@@ -105,14 +106,15 @@ TEST(UIAbilities, ButtonsUnlockAtTheirLevelGreyWithoutChargesAndTheLockHoldsThem
     EXPECT_FLOAT_EQ(w.panel->flyInChestTime(), 1.0f);
 }
 
-// Without a running battle a press applies nothing and spends nothing.
+// Without a running battle a ready button's press applies nothing and spends nothing.
 TEST(UIAbilities, APressOutsideThePlayersTurnSpendsNothing) {
     PanelWorld w;
     w.panel->Use(w.economy, w.config, w.collection, nullptr, 7);
+    ASSERT_EQ(w.panel->GetAbilityBy(Kind::Meteor)->state(), State::Ready);
     int applied = 0;
-    Engine::Connection counted = w.collection->Abilities[0]->OnApply().Subscribe([&] { ++applied; });
-    EXPECT_FALSE(w.panel->Use(Kind::Bomb));
-    EXPECT_EQ(w.economy->BombCount(), 1);
+    Engine::Connection counted = w.collection->Abilities[4]->OnApply().Subscribe([&] { ++applied; });
+    EXPECT_FALSE(w.panel->Use(Kind::Meteor));
+    EXPECT_EQ(w.economy->MeteorCount(), 1);
     EXPECT_EQ(applied, 0);
 }
 
