@@ -23,6 +23,7 @@
 #include "battle/sides/power_data.h"
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/ability_observer.h"
+#include "battle/units/player_ability.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
 #include "engine/assets/asset_store.h"
@@ -92,6 +93,16 @@ void BindLevelLoader(Engine::DiContainer& container) {
     container.Bind<LevelLoader>().AsSingle();
     Thornvale::Core::BindCommandReplacement<StartupSteps::StartLevelLoadingStep, StartLevelLoadingCommand>(
         container);
+}
+
+void BindPlayerAbilityCollection(Engine::DiContainer& container) {
+    container.Bind<PlayerAbilityCollection>()
+        .FromMethod([](Engine::Injector& injector) {
+            Engine::World* world = injector.container().world();
+            return world ? PlayerAbilityCollection::Shared(*world)
+                         : std::make_shared<PlayerAbilityCollection>();
+        })
+        .AsSingle();
 }
 
 void BindAbilityObserver(Engine::DiContainer& container) {

@@ -26,6 +26,9 @@ void BindLevelCollection(Engine::DiContainer& container);
 void BindTutorialsSettings(Engine::DiContainer& container);
 // LevelLoader, single, as itself; and the real level-loading step of the start-up sequence.
 void BindLevelLoader(Engine::DiContainer& container);
+// PlayerAbilityCollection, the run's shared collection read from "Settings/PlayerAbilityCollection"
+// (its abilities live as long as the world).
+void BindPlayerAbilityCollection(Engine::DiContainer& container);
 // AbilityObserver, single, as itself and its interfaces (battle scene).
 void BindAbilityObserver(Engine::DiContainer& container);
 // The providers of the battle scene's Level: as Level, and as what the menu's play button starts.

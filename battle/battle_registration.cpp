@@ -9,6 +9,8 @@
 #include "battle/level/level_content.h"
 #include "battle/level/material_replacer.h"
 #include "battle/level/theme.h"
+#include "battle/level/ui_abilities.h"
+#include "battle/level/ui_ability.h"
 #include "battle/level/ui_lose_screen.h"
 #include "battle/level/ui_win_screen.h"
 #include "battle/scene/camera_controller.h"
@@ -82,6 +84,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CastleStackZone>();
     registry.Register<CastleUnitSpawner>();
     registry.Register<UIWinScreen>();
+    registry.Register<UIAbilities>();
+    registry.Register<UIAbility>();
     registry.Register<UILoseScreen>();
     registry.Register<Warrior>();
     registry.Register<Defence>();

@@ -78,7 +78,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     Chests::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools
     BindShootTutorialSettings(container);
-    // PlayerAbilityCollection: comes with the units
+    BindPlayerAbilityCollection(container);
     BindPeekSettings(container);
     BindExplosionBricksSettings(container);
     // ForceUpdateSystemAdapter: comes with the meta flow

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/units/player_ability.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/di/fwd.h"
 #include "engine/di/lifecycle_interfaces.h"
 
@@ -13,8 +15,8 @@ class AbilitiesSettingsConfig;
 }
 
 namespace Bowfolk {
-class PlayerAbility;
-class PlayerAbilityCollection;
+class PlayerArmyService;
+class PlayerHeroesService;
 
 // The player's side as the ability limit sees it: when a turn of the player begins.
 class IPlayerTurnEvents {
@@ -33,8 +35,12 @@ public:
 
 // Keeps the player within the configured number of abilities per turn: counts every use of
 // an ability of the collection and, once the count reaches the limit, locks the battle
-// screen's ability buttons until the player's next turn.
-class AbilityObserver final : public Engine::IInitializable, public Engine::IDisposable {
+// screen's ability buttons until the player's next turn. In a container it counts the turns of
+// the scene's PlayerController and locks the open UIGameScreen's ability panel; while it is
+// set up it is also the world's door from the battle screen to the battle (Active, Context).
+class AbilityObserver final : public Engine::IInitializable,
+                              public Engine::IDisposable,
+                              public std::enable_shared_from_this<AbilityObserver> {
 public:
     void Inject(Engine::Injector& injector);
     // Outside a container; any may be null.
@@ -47,9 +53,27 @@ public:
 
     int countInTurn() const { return count_; }
     int MaxAbilitiesCountInTurn() const;
+    const std::shared_ptr<PlayerAbilityCollection>& collection() const { return collection_; }
+
+    // What the abilities act on in this battle scene (what the container gave; any may be null).
+    AbilityContext Context() const;
+    // Outside a container: what Context hands the abilities.
+    void UseBattle(Engine::World* world, std::shared_ptr<PlayerBowfolkService> bowfolk,
+                   PlayerController* player, Level* level, Engine::DiContainer* factory);
+    // The observer of the world's running battle scene (set up, not yet disposed, and held by a
+    // shared handle), or null.
+    static std::shared_ptr<AbilityObserver> Active(Engine::World& world);
 
 private:
     void OnAbilityApplied();
+
+    Engine::World* world_ = nullptr;
+    std::shared_ptr<PlayerBowfolkService> bowfolk_;
+    // Heroes refill their hands after an arrow ability; held weakly, the service is the scene's.
+    std::weak_ptr<PlayerHeroesService> heroes_;
+    Engine::Ref<PlayerController> player_;
+    Engine::Ref<Level> level_;
+    Engine::DiContainer* factory_ = nullptr;
 
     std::shared_ptr<PlayerAbilityCollection> collection_;
     std::shared_ptr<const ::Abilities::AbilitiesSettingsConfig> config_;

@@ -38,11 +38,7 @@ public:
 };
 
 // An ability without effect that raises nothing when applied.
-class CatapultAbility final : public PlayerAbility {
-public:
-    using PlayerAbility::PlayerAbility;
-    void Apply() override {}
-};
+using Bowfolk::CatapultAbility;
 
 struct AbilityObserverFixture : testing::Test {
     std::shared_ptr<Bowfolk::PlayerAbilityCollection> collection =
@@ -65,22 +61,22 @@ struct AbilityObserverFixture : testing::Test {
 };
 
 TEST_F(AbilityObserverFixture, TheThirdAbilityOfATurnLocksTheButtonsAndUsesDoNotCarryOver) {
-    bomb->Apply();
-    pig->Apply();
+    bomb->Apply({});
+    pig->Apply({});
     EXPECT_EQ(buttons->attempts, 0);
     turns->BeginTurn();
-    bomb->Apply();
+    bomb->Apply({});
     EXPECT_EQ(observer.countInTurn(), 1);
     EXPECT_FALSE(buttons->locked);
-    pig->Apply();
-    bomb->Apply();
+    pig->Apply({});
+    bomb->Apply({});
     EXPECT_TRUE(buttons->locked);
     EXPECT_EQ(buttons->attempts, 1);
 }
 
 TEST_F(AbilityObserverFixture, WithNoBattleScreenOpenEveryFurtherUseTriesAgain) {
     buttons->screenOpen = false;
-    for (int i = 0; i < 5; ++i) bomb->Apply();
+    for (int i = 0; i < 5; ++i) bomb->Apply({});
     EXPECT_EQ(observer.countInTurn(), 5);
     EXPECT_EQ(buttons->attempts, 3);
     EXPECT_FALSE(buttons->locked);
@@ -96,9 +92,9 @@ TEST_F(AbilityObserverFixture, TheLimitFollowsTheConfig) {
         config->MaxAbilitiesCountInTurn = c.max;
         turns->BeginTurn();
         buttons->locked = false;
-        for (int i = 1; i < c.usesBeforeLock; ++i) pig->Apply();
+        for (int i = 1; i < c.usesBeforeLock; ++i) pig->Apply({});
         EXPECT_FALSE(buttons->locked);
-        pig->Apply();
+        pig->Apply({});
         EXPECT_TRUE(buttons->locked);
     }
 }
@@ -106,11 +102,11 @@ TEST_F(AbilityObserverFixture, TheLimitFollowsTheConfig) {
 TEST_F(AbilityObserverFixture, OnlyAbilitiesThatRaiseTheirEventAndWereListedAtSetUpCount) {
     auto late = std::make_shared<PlayerAbility>("Meteor", AbilityType::Meteor);
     collection->Abilities.push_back(late);
-    catapult->Apply();
-    late->Apply();
+    catapult->Apply({});
+    late->Apply({});
     EXPECT_EQ(observer.countInTurn(), 0);
     observer.Dispose();
-    bomb->Apply();
+    bomb->Apply({});
     EXPECT_EQ(observer.countInTurn(), 0);
     EXPECT_EQ(bomb->OnApply().handlerCount(), 0u);
 }
