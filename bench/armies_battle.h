@@ -27,6 +27,7 @@
 #include "battle/units/unit_data_library.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/warrior.h"
+#include "bench/fixed_shooter.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -81,35 +82,7 @@ struct PhaseTimer {
     }
 };
 
-// Looses one arrow from a fixed point on the player's side, as an archer does.
-class Shooter final : public Bowfolk::IBarrageShooter {
-public:
-    Shooter(Engine::World& world, Engine::Vector3 at, std::shared_ptr<const Bowfolk::ArrowSettings> settings,
-            Engine::Transform& transform)
-        : world_(world), at_(at), settings_(std::move(settings)), transform_(transform) {}
-    int32_t ShootOrder() const override { return 0; }
-    Engine::Vector2 DelayRange() const override { return {0.0f, 0.0f}; }
-    int32_t FreezeMoves() const override { return 0; }
-    void SetFreezeMoves(int32_t) override {}
-    Engine::Transform& Transform() const override { return transform_; }
-    Bowfolk::Projectile* PrepareProjectile() override { return nullptr; }
-    Bowfolk::Projectile* Shoot() override {
-        Engine::GameObject* go = world_.CreateGameObject("Arrow");
-        world_.CreateGameObject("Mesh", &go->transform());
-        auto* arrow = go->AddComponent<Bowfolk::Arrow>();
-        arrow->SetSettings(settings_);
-        arrow->SetDamage(5.0f);
-        arrow->OnGetFromPool(at_, Engine::Quaternion::identity());
-        return arrow;
-    }
-    void SetAim(float, float, bool) override {}
-
-private:
-    Engine::World& world_;
-    Engine::Vector3 at_;
-    std::shared_ptr<const Bowfolk::ArrowSettings> settings_;
-    Engine::Transform& transform_;
-};
+using Shooter = BenchSupport::FixedShooter;
 
 // The battlefield of the battle scene: ground on the ground layer, the nav plane of "Main" with
 // the shipped proxy template, a camera rig, the battle screen on a screen canvas, 30 shooters at

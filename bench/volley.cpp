@@ -16,6 +16,7 @@
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_path.h"
+#include "bench/fixed_shooter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -40,33 +41,7 @@ public:
     Engine::Bounds TargetableBounds() const override { return {}; }
 };
 
-class Shooter final : public Bowfolk::IBarrageShooter {
-public:
-    Shooter(Engine::World& world, Engine::Vector3 at, std::shared_ptr<const Bowfolk::ArrowSettings> settings)
-        : world_(world), at_(at), settings_(std::move(settings)) {}
-    int32_t ShootOrder() const override { return 0; }
-    Engine::Vector2 DelayRange() const override { return {0.0f, 0.0f}; }
-    int32_t FreezeMoves() const override { return 0; }
-    void SetFreezeMoves(int32_t) override {}
-    Engine::Transform& Transform() const override { return *transform_; }
-    Bowfolk::Projectile* PrepareProjectile() override { return nullptr; }
-    Bowfolk::Projectile* Shoot() override {
-        Engine::GameObject* go = world_.CreateGameObject("Arrow");
-        world_.CreateGameObject("Mesh", &go->transform());
-        auto* arrow = go->AddComponent<Bowfolk::Arrow>();
-        arrow->SetSettings(settings_);
-        arrow->SetDamage(5.0f);
-        arrow->OnGetFromPool(at_, Engine::Quaternion::identity());
-        return arrow;
-    }
-    void SetAim(float, float, bool) override {}
-    Engine::Transform* transform_ = nullptr;
-
-private:
-    Engine::World& world_;
-    Engine::Vector3 at_;
-    std::shared_ptr<const Bowfolk::ArrowSettings> settings_;
-};
+using Shooter = BenchSupport::FixedShooter;
 
 // A battlefield: ground, the enemy's 30 targets near x = 80, a camera rig, 30 shooters at the
 // player's castle; the aim path climbs high, so arrows stay in the air for seconds.
@@ -107,10 +82,9 @@ struct Field {
             world, camera, [] { return Engine::Vector3(-80, 10, 0); },
             [] { return Engine::Vector3(120, 40, 0); });
         for (int i = 0; i < kShooters; ++i) {
-            auto shooter = std::make_unique<Shooter>(
-                world, Engine::Vector3(-80.0f + 0.4f * static_cast<float>(i), 12.0f, 0.0f), settings);
-            shooter->transform_ = &ground->transform();
-            shooters.push_back(std::move(shooter));
+            shooters.push_back(std::make_unique<Shooter>(
+                world, Engine::Vector3(-80.0f + 0.4f * static_cast<float>(i), 12.0f, 0.0f), settings,
+                ground->transform()));
         }
     }
 
