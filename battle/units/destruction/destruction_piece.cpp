@@ -91,32 +91,35 @@ bool DestructionPiece::BreakFake(Engine::Transform* debrisParent, const Engine::
     Engine::Random& random = world().random();
     const float theta = random.Range(0.0f, 360.0f) * Engine::Mathf::Deg2Rad;
     const float distance = random.Range(settings.HorizontalDistMin, settings.HorizontalDistMax);
-    const float h = random.Range(settings.ArcHeightMin, settings.ArcHeightMax);
+    const float height = random.Range(settings.ArcHeightMin, settings.ArcHeightMax);
     const Engine::Vector3 end(start.x + std::sin(theta) * distance, -settings.FallDepth,
                               start.z + std::cos(theta) * distance);
     const float speed = random.Range(settings.FlightSpeedMin, settings.FlightSpeedMax);
-    // Height rises by exactly h above the start at t = k and reaches −FallDepth at t = 1.
+    // The flight is the parabola y(t) = start.y + rise·t − fall·t² over t in [0, 1]. Its top,
+    // `height` above the start, comes at t = apex (rise = 2·height/apex, fall = height/apex²);
+    // landing at −FallDepth at t = 1 makes apex the positive root of drop·apex² + 2·height·apex
+    // − height = 0.
     const float drop = start.y + settings.FallDepth;
-    const float r = drop / h;
-    const float k = (std::sqrt(r + 1.0f) - 1.0f) / r;
-    const float yA = 2.0f * h / k;
-    const float yB = h / (k * k);
+    const float ratio = drop / height;
+    const float apex = (std::sqrt(ratio + 1.0f) - 1.0f) / ratio;
+    const float rise = 2.0f * height / apex;
+    const float fall = height / (apex * apex);
     const float duration = Engine::Vector3::Distance(end, start) / speed;
-    // Without height, or from at or below the fall depth, the arc has no solution (its terms turn
-    // to NaN or point the wrong way); without speed it never ends. The piece shrinks away instead.
-    if (!(h > 0.0f) || !(drop > 0.0f) || !std::isfinite(yA) || !std::isfinite(yB) || !(duration > 0.0f) ||
-        !std::isfinite(duration)) {
+    // No height, or a start at or below the landing depth, leaves the parabola without a real
+    // apex (NaN, or a flight the wrong way); no speed never lands. Such a piece shrinks away.
+    if (!(height > 0.0f) || !(drop > 0.0f) || !std::isfinite(rise) || !std::isfinite(fall) ||
+        !(duration > 0.0f) || !std::isfinite(duration)) {
         HideQuick(settings.HideScaleDuration);
         return true;
     }
     Engine::Ref<Engine::Transform> self(&t);
     arcTween_ = Engine::Tweens::Float(world(), 0.0f, 1.0f, duration,
-                                      [self, start, end, yA, yB](float time) {
+                                      [self, start, end, rise, fall](float time) {
                                           Engine::Transform* piece = self.Get();
                                           if (!piece) return;
                                           const float c = Engine::Mathf::Clamp01(time);
                                           piece->SetPosition({start.x + c * (end.x - start.x),
-                                                              start.y + yA * time - yB * time * time,
+                                                              start.y + rise * time - fall * time * time,
                                                               start.z + c * (end.z - start.z)});
                                       })
                     .SetEase(Engine::Ease::Linear)

@@ -14,35 +14,35 @@ namespace Bowfolk {
 class DestructionBody;
 class ExplosionBricksSettings;
 
-// One brick, plank or block of a breakable structure. It can be hit like any damageable thing;
-// when its structure takes it out it becomes debris (a falling body that fades, a scripted arc
-// or a quick shrink), and a reset puts it back where it was built.
+// A single block of a castle wall. Arrows and blasts can hurt it; once its structure lets it go it
+// leaves as debris (a falling body, a thrown arc or a quick shrink) and comes back to where it
+// was built when the castle is reset.
 class DestructionPiece final : public Engine::Component, public IDamagable {
     BOWFOLK_COMPONENT(DestructionPiece)
 
 public:
     static constexpr float kFullHealth = 5.0f;
 
-    // Stored with the structure: collider, graphIndex, isKinematic.
+    // The authored fields: its collider, its node in the structure's graph, whether it anchors.
     void Visit(Engine::FieldVisitor& v) override;
 
-    // IDamagable. A kinematic piece ignores damage; at 0 or less its structure takes it out.
+    // Anchors shrug damage off; any other piece whose health runs out asks its structure to drop it.
     Engine::Event<const DamageReserved&>& OnDamageReserved() override { return onDamageReserved_; }
     float Health() const override { return health_; }
     void SetHealth(float value) { health_ = value; }
     void Damage(const DamageInfo& info) override;
 
-    // Falls as a body of `mass` under the owner's debris parent and shrinks away after `fadeOut`
-    // seconds. False (and nothing done) when already broken or kinematic.
+    // Drops as a rigid body of `mass` under the structure's debris parent, shrinking away after
+    // `fadeOut` seconds. False, doing nothing, for an anchor or a piece already gone.
     bool Break(float fadeOut);
-    // Flies a scripted arc under `debrisParent` down to −FallDepth, without physics. Settings that
-    // cannot make an arc (no height, a start at or below the fall depth, no speed) shrink the
-    // piece away instead. False when already broken or kinematic.
+    // Thrown along a tweened parabola (no physics) under `debrisParent`, landing below the ground
+    // at the settings' fall depth. When the settings give no usable flight the piece shrinks
+    // away instead. False for an anchor or a piece already gone.
     bool BreakFake(Engine::Transform* debrisParent, const Engine::Vector3& explosionPos, float force,
                    const ExplosionBricksSettings& settings);
-    // Replaces a pending fade with a shrink to nothing over `duration` seconds.
+    // Cancels any pending fade and shrinks the piece to nothing over `duration` seconds.
     void HideQuick(float duration);
-    // Back to the built pose, whole and unowned.
+    // Puts the piece back where it was built, at full health and owned by no structure.
     void ResetPiece();
 
     int ClusterIndex() const { return clusterIndex_; }
@@ -85,7 +85,7 @@ private:
     Engine::Vector3 originalLocalScale_{1.0f, 1.0f, 1.0f};
     int originalLayer_ = 0;
     Engine::Tween fadeTween_;
-    // The fake arc's flight and spin; stopped with the fade on reset so a reset piece stays put.
+    // The thrown flight and its spin; a reset stops them with the fade so the piece stays put.
     Engine::Tween arcTween_;
     Engine::Tween spinTween_;
     Engine::Event<const DamageReserved&> onDamageReserved_;

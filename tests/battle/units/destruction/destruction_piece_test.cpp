@@ -45,7 +45,7 @@ TEST(DestructionPiece, DamageTakesThePieceOutOnceItsHealthRunsOut) {
     EXPECT_TRUE(piece->broken());
     EXPECT_FLOAT_EQ(piece->Health(), -1.0f);
     EXPECT_TRUE(wall->Graph().IsRemoved(piece->graphIndex()));
-    // Anchors ignore damage and refuse every kind of break.
+    // An anchor takes no damage and cannot be broken either way.
     DestructionPiece* anchor = PieceAt(*wall, 3, 0, 0);
     anchor->Damage(Hit(100.0f));
     EXPECT_FLOAT_EQ(anchor->Health(), DestructionPiece::kFullHealth);
@@ -66,17 +66,17 @@ TEST(DestructionPiece, AFakeArcRisesItsHeightAndEndsAtTheFallDepth) {
         shop.world.Step(1);
         highest = std::max(highest, piece->transform().position().y);
     }
-    // h = 1.25 over a drop of 5: r = 4, k = (√5 − 1) / 4, the top at 2 + 1.25.
+    // Thrown from y = 2 with a 1.25 rise, landing at −3: the top of the flight is at 3.25.
     EXPECT_NEAR(highest, 3.25f, 0.01f);
     const Engine::Vector3 end = piece->transform().position();
     EXPECT_NEAR(end.y, -3.0f, 1e-3f);
     EXPECT_NEAR(std::sqrt(end.x * end.x + end.z * end.z), 3.0f, 1e-3f);
     EXPECT_TRUE(piece->gameObject().activeSelf());
-    shop.Run(8.0f);  // the brick's lifetime
+    shop.Run(8.0f);  // longer than the settings let thrown debris live
     EXPECT_FALSE(piece->gameObject().activeSelf());
 }
 
-// An arc needs height and a start above the fall depth; without them the piece shrinks away.
+// Flights that cannot be thrown (no rise, or a start at or under the landing depth) shrink the piece.
 TEST(DestructionPiece, AnArcWithoutASolutionHidesThePieceQuickly) {
     struct Case {
         const char* name;
