@@ -30,6 +30,7 @@
 #include "tests/battle/level/level_fixture.h"
 #include "tests/battle/scene/castle_test_support.h"
 #include "tests/battle/sides/hero_test_support.h"
+#include "tests/battle/sides/player_side_field.h"
 
 namespace {
 
@@ -78,40 +79,13 @@ TEST(PlayerController, TheCastlePointIsTenAboveTheCastleAndCleanUpEmptiesTheUnit
 
 // The player's side with two archers on a one-zone castle of three slots, its archer and shoot services and
 // the aim, outside a level.
-struct SideField : CastleTestSupport::CastleField {
-    SideField() {
-        dir.Write("Units/SmallArcher.json", R"({"prefab": "Units/ArcherFigure", "size": {"x": 1, "y": 1}})");
-        castle = Build(CastleTestSupport::CastleTemplate(
-            R"({"_isPlayerCastle": true})",
-            {CastleTestSupport::Module("Keep", {0, 0, 0}, {6, 2, 2},
-                                       {CastleTestSupport::Zone("Top", {0, 2, 0}, {4.5f, 1, 1.5f})})}));
-        castle->Setup(Bowfolk::BreakingImpulse{}, 1, nullptr);
-        auto* spawner = world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
-        world.GetOrCreateSystem<Engine::Input>().SetScreenSize(1080, 1920);
-        aim = world.CreateGameObject("Aim")->AddComponent<Bowfolk::ShootTrajectory>();
-        shoot->Use(world, nullptr, nullptr, nullptr, nullptr);
-        bowfolk->Use(spawner, nullptr, nullptr, shoot);
-        player = world.CreateGameObject("Player")->AddComponent<Bowfolk::PlayerController>();
-        player->Use(bowfolk, shoot, aim, power);
-        player->Setup(nullptr);
-        player->SetupController({});
-        bowfolk->Setup(castle, aim, nullptr);
-        archer = world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/SmallArcher");
-        bowfolk->SpawnBowfolk(2, archer.get());
+struct SideField : SideTestSupport::PlayerSideField {
+    SideField() : PlayerSideField(2, 6.0f, 4.5f) {
         turnBegins = player->OnTurnBegin.Subscribe([this] { ++begun; });
         turnEnds = player->OnTurnEnd.Subscribe([this] { ++ended; });
         loses = player->OnLose.Subscribe([this] { ++lost; });
         allDead = player->OnAllBowfolkDie.Subscribe([this] { allDeadAt.push_back(lost); });
     }
-    Bowfolk::Castle* castle = nullptr;
-    Bowfolk::ShootTrajectory* aim = nullptr;
-    std::shared_ptr<Bowfolk::PlayerShootService> shoot = std::make_shared<Bowfolk::PlayerShootService>();
-    std::shared_ptr<Bowfolk::PlayerBowfolkService> bowfolk =
-        std::make_shared<Bowfolk::PlayerBowfolkService>();
-    std::shared_ptr<Bowfolk::SideControllers::PowerData> power =
-        std::make_shared<Bowfolk::SideControllers::PowerData>();
-    Bowfolk::PlayerController* player = nullptr;
-    std::shared_ptr<const Bowfolk::UnitArchetype> archer;
     int begun = 0, ended = 0, lost = 0;
     // The losses counted when each OnAllBowfolkDie was raised.
     std::vector<int> allDeadAt;

@@ -25,35 +25,18 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "tests/battle/scene/castle_test_support.h"
+#include "tests/battle/sides/player_side_field.h"
 
 namespace {
 
 using Bowfolk::Unit;
 
 // The player's side with `archers` archers on one zone wide enough for eight.
-struct AbilitySide : CastleTestSupport::CastleField {
-    explicit AbilitySide(int archers) {
-        dir.Write("Units/SmallArcher.json", R"({"prefab": "Units/ArcherFigure", "size": {"x": 1, "y": 1}})");
+struct AbilitySide : SideTestSupport::PlayerSideField {
+    explicit AbilitySide(int archers) : PlayerSideField(archers, 14.0f, 12.0f) {
         dir.Write(
             "Projectiles/TestBomb.json",
             R"({"name": "TestBomb", "components": [{"type": "Projectile"}], "children": [{"name": "Mesh"}]})");
-        castle = Build(CastleTestSupport::CastleTemplate(
-            R"({"_isPlayerCastle": true})",
-            {CastleTestSupport::Module("Keep", {0, 0, 0}, {14, 2, 2},
-                                       {CastleTestSupport::Zone("Top", {0, 2, 0}, {12.0f, 1, 1.5f})})}));
-        castle->Setup(Bowfolk::BreakingImpulse{}, 1, nullptr);
-        auto* spawner = world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
-        world.GetOrCreateSystem<Engine::Input>().SetScreenSize(1080, 1920);
-        aim = world.CreateGameObject("Aim")->AddComponent<Bowfolk::ShootTrajectory>();
-        shoot->Use(world, nullptr, nullptr, nullptr, nullptr);
-        bowfolk->Use(spawner, nullptr, nullptr, shoot);
-        player = world.CreateGameObject("Player")->AddComponent<Bowfolk::PlayerController>();
-        player->Use(bowfolk, shoot, aim, power);
-        player->Setup(nullptr);
-        player->SetupController({});
-        bowfolk->Setup(castle, aim, nullptr);
-        archetype = world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/SmallArcher");
-        bowfolk->SpawnBowfolk(archers, archetype.get());
         context.world = &world;
         context.bowfolk = bowfolk.get();
         context.player = player;
@@ -64,15 +47,6 @@ struct AbilitySide : CastleTestSupport::CastleField {
         return world.GetOrCreateSystem<Bowfolk::ProjectileTemplates>().Template(name);
     }
 
-    Bowfolk::Castle* castle = nullptr;
-    Bowfolk::ShootTrajectory* aim = nullptr;
-    std::shared_ptr<Bowfolk::PlayerShootService> shoot = std::make_shared<Bowfolk::PlayerShootService>();
-    std::shared_ptr<Bowfolk::PlayerBowfolkService> bowfolk =
-        std::make_shared<Bowfolk::PlayerBowfolkService>();
-    std::shared_ptr<Bowfolk::SideControllers::PowerData> power =
-        std::make_shared<Bowfolk::SideControllers::PowerData>();
-    Bowfolk::PlayerController* player = nullptr;
-    std::shared_ptr<const Bowfolk::UnitArchetype> archetype;
     Bowfolk::AbilityContext context;
     int heroRefills = 0;
 };
