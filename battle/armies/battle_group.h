@@ -19,13 +19,13 @@ class Warrior;
 
 namespace Bowfolk::Armies {
 
-// One formation of warriors of one archetype inside an army: keeps its anchor and layout, puts
-// its warriors on their slots, marches them, closes ranks, balances their health and damage from
-// a power figure, reports when it grows or dies, and runs its part of a castle attack. Warriors
-// are held weakly: one destroyed without dying reads missing and is skipped.
+// A block of same-kind warriors in an army. It owns the block's anchor and layout, walks its men
+// forward, fills gaps when some fall, shares a power figure out as health and damage, signals when
+// it gains men or is wiped out, and takes its turn in a castle assault. Warriors are weak handles,
+// so one removed without dying simply drops out.
 class BattleGroup {
 public:
-    // Where a warrior stands relative to the castle unit it strikes, before the direction factor.
+    // Offset from the struck castle unit to the striking warrior, before it is mirrored per side.
     static constexpr Engine::Vector3 kOnCastleOffset{-2.0f, 0.0f, 0.0f};
     // Seconds between two warriors starting their castle strikes.
     static constexpr float kCastleAttackDelay = 0.2f;

@@ -84,11 +84,10 @@ namespace SideControllers {
 class PowerData;
 }
 
-// The one orchestrator of a battle scene: it reads where the current level stands, builds the
-// land's theme and the seeded ground, places the player's castle, hands the enemy side its level
-// template, opens the main menu or starts at once, runs the start camera pass and hands the turns
-// between the two sides until the battle is decided. Every attempt loads the scene anew, and with
-// it a fresh Level.
+// Runs one battle scene from set-up to result. It looks up the level being played, dresses the
+// scene in its land's look, lays the ground from the level's seed, puts up both castles, shows the
+// menu first or goes straight into the fight, flies the opening camera, and then alternates turns
+// until one side has nothing left. A retry reloads the scene, so each attempt gets its own Level.
 class Level final : public Thornvale::Core::MonoProvided<Level>, public Thornvale::UI::ILevelStarter {
     BOWFOLK_COMPONENT(Level)
 
@@ -197,7 +196,7 @@ public:
     bool CastleIsMaxed() const;
     // The archers fill every slot and the castle is maxed.
     bool ArmyIsMaxed() const;
-    // Resets the wins counter and caches the player's power for the enemy's next balance.
+    // Zeroes the run of wins and remembers how strong the player is, so the next enemy is tuned to it.
     void UpdateDifficulty();
     // Every LevelUpsUntilDifficultyUps-th upgrade arms a difficulty rise after the next win; a
     // setting of 0 or less never arms it.

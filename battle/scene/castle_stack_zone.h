@@ -10,9 +10,9 @@ namespace Bowfolk {
 
 class UnitArchetype;
 
-// A flat rectangle on a castle module where units stand in a grid of slots: the unit square of
-// its node scaled by the node's local scale (width along x, depth along z), units at the node's
-// height. Columns fill first; the first slot sits half a cell in from the zone's corner.
+// A standing area on a castle module, cut into a grid of unit slots. Its size is the node's local
+// scale read as width (x) by depth (z), and units stand at the node's height. Slots are handed out
+// column by column, each centred in its cell.
 class CastleStackZone final : public Engine::Component {
     BOWFOLK_COMPONENT(CastleStackZone)
 
@@ -28,8 +28,8 @@ public:
     int GetUnitsCount(float step) const;
     // Columns for cells `step` wide.
     int GetXSize(float step) const;
-    // World position of slot `index` for the archetype's footprint (the zone's own when null). An
-    // index at or past the capacity continues the grid past the zone's far edge.
+    // Where slot `index` lies in the world for that archetype's footprint (the zone's own kind
+    // when null). Indices beyond the grid keep counting on past its far side rather than wrapping.
     Engine::Vector3 GetUnitPlace(int index, const UnitArchetype* customArchetype) const;
     Engine::Vector3 GetUnitPlace(int index, float step) const;
 
@@ -37,8 +37,8 @@ public:
     // error naming its object path and holds no slot; modules leave it out.
     bool IsUsable() const;
 
-    // The unit kind the zone holds when the caller names none; null when it names none or its
-    // asset does not load.
+    // The zone's default unit kind, used when a caller passes none; null if the zone has no kind
+    // or its asset failed to load.
     const UnitArchetype* Archetype() const { return archetype_.get(); }
     void SetArchetype(std::shared_ptr<const UnitArchetype> archetype) { archetype_ = std::move(archetype); }
 

@@ -27,10 +27,10 @@ struct CastleStatuePoint {
     void Visit(Engine::FieldVisitor& v);
 };
 
-// The root of a castle content, the player's and every enemy's alike: decides which of its step
-// modules are active, places the god and bonus modules and the statue for the current step,
-// measures the active castle for the camera and the armies, keeps its own side's volley from
-// hitting it and returns to its starting state when the content is reused or stored away.
+// Top of any castle, ours or the enemy's. It chooses which upgrade-step modules stand, where the
+// god module, bonus module and statue go for that step, reports the standing castle's size to the
+// camera and the armies, stops friendly arrows from hitting its own walls, and can be put back to
+// its first state when the content is pooled or used again.
 class Castle final : public Engine::Component {
     BOWFOLK_COMPONENT(Castle)
 
@@ -49,9 +49,9 @@ public:
     void PrepareForPooling();
     // Processes the next step; nothing on a fully upgraded castle.
     void ActivateNextModule();
-    // The upgrade effect of the last processed step's module.
+    // Plays the upgrade sparkle on the module the latest step added.
     void PlayUpgradeParticle();
-    // The active modules as they will be after step `index` (unchanged for an index out of range).
+    // Which modules would stand once step `index` is done; an out-of-range index changes nothing.
     std::vector<CastleModule*> GetModulesAfterStep(int index) const;
     // Appends a module (the castle start buff's bonus module) and sets it up.
     void AddModule(CastleModule* module);

@@ -26,10 +26,10 @@ namespace Bowfolk {
 class ShootTutorialSettings;
 class Trajectory;
 
-// Turns the player's drag into an aim, an angle in degrees and a power (the launch speed), shown
-// live on the aim line, and a release into the path the player's volley follows. Keeps a ghost
-// line with the last shot, eases the aim when the drag crosses the screen's centre, and for the
-// shooting tutorial shows a correct path, pulls the aim onto it and refuses releases too far off.
+// Reads the player's drag as an aim (angle in degrees, launch speed as power) drawn live on the
+// aim line, and on release gives the volley its path. The previous shot stays as a faint line;
+// crossing the middle of the screen softens the aim; in the tutorial a guide path is drawn, the
+// aim is drawn towards it and a release far from it is rejected.
 // Pointer positions are screen pixels with y up from the bottom edge.
 class ShootTrajectory final : public Engine::Component {
     BOWFOLK_COMPONENT(ShootTrajectory)

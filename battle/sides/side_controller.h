@@ -13,17 +13,16 @@ class Level;
 class LevelContent;
 class Unit;
 
-// One side of a battle, the player's or the enemy's: the turn protocol the level drives. The
-// level calls StartTurn, the side plays its turn in its own routines and reports the end with
-// OnTurnEnd, on which the level hands the turn to the other side; OnLose says it has nothing left
-// to fight with.
+// Base of both battle sides and the turn handshake between them and the level: the level starts a
+// side's turn, the side acts in its own routines and signals when it is finished, and the level
+// then passes play across. A side that can no longer fight signals its defeat instead.
 class SideController : public Engine::Component {
 public:
     using LevelTemplate = Levels::Configs::LevelTemplate;
 
-    // Raised by StartTurn once the side's objects are set up for its turn.
+    // Fired from StartTurn after the side has readied its objects.
     Engine::Event<> OnTurn;
-    // Raised by BeginTurn: the side begins to act (for the player, aiming may begin).
+    // Fired from BeginTurn, when the side may act (for the player: aiming opens).
     Engine::Event<> OnTurnBegin;
     Engine::Event<> OnTurnEnd;
     Engine::Event<> OnLose;
@@ -32,7 +31,7 @@ public:
 
     // Keeps the level's template.
     virtual void SetupController(const LevelTemplate& levelTemplate);
-    // Marks the turn in progress, sets the side's objects up for it and raises OnTurn.
+    // Flags the turn as running, readies the side's objects and fires OnTurn.
     virtual void StartTurn();
     // Clears the turn, restores the side's objects and raises OnTurnEnd.
     virtual void EndTurn();

@@ -12,12 +12,12 @@ public:
     // Its renderer exists and is active.
     virtual bool IsVisible() const = 0;
     virtual void EnsureVisible() = 0;
-    // Alpha (1 - p) ^ fade power with p = clamp01(elapsed / flightTime), and p = 1 when the flight
-    // time is not positive; a playing static preview stays fully visible.
+    // Fades the trail as the flight goes on: with p the clamped share of flight done (1 when there
+    // is no flight time), alpha is (1 - p) raised to the fade power. A running preview stays opaque.
     virtual void UpdateFlightProgress(float elapsed, float flightTime) = 0;
     // Stops a preview, alpha 0, hidden.
     virtual void Hide() = 0;
-    // Stop a preview, clear the trail, alpha 1, shown or hidden.
+    // Both end any preview and wipe the trail at full alpha; one leaves it visible, one hidden.
     virtual void ResetVisible() = 0;
     virtual void ResetHidden() = 0;
 };

@@ -30,11 +30,11 @@ public:
     bool LimitedQuantity = false;
     int32_t MaxStack = 0;
     float MinutesToReload = 0.0f;
-    // Seconds (and the duration) until the next stack, refreshed by the tick, for views.
+    // Time left before another stack comes back, as seconds and as a span; the tick updates it
+    // for the views.
     float NextStackAvailableAt = 0.0f;
     Engine::TimeSpan NextStackAvailableAtTimeSpan;
-    // Start of the running reload period (last purchase or last stack gained), and when the
-    // next stack arrives.
+    // When the current refill period began (a purchase or the previous refill) and when it ends.
     Engine::DateTime LastBoughtTime = Engine::DateTime::MinValue;
     Engine::DateTime NextStackTime = Engine::DateTime::MinValue;
 

@@ -17,8 +17,8 @@ public:
     explicit CurrencyNotFound(const std::string& message) : std::out_of_range(message) {}
 };
 
-// The currency registry: one instance per currency class, looked up by class, by any
-// instance of the class, or by Name; everything enumerates in registration order.
+// Holds exactly one object per kind of currency. Callers find it by its class, by an object of
+// that class or by its name; listings come back in the order the kinds were added.
 class CurrencyFactory {
 public:
     // Adds the class's instance under its class and its Name. A class or name registered
@@ -35,8 +35,8 @@ public:
         return static_cast<const T&>(TypeOfClass(typeid(T)));
     }
     const ICurrencyType& TypeOf(std::string_view name) const;
-    // Every registered instance that is a T (a class or a base such as GodToken), in
-    // registration order; none at all raises the not-found error.
+    // All currencies of kind T or derived from it (GodToken gives every god's token), in the
+    // order they were added; throws the not-found error when there are none.
     template <typename T>
     std::vector<const T*> TypesOf() const {
         std::vector<const T*> found;

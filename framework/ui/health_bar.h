@@ -7,10 +7,10 @@
 
 namespace Thornvale::Coreward::UI::Health {
 
-// The health bar floating over a fighting unit: hidden while the unit is unhurt, shown with an
-// animated fill and a small punch when it takes damage, hidden again after a quiet spell or at
-// once when the unit dies or is reset. The fill's width scale shows the health through a display
-// curve that makes small differences near empty and full easier to see.
+// Bar over a unit's head. It stays out of sight until the unit is hurt, then appears, bumps and
+// slides its fill down, and fades away after a while without hits, or immediately on death or a
+// reset. The fill width goes through a curve that stretches the ends so nearly-full and
+// nearly-empty still read differently.
 class HealthBar final : public Engine::Component {
     BOWFOLK_COMPONENT(HealthBar)
 
@@ -21,7 +21,7 @@ public:
     void ResetView();
     // Shows the bar and animates the fill to current / max; a non-positive max is ignored.
     void ShowDamage(float currentHealth, float maxHealth);
-    // Stops the fill animation and the hide timer and hides the bar (a punch plays out).
+    // Hides the bar now, cancelling the fill tween and the pending hide; a running bump finishes.
     void Hide();
     // Sets the fill at once to the shown fraction of `value`; nothing without a fill object.
     void SetHealthScale(float value);
@@ -52,7 +52,7 @@ public:
 
     void Visit(Engine::FieldVisitor& v) override;
 
-    // The display curve's keys: (0, 0), (0.1, 0.2), (0.9, 0.8), (1, 1), flat at each key.
+    // The stock curve: keys (0, 0), (0.1, 0.2), (0.9, 0.8), (1, 1), zero tangents.
     static Engine::AnimationCurve DefaultDisplayCurve();
 
 protected:

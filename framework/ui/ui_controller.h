@@ -26,12 +26,12 @@
 
 namespace Thornvale::UI {
 
-// The screen manager of a scene: opens screens and popups from their templates through the
-// window cache, keeps the ordered list of open screens (the last is on top) and one upper
-// screen above them all, shows the persistent nodes the open screens ask for, handles the
-// system back button (with the exit dialog on the main menu), blocks input for a while, and
-// offers the internet popups. It registers itself into IProvider<UIController> when injected.
-// Adding a screen never shows it: the caller shows it when it has set it up.
+// A scene's window manager. It builds screens and popups from cached templates, stacks the open
+// ones (newest on top) under a single always-on-top screen, keeps the shared header nodes that
+// open screens want, answers the back key (on the main menu by asking whether to quit), can
+// freeze input for a moment and puts up the offline popups. Injection makes it available through
+// IProvider<UIController>. A freshly added screen stays hidden until its caller has prepared it
+// and shows it.
 class UIController : public Core::MonoProvided<UIController> {
     BOWFOLK_COMPONENT(UIController)
 
@@ -147,7 +147,7 @@ public:
     UIScreen* upperScreen() const { return upperScreen_.Get(); }
     // Swallows all input for `time` seconds of game time; a new call restarts the wait.
     void BlockScreen(float time);
-    // Whether the internet is reachable; when it is not and showPopup, opens the no-internet popup.
+    // True when online; offline with showPopup set, it also puts up the offline popup.
     bool CheckInternetConnection(bool showPopup);
     // Completes at once when online, else once the blocking no-internet popup starts hiding
     // (canceled when the controller goes first).

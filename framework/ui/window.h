@@ -19,13 +19,13 @@ public:
     Engine::Event<>& Closing() { return closing_; }
     Engine::Event<>& Closed() { return closed_; }
 
-    // True from the start of Show until the fade-in has finished.
+    // Set while Show's fade-in is still running.
     bool isOpening() const { return isOpening_; }
     // True once closing has started; never cleared, so a closing window cannot be shown again.
     bool isClosing() const { return isClosing_; }
 
-    // Template settings: a background behind the window even when the caller asks for none; the
-    // root's pop-up parent instead of its window parent; a background click closes the window.
+    // Per-template switches: always draw a backdrop, parent under the popup layer rather than the
+    // window layer, and close when the backdrop is clicked.
     bool showBackground() const { return showBackground_; }
     bool isPopUp() const { return isPopUp_; }
     bool closeOnBackgroundClick() const { return closeOnBackgroundClick_; }

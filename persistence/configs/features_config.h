@@ -14,7 +14,7 @@ public:
     int32_t MainPanelUnlockAtLevel = 4;
     int32_t ShopUnlockAtLevel = 15;
     int32_t HeroesUnlockAtLevel = 15;
-    // Heroes unlock earlier once the player has this many heroes.
+    // Owning this many heroes opens the hero feature before its level.
     int32_t HeroCountToUnlock = 3;
     int32_t GodsUnlockAtLevel = 4;
     int32_t SkinsUnlockAtLevel = 15;
@@ -23,7 +23,7 @@ public:
     int32_t AdDailyRewardsUnlockAtLevel = 4;
     int32_t WinScreenDavizerUnlockAtLevel = 4;
     int32_t AbilityDavizerUnlockAtLevel = 4;
-    // Free roulette attempts on the result screen, at least 0.
+    // Roulette spins given away on the win screen (never negative).
     int32_t WinScreenFreeRouletteAttempts = 1;
     int32_t StartBuffsUnlockAtLevel = 6;
     int32_t StarterPackUnlockAtLevel = 1;

@@ -3,9 +3,9 @@
 
 namespace Bowfolk {
 
-// The ballistic curve every projectile follows and the aim line draws: a throw at a fixed angle in
-// the vertical plane along world x, with a linear drift in y and z so that it ends on a chosen
-// point. A plain value, never changed after construction. Time is in path seconds.
+// Flight curve shared by projectiles and the aim line: a launch at a set angle, rising and falling
+// along world x, plus a steady sideways and vertical slide that brings it onto the chosen end point.
+// Immutable once built; times are measured in path seconds.
 class ProjectilePath {
 public:
     static constexpr float kGravity = 9.8f;
@@ -24,7 +24,7 @@ public:
 
     // The point at path time t.
     Engine::Vector3 Evaluate(float t) const;
-    // Path time until a throw without drift has fallen |heightDiff| below its start.
+    // Path seconds for the undrifted curve to come down |heightDiff| under where it began.
     float FlightTime() const;
     // For the three-point form, the path time at which it meets its target.
     float TimeToTarget() const { return timeToTarget_; }

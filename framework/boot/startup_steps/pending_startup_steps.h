@@ -24,10 +24,10 @@ using InitializeSettingsStep = PendingStartupStep<"InitializeSettingsCommand">;
 using WaitAndApplySaveStep = PendingStartupStep<"WaitAndApplySaveCommand">;
 // Step 12: lifts the initial save block, so saving starts (saves).
 using TryUnblockSavesStep = PendingStartupStep<"TryUnblockSavesCommand">;
-// Step 13: shows the forced-update window when an update is due; holds until it is dismissed
+// Step 13: if the game must be updated, puts up the update prompt and waits for the player
 // (meta flow).
 using InitializeForceUpdateStep = PendingStartupStep<"InitializeForceUpdateCommand">;
-// Step 14: completes the one-time move of legacy key-value progress into the save (migration).
+// Step 14: finishes carrying old preference-stored progress over into the save file, once.
 using CompleteSaveMutationFromPlayerPrefsStep =
     PendingStartupStep<"CompleteSaveMutationFromPlayerPrefsCommand">;
 // Step 15: signs in to the platform's game service; holds until it answers (social).
