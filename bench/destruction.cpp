@@ -1,83 +1,23 @@
-// The armies benchmark's heaviest frame (two armies of 20 fighting a melee under a volley of 30
-// arrows, the battle screen laid out) with a castle keep of 200 stone box pieces beside the
-// field collapsing: a bomb blast breaks its middle (the nearest pieces fly as bodies, the next on
-// scripted arcs, the rest shrink away), the regrouping 0.2 s later drops the unsupported top as
-// one falling cluster, which breaks more pieces where it lands. A keep is built and settled off
-// the clock every 300 frames and blown up 3.3 s later; each run plays the same 1,200 frames.
-//
-// Budget: the mean frame within 5 % (835 us) and the worst within 15 % (2,505 us) of a 16.7 ms
-// frame. Counters: worst_us and worst_cpu_us (as in the armies benchmark); where the worst frame's
-// time went (physics with its contacts, routines — where the regrouping runs —, navigation, UI,
-// the blast itself, the rest); the blast's cost on average; the pieces broken and regroupings per
-// collapse. BM_KeepRegroupsAfterTheBlast times one regrouping of the blown keep alone.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstddef>
+// The castle collapse beside the armies (bench/castle_collapse.h) with a bomb as the strike: one
+// blast of the bomb's force and damage in the keep's middle. BM_KeepRegroupsAfterTheBlast times one
+// regrouping of the blown keep alone.
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "battle/scene/explosion_bricks_settings.h"
-#include "battle/units/destruction/destruction_body.h"
-#include "battle/units/destruction/destruction_body_kinematic.h"
-#include "battle/units/destruction/destruction_cluster.h"
-#include "battle/units/destruction/destruction_clusterization.h"
 #include "battle/units/destruction/destruction_explosion.h"
-#include "battle/units/destruction/destruction_material.h"
-#include "battle/units/destruction/destruction_piece.h"
-#include "bench/armies_battle.h"
-#include "engine/core/game_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "bench/castle_collapse.h"
 
 namespace {
 
-using namespace ArmiesBench;
+using namespace CastleCollapse;
 
-constexpr int kColumns = 4, kDepth = 2, kRows = 25;  // 200 pieces, 12.5 high
-constexpr int kCycleFrames = 300;
-constexpr int kBlastFrame = 200;
-// The blast in the keep's middle: pieces within half its radius break.
+// The blast reaches this far; pieces within about half of it take enough to break.
 constexpr float kBlastRadius = 6.0f;
-constexpr float kBlastHeight = 5.0f;
-constexpr const char* kLayersFile = BOWFOLK_ASSET_DIR "/Settings/PhysicsLayers.json";
 
-// A keep of 1 × 0.5 × 1 stone boxes on the default layer (the bomb's), the bottom row anchored,
-// its graph prepared as the content command prepares it.
-Bowfolk::DestructionBody* BuildKeep(Engine::World& world, Engine::Vector3 origin) {
-    Engine::GameObject* root = world.CreateGameObject("Keep");
-    root->transform().SetPosition(origin);
-    root->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    auto* body = root->AddComponent<Bowfolk::DestructionBody>();
-    body->SetMaterial(Bowfolk::DestructionMaterial::Load(world, "Destruction/Stone"));
-    for (int row = 0; row < kRows; ++row)
-        for (int z = 0; z < kDepth; ++z)
-            for (int x = 0; x < kColumns; ++x) {
-                Engine::GameObject* piece = world.CreateGameObject(
-                    "Piece" + std::to_string(x) + "_" + std::to_string(z) + "_" + std::to_string(row),
-                    &root->transform());
-                piece->transform().SetLocalPosition(
-                    {static_cast<float>(x), 0.25f + 0.5f * static_cast<float>(row), static_cast<float>(z)});
-                piece->AddComponent<Engine::BoxCollider>()->SetSize({1.0f, 0.5f, 1.0f});
-                if (row == 0) piece->AddComponent<Bowfolk::DestructionBodyKinematic>();
-            }
-    body->CreatePieces();
-    Bowfolk::DestructionClusterization::BuildGraph(*body);
-    return body;
-}
-
-// Where the keep's blast goes off: its middle, at kBlastHeight.
-Engine::Vector3 BlastPoint(Engine::Vector3 origin) {
-    return origin + Engine::Vector3(0.5f * (kColumns - 1), kBlastHeight, 0.5f * (kDepth - 1));
-}
-
-// Breaks structures on the default layer with the bomb's force and damage.
+// Breaks structures on the default layer with the bomb's force and damage; the wake-up runs on
+// `routines`, as the battle scene injects its runner.
 Bowfolk::DestructionExplosion* MakeBlast(Engine::World& world, Engine::Vector3 at,
+                                         std::shared_ptr<Thornvale::Utils::ICoroutineProvider> routines,
                                          std::shared_ptr<const Bowfolk::ExplosionBricksSettings> bricks) {
     Engine::GameObject* go = world.CreateGameObject("Bomb");
     go->transform().SetPosition(at);
@@ -86,127 +26,27 @@ Bowfolk::DestructionExplosion* MakeBlast(Engine::World& world, Engine::Vector3 a
     blast->SetForce(1000.0f);
     blast->SetDamage(1000.0f);
     blast->SetMask(1 << 0);
-    blast->Use(nullptr, std::move(bricks));
+    blast->Use(std::move(routines), std::move(bricks));
     return blast;
 }
 
-// The keep and everything it shed, destroyed together between collapses.
-struct Keep {
-    Engine::Ref<Bowfolk::DestructionBody> body;
-
-    void Clear(Engine::World& world) {
-        Bowfolk::DestructionBody* b = body.Get();
-        if (!b) return;
-        for (const auto& piece : b->brokenPieces())
-            if (Bowfolk::DestructionPiece* p = piece.Get()) world.Destroy(&p->gameObject());
-        for (const auto& cluster : b->clusters())
-            if (Bowfolk::DestructionCluster* c = cluster.Get()) world.Destroy(&c->gameObject());
-        world.Destroy(&b->gameObject());
-        body = nullptr;
-    }
-};
-
-// The share of a frame's time between two readings of a phase timer.
-struct PhaseReading {
-    double physics = 0.0, routines = 0.0, navigation = 0.0, ui = 0.0;
-};
+// A runner the benchmark's world owns, shared without ownership.
+std::shared_ptr<Thornvale::Utils::ICoroutineProvider> Routines(Thornvale::Utils::CoroutineProvider* host) {
+    return {std::shared_ptr<void>{}, host};
+}
 
 void BM_CastleCollapsesBesideTheArmies(benchmark::State& state) {
     Battle battle;
-    if (!battle.nav->HasNavMesh()) {
-        state.SkipWithError("the nav plane gave no mesh");
-        return;
-    }
-    Engine::World& world = battle.world;
-    // The shipped layer names and pairs: the wake-up looks for "Units", debris skips debris.
-    world.GetOrCreateSystem<Engine::PhysicsWorld>().layers().LoadOverrides(kLayersFile);
-    const Engine::Vector3 keepAt(46.0f, 0.0f, 12.0f);
     const auto bricks = std::make_shared<const Bowfolk::ExplosionBricksSettings>();
-    PhaseTimer physics, routines, navigation, ui;
-    physics.Around(world, Engine::FramePhase::FixedStep, Engine::HookOrder::Physics - 1,
-                   Engine::HookOrder::Contacts + 1);
-    routines.Around(world, Engine::FramePhase::Update, Engine::HookOrder::Routines - 1,
-                    Engine::HookOrder::Routines + 1);
-    navigation.Around(world, Engine::FramePhase::Update, Engine::NavMesh::UpdateOrder - 1,
-                      Engine::NavMesh::UpdateOrder + 1);
-    ui.Around(world, Engine::FramePhase::Input, Engine::InputHookOrder::Layout - 1,
-              Engine::InputHookOrder::Events + 1);
-    auto& input = world.GetOrCreateSystem<Engine::Input>();
-    Keep keep;
-    double worst = 0.0, worstCpu = 0.0, blasts = 0.0;
-    PhaseReading atWorst;
-    double worstBlast = 0.0, worstDraw = 0.0;
-    int worstCycleFrame = -1;
-    size_t frames = 0, collapses = 0, broken = 0, regroupings = 0;
-    float y = 0.0f;
-    for (auto _ : state) {
-        const int c = static_cast<int>(frames % kCycleFrames);
-        if (c == 0) {
-            // Off the clock: the last keep goes, a new one is built and started.
-            if (Bowfolk::DestructionBody* b = keep.body.Get()) {
-                broken += b->brokenPieces().size();
-                regroupings += static_cast<size_t>(b->clusterizations());
-            }
-            keep.Clear(world);
-            world.Step(1);
-            keep.body = BuildKeep(world, keepAt);
-            world.Step(1);
-        }
-        if (!battle.fightRoutine.IsRunning()) battle.StartFight();
-        if (frames % kVolleyFrames == 0) battle.StartVolley();
-        y = y >= 1800.0f ? 0.0f : y + 37.0f;
-        input.QueuePointerMove({540.0f, y});
+    RunCollapses(state, battle, [&](Battle& b, Engine::Vector3 keepAt, int frame) -> std::function<void()> {
+        if (frame != kStrikeFrame) return {};
         Bowfolk::DestructionExplosion* bomb =
-            c == kBlastFrame && keep.body ? MakeBlast(world, BlastPoint(keepAt), bricks) : nullptr;
-        const PhaseReading before{physics.total, routines.total, navigation.total, ui.total};
-        const double cpuStart = ThreadSeconds();
-        const auto start = Clock::now();
-        double blast = 0.0;
-        if (bomb) {
+            MakeBlast(b.world, StrikePoint(keepAt), Routines(b.host), bricks);
+        return [&b, bomb] {
             bomb->Explode();
-            blast = Seconds(start, Clock::now());
-            world.Destroy(&bomb->gameObject());
-            ++collapses;
-        }
-        world.Frame();
-        battle.barrage->Tick(1.0f / 60.0f);
-        const auto drawStart = Clock::now();
-        benchmark::DoNotOptimize(battle.DrawUi());
-        const auto end = Clock::now();
-        worstCpu = std::max(worstCpu, ThreadSeconds() - cpuStart);
-        const double elapsed = Seconds(start, end);
-        blasts += blast;
-        if (elapsed > worst) {
-            worst = elapsed;
-            atWorst = {physics.total - before.physics, routines.total - before.routines,
-                       navigation.total - before.navigation, ui.total - before.ui};
-            worstBlast = blast;
-            worstDraw = Seconds(drawStart, end);
-            worstCycleFrame = c;
-        }
-        state.SetIterationTime(elapsed);
-        ++frames;
-    }
-    if (Bowfolk::DestructionBody* b = keep.body.Get()) {
-        broken += b->brokenPieces().size();
-        regroupings += static_cast<size_t>(b->clusterizations());
-    }
-    keep.Clear(world);
-    const double perCollapse = static_cast<double>(std::max<size_t>(collapses, 1));
-    state.counters["worst_us"] = worst * 1e6;
-    state.counters["worst_cpu_us"] = worstCpu * 1e6;
-    state.counters["worst_frame_of_cycle"] = worstCycleFrame;
-    state.counters["worst_physics_us"] = atWorst.physics * 1e6;
-    state.counters["worst_routines_us"] = atWorst.routines * 1e6;
-    state.counters["worst_navigation_us"] = atWorst.navigation * 1e6;
-    state.counters["worst_ui_us"] = (atWorst.ui + worstDraw) * 1e6;
-    state.counters["worst_blast_us"] = worstBlast * 1e6;
-    state.counters["worst_rest_us"] = (worst - atWorst.physics - atWorst.routines - atWorst.navigation -
-                                       atWorst.ui - worstDraw - worstBlast) *
-                                      1e6;
-    state.counters["blast_us"] = blasts / perCollapse * 1e6;
-    state.counters["brokenPerCollapse"] = static_cast<double>(broken) / perCollapse;
-    state.counters["regroupingsPerCollapse"] = static_cast<double>(regroupings) / perCollapse;
+            b.world.Destroy(&bomb->gameObject());
+        };
+    });
 }
 
 // One regrouping of a keep just blown in its middle, alone: a fresh keep in a world of its own
@@ -225,10 +65,10 @@ void BM_KeepRegroupsAfterTheBlast(benchmark::State& state) {
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.time().SetFixedDeltaTime(0.033f);
         world.GetOrCreateSystem<Engine::PhysicsWorld>().layers().LoadOverrides(kLayersFile);
-        world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>();
+        auto* host = world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>();
         Bowfolk::DestructionBody* keep = BuildKeep(world, {});
         world.Step(2);
-        MakeBlast(world, BlastPoint({}), bricks)->Explode();
+        MakeBlast(world, StrikePoint({}), Routines(host), bricks)->Explode();
         const auto start = Clock::now();
         keep->Clusterize();
         state.SetIterationTime(Seconds(start, Clock::now()));

@@ -76,7 +76,7 @@ void Rigidbody::SetCenterOfMass(const Vector3& local) {
 
 Vector3 Rigidbody::worldCenterOfMass() const {
     if (!record_) return transform().TransformPoint(Vector3::zero());
-    physics_->impl().EnsureFlushed();
+    physics_->impl().EnsureBodyFlushed(*record_);
     return FromBt(record_->body->getWorldTransform().getOrigin());
 }
 
@@ -230,7 +230,8 @@ void Rigidbody::MoveRotation(const Quaternion& value) {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!record_ || isKinematic_) return;
-    physics_->impl().EnsureFlushed();
+    // Only this body needs to be current: a burst of pieces pushed one by one rebuilds the rest once.
+    physics_->impl().EnsureBodyFlushed(*record_);
     if (!record_) return;
     btRigidBody& b = *record_->body;
     const btVector3 f = ToBt(force);
@@ -257,7 +258,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!record_ || isKinematic_) return;
-    physics_->impl().EnsureFlushed();
+    physics_->impl().EnsureBodyFlushed(*record_);
     if (!record_) return;
     btRigidBody& b = *record_->body;
     btVector3 t = ToBt(torque);
@@ -280,7 +281,7 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     if (!record_ || isKinematic_) return;
-    physics_->impl().EnsureFlushed();
+    physics_->impl().EnsureBodyFlushed(*record_);
     if (!record_) return;
     btRigidBody& b = *record_->body;
     const btVector3 rel = ToBt(position) - b.getWorldTransform().getOrigin();

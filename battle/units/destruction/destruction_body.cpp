@@ -125,19 +125,29 @@ void DestructionBody::DestructionOnCollision(const Engine::Collision& collision)
 void DestructionBody::ApplyExplosion(const Engine::Vector3& position, float radius, float force, float damage,
                                      const ExplosionBricksSettings* bricksSettings) {
     if (!(radius > 0.0f)) return;
-    const int layer = gameObject().layer();
     const std::vector<Engine::Collider*> found =
-        world().GetOrCreateSystem<Engine::PhysicsWorld>().OverlapSphere(position, radius, 1 << layer);
+        world().GetOrCreateSystem<Engine::PhysicsWorld>().OverlapSphere(position, radius,
+                                                                        1 << gameObject().layer());
+    ApplyExplosion(position, radius, force, damage, bricksSettings, found);
+}
+
+void DestructionBody::ApplyExplosion(const Engine::Vector3& position, float radius, float force, float damage,
+                                     const ExplosionBricksSettings* bricksSettings,
+                                     std::span<Engine::Collider* const> reached) {
+    if (!(radius > 0.0f)) return;
+    const int layer = gameObject().layer();
     struct Candidate {
         int slot;
         float falloff;
     };
     std::vector<Candidate> candidates;
-    for (Engine::Collider* collider : found) {
+    for (Engine::Collider* collider : reached) {
         if (!collider) {
             Engine::Log::Error("Collider is null while Apply Explosion on {}", gameObject().name());
             continue;
         }
+        // Colliders of other layers the caller's wider query reached are not this structure's.
+        if (collider->gameObject().layer() != layer) continue;
         if (!material_) {
             Engine::Log::Error("Material is null while Apply Explosion on {}", gameObject().name());
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,8 +16,9 @@
 #include "engine/scene/component_registry.h"
 
 namespace Engine {
+class Collider;
 struct Collision;
-}
+}  // namespace Engine
 namespace Thornvale::Sound {
 class SoundData;
 }
@@ -64,6 +66,12 @@ public:
     // resistance; with bricks settings the nearest fly as bodies, the next on arcs, the rest shrink.
     void ApplyExplosion(const Engine::Vector3& position, float radius, float force, float damage,
                         const ExplosionBricksSettings* bricksSettings);
+    // The same, for a caller that has just asked the world for every collider in this very sphere
+    // on this structure's layer (among others), in the order the world gives them: `reached`
+    // stands in for the structure's own query.
+    void ApplyExplosion(const Engine::Vector3& position, float radius, float force, float damage,
+                        const ExplosionBricksSettings* bricksSettings,
+                        std::span<Engine::Collider* const> reached);
     void RemovePieceOnDamage(int p);
     bool BreakPiece(int i);
     bool BreakPieceFake(int i, const Engine::Vector3& explosionPos, float force,

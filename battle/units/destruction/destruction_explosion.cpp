@@ -41,6 +41,15 @@ void Push(Engine::World& world, Engine::Rigidbody& body, float force, const Engi
                            Engine::ForceMode::Impulse);
 }
 
+// The colliders of `found` that still exist, in its order.
+std::vector<Engine::Collider*> LiveColliders(const std::vector<Engine::Ref<Engine::Collider>>& found) {
+    std::vector<Engine::Collider*> live;
+    live.reserve(found.size());
+    for (const Engine::Ref<Engine::Collider>& ref : found)
+        if (Engine::Collider* collider = ref.Get()) live.push_back(collider);
+    return live;
+}
+
 }  // namespace
 
 DestructionExplosion::DestructionExplosion() = default;
@@ -102,17 +111,23 @@ void DestructionExplosion::Explode() {
     if (!UsableRadius(radius_)) return;
     Engine::World& w = world();
     // Breaking moves pieces to other layers and bodies; the colliders are held weakly across it.
-    std::vector<Engine::Ref<Engine::Collider>> found;
-    for (Engine::Collider* collider :
-         w.GetOrCreateSystem<Engine::PhysicsWorld>().OverlapSphere(position, radius_, mask_))
-        found.emplace_back(collider);
+    const std::vector<Engine::Collider*> reached =
+        w.GetOrCreateSystem<Engine::PhysicsWorld>().OverlapSphere(position, radius_, mask_);
+    std::vector<Engine::Ref<Engine::Collider>> found(reached.begin(), reached.end());
     for (const Engine::Ref<Engine::Collider>& ref : found) {
         Engine::Collider* collider = ref.Get();
         if (!collider || !collider->attachedRigidbody()) continue;
         if (DestructionBody* structure = StructureOf(*collider)) {
             if (Applied(*structure)) continue;
             forceApplied_.emplace_back(structure);
-            structure->ApplyExplosion(position, radius_, force_, damage_, bricksSettings_.get());
+            // Breaking other structures moves none of this one's pieces, so the query above still
+            // holds for its layer when the mask covers it.
+            const int layer = structure->gameObject().layer();
+            if (layer >= 0 && layer < 32 && (mask_ & (1 << layer)) != 0)
+                structure->ApplyExplosion(position, radius_, force_, damage_, bricksSettings_.get(),
+                                          LiveColliders(found));
+            else
+                structure->ApplyExplosion(position, radius_, force_, damage_, bricksSettings_.get());
         }
         // A piece broken just now has a body of its own.
         if (Engine::Collider* still = ref.Get())

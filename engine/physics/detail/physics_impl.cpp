@@ -327,48 +327,49 @@ void PhysicsImpl::RefreshLists() {
     for (auto& [id, body] : bodies) bodyList.push_back(body.get());
 }
 
+void PhysicsImpl::SyncCollider(ColliderRecord& rec, bool everything) {
+    Collider& c = *rec.collider;
+    const Transform& transform = c.transform();
+    const int layer = c.gameObject().layer();
+    if (!everything && rec.object && transform.changeCount() == rec.flushedChange && layer == rec.layer)
+        return;
+    BodyRecord* want = FindBody(c);
+    const bool trigger = c.isTrigger();
+    const bool scaleChanged = !(transform.lossyScale() == rec.builtScale);
+    rec.flushedChange = transform.changeCount();  // the world pose was just brought up to date
+    if (!rec.object || want != rec.body || trigger != rec.trigger || rec.shapeDirty || scaleChanged) {
+        DetachCollider(rec);
+        rec.trigger = trigger;
+        rec.layer = layer;
+        AttachCollider(rec, want);
+        return;
+    }
+    if (layer != rec.layer) {
+        rec.layer = layer;
+        if (rec.ownObject) {
+            UpdateObjectLayers(*rec.ownObject);
+            RefreshObject(*rec.ownObject);
+        } else if (rec.body) {
+            rec.body->dirty = true;
+        }
+    }
+    // A child collider moved inside its body: reshape the compound.
+    if (rec.body && &c.transform() != &rec.body->component->transform()) {
+        const btTransform local = rec.body->PoseTransform().inverse() * ColliderWorldPose(c);
+        if (!Near(local, rec.local)) {
+            rec.local = local;
+            if (!rec.ownObject) rec.body->dirty = true;
+        }
+    }
+}
+
 void PhysicsImpl::Flush() {
     // Without a structural change only colliders whose transform moved or whose layer changed need a
     // look (the layer has no notice of its own).
     const bool everything = dirty;
     dirty = false;
     RefreshLists();
-    for (ColliderRecord* recPtr : colliderList) {
-        ColliderRecord& rec = *recPtr;
-        Collider& c = *rec.collider;
-        const Transform& transform = c.transform();
-        const int layer = c.gameObject().layer();
-        if (!everything && rec.object && transform.changeCount() == rec.flushedChange && layer == rec.layer)
-            continue;
-        BodyRecord* want = FindBody(c);
-        const bool trigger = c.isTrigger();
-        const bool scaleChanged = !(transform.lossyScale() == rec.builtScale);
-        rec.flushedChange = transform.changeCount();  // the world pose was just brought up to date
-        if (!rec.object || want != rec.body || trigger != rec.trigger || rec.shapeDirty || scaleChanged) {
-            DetachCollider(rec);
-            rec.trigger = trigger;
-            rec.layer = layer;
-            AttachCollider(rec, want);
-            continue;
-        }
-        if (layer != rec.layer) {
-            rec.layer = layer;
-            if (rec.ownObject) {
-                UpdateObjectLayers(*rec.ownObject);
-                RefreshObject(*rec.ownObject);
-            } else if (rec.body) {
-                rec.body->dirty = true;
-            }
-        }
-        // A child collider moved inside its body: reshape the compound.
-        if (rec.body && &c.transform() != &rec.body->component->transform()) {
-            const btTransform local = rec.body->PoseTransform().inverse() * ColliderWorldPose(c);
-            if (!Near(local, rec.local)) {
-                rec.local = local;
-                if (!rec.ownObject) rec.body->dirty = true;
-            }
-        }
-    }
+    for (ColliderRecord* rec : colliderList) SyncCollider(*rec, everything);
     for (BodyRecord* body : bodyList)
         if (body->dirty) BuildBody(*body);
     for (auto& [id, joint] : joints) {
@@ -405,6 +406,38 @@ void PhysicsImpl::Flush() {
         std::stable_sort(writeOrder.begin(), writeOrder.end(),
                          [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
     }
+}
+
+void PhysicsImpl::EnsureBodyFlushed(BodyRecord& body) {
+    if (!dirty) return;
+    // Layer-table changes and refiltered pairs reach across bodies: those take the full flush. Joints
+    // on this body are rebuilt there too, before any step can use them.
+    if (filterDirty || !refilterColliders.empty()) return Flush();
+    // The colliders whose place a full flush could change for this body: those it holds now and those
+    // under its transform that no nearer body claims.
+    std::vector<ColliderRecord*>& mine = bodyScratch;
+    mine.assign(body.solids.begin(), body.solids.end());
+    mine.insert(mine.end(), body.triggers.begin(), body.triggers.end());
+    const Transform& root = body.component->transform();
+    std::vector<const Transform*>& open = transformScratch;
+    open.assign(1, &root);
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        if (t != &root && bodyByTransform.count(t)) continue;
+        for (const auto& component : t->gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->record_)
+                mine.push_back(c->record_);
+        for (const Transform* child : t->children()) open.push_back(child);
+    }
+    // In id order and once each, as the full flush would meet them.
+    std::sort(mine.begin(), mine.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+    mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+    for (ColliderRecord* rec : mine) SyncCollider(*rec, true);
+    if (body.dirty) BuildBody(body);
+    // The rest of the world waits for the next full flush.
+    dirty = true;
 }
 
 void PhysicsImpl::RefilterBody(BodyRecord& body) {

@@ -272,6 +272,14 @@ public:
     void EnsureFlushed() {
         if (dirty) Flush();
     }
+    // Brings one body and its colliders to what a full flush would make of them, leaving the rest
+    // of the world pending: pushing a body just broken off a big one then costs that body alone.
+    void EnsureBodyFlushed(BodyRecord& body);
+    // Brings one collider's record up to date (where it belongs, its layer and shape, its pose in its
+    // body); `everything` looks again even when its transform and layer did not change.
+    void SyncCollider(ColliderRecord& rec, bool everything);
+    std::vector<ColliderRecord*> bodyScratch;
+    std::vector<const Transform*> transformScratch;
     void BuildShape(ColliderRecord& rec);
     void BuildBody(BodyRecord& body);
     void ApplyBodyMode(BodyRecord& body);

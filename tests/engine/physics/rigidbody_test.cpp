@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
 #include "tests/engine/physics/physics_test_util.h"
 
 using namespace Engine;
@@ -238,5 +244,101 @@ TEST(Rigidbody, ContinuousDetectionStopsAFastBallAtAThinWall) {
         rb->SetVelocity({200, 0, 0});  // 4 units a step
         world.Step(5);
         EXPECT_EQ(rb->transform().position().x > 5.0f, c.passesThrough) << static_cast<int>(c.mode);
+    }
+}
+
+// A push on a body whose world has changes waiting must land exactly as it would after a full
+// flush of the world, however many other bodies still wait for theirs.
+TEST(Rigidbody, PushesRightAfterStructuralChangesSeeTheBodyAsAFullFlushWould) {
+    struct Case {
+        const char* name;
+        // Changes the scene, then pushes; `flush` makes the world current first when the
+        // reference run asks for it.
+        void (*play)(World& world, const std::function<void()>& flush);
+        // Whether the bodies' paths over the next steps are compared too: bodies resting on each
+        // other are solved in the order they joined the world, which the two runs need not share.
+        bool paths;
+    };
+    const Case cases[] = {
+        {"pieces leave a kinematic wall one by one and are pushed at once",
+         [](World& world, const std::function<void()>& flush) {
+             GameObject* wall = world.CreateGameObject("Wall");
+             Body(wall)->SetIsKinematic(true);
+             std::vector<GameObject*> pieces;
+             for (int i = 0; i < 8; ++i)
+                 pieces.push_back(Box(world, "Piece", {0, 0.5f + static_cast<float>(i), 0}, {1, 1, 1},
+                                      &wall->transform()));
+             world.Step(1);
+             for (int i = 1; i < 8; i += 2) {
+                 pieces[i]->transform().SetParent(nullptr, true);
+                 pieces[i]->SetLayer(3);
+                 Rigidbody* rb = Body(pieces[i], 0.5f + static_cast<float>(i));
+                 flush();
+                 rb->AddForce({0, 1, static_cast<float>(i)}, ForceMode::Impulse);
+                 rb->AddExplosionForce(40.0f, {0.3f, 4.0f, -2.0f}, 20.0f, 0.5f, ForceMode::Impulse);
+             }
+         },
+         false},
+        {"a collider added under a body moves its centre before a push off the centre",
+         [](World& world, const std::function<void()>& flush) {
+             Rigidbody* rb = Body(Box(world, "Crate", {0, 5, 0}, {1, 1, 1}), 2.0f);
+             world.Step(1);
+             Box(world, "Handle", {2, 5, 0}, {1, 2, 1}, &rb->transform());
+             flush();
+             rb->AddForceAtPosition({0, 0, 5}, {0, 6, 0}, ForceMode::Impulse);
+         },
+         true},
+        {"a child moved inside its body and a torque",
+         [](World& world, const std::function<void()>& flush) {
+             Rigidbody* rb = Body(Box(world, "Crate", {0, 5, 0}, {1, 1, 1}), 2.0f);
+             GameObject* arm = Box(world, "Arm", {1, 5, 0}, {1, 1, 1}, &rb->transform());
+             world.Step(1);
+             arm->transform().SetLocalPosition({0, 3, 0});
+             flush();
+             rb->AddTorque({0, 0, 3}, ForceMode::Impulse);
+             rb->AddForce({1, 0, 0}, ForceMode::Impulse);
+         },
+         true},
+        {"a layer pair ignored just before the push",
+         [](World& world, const std::function<void()>& flush) {
+             Rigidbody* rb = Body(Box(world, "Crate", {0, 0.6f, 0}, {1, 1, 1}));
+             rb->gameObject().SetLayer(4);
+             world.Step(1);
+             world.GetOrCreateSystem<PhysicsWorld>().IgnoreLayerCollision(4, 0);
+             flush();
+             rb->AddForce({0, -2, 0}, ForceMode::Impulse);
+         },
+         true},
+    };
+    // Every body's motion, centre and inertia right after the pushes, and where asked 20 steps later.
+    const auto run = [](const Case& c, bool fullFlush) {
+        World world(FiftyHertz());
+        world.time().SetFixedDeltaTime(0.02f);
+        Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+        auto& physics = world.GetOrCreateSystem<PhysicsWorld>();
+        c.play(world, [&] {
+            if (fullFlush) physics.OverlapSphere({100, 100, 100}, 0.1f);
+        });
+        std::vector<float> state;
+        const auto read = [&] {
+            for (Rigidbody* rb : world.FindObjectsOfType<Rigidbody>())
+                for (const Vector3& v : {rb->velocity(), rb->angularVelocity(), rb->worldCenterOfMass(),
+                                         rb->inertiaTensor(), rb->transform().position()})
+                    state.insert(state.end(), {v.x, v.y, v.z});
+        };
+        read();
+        if (c.paths) {
+            world.Step(20);
+            read();
+        }
+        return state;
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> reference = run(c, true);
+        const std::vector<float> pushed = run(c, false);
+        ASSERT_EQ(pushed.size(), reference.size()) << c.name;
+        ASSERT_FALSE(reference.empty()) << c.name;
+        for (size_t i = 0; i < reference.size(); ++i)
+            EXPECT_NEAR(pushed[i], reference[i], 1e-4f) << c.name << " value " << i;
     }
 }

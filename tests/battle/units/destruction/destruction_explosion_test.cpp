@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/archer.h"
 #include "battle/units/unit.h"
 #include "engine/log/log.h"
@@ -164,6 +169,56 @@ TEST(DestructionExplosion, WithoutARoutineRunnerOrAUnitsLayerItSaysSoAndStillBre
     shop.world.CreateGameObject("CoroutineProvider")->AddComponent<Thornvale::Utils::CoroutineProvider>();
     Blast(shop.world, {0.5f, 0.25f, 0})->Explode();
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u);  // no layer is named Units here
+}
+
+// However the blast finds a structure, it breaks the pieces the structure's own look around the
+// blast would break, in the same order and the same way (thrown as bodies, on arcs or shrunk),
+// whatever else on other layers the blast's wider look takes in.
+TEST(DestructionExplosion, BreaksWhatTheStructuresOwnQueryWouldBreak) {
+    constexpr int kOtherLayer = 3;
+    struct Case {
+        const char* name;
+        int mask;
+    };
+    const Case cases[] = {
+        {"the blast looks at the wall's layer only", 1 << kWallLayer},
+        {"the blast looks at another layer too", (1 << kWallLayer) | (1 << kOtherLayer)},
+    };
+    auto bricks = std::make_shared<Bowfolk::ExplosionBricksSettings>();
+    bricks->PhysicsBricksCount = 2;
+    bricks->FakeBricksCount = 3;
+    // Each broken piece by name, with whether it left as a body.
+    const auto run = [&](int mask, bool byBlast) {
+        Workshop shop;
+        DestructionBody* wall = shop.Wall(6, 4);
+        for (float x : {0.5f, 3.5f}) {
+            Engine::GameObject* crate = shop.world.CreateGameObject("Crate");
+            crate->SetLayer(kOtherLayer);
+            crate->transform().SetPosition({x, 1.0f, 1.5f});
+            crate->AddComponent<Engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+            crate->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        }
+        shop.world.Step(1);
+        const Engine::Vector3 at(2.5f, 1.0f, 0.5f);
+        if (byBlast) {
+            DestructionExplosion* blast = Blast(shop.world, at, mask);
+            blast->Use(nullptr, bricks);
+            blast->Explode();
+        } else {
+            wall->ApplyExplosion(at, 10.0f, 1000.0f, 1000.0f, bricks.get());
+        }
+        std::vector<std::string> broken;
+        for (const Engine::Ref<Bowfolk::DestructionPiece>& ref : wall->brokenPieces())
+            if (Bowfolk::DestructionPiece* piece = ref.Get())
+                broken.push_back(piece->gameObject().name() + (piece->rigidBody() ? " body" : " arc"));
+        return broken;
+    };
+    const std::vector<std::string> own = run(0, false);
+    EXPECT_EQ(own.size(), 18u);  // the three rows above the anchors: bodies, arcs and shrinking pieces
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.mask, true), own);
+    }
 }
 
 }  // namespace
