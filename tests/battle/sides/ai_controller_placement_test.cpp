@@ -40,14 +40,14 @@ struct DueCage final : Bowfolk::IHeroCageService {
 struct ChestLevelWorld : BattleTestSupport::LevelWorld {
     explicit ChestLevelWorld(Kind named = Kind::None, float chestScale = 1.0f) {
         for (Bowfolk::LevelPack& pack : collection->LevelPacks) {
-            auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
+            auto chestLevels = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
             for (int i = 0; i < pack.LevelsCount(); ++i) {
-                Bowfolk::Levels::Configs::LevelTemplate level = pack.GetLevelTemplateBy(i);
-                level.withChest = true;
-                level.abilityType = named;
-                config->LevelTemplates.push_back(level);
+                Bowfolk::Levels::Configs::LevelTemplate withChest = pack.GetLevelTemplateBy(i);
+                withChest.withChest = true;
+                withChest.abilityType = named;
+                chestLevels->LevelTemplates.push_back(withChest);
             }
-            pack.UseConfig(config, config->LevelTemplates);
+            pack.UseConfig(chestLevels, chestLevels->LevelTemplates);
         }
         assets.Write("Chest.json", R"({"name": "Chest", "layer": 6, "transform": {"scale": {"x": )" +
                                        std::to_string(chestScale) + R"(, "y": 1, "z": 1}},
@@ -230,7 +230,8 @@ TEST(AIControllerPlacement, RandomChestsOfferEveryUnlockedAbilityOnceBeforeAnyCo
             std::shared_ptr<Bowfolk::PlayerAbility> ability = w.ai->GetRandomAbility();
             ASSERT_NE(ability, nullptr);
             drawn.insert(ability->AbilityName());
-            EXPECT_EQ(w.Used().empty(), c.restarts);
+            // The draw itself records nothing; a new round empties the record.
+            EXPECT_EQ(w.Used(), c.restarts ? std::vector<std::string>{} : c.used);
         }
         EXPECT_EQ(drawn, c.expected);
     }

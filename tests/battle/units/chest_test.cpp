@@ -37,7 +37,9 @@ struct ChestField : UnitTestSupport::Battlefield {
         bomb = Bowfolk::PlayerAbilityCollection::LoadAbility(world, "Abilities/TestBomb");
         bus->DeclareSignal<Bowfolk::Signals::BoosterChestCollected>();
         collected = bus->Subscribe<Bowfolk::Signals::BoosterChestCollected>(
-            [this](const Bowfolk::Signals::BoosterChestCollected& s) { signals.push_back(s.AbilityType); });
+            [this](const Bowfolk::Signals::BoosterChestCollected& s) {
+                signals.push_back(static_cast<Kind>(s.AbilityType));
+            });
     }
 
     Bowfolk::Chest* MakeChest(std::shared_ptr<Bowfolk::PlayerAbility> ability) {
@@ -119,7 +121,9 @@ TEST(Chest, OnlyThePlayersHitsOpenItAndItOpensOnceWithOneZeroRecord) {
         EXPECT_FLOAT_EQ(chest->Health(), c.health);
         EXPECT_EQ(opened, c.opened ? 1 : 0);
         EXPECT_EQ(records, c.opened ? 1 : 0);
-        if (c.opened) EXPECT_EQ(recorded, 0.0f);
+        if (c.opened) {
+            EXPECT_EQ(recorded, 0.0f);
+        }
         EXPECT_EQ(f.signals.size(), c.opened ? 1u : 0u);
         const Engine::Ref<Bowfolk::Chest> ref(chest);
         f.world.Frame();
