@@ -94,6 +94,8 @@ public:
 
     bool destroyed() const { return destroyed_; }
     int32_t health() const { return health_; }
+    Engine::Animator* animator() const { return animator_.Get(); }
+    const std::shared_ptr<Thornvale::Sound::SoundData>& chestOpenSFX() const { return chestOpenSFX_; }
     // The reward picture's flight to its button; inactive when none is under way.
     const Engine::Tween& flight() const { return flight_; }
 
