@@ -12,13 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/level/level_content.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/units/chest.h"
 #include "battle/units/player_ability.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
+#include "engine/di/signal_bus.h"
+#include "framework/game/battle_signals.h"
 #include "game/game_session.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "tests/app/booted_game.h"
@@ -69,24 +73,23 @@ TEST(Meadow4ChestEndToEnd, TheReplayOpensTheChestForABombThatIsSavedBeforeTheWin
         [&play](Engine::DiContainer& container) { play.WatchSignals(container.signalBus()); });
     if (Engine::DiContainer* project = game.session().project()) play.WatchSignals(project->signalBus());
 
+    // The enemy side stands the level's chest, with the bomb, left of its castle.
+    ASSERT_TRUE(game.RunUntil([&] { return game.enemy() && game.enemy()->chest(); }, 1200)) << game.Summary();
+    Bowfolk::Chest* chest = game.enemy()->chest();
     auto economy = game.project().TryResolve<Thornvale::Bowfolk::Save::EconomySave>();
     auto stages = game.project().TryResolve<Thornvale::Bowfolk::Save::GameStagesSave>();
     auto progress = game.project().TryResolve<Thornvale::Bowfolk::Save::GameProgressSave>();
     ASSERT_TRUE(economy && stages && progress);
     const int bombs = economy->BombCount();
-
-    // The enemy side stands the level's chest, with the bomb, left of its castle.
-    ASSERT_TRUE(game.RunUntil([&] { return game.enemy() && game.enemy()->chest(); }, 1200)) << game.Summary();
-    Bowfolk::Chest* chest = game.enemy()->chest();
     ASSERT_NE(chest->Ability(), nullptr);
     EXPECT_EQ(chest->Ability()->Type(), Thornvale::Bowfolk::AbilityType::Bomb);
     EXPECT_LT(chest->transform().position().x, game.enemy()->Content()->Bounds().min().x);
     EXPECT_EQ(progress->UsedAbilities(), std::vector<std::string>{"Bombs"});
 
-    ASSERT_TRUE(
-        game.RunUntil([&] { return !AppTestSupport::Lines(game.Trace(), "BoosterChestCollected").empty(); },
-                      AppTestSupport::kFrameLimit))
-        << play.Summary();
+    int opened = 0;
+    Engine::Connection opening =
+        game.project().signalBus().Subscribe<Bowfolk::Signals::BoosterChestCollected>([&] { ++opened; });
+    ASSERT_TRUE(game.RunUntil([&] { return opened > 0; }, AppTestSupport::kFrameLimit)) << play.Summary();
     EXPECT_EQ(AppTestSupport::Lines(game.Trace(), "BoosterChestCollected")[0].value("abilityType", ""),
               "Bomb");
     EXPECT_EQ(economy->BombCount(), bombs) << "the bomb comes with its picture";
@@ -98,6 +101,7 @@ TEST(Meadow4ChestEndToEnd, TheReplayOpensTheChestForABombThatIsSavedBeforeTheWin
 
     ASSERT_TRUE(game.RunUntil([&] { return play.ended(); }, AppTestSupport::kFrameLimit));
     ASSERT_TRUE(play.passed()) << play.Summary() << game.Summary();
+    EXPECT_EQ(opened, 1);
     ASSERT_NE(game.level(), nullptr);
     EXPECT_EQ(game.level()->state(), LevelState::Win);
     const std::vector<nlohmann::json> results =

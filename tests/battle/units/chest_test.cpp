@@ -212,6 +212,8 @@ TEST(Chest, TheFlyingRewardPaysOnceWhetherItLandsIsKilledOrIsDropped) {
                     break;
             }
             if (f) {
+                EXPECT_EQ(economy->BombCount(), 4) << "paid as the flight ends";
+                EXPECT_EQ(f->panel->GetAbilityBy(Kind::Bomb)->count(), 4) << "and the panel shows it";
                 for (int i = 0; i < 60; ++i) f->world.Frame();
                 EXPECT_FALSE(flight.IsActive());
             }
