@@ -26,6 +26,7 @@
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
+#include "battle/units/chest.h"
 #include "battle/units/defence.h"
 #include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/combined_mesh_proxy_runtime_builder.h"
@@ -37,6 +38,7 @@
 #include "battle/units/destruction/destruction_open_list.h"
 #include "battle/units/destruction/destruction_piece.h"
 #include "battle/units/destruction/player_castle_debris.h"
+#include "battle/units/hero_cage.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/explosion.h"
@@ -108,6 +110,9 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Explosion>();
     registry.Register<ArrowExplosion>();
     registry.Register<SnowballExplosion>();
+    // The booster chest and the hero cage the enemy side stands on the field.
+    registry.Register<Chest>();
+    registry.Register<HeroCage>();
 }
 
 }  // namespace Bowfolk

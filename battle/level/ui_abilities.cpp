@@ -91,6 +91,9 @@ void UIAbilities::WatchPlayer() {
 
 void UIAbilities::OnTurnBegin() {
     disabled_ = false;
+    // A booster chest's reward fades its button out where it lands; the next turn brings it back.
+    for (const auto& ref : buttons_)
+        if (UIAbility* button = ref.Get()) button->Reveal();
     UpdateAbilities(false);
 }
 

@@ -77,6 +77,15 @@ void UIAbility::ShowButton(bool touchingButton) {
     fade_.SetLink(gameObject());
 }
 
+void UIAbility::Reveal() {
+    Engine::CanvasGroup* group = gameObject().GetComponent<Engine::CanvasGroup>();
+    if (!group) return;
+    fade_.Kill();
+    group->SetAlpha(1.0f);
+    group->SetInteractable(true);
+    group->SetBlocksRaycasts(true);
+}
+
 void UIAbility::HideWithAnimation() {
     Engine::CanvasGroup* group = Group();
     group->SetInteractable(false);

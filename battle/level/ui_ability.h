@@ -36,6 +36,8 @@ public:
     void ShowButton(bool touchingButton);
     // A fade out to alpha 0 over fadeTime (quadratic ease-in); the button takes no touches.
     void HideWithAnimation();
+    // Fully shown and touchable again at once, whatever a fade left it at.
+    void Reveal();
 
     Thornvale::Bowfolk::AbilityType type() const { return type_; }
     void SetType(Thornvale::Bowfolk::AbilityType type) { type_ = type; }

@@ -19,7 +19,9 @@
 #include "battle/sides/power_balance.h"
 #include "battle/sides/power_data.h"
 #include "battle/units/archer.h"
+#include "battle/units/player_ability.h"
 #include "battle/units/warrior.h"
+#include "collection/contracts/i_hero_cage_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -28,6 +30,7 @@
 #include "engine/routines/coroutine.h"
 #include "engine/routines/routine_waits.h"
 #include "framework/ui/content_loader.h"
+#include "persistence/game_configs/abilities_config.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_saves/game_save_components.h"
 
@@ -45,6 +48,11 @@ void AIController::Inject(Engine::Injector& injector) {
     powerData_ = injector.TryGet<SideControllers::PowerData>();
     balance_ = injector.TryGet<Thornvale::Bowfolk::BalanceConfig>();
     balanceSave_ = injector.TryGet<Thornvale::Bowfolk::Save::BalanceSave>();
+    stagesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::GameStagesSave>();
+    progressSave_ = injector.TryGet<Thornvale::Bowfolk::Save::GameProgressSave>();
+    abilities_ = injector.TryGet<PlayerAbilityCollection>();
+    abilitiesConfig_ = injector.TryGet<Thornvale::Bowfolk::AbilitiesConfig>();
+    heroCages_ = injector.TryGet<IHeroCageService>();
 }
 
 void AIController::SetupController(const LevelTemplate& levelTemplate) {
@@ -143,7 +151,8 @@ Engine::Routine AIController::LevelStartRoutine() {
     } else {
         levelBounds_ = GetArmyViewBounds();
     }
-    // The booster chest and the hero cage are placed with the abilities.
+    ChestSpawn();
+    CageSpawn();
 }
 
 void AIController::SetBalance(float powerMultiplier) {

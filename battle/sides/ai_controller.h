@@ -19,6 +19,11 @@ namespace Bowfolk {
 class AIArmyService;
 class AIBowfolkService;
 class CameraController;
+class Chest;
+class HeroCage;
+class IHeroCageService;
+class PlayerAbility;
+class PlayerAbilityCollection;
 class Ground;
 class GroundSegment;
 class TutorialsSettings;
@@ -33,10 +38,13 @@ class AIShootService;
 }  // namespace SideControllers
 }  // namespace Bowfolk
 namespace Thornvale::Bowfolk {
+class AbilitiesConfig;
 class BalanceConfig;
 namespace Save {
 class BalanceSave;
-}
+class GameProgressSave;
+class GameStagesSave;
+}  // namespace Save
 }  // namespace Thornvale::Bowfolk
 
 namespace Bowfolk {
@@ -89,6 +97,36 @@ public:
     void RefreshCastleTargets();
     // Recounts units and health from the services and raises OnUnitsStateChanged.
     void CalculateStates();
+
+    // --- the booster chest and the hero cage, placed once the content stands
+    // Stands a chest left of the enemy content on its ground piece, at a point drawn from the
+    // world's generator, with the level's ability or a random fresh one, and records that ability
+    // as offered. Nothing when a chest was opened since the last win or the level has none; a
+    // placement that cannot be made (no ground piece, a chest template that is not wider than
+    // zero, no ability to give) is one line in the log and no chest.
+    void ChestSpawn();
+    // An unlocked ability not yet offered in this cycle, drawn from the world's generator; when
+    // all have been offered the cycle starts again. Null (with one error line) when nothing is
+    // unlocked at the current level.
+    std::shared_ptr<PlayerAbility> GetRandomAbility();
+    // Stands the hero cage at the right end of the content's ground piece when the cage service
+    // says one is due here; without a ground piece, one error line and no cage.
+    void CageSpawn();
+    // Outside a container (tests): the saves, the abilities, their unlock levels and the cage
+    // service the placements use; any may be null.
+    void UsePlacement(std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages,
+                      std::shared_ptr<Thornvale::Bowfolk::Save::GameProgressSave> progress,
+                      std::shared_ptr<PlayerAbilityCollection> abilities,
+                      std::shared_ptr<const Thornvale::Bowfolk::AbilitiesConfig> abilitiesConfig,
+                      std::shared_ptr<IHeroCageService> heroCages);
+    // The placed chest and cage; null before placement, without one, or once gone.
+    Chest* chest() const;
+    HeroCage* heroCage() const;
+    const std::string& chestTemplate() const { return chestTemplate_; }
+    void SetChestTemplate(std::string name) { chestTemplate_ = std::move(name); }
+    void SetHeroCageTemplate(std::string name) { heroCageTemplate_ = std::move(name); }
+
+    void Visit(Engine::FieldVisitor& v) override;
 
     // --- the turn
     void StartTurn() override;
@@ -154,6 +192,10 @@ private:
     Engine::Routine ArmyOnlyRoutine();
     Engine::Routine SecondWaveRoutine();
     Engine::Routine FreezeTickRoutine();
+    int CurrentLevelId() const;
+    // The chest template's x scale, the step of the chest's candidate points; 0 when unreadable.
+    float ChestTemplateStep() const;
+    Engine::GameObject* PlaceTemplate(const std::string& name, const Engine::Vector3& at);
     // The services' turn set-up, with the frozen units' count-down on the side's own turn.
     void SetupForTurn(bool turn);
 
@@ -167,6 +209,15 @@ private:
     std::shared_ptr<SideControllers::PowerData> powerData_;
     std::shared_ptr<Thornvale::Bowfolk::BalanceConfig> balance_;
     std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> balanceSave_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stagesSave_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::GameProgressSave> progressSave_;
+    std::shared_ptr<PlayerAbilityCollection> abilities_;
+    std::shared_ptr<const Thornvale::Bowfolk::AbilitiesConfig> abilitiesConfig_;
+    std::shared_ptr<IHeroCageService> heroCages_;
+    std::string chestTemplate_;
+    std::string heroCageTemplate_;
+    Engine::Ref<Chest> chest_;
+    Engine::Ref<HeroCage> heroCage_;
     Engine::Connection bowfolkChanged_;
     Engine::Connection bowfolkAllDie_;
     Engine::ConnectionSet armyConnections_;

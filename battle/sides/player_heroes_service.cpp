@@ -8,6 +8,7 @@
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/dynamic_construction.h"
 #include "battle/units/i_barrage_shooter.h"
+#include "battle/units/i_hero_construction.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -16,12 +17,15 @@
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/template_instantiator.h"
+#include "persistence/game_saves/hero_info.h"
+#include "persistence/game_saves/heroes_save.h"
 
 namespace Bowfolk {
 
 void PlayerHeroesService::Inject(Engine::Injector& injector) {
     Use(injector.container().world(), &injector.container(), injector.TryGet<PlayerGameplayData>(),
         injector.TryGet<UnitsBoostService>());
+    heroesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::HeroesSave>();
 }
 
 void PlayerHeroesService::Use(Engine::World* world, Engine::DiContainer* instantiator,
@@ -120,15 +124,65 @@ void PlayerHeroesService::Forget(DynamicConstruction* hero) {
 }
 
 void PlayerHeroesService::RemoveHero(int index) {
+    RemoveAt(index, false);
+}
+
+void PlayerHeroesService::RemoveHeroFromSaves(int index) {
+    RemoveAt(index, true);
+}
+
+void PlayerHeroesService::RemoveAt(int index, bool fromSaves) {
     if (index < 0 || static_cast<size_t>(index) >= points_.size()) return;
     DynamicConstruction* hero = points_[index].Construction.Get();
     if (!hero) return;
+    // Read before the hero goes: its object may not outlive Remove.
+    auto* kind = dynamic_cast<IHeroConstruction*>(hero);
+    const std::string saveKey = kind ? kind->heroArchetype().SaveName() : std::string();
     Forget(hero);
     points_[index].Construction = nullptr;
     hero->Remove();
     --TotalUnitCount;
+    if (fromSaves) {
+        if (saveKey.empty() || !heroesSave_)
+            Engine::Log::Warning("[PlayerHeroesService] The hero of point {} has no saved record to unequip",
+                                 index);
+        else if (auto info = heroesSave_->Of(saveKey))
+            info->SetEquipIndex(-1);
+    }
     Recount();
     OnHeroesStateChanged.Invoke();
+}
+
+int PlayerHeroesService::IndexOf(const Settings::HeroArchetype& hero) const {
+    const std::string key = hero.SaveName();
+    for (size_t i = 0; i < points_.size(); ++i) {
+        auto* kind = dynamic_cast<IHeroConstruction*>(points_[i].Construction.Get());
+        if (kind && kind->heroArchetype().SaveName() == key) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void PlayerHeroesService::RemoveHero(const Settings::HeroArchetype& hero) {
+    RemoveHeroFromSaves(IndexOf(hero));
+}
+
+void PlayerHeroesService::UpgradeHero(const Settings::HeroArchetype& hero) {
+    const int index = IndexOf(hero);
+    if (index >= 0) {
+        if (auto* kind =
+                dynamic_cast<IHeroConstruction*>(points_[static_cast<size_t>(index)].Construction.Get()))
+            kind->Upgrade();
+        Recount();
+        OnHeroesStateChanged.Invoke();
+        return;
+    }
+    // Owned but not on the castle: only the record levels up.
+    if (!heroesSave_) {
+        Engine::Log::Warning("[PlayerHeroesService] No heroes' save: '{}' cannot level up",
+                             hero.StoredSaveName());
+        return;
+    }
+    if (auto info = heroesSave_->Of(hero.SaveName())) info->SetLevel(info->Level() + 1);
 }
 
 void PlayerHeroesService::OnHeroDead(DynamicConstruction* hero) {

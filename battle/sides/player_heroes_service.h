@@ -13,6 +13,9 @@
 namespace Engine {
 class DiContainer;
 }
+namespace Thornvale::Bowfolk::Save {
+class HeroesSave;
+}
 
 namespace Bowfolk {
 
@@ -20,6 +23,9 @@ class Castle;
 class DynamicConstruction;
 class PlayerGameplayData;
 class UnitsBoostService;
+namespace Settings {
+struct HeroArchetype;
+}
 
 // The heroes on the construction points in front of the player's castle: lays the points out,
 // builds a hero on the first free one, removes heroes, keeps their health totals and count for
@@ -50,6 +56,19 @@ public:
                                                           bool needPlayParticle);
     // Removes the hero on point `index` (nothing for a free point or a bad index).
     void RemoveHero(int index);
+    // The same, and the hero's saved equip index becomes -1.
+    void RemoveHeroFromSaves(int index);
+    // The hero of this kind standing on a point leaves it and the save (nothing when none stands).
+    void RemoveHero(const Settings::HeroArchetype& hero);
+    // A hero of this kind on a point levels up (and its totals are counted again); one that is not
+    // on the castle only gains a saved level.
+    void UpgradeHero(const Settings::HeroArchetype& hero);
+    // The first point whose hero is of this kind; -1 when none is.
+    int IndexOf(const Settings::HeroArchetype& hero) const;
+    // Outside a container: the heroes' save (levels and equip indices); may be null.
+    void UseHeroesSave(std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave) {
+        heroesSave_ = std::move(heroesSave);
+    }
     // God boosts anew on every hero, then a recount.
     void RefreshGodPerks();
     // Every hero that shoots puts a fresh projectile in its hand.
@@ -79,11 +98,13 @@ private:
     void Recount();
     void OnHeroDead(DynamicConstruction* hero);
     void Forget(DynamicConstruction* hero);
+    void RemoveAt(int index, bool fromSaves);
 
     Engine::World* world_ = nullptr;
     Engine::DiContainer* instantiator_ = nullptr;
     std::shared_ptr<PlayerGameplayData> gameplayData_;
     std::shared_ptr<UnitsBoostService> boosts_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave_;
     Engine::Ref<Castle> castle_;
     Engine::Ref<Engine::Transform> unitsParent_;
     std::vector<Engine::Ref<DynamicConstruction>> heroes_;

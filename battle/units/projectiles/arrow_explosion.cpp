@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/level/level.h"
+#include "battle/units/chest.h"
 #include "battle/units/damage_info.h"
 #include "battle/units/destruction/destruction_explosion.h"
 #include "battle/units/i_damagable.h"
@@ -98,10 +99,16 @@ void ArrowExplosion::Blast(const Engine::Vector3& position) {
     if (sendSignal_ && signalBus_) signalBus_->TryFire<Signals::ArrowExplosion>();
 }
 
-bool ArrowExplosion::DamageChest(Engine::Collider& /*collider*/) {
-    // The battlefield's booster chest arrives with the abilities: it takes Damage() with nothing
-    // else set, and the arrow is destroyed even without `destroy`.
-    return false;
+bool ArrowExplosion::DamageChest(Engine::Collider& collider) {
+    Chest* chest = collider.gameObject().GetComponent<Chest>();
+    if (!chest) return false;
+    // The chest takes the blast's damage once more, plain, and the bomb ends on it whatever
+    // `destroy` says.
+    DamageInfo hit;
+    hit.damage = Damage();
+    chest->Damage(hit);
+    Engine::Destroy(&gameObject());
+    return true;
 }
 
 void ArrowExplosion::ExplodeStructures() {

@@ -58,8 +58,8 @@ protected:
 
 private:
     void Blast(const Engine::Vector3& position);
-    // The booster chest takes the blast's damage and ends the arrow; the chest component plugs in
-    // here. Returns whether the collider was a chest.
+    // A booster chest in reach takes the blast's damage and ends the arrow. Returns whether the
+    // collider was a chest.
     bool DamageChest(Engine::Collider& collider);
     // Hands the blast to a structure-breaking explosion on the same object.
     void ExplodeStructures();

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <span>
 
+#include "battle/units/chest.h"
 #include "battle/units/i_barrage_shooter.h"
 #include "battle/units/i_barrage_targetable.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/projectiles/barrage_miss_random.h"
+#include "battle/units/projectiles/heavy_projectile.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/unit.h"
 #include "engine/core/game_object.h"
@@ -139,9 +141,14 @@ void Barrage::OnShot(Projectile& projectile) {
         target->currentProjectiles += 1;
         target->deathDoorProjectilesCount -= 1;
         if (GuaranteedHit || target->predictedDamage >= target->health ||
-            target->currentProjectiles >= target->maxProjectiles || target->deathDoorProjectilesCount <= 0)
+            target->currentProjectiles >= target->maxProjectiles || target->deathDoorProjectilesCount <= 0) {
             targets_.erase(targets_.begin());
-        // The heavy projectile's turn away from a chest comes with those two kinds.
+        } else if (targets_.size() > 1 && projectile.gameObject().GetComponent<HeavyProjectile>()) {
+            // Heavy projectiles leave a chest to the arrows while anything else is left to hit; the
+            // chest keeps the count it was just given.
+            Engine::Transform* at = target->transform.Get();
+            if (at && at->gameObject().GetComponent<Chest>()) target = targets_[1];
+        }
 
         const float separate = projectile.BarrageSeparate();
         if (!GuaranteedHit && separate > 0.0f) {

@@ -146,4 +146,27 @@ TEST(UIAbility, ShowFadesInAndHideFadesOutOverTheFadeTime) {
     }
 }
 
+// A button faded out (as a booster chest's reward leaves it) comes back whole and touchable at
+// once, mid-fade too, and the stopped fade does not take it away again.
+TEST(UIAbility, RevealShowsAFadedButtonAtOnceAndStopsItsFade) {
+    PanelWorld w;
+    w.panel->Use(w.economy, w.config, w.collection, nullptr, 7);
+    Bowfolk::UIAbility* button = w.panel->GetAbilityBy(Kind::Bomb);
+    const int frames = static_cast<int>(button->fadeTime() * 60.0f) + 2;
+    for (int before : {frames / 2, frames}) {
+        SCOPED_TRACE(before);
+        button->HideWithAnimation();
+        auto* group = button->gameObject().GetComponent<Engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        w.world.Step(before);
+        EXPECT_LT(group->alpha(), 1.0f);
+        button->Reveal();
+        EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+        EXPECT_TRUE(group->interactable());
+        EXPECT_TRUE(group->blocksRaycasts());
+        w.world.Step(frames);
+        EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    }
+}
+
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/sides/castle.h"
 #include "battle/sides/player_gameplay_data.h"
 #include "battle/sides/units_boost_service.h"
+#include "battle/units/i_hero_construction.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "persistence/game_saves/hero_info.h"
+#include "persistence/game_saves/heroes_save.h"
 #include "tests/battle/scene/castle_test_support.h"
 #include "tests/battle/sides/hero_test_support.h"
 
@@ -129,6 +133,69 @@ TEST(PlayerHeroesService, TheHeroesCentreIsTheirMeanAndZeroWithoutAny) {
     f.BuildHero();
     f.BuildHero();
     EXPECT_EQ(f.service.GetCenterOfLivingUnits(), Engine::Vector3(10.0f, 1.0f, -2.0f));
+}
+
+// A hero that knows which hero it is and counts its level-ups.
+class NamedHero final : public HeroTestSupport::LoggingShooter<Bowfolk::DynamicConstruction>,
+                        public Bowfolk::IHeroConstruction {
+    BOWFOLK_COMPONENT(NamedHero)
+
+public:
+    int32_t ShootOrder() const override { return -5; }
+    void Init() override {}
+    void SetupForTurn(bool /*isOurTurn*/) override {}
+    void Remove() override { Engine::Destroy(&gameObject()); }
+    float GetPower() const override { return Health(); }
+    const Bowfolk::Settings::HeroArchetype& heroArchetype() const override { return archetype; }
+    void Upgrade() override { ++upgrades; }
+    Bowfolk::Settings::HeroArchetype archetype;
+    int upgrades = 0;
+};
+
+// Heroes found by kind: one on the castle levels up itself, one owned but off the castle only
+// in its saved record; leaving by kind clears the saved equip index, leaving by point does not.
+TEST(PlayerHeroesService, HeroesAreFoundByKindToLevelUpOrLeaveTheCastleAndTheirSavedPlace) {
+    HeroField f;
+    Engine::ComponentRegistry::Of(f.world).Register<NamedHero>();
+    f.dir.Write("Units/NamedHero.json", UnitTestSupport::FigureTemplate("NamedHero", false));
+    auto save = std::make_shared<Thornvale::Bowfolk::Save::HeroesSave>();
+    f.service.UseHeroesSave(save);
+    std::vector<NamedHero*> heroes;
+    for (const char* name : {"Knight", "Archer"}) {
+        auto record = save->Create(Bowfolk::Settings::HeroArchetype{name}.SaveName());
+        record->SetLevel(2);
+        record->SetEquipIndex(static_cast<int32_t>(heroes.size()));
+        heroes.push_back(
+            dynamic_cast<NamedHero*>(f.service.BuildDynamicConstruction("Units/NamedHero", false)));
+        ASSERT_NE(heroes.back(), nullptr);
+        heroes.back()->archetype.saveName = name;
+    }
+    save->Create("mage")->SetLevel(5);
+    const Bowfolk::Settings::HeroArchetype knight{"KNIGHT"}, archer{"Archer"}, mage{"Mage"}, nobody{"Nobody"};
+    EXPECT_EQ(f.service.IndexOf(knight), 0) << "kinds match by their save key";
+    EXPECT_EQ(f.service.IndexOf(archer), 1);
+    EXPECT_EQ(f.service.IndexOf(mage), -1);
+
+    f.events.clear();
+    f.service.UpgradeHero(knight);
+    EXPECT_EQ(heroes[0]->upgrades, 1);
+    EXPECT_EQ(save->Of("knight")->Level(), 2) << "the hero raises its own record";
+    EXPECT_EQ(f.events, std::vector<std::string>{"state"});
+    f.service.UpgradeHero(mage);
+    EXPECT_EQ(save->Of("mage")->Level(), 6);
+    EXPECT_EQ(f.events, std::vector<std::string>{"state"}) << "an off-castle hero changes no totals";
+
+    const int total = f.service.TotalUnitCount;
+    f.service.RemoveHero(archer);
+    EXPECT_EQ(f.service.DynamicConstructionPoints()[1].Construction.Get(), nullptr);
+    EXPECT_EQ(save->Of("archer")->EquipIndex(), -1);
+    EXPECT_EQ(f.service.TotalUnitCount, total - 1);
+    f.service.RemoveHero(nobody);
+    EXPECT_EQ(f.service.TotalUnitCount, total - 1) << "a kind on no point removes nothing";
+    f.service.RemoveHero(0);
+    EXPECT_EQ(f.service.DynamicConstructionPoints()[0].Construction.Get(), nullptr);
+    EXPECT_EQ(save->Of("knight")->EquipIndex(), 0) << "leaving by point keeps the save";
+    EXPECT_EQ(f.service.TotalUnitCount, total - 2);
 }
 
 }  // namespace

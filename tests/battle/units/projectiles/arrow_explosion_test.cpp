@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/level/level.h"
+#include "battle/units/chest.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/projectile_path.h"
 #include "battle/units/unit.h"
@@ -147,6 +148,32 @@ TEST(ArrowExplosion, BlastsOnceAndEndsTheArrowWhenItMustOrWhenTheHitIsInTheDestr
         EXPECT_TRUE(bomb.explosion->hitted());
         bomb.Hit(c.layer);
         EXPECT_EQ(unit->Health(), 7.0f);
+    }
+}
+
+// A booster chest in reach takes the blast as any damageable does and once more by the chest's own
+// rule, so a kept bomb (no `destroy`, not on the ground) still ends on it; out of reach it is
+// untouched and the kept bomb stays.
+TEST(ArrowExplosion, ABoosterChestInReachTakesTheBlastTwiceAndEndsEvenAKeptBomb) {
+    const struct {
+        float distance;
+        float health;
+        bool ends;
+    } cases[] = {{3.0f, 30.0f - 2 * 4.0f, true}, {7.0f, 30.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        UnitTestSupport::Battlefield field;
+        Engine::GameObject* object = field.world.CreateGameObject("Chest");
+        object->SetLayer(ProjectileTestSupport::kUnits);
+        object->transform().SetPosition({c.distance, kCapsuleMiddle, 0});
+        object->AddComponent<Engine::BoxCollider>();
+        auto* chest = object->AddComponent<Bowfolk::Chest>();
+        Bomb bomb(field, {0, kCapsuleMiddle, 0});
+        bomb.explosion->SetDestroy(false);
+        bomb.explosion->SetDamage(4);
+        bomb.Hit();
+        EXPECT_FLOAT_EQ(chest->Health(), c.health);
+        EXPECT_EQ(bomb.ended(), c.ends);
     }
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "battle/units/chest.h"
 #include "battle/units/projectiles/barrage_miss_random.h"
+#include "battle/units/projectiles/heavy_projectile.h"
 #include "battle/units/projectiles/projectile_path.h"
 #include "engine/log/log.h"
 #include "tests/battle/units/projectiles/projectile_test_support.h"
@@ -339,6 +342,95 @@ TEST(Barrage, AVolleyOfArrowsEndsWhenTheLastArrowReportsItsHitAndGivesEveryArrow
     // Without a pool every arrow is destroyed.
     for (const auto& ref : loosed) EXPECT_FALSE(ref);
     EXPECT_TRUE(barrage->spawnedProjectiles().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A shooter that looses heavy projectiles made in code at its own place.
+class HeavyShooter final : public Bowfolk::IBarrageShooter {
+public:
+    HeavyShooter(Engine::World& world, int order) : world_(world), order_(order) {
+        object_ = world.CreateGameObject("HeavyShooter");
+        object_->transform().SetPosition({0, 5, 0});
+    }
+    int32_t ShootOrder() const override { return order_; }
+    Engine::Vector2 DelayRange() const override { return {0.0f, 0.0f}; }
+    int32_t FreezeMoves() const override { return 0; }
+    void SetFreezeMoves(int32_t) override {}
+    Engine::Transform& Transform() const override { return object_->transform(); }
+    Bowfolk::Projectile* PrepareProjectile() override { return Make(); }
+    Bowfolk::Projectile* Shoot() override { return Make(); }
+    void SetAim(float, float, bool) override {}
+
+    std::vector<Bowfolk::Projectile*> made;
+
+private:
+    Bowfolk::Projectile* Make() {
+        Engine::GameObject* go = world_.CreateGameObject("Heavy");
+        go->transform().SetPosition(object_->transform().position());
+        auto* p = go->AddComponent<Bowfolk::HeavyProjectile>();
+        p->SetDamage(10.0f);
+        made.push_back(p);
+        return p;
+    }
+    Engine::World& world_;
+    Engine::GameObject* object_;
+    int order_;
+};
+
+// A booster chest (health 30, priority 2) at x = 31 before a unit at x = 35: arrows go to the
+// chest until it is predicted open; a heavy projectile passes it for the unit while the chest still
+// counts it, and takes the chest only when it is the last target.
+TEST(Barrage, AHeavyProjectilePassesABoosterChestForTheNextTargetWhileTheChestKeepsItsCount) {
+    const struct {
+        const char* name;
+        std::vector<bool> heavy;  // in shooting order
+        bool unit;
+        std::vector<float> aimX;
+    } cases[] = {
+        {"arrows only", {false, false, false, false}, true, {31, 31, 31, 35}},
+        {"a heavy one first", {true, false, false, false}, true, {35, 31, 31, 35}},
+        {"a heavy one at the chest's last count", {false, false, true, false}, true, {31, 31, 31, 35}},
+        {"the chest alone", {true, false}, false, {31, 31}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Volley volley;
+        std::vector<std::unique_ptr<HeavyShooter>> heavies;
+        std::vector<Bowfolk::IBarrageShooter*> list;
+        std::vector<std::function<Bowfolk::Projectile*()>> lastOf;
+        for (size_t i = 0; i < c.heavy.size(); ++i) {
+            const int order = static_cast<int>(i);
+            if (c.heavy[i]) {
+                heavies.push_back(std::make_unique<HeavyShooter>(volley.world, order));
+                HeavyShooter* h = heavies.back().get();
+                list.push_back(h);
+                lastOf.push_back([h] { return h->made.back(); });
+            } else {
+                FakeShooter& s = volley.Shooter(order, {0.0f, 0.0f});
+                list.push_back(&s);
+                lastOf.push_back([&s] { return s.made.back(); });
+            }
+        }
+        Engine::GameObject* chestObject = volley.world.CreateGameObject("Chest");
+        chestObject->SetLayer(kTargetLayer);
+        chestObject->transform().SetPosition({31, 0, 0});
+        chestObject->AddComponent<Engine::BoxCollider>()->SetSize({2, 2, 1});
+        chestObject->AddComponent<Bowfolk::Chest>();
+        if (c.unit) volley.Target(35.0f, 100.0f, 10, 100, 1);
+        const ProjectilePath aim({0, 5, 0}, {40, 0, 0}, 45.0f);
+        Barrage barrage(volley.world, list, aim, 0.0001f, 0.5f, 1 << kTargetLayer, kGroundMask, 0,
+                        Engine::Vector2(10.0f, 10.0f));
+        barrage.InitializeTargets();
+        barrage.Tick(3.0f);
+        for (size_t i = 0; i < c.heavy.size(); ++i) {
+            const ProjectilePath* path = barrage.PathOf(lastOf[i]());
+            ASSERT_NE(path, nullptr) << i;
+            EXPECT_FLOAT_EQ(path->Target().x, c.aimX[i]) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "battle/units/chest_reward.h"
+
+#include <utility>
+
+#include "engine/io/prefs.h"
+#include "engine/log/log.h"
+#include "persistence/game_saves/game_save_components.h"
+
+namespace Bowfolk {
+
+using Thornvale::Bowfolk::AbilityType;
+
+ChestReward::ChestReward(std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy,
+                         std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages,
+                         std::shared_ptr<Engine::Prefs> prefs, AbilityType type)
+    : economy_(std::move(economy)), stages_(std::move(stages)), prefs_(std::move(prefs)), type_(type) {}
+
+ChestReward::~ChestReward() {
+    // A flight that ended without arriving or being killed (its tweens dropped with the world)
+    // still owes the charge.
+    if (!paid_) Pay();
+}
+
+bool ChestReward::Pay() {
+    if (paid_) return false;
+    paid_ = true;
+    AddAbility(economy_.get(), prefs_.get(), type_);
+    if (stages_) stages_->SetChestDestroyed(true);
+    return true;
+}
+
+bool ChestReward::AddAbility(Thornvale::Bowfolk::Save::EconomySave* economy, Engine::Prefs* prefs,
+                             AbilityType type) {
+    bool raised = economy != nullptr;
+    if (economy) {
+        switch (type) {
+            case AbilityType::Bomb:
+                economy->SetBombCount(economy->BombCount() + 1);
+                break;
+            case AbilityType::DoublingArrows:
+                economy->SetDoublingArrowsCount(economy->DoublingArrowsCount() + 1);
+                break;
+            case AbilityType::Army:
+                economy->SetArmyAbilityCount(economy->ArmyAbilityCount() + 1);
+                break;
+            case AbilityType::Pig:
+                economy->SetPigCount(economy->PigCount() + 1);
+                break;
+            case AbilityType::Meteor:
+                economy->SetMeteorCount(economy->MeteorCount() + 1);
+                break;
+            default:
+                raised = false;
+                break;
+        }
+    }
+    if (!economy) Engine::Log::Warning("[ChestReward] No economy save: the chest's charge is lost");
+    if (prefs) prefs->Save();
+    return raised;
+}
+
+}  // namespace Bowfolk
