@@ -7,7 +7,9 @@ A figure stands with its feet at its origin, facing +z (the spawner turns it tow
 castle). Its root carries the body and capsule on layer 6 "Units", the unit, its ragdoll
 controller and its animator; its limbs (pelvis, two legs, torso as the spine, head, two arms) are
 boxes and spheres with their own bodies on layer 10 "Ragdoll", tied by cone-twist joints, which
-lie kinematic and without colliders until the figure dies. Run from anywhere:
+lie kinematic and without colliders until the figure dies. Every figure names the bones it shows
+while shocked (one shared skeleton) and the two halves it falls apart into when cut (its own upper
+and lower body, free bodies on the ragdoll layer). Run from anywhere:
 python3 data/Units/make_units.py
 """
 import json
@@ -67,6 +69,70 @@ def skeleton(palette, left_hand_items=(), right_hand_items=()):
     leg_l = limb("LegL", (-0.14, -0.5, 0), (0.18, 0.7, 0.18), wood, "Pelvis")
     leg_r = limb("LegR", (0.14, -0.5, 0), (0.18, 0.7, 0.18), wood, "Pelvis")
     return limb("Pelvis", (0, 0.95, 0), (0.45, 0.3, 0.28), cloth, None, [leg_l, leg_r, torso], mass=3.0)
+
+
+SKELETON = "Units/Templates/Skeleton"
+BONE = (0.92, 0.9, 0.82)
+
+
+def shock_animator():
+    """The one pose of a shocked figure and of its bones: a short shaking loop."""
+    return {"parameters": [{"name": "Mirror", "type": "Bool", "default": False}],
+            "layers": [{"name": "Base Layer", "defaultState": "Shocked", "states": [
+                {"name": "Shocked", "length": 0.6, "loop": True}]}]}
+
+
+def bones():
+    """The bones a shocked figure shows through its body: a rib cage (the skin the shock recolours
+    and sorts), a spine, a skull, arm and leg bones, all without bodies or colliders; the figure's
+    scale reaches them as its child."""
+    def bone(name, position, size, shape="Cube"):
+        return {"name": name, "transform": {"position": vec(*position), "scale": vec(*size)},
+                "components": mesh(shape, BONE)}
+    return {"name": "Skeleton", "components": [
+        {"type": "Animator", "fields": {"controller": "Units/Animators/Shocked"}},
+        {"type": "Skeleton", "fields": {"animator": ".", "meshRenderer": "Ribs"}}],
+        "children": [
+            bone("Ribs", (0, 1.45, 0), (0.4, 0.45, 0.22)),
+            bone("Spine", (0, 1.05, 0), (0.08, 0.5, 0.08)),
+            bone("Hips", (0, 0.95, 0), (0.4, 0.12, 0.16)),
+            bone("Skull", (0, 2.0, 0), (0.3, 0.3, 0.3), "Sphere"),
+            bone("ArmBoneL", (-0.38, 1.3, 0), (0.06, 0.55, 0.06)),
+            bone("ArmBoneR", (0.38, 1.3, 0), (0.06, 0.55, 0.06)),
+            bone("LegBoneL", (-0.14, 0.45, 0), (0.07, 0.7, 0.07)),
+            bone("LegBoneR", (0.14, 0.45, 0), (0.07, 0.7, 0.07))]}
+
+
+def half(name, palette, upper, scale=1.0):
+    """One half of a cut figure, made where the figure stood (feet at the origin) and falling on
+    its own: the upper half is torso, head and arms, the lower half pelvis and legs. One body and
+    one box collider per half, on the ragdoll layer, so it lands on the ground and stays."""
+    skin, cloth, wood = palette
+    def look(part, position, size, rgb, shape="Cube"):
+        return {"name": part, "transform": {"position": vec(*position), "scale": vec(*size)},
+                "components": mesh(shape, rgb)}
+    if upper:
+        centre, size = (0, 1.5, 0), (1.0, 0.95, 0.32)
+        looks = [look("TorsoMesh", (0, -0.05, 0), (0.5, 0.6, 0.3), cloth),
+                 look("HeadMesh", (0, 0.5, 0), (0.34, 0.34, 0.34), skin, "Sphere"),
+                 look("ArmMeshL", (-0.38, -0.05, 0), (0.16, 0.55, 0.16), cloth),
+                 look("ArmMeshR", (0.38, -0.05, 0), (0.16, 0.55, 0.16), cloth)]
+    else:
+        centre, size = (0, 0.6, 0), (0.45, 1.0, 0.28)
+        looks = [look("PelvisMesh", (0, 0.35, 0), (0.45, 0.3, 0.28), cloth),
+                 look("LegMeshL", (-0.14, -0.15, 0), (0.18, 0.7, 0.18), wood),
+                 look("LegMeshR", (0.14, -0.15, 0), (0.18, 0.7, 0.18), wood)]
+    body = {"name": "Body", "layer": RAGDOLL_LAYER, "transform": {"position": vec(*centre)},
+            "components": [{"type": "Rigidbody", "fields": {"mass": 2.0 if upper else 3.0}},
+                           {"type": "BoxCollider", "fields": {"size": vec(*size)}}],
+            "children": looks}
+    return {"name": name, "layer": RAGDOLL_LAYER, "transform": {"scale": vec(scale, scale, scale)},
+            "children": [body]}
+
+
+def halves(name):
+    """The settings' names of a figure's two cut halves."""
+    return {"separateTop": "Units/Templates/" + name + "Top", "separateBack": "Units/Templates/" + name + "Bottom"}
 
 
 def health_bar(enemy, height=2.25):
@@ -195,7 +261,9 @@ def warrior_animator():
     return {
         "parameters": [{"name": "MovementSpeed", "type": "Float", "default": 0},
                        {"name": "Attack", "type": "Trigger"}, {"name": "TakeDamage", "type": "Trigger"},
-                       {"name": "Summon", "type": "Trigger"}],
+                       {"name": "Summon", "type": "Trigger"},
+                       # Set when a shock ends, as on the archers; a warrior does not read it.
+                       {"name": "Mirror", "type": "Bool", "default": False}],
         "layers": [
             {"name": "Base Layer", "defaultState": "Idle", "states": [
                 {"name": "Idle", "length": 1.0, "loop": True, "transitions": [
@@ -236,18 +304,19 @@ def animator():
             "anyState": [{"to": "TakeDamage", "conditions": trig("TakeDamage"), "canTransitionToSelf": True}]}]}
 
 
-def settings(sounds, power_weight=1.0, health=10.0, damage=5.0, arrow="Projectiles/Arrow"):
+def settings(name, sounds, power_weight=1.0, health=10.0, damage=5.0, arrow="Projectiles/Arrow"):
     s = {"health": health, "damage": damage, "ragdollBlendTime": 0.1, "colorDuration": 0.5, "maxArrows": 100,
          "deathDoorArrowsCount": 100, "hitChance": 1, "powerModifier": 1, "arrowPrefab": arrow,
          "groundLayer": GROUND_MASK, "TargetsOnCastle": 1, "damagePerLevel": 0.05, "healthPerLevel": 0.05,
-         "powerWeight": power_weight}
+         "powerWeight": power_weight, "skeletonMesh": SKELETON}
+    s.update(halves(name))
     s.update(sounds)
     return s
 
 
-def warrior_settings(sounds):
+def warrior_settings(name, sounds):
     """A warrior's numbers keep the defaults; its ground ray looks at the ground layer."""
-    return {"health": 10, "damage": 5, "ragdollBlendTime": 0.1, "colorDuration": 0.5, "powerModifier": 1,
+    return {"skeletonMesh": SKELETON, **halves(name), "health": 10, "damage": 5, "ragdollBlendTime": 0.1, "colorDuration": 0.5, "powerModifier": 1,
             "groundLayer": GROUND_MASK, "TargetsOnCastle": 1, "damagePerLevel": 0.05, "healthPerLevel": 0.05,
             "powerWeight": 1, "deathSFX": sounds["deathSFX"], "getHitSFX": sounds["getHitSFX"],
             "unFreezeSFX": sounds["unFreezeSFX"]}
@@ -256,6 +325,7 @@ def warrior_settings(sounds):
 # The warriors: (kind name, side is enemy, figure kind, palette).
 ENEMY_CLOTH = ((0.95, 0.8, 0.65), (0.8, 0.2, 0.2), (0.35, 0.25, 0.15))
 PLAYER_CLOTH = ((0.95, 0.8, 0.65), (0.2, 0.4, 0.85), (0.45, 0.3, 0.15))
+BOSS_CLOTH = ((0.9, 0.75, 0.6), (0.35, 0.1, 0.35), (0.2, 0.2, 0.2))
 WARRIORS = [
     ("EnemySwordsman", True, "sword", ENEMY_CLOTH),
     ("EnemyShieldBearer", True, "shield", ENEMY_CLOTH),
@@ -279,26 +349,31 @@ def main():
               "shootFireSFX": "Sounds/Data/ArrowShot", "loadingFireSFX": "Sounds/Data/BowDraw",
               "shootTaptics": "Settings/Taptic/Light"}
     write("Animators/Archer", animator())
-    write("PlayerArcherSettings", settings(sounds))
-    write("EnemyArcherSettings", settings(sounds, arrow="Projectiles/EnemyArrow"))
-    write("EnemyBossSettings", settings(sounds, power_weight=3.0, arrow="Projectiles/EnemyArrow"))
+    write("Animators/Shocked", shock_animator())
+    write("Templates/Skeleton", bones())
+    write("PlayerArcherSettings", settings("PlayerArcher", sounds))
+    write("EnemyArcherSettings", settings("EnemyArcher", sounds, arrow="Projectiles/EnemyArrow"))
+    write("EnemyBossSettings", settings("EnemyBoss", sounds, power_weight=3.0, arrow="Projectiles/EnemyArrow"))
+    archer_palettes = {"PlayerArcher": (PLAYER_CLOTH, 1.0), "EnemyArcher": (ENEMY_CLOTH, 1.0), "EnemyBoss": (BOSS_CLOTH, 1.25)}
+    for name, (palette, scale) in archer_palettes.items():
+        write("Templates/" + name + "Top", half(name + "Top", palette, True, scale))
+        write("Templates/" + name + "Bottom", half(name + "Bottom", palette, False, scale))
     for name, kind in (("PlayerArcher", "Default"), ("EnemyArcher", "Default"), ("EnemyBoss", "Default")):
         write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": [],
                      "size": {"x": 1, "y": 1}, "UnitType": kind})
-    write("Templates/PlayerArcher", figure("PlayerArcher", "Units/PlayerArcherSettings",
-                                           ((0.95, 0.8, 0.65), (0.2, 0.4, 0.85), (0.45, 0.3, 0.15)), False))
-    write("Templates/EnemyArcher", figure("EnemyArcher", "Units/EnemyArcherSettings",
-                                          ((0.95, 0.8, 0.65), (0.8, 0.2, 0.2), (0.35, 0.25, 0.15)), True))
+    write("Templates/PlayerArcher", figure("PlayerArcher", "Units/PlayerArcherSettings", PLAYER_CLOTH, False))
+    write("Templates/EnemyArcher", figure("EnemyArcher", "Units/EnemyArcherSettings", ENEMY_CLOTH, True))
     write("Animators/Warrior", warrior_animator())
     write("Templates/NavMeshWarrior", nav_mesh_proxy())
     for name, enemy, kind, palette in WARRIORS:
-        write(name + "Settings", warrior_settings(sounds))
+        write(name + "Settings", warrior_settings(name, sounds))
+        write("Templates/" + name + "Top", half(name + "Top", palette, True))
+        write("Templates/" + name + "Bottom", half(name + "Bottom", palette, False))
         write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": [],
                      "size": {"x": 1, "y": 1}, "UnitType": "Default"})
         write("Templates/" + name, warrior_figure(name, "Units/" + name + "Settings", palette, enemy, kind,
                                                   summoned="Units/Templates/EnemySwordsman"))
-    write("Templates/EnemyBoss", figure("EnemyBoss", "Units/EnemyBossSettings",
-                                        ((0.9, 0.75, 0.6), (0.35, 0.1, 0.35), (0.2, 0.2, 0.2)), True, boss=True))
+    write("Templates/EnemyBoss", figure("EnemyBoss", "Units/EnemyBossSettings", BOSS_CLOTH, True, boss=True))
 
 
 if __name__ == "__main__":

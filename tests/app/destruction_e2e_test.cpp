@@ -1,10 +1,17 @@
-// The first level booted in-process at the player's first turn: a volley of the player's archers
-// with one shipped bomb arrow among them, through the volley controller the battle scene binds.
+// The first level booted in-process at the player's first turn.
+//
+// A volley of the player's archers with one shipped bomb arrow among them, through the volley
+// controller the battle scene binds.
 // The tutorial spread sends the bomb at the middle target, beside which a small stone wall of box
 // pieces stands. The blast breaks the wall's pieces in reach, the nearest three as bodies, the
 // next twenty on arcs and the rest shrinking away (the shipped bricks settings); it wakes the
 // archers within eight radii for one frame; the game slows and is back to full speed within a
 // second of real time.
+//
+// The player's castle, broken by blasts, is the same castle in the battle that follows a restart
+// from the lose screen, and it stands whole there: every piece back in its place on its layer,
+// every neighbour link of every structure as it was stored, drawn through its combined mesh again
+// and breakable once it has settled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +23,10 @@
 
 #include "battle/level/level.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/archer.h"
+#include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_clusterization.h"
 #include "battle/units/destruction/destruction_material.h"
@@ -29,6 +38,7 @@
 #include "battle/units/projectiles/barrage_target.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/projectiles/projectile_path.h"
+#include "engine/app/play_script.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -40,6 +50,7 @@
 #include "engine/routines/coroutine_host.h"
 #include "persistence/game_configs/balance_config.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/replay_support.h"
 
 namespace {
 
@@ -260,6 +271,170 @@ TEST(DestructionEndToEnd, ABombInAVolleyBreaksAWallAsTheBricksSettingsSayWakesTh
     EXPECT_TRUE(game.log().ContainsFragment(Engine::LogLevel::Info, "DestructionBody.Clusterize - Start"));
     ASSERT_NE(standing.Get(), nullptr);
     EXPECT_GE(standing.Get()->clusterizations(), 1);
+    EXPECT_EQ(game.log().Count(Engine::LogLevel::Error), errorsBefore) << game.Summary();
+}
+
+// One breakable structure of the player's castle as it stands before the battle breaks it.
+struct StandingStructure {
+    Engine::Ref<Bowfolk::DestructionBody> body;
+    std::string name;
+    // Per graph slot: the piece's object name, then its neighbours' names in slot order.
+    std::vector<std::vector<std::string>> links;
+    struct Pose {
+        Engine::Ref<Bowfolk::DestructionPiece> piece;
+        Engine::Transform* parent;
+        Engine::Vector3 local;
+        int layer;
+        bool anchor;
+    };
+    std::vector<Pose> poses;
+};
+
+std::vector<std::vector<std::string>> Links(const Bowfolk::DestructionGraph& graph) {
+    std::vector<std::vector<std::string>> links;
+    for (int slot = 0; slot < graph.NodeCount(); ++slot) {
+        const Bowfolk::DestructionPiece* piece = graph.PieceAt(slot);
+        std::vector<std::string> row = {piece ? piece->gameObject().name() : "<gone>"};
+        for (int n : graph.Neighbours(slot)) {
+            const Bowfolk::DestructionPiece* other = graph.PieceAt(n);
+            row.push_back(other ? other->gameObject().name() : "<gone>");
+        }
+        links.push_back(std::move(row));
+    }
+    return links;
+}
+
+std::vector<StandingStructure> Standing(Bowfolk::Castle& castle) {
+    std::vector<StandingStructure> standing;
+    for (Bowfolk::DestructionBody* body :
+         castle.gameObject().GetComponentsInChildren<Bowfolk::DestructionBody>(true)) {
+        StandingStructure s{body, body->gameObject().name(), Links(body->Graph()), {}};
+        for (const auto& ref : body->Graph().Pieces())
+            if (Bowfolk::DestructionPiece* piece = ref.Get())
+                s.poses.push_back({ref, piece->transform().parent(), piece->transform().localPosition(),
+                                   piece->gameObject().layer(), piece->isKinematic()});
+        standing.push_back(std::move(s));
+    }
+    return standing;
+}
+
+TEST(DestructionEndToEnd, AfterARestartFromTheLoseScreenThePlayersCastleStandsWholeWithEveryLinkBack) {
+    BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = false, .prefs = {}});
+    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    Bowfolk::Castle* castle = game.player()->PlayerCastle();
+    ASSERT_NE(castle, nullptr);
+    const Engine::Ref<Bowfolk::Castle> held(castle);
+    const std::vector<StandingStructure> before = Standing(*castle);
+    ASSERT_GE(before.size(), 2u);
+    std::vector<Bowfolk::DestructionBody*> active;
+    for (const StandingStructure& s : before) {
+        ASSERT_EQ(s.body.Get()->Graph().FreeSlots().size(), 0u) << s.name;
+        if (s.body.Get()->gameObject().activeInHierarchy()) active.push_back(s.body.Get());
+    }
+    ASSERT_FALSE(active.empty());
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return std::all_of(active.begin(), active.end(), [](auto* b) { return b->canBreak(); }); },
+        600))
+        << "the castle settles";
+    const size_t errorsBefore = game.log().Count(Engine::LogLevel::Error);
+
+    // Round the piece nearest the middle of each standing structure the pieces break as a blast
+    // would break them; what is left regroups.
+    for (Bowfolk::DestructionBody* body : active) {
+        Engine::Vector3 centre;
+        int pieces = 0;
+        for (const auto& ref : body->Graph().Pieces())
+            if (const Bowfolk::DestructionPiece* piece = ref.Get()) {
+                centre = centre + piece->transform().position();
+                ++pieces;
+            }
+        centre = centre / static_cast<float>(pieces);
+        const Bowfolk::DestructionPiece* middle = nullptr;
+        for (const auto& ref : body->Graph().Pieces())
+            if (const Bowfolk::DestructionPiece* piece = ref.Get(); piece && !piece->isKinematic())
+                if (!middle || (piece->transform().position() - centre).magnitude() <
+                                   (middle->transform().position() - centre).magnitude())
+                    middle = piece;
+        ASSERT_NE(middle, nullptr) << body->gameObject().name();
+        const Engine::Vector3 at = middle->transform().position();
+        for (int slot = 0; slot < body->Graph().NodeCount(); ++slot) {
+            const Bowfolk::DestructionPiece* piece = body->Graph().PieceAt(slot);
+            if (piece && (piece->transform().position() - at).magnitude() < 1.6f) body->BreakPiece(slot);
+        }
+        body->TryClusterization();
+    }
+    game.RunFor(1.5);
+    int broken = 0;
+    for (const StandingStructure& s : before) {
+        const Bowfolk::DestructionBody* body = s.body.Get();
+        if (!body) continue;
+        if (Links(body->Graph()) != s.links) ++broken;
+    }
+    ASSERT_GE(broken, 1) << "the blasts broke the castle";
+
+    // Every archer falls; the lose screen's own button restarts the level.
+    for (Bowfolk::Unit* unit : game.player()->GetUnits()) {
+        Bowfolk::DamageInfo hit;
+        hit.damage = 1.0e6f;
+        unit->Damage(hit);
+    }
+    std::string error;
+    std::optional<Engine::PlayScript> restart = Engine::PlayScript::Parse(
+        R"([{"step": "wait", "object": "ScreenCanvas/Screens/UILoseScreen", "active": true},
+            {"step": "tap", "path": "ScreenCanvas/Screens/UILoseScreen/RestartButton"}])",
+        "restart", error);
+    ASSERT_TRUE(restart.has_value()) << error;
+    Bowfolk::Level* lost = game.level();
+    std::string tapped;
+    ASSERT_TRUE(AppTestSupport::Play(game, std::move(*restart), tapped)) << tapped;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            Bowfolk::Level* l = game.level();
+            return l && l != lost && l->TurnTeam() == 0;
+        },
+        3600))
+        << game.Summary();
+
+    // The same castle, whole again.
+    ASSERT_EQ(game.player()->PlayerCastle(), held.Get()) << "the castle is kept across the restart";
+    for (const StandingStructure& s : before) {
+        SCOPED_TRACE(s.name);
+        Bowfolk::DestructionBody* body = s.body.Get();
+        ASSERT_NE(body, nullptr) << "no structure was lost";
+        Bowfolk::DestructionGraph& graph = body->Graph();
+        EXPECT_EQ(Links(graph), s.links) << "every neighbour link as stored";
+        EXPECT_EQ(graph.Count(), graph.NodeCount());
+        EXPECT_TRUE(graph.FreeSlots().empty());
+        Bowfolk::DestructionGraph::Buffer buffer{};
+        EXPECT_EQ(graph.FindIslandsCount(buffer), 1);
+        EXPECT_TRUE(body->clusters().empty());
+        EXPECT_TRUE(body->brokenPieces().empty());
+        for (const StandingStructure::Pose& pose : s.poses) {
+            const Bowfolk::DestructionPiece* piece = pose.piece.Get();
+            ASSERT_NE(piece, nullptr);
+            SCOPED_TRACE(piece->gameObject().name());
+            EXPECT_FALSE(piece->broken());
+            EXPECT_TRUE(piece->gameObject().activeSelf());
+            EXPECT_EQ(piece->rigidBody(), nullptr) << "no loose body left";
+            EXPECT_EQ(piece->transform().parent(), pose.parent);
+            EXPECT_LT((piece->transform().localPosition() - pose.local).magnitude(), 1e-5f);
+            EXPECT_EQ(piece->gameObject().layer(), pose.layer);
+            EXPECT_EQ(piece->isKinematic(), pose.anchor);
+        }
+    }
+    for (Bowfolk::CombinedMeshProxy* proxy :
+         held.Get()->gameObject().GetComponentsInChildren<Bowfolk::CombinedMeshProxy>(true))
+        EXPECT_FALSE(proxy->swapped()) << proxy->gameObject().name() << " is drawn whole";
+
+    // The archers stand on it again, and once settled it breaks in the new battle as before.
+    EXPECT_FALSE(game.player()->GetUnits().empty());
+    for (Bowfolk::Unit* unit : game.player()->GetUnits()) EXPECT_FALSE(unit->IsDead());
+    std::vector<Bowfolk::DestructionBody*> again;
+    for (const StandingStructure& s : before)
+        if (s.body.Get()->gameObject().activeInHierarchy()) again.push_back(s.body.Get());
+    EXPECT_EQ(again.size(), active.size());
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return std::all_of(again.begin(), again.end(), [](auto* b) { return b->canBreak(); }); }, 600));
     EXPECT_EQ(game.log().Count(Engine::LogLevel::Error), errorsBefore) << game.Summary();
 }
 

@@ -87,6 +87,8 @@ TEST(Level1ReplayEndToEnd, TheWinReplayWinsIsPaidAndSavedLoadsLevelTwoAndPlaysTh
         EXPECT_EQ(won.playerShots, won.playerTurns) << "one shot in each of the player's turns";
         EXPECT_GE(won.playerTurns, 1u);
         EXPECT_GT(won.killGold, 0);
+        EXPECT_GT(won.brokenPieces, 0u)
+            << "the volleys break the enemy castle, so the rerun compares pieces too";
 
         // The payout lands in the files: the save document and the wallet's preferences.
         constexpr int kPlayersPower = 135;  // nine starting archers at the shipped stats

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/level/level.h"
+#include "battle/units/destruction/destruction_piece.h"
 #include "battle/units/unit.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
@@ -43,6 +44,10 @@ struct Replay {
     // Every unit's name and position bits at the end, in the world's order.
     std::vector<std::string> units;
     std::vector<uint32_t> positionBits;
+    // The castles' breakable pieces: how many are broken, and where every piece is, in the
+    // world's order.
+    size_t brokenPieces = 0;
+    std::vector<uint32_t> pieceBits;
 };
 
 inline std::optional<Engine::PlayScript> LoadScript(const std::string& relative) {
@@ -84,6 +89,11 @@ inline Replay PlayReplay(BootedGame& game, const std::string& relative) {
         const Engine::Vector3 p = unit->transform().position();
         for (float f : {p.x, p.y, p.z}) replay.positionBits.push_back(std::bit_cast<uint32_t>(f));
     }
+    for (Bowfolk::DestructionPiece* piece : game.world().FindObjectsOfType<Bowfolk::DestructionPiece>(true)) {
+        replay.brokenPieces += piece->broken() ? 1 : 0;
+        const Engine::Vector3 p = piece->transform().position();
+        for (float f : {p.x, p.y, p.z}) replay.pieceBits.push_back(std::bit_cast<uint32_t>(f));
+    }
     return replay;
 }
 
@@ -94,6 +104,8 @@ inline void ExpectSameReplay(const Replay& first, const Replay& again) {
     EXPECT_EQ(first.killGold, again.killGold);
     EXPECT_EQ(first.units, again.units);
     EXPECT_EQ(first.positionBits, again.positionBits) << "a unit ended elsewhere, if only by a bit";
+    EXPECT_EQ(first.brokenPieces, again.brokenPieces);
+    EXPECT_TRUE(first.pieceBits == again.pieceBits) << "a castle piece ended elsewhere, if only by a bit";
 }
 
 }  // namespace AppTestSupport
