@@ -230,27 +230,18 @@ def player_castle(name, land):
     """Three steps: the keep with twelve archer slots, a tower beside it, and a high tower that
     replaces the tower; the god platform in front and the bonus annex behind stay hidden. Each
     module's pieces reach up to its slots, so the archers stand on the stone. The god platform
-    holds the god's statue at its back and two god units at its front; its roof takes the chosen
-    god's colour (one material per god, in the gods' list order)."""
+    holds the god's statue at its back and two god units at its front; the game paints it in the
+    chosen god's colour (Settings/StatuesSettings)."""
     stone, roof = f"{MATERIAL_DIR}/{land}Stone", f"{MATERIAL_DIR}/{land}Roof"
-    # The gods in the order of Settings/GodAssetsCollection: the god module's materials follow it.
-    gods = ("Zeus", "Ares", "Ymir")
     keep = module("Keep", (0, 0, 0), wall((0, 2, 0), (7, 4, 5), stone, roof)
                   + slot_grid("Slot", (0, 4, 0), 4, 3, PLAYER_ARCHER))
     tower = module("Tower", (-5.5, 0, 0), wall((0, 3.1, 0), (3.2, 6.2, 3.2), stone, roof)
                    + slot_grid("Slot", (0, 6.2, 0), 2, 1, PLAYER_ARCHER))
     high_tower = module("HighTower", (-5.5, 0, 0), wall((0, 4.1, 0), (3.2, 8.2, 3.2), stone, roof)
                         + slot_grid("Slot", (0, 8.2, 0), 2, 2, PLAYER_ARCHER))
-    god_parts = wall((0, 2.6, 0), (3.2, 5.2, 3.0), stone, roof)
-    top = max(int(part["name"][1:3]) for part in god_parts)
-    god_roof = [f"Castle/GodPlatform/{part['name']}" for part in god_parts if int(part["name"][1:3]) == top]
-    god = module("GodPlatform", (5.5, 0, 0), god_parts + [
+    god = module("GodPlatform", (5.5, 0, 0), wall((0, 2.6, 0), (3.2, 5.2, 3.0), stone, roof) + [
         zone("GodSlot", (0, 5.2, -0.75), (2 * SLOT, 1, SLOT)),
     ], active=False)
-    god["components"].append({
-        "type": "GodModuleSkinController",
-        "fields": {"_godMaterials": [f"Gods/Materials/{g}Module" for g in gods], "_renderers": god_roof},
-    })
     bonus = module("BonusAnnex", (-9.5, 0, 0), wall((0, 1.75, 0), (3.2, 3.5, 3.2), stone, roof)
                    + slot_grid("Slot", (0, 3.5, 0), 2, 1, PLAYER_ARCHER), active=False)
     fields = {

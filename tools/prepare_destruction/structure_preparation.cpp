@@ -10,7 +10,6 @@
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_clusterization.h"
 #include "battle/units/destruction/destruction_piece.h"
-#include "collection/gods/gods_bindings.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -141,8 +140,6 @@ bool StructurePreparation::Store(Engine::GameObject& root, Engine::Json& documen
 void StructurePreparation::SetUpWorld(Engine::World& world, const std::filesystem::path& dataDir) {
     Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
     RegisterBattleComponents(Engine::ComponentRegistry::Of(world));
-    // The player castles' god module carries its god skin.
-    Gods::RegisterGodsComponents(Engine::ComponentRegistry::Of(world));
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dataDir);
     world.GetOrCreateSystem<Engine::PhysicsWorld>();
 }

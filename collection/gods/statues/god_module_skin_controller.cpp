@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
-#include "engine/serialization/field_visitor.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
+#include "engine/serialization/field_visitor.h"
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/settings/settings_instance.h"
 
@@ -44,6 +44,15 @@ void GodModuleSkinController::OnEnable() {
 
 void GodModuleSkinController::OnDisable() {
     upgraded_.Disconnect();
+}
+
+void GodModuleSkinController::Configure(std::vector<std::string> godMaterials,
+                                        std::vector<Engine::MeshRenderer*> renderers) {
+    godMaterials_ = std::move(godMaterials);
+    loaded_.clear();
+    renderers_.clear();
+    for (Engine::MeshRenderer* renderer : renderers)
+        if (renderer) renderers_.emplace_back(renderer);
 }
 
 void GodModuleSkinController::Refresh() {

@@ -23,7 +23,8 @@ namespace Bowfolk::Gods {
 class GodsShop;
 
 // Paints the castle's god module in the selected god's colours: one material per god, in the
-// gods' list order, put on the listed renderers (and the module's combined mesh rebuilt).
+// gods' list order, put on the listed renderers (and the module's combined mesh rebuilt). The
+// statues manager puts one on the god module the first time it shows it.
 class GodModuleSkinController final : public Engine::Component {
     BOWFOLK_COMPONENT(GodModuleSkinController)
 
@@ -33,6 +34,8 @@ public:
     void Use(std::shared_ptr<GodLevelAccess> levels, std::shared_ptr<GodsShop> shop,
              std::shared_ptr<GodsCollectionInstance> gods);
 
+    // The god materials (by asset name, in the gods' order) and the renderers they go on.
+    void Configure(std::vector<std::string> godMaterials, std::vector<Engine::MeshRenderer*> renderers);
     // The selected god's material; nothing without a selected god.
     void Refresh();
     // The material at `index`; an index outside the list changes nothing.

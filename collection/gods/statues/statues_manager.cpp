@@ -2,11 +2,13 @@
 
 #include "battle/level/level.h"
 #include "battle/level/theme.h"
+#include "battle/scene/castle_module.h"
 #include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
 #include "collection/contracts/i_statue_spawn_point.h"
 #include "collection/contracts/statues_settings.h"
 #include "collection/gods/gods_shop.h"
+#include "collection/gods/statues/god_module_skin_controller.h"
 #include "collection/gods/statues/god_perk_runtime.h"
 #include "collection/gods/statues/statue.h"
 #include "engine/core/game_object.h"
@@ -15,6 +17,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template_instantiator.h"
 #include "framework/commands/provider.h"
 #include "persistence/game_configs/god_assets_collection.h"
@@ -73,7 +76,10 @@ void StatuesManager::TrySetupStatue(bool changeGod, bool showUnitsSpawnVfx) {
         if (castle) castle->DisableGodModule();
         return;
     }
-    if (castle) castle->EnableGodModule();
+    if (castle) {
+        DressGodModule(*castle);
+        castle->EnableGodModule();
+    }
     const auto collection = services_.gods ? services_.gods->S() : nullptr;
     const Thornvale::Bowfolk::GodAsset* god = collection ? collection->GetAssetByIndex(index) : nullptr;
     if (!god) return;
@@ -87,6 +93,16 @@ void StatuesManager::TrySetupStatue(bool changeGod, bool showUnitsSpawnVfx) {
     if (services_.runtime) services_.runtime->Process(*god, play);
     needUpdateAbility_ = false;
     if (services_.player) services_.player->UpdateStats();
+}
+
+void StatuesManager::DressGodModule(Castle& castle) {
+    CastleModule* module = castle.GodModule();
+    if (!module || module->gameObject().GetComponent<GodModuleSkinController>()) return;
+    auto* skin = module->gameObject().AddComponent<GodModuleSkinController>();
+    skin->Use(services_.levels, services_.shop, services_.gods);
+    skin->Configure(services_.settings ? services_.settings->GodModuleMaterials : std::vector<std::string>{},
+                    module->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true));
+    skin->Refresh();
 }
 
 void StatuesManager::RequestStatueChange() {

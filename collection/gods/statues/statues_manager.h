@@ -79,6 +79,9 @@ public:
 
 private:
     Castle* PlayerCastle() const;
+    // The god module's skin, put on it once (castle contents are shared with the battle's own
+    // tests, so the skin is not authored in them).
+    void DressGodModule(Castle& castle);
     void CreateStatue(const std::string& statueTemplate, bool showVFX);
     std::string StatueBaseTemplate() const;
 

@@ -15,7 +15,11 @@
 #include "battle/units/unit_archetype.h"
 #include "collection/gods/god_perk.h"
 #include "collection/gods/statues/god_perk_battle.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "tests/collection/gods/gods_test_support.h"
+#include "tests/engine/assets/temp_asset_dir.h"
 
 namespace {
 
@@ -261,6 +265,29 @@ TEST_F(GodPerkRuntimeTest, PerksWorthNothingOrWithoutAKindAddNothing) {
     EXPECT_EQ(battle->boost.BoostArrowDamage, 3);
     EXPECT_TRUE(GodGroups().empty());
     EXPECT_TRUE(battle->standing.empty());
+}
+
+TEST_F(GodPerkRuntimeTest, AMissingPerkOrOneWithoutItsUnitKindIsOneErrorNamingTheGodAndIsSkipped) {
+    TestSupport::TempAssetDir dir;
+    dir.Write("Gods/Perks/Health.json", R"({"$type": "HPGodPerk", "Description": "Health +p0%"})");
+    dir.Write("Gods/Perks/NoUnits.json", R"({"$type": "RangedUnitsGodPerk", "UnitWeight": 2})");
+    Engine::World world;
+    world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
+    auto library = std::make_shared<GodPerkLibrary>(&world.GetOrCreateSystem<Engine::AssetStore>(),
+                                                    [](std::string_view) { return nullptr; });
+    auto perks = std::make_shared<GodPerkAccess>(rig.save, library);
+    GodPerkRuntime subject{perks, battle};
+    const GodAsset& ymir =
+        God(2, {Tier({{"Gods/Perks/Health", 15}, {"Gods/Perks/Gone", 3}, {"Gods/Perks/NoUnits", 2}})});
+
+    Engine::LogCapture log;
+    subject.Process(ymir, true);
+    subject.Process(ymir, true);
+    EXPECT_EQ(battle->boost.BoostHp, 22) << "the health perk still applies, once";
+    EXPECT_TRUE(battle->standing.empty());
+    const std::vector<std::string> errors = log.Lines(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u) << "one line per bad perk, not per application";
+    for (const std::string& line : errors) EXPECT_NE(line.find("God 'Ymir'"), std::string::npos) << line;
 }
 
 }  // namespace
