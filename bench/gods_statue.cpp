@@ -41,6 +41,7 @@
 namespace {
 
 using namespace Bowfolk;
+namespace BowfolkGods = Bowfolk::Gods;
 using Thornvale::Bowfolk::GodAsset;
 using Thornvale::Bowfolk::GodAssetsCollection;
 
@@ -62,8 +63,8 @@ struct GodField {
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save =
         std::make_shared<Thornvale::Bowfolk::Save::GodsSave>();
     std::shared_ptr<FixedGods> gods = std::make_shared<FixedGods>();
-    std::shared_ptr<Gods::GodPerkLibrary> library = std::make_shared<Gods::GodPerkLibrary>();
-    std::unique_ptr<Gods::StatuesManager> statues;
+    std::shared_ptr<BowfolkGods::GodPerkLibrary> library = std::make_shared<BowfolkGods::GodPerkLibrary>();
+    std::unique_ptr<BowfolkGods::StatuesManager> statues;
     Castle* castle = nullptr;
 
     GodField() {
@@ -71,7 +72,7 @@ struct GodField {
         Engine::RegisterEngineComponents(registry);
         RegisterFrameworkComponents(registry);
         RegisterBattleComponents(registry);
-        Gods::RegisterGodsComponents(registry);
+        BowfolkGods::RegisterGodsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();
 
@@ -98,23 +99,23 @@ struct GodField {
         GodAsset god("Bench", Thornvale::Bowfolk::GodPerkLevelingTable{});
         god.StatuePrefab = "Gods/Statues/Zeus";
         Thornvale::Bowfolk::GodPerksLevelSetup tier;
-        auto add = [&](std::shared_ptr<Gods::GodPerk> perk, int32_t value) {
+        auto add = [&](std::shared_ptr<BowfolkGods::GodPerk> perk, int32_t value) {
             tier.Perks.push_back({perk->Name, value});
             library->Add(std::move(perk));
         };
-        auto hp = std::make_shared<Gods::HPGodPerk>();
+        auto hp = std::make_shared<BowfolkGods::HPGodPerk>();
         hp->Name = "Hp";
         add(hp, 10);
         const char* melee[] = {"Units/PlayerSwordsman", "Units/PlayerShieldBearer", "Units/PlayerSwordsman"};
         for (int i = 0; i < 3; ++i) {
-            auto perk = std::make_shared<Gods::MeleeUnitsGodPerk>();
+            auto perk = std::make_shared<BowfolkGods::MeleeUnitsGodPerk>();
             perk->Name = "Melee" + std::to_string(i);
             perk->Archetype = units.Archetype(melee[i]);
             perk->GroupNumber = i;
             perk->Format.ColumnQuantity = 2;
             add(perk, 4);
         }
-        auto ranged = std::make_shared<Gods::RangedUnitsGodPerk>();
+        auto ranged = std::make_shared<BowfolkGods::RangedUnitsGodPerk>();
         ranged->Name = "Ranged";
         ranged->Archetype = units.Archetype("Units/PlayerArcher");
         ranged->UnitWeight = 1;
@@ -125,23 +126,23 @@ struct GodField {
         save->Create("Bench");
         save->SetSelectedGodIndex(0);
 
-        auto perks = std::make_shared<Gods::GodPerkAccess>(save, library);
-        Gods::GodPerkBattle::Services battle;
+        auto perks = std::make_shared<BowfolkGods::GodPerkAccess>(save, library);
+        BowfolkGods::GodPerkBattle::Services battle;
         battle.boosts = boosts;
         battle.army = army;
         battle.spawner = spawner;
         battle.godUnits = godUnits;
         battle.castle = castle;
-        Gods::StatuesManager::Services services;
-        services.settings = std::make_shared<Gods::StatuesSettings>();
+        BowfolkGods::StatuesManager::Services services;
+        services.settings = std::make_shared<BowfolkGods::StatuesSettings>();
         services.world = &world;
         services.gods = gods;
-        services.levels = std::make_shared<Gods::GodLevelAccess>(save, gods);
-        services.runtime =
-            std::make_shared<Gods::GodPerkRuntime>(perks, std::make_shared<Gods::GodPerkBattle>(battle));
+        services.levels = std::make_shared<BowfolkGods::GodLevelAccess>(save, gods);
+        services.runtime = std::make_shared<BowfolkGods::GodPerkRuntime>(
+            perks, std::make_shared<BowfolkGods::GodPerkBattle>(battle));
         services.statueBase = "Levels/Themes/Meadow/StatueBase";
         services.castle = castle;
-        statues = std::make_unique<Gods::StatuesManager>(std::move(services));
+        statues = std::make_unique<BowfolkGods::StatuesManager>(std::move(services));
         world.Step(1);
     }
 };
