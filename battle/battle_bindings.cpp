@@ -116,7 +116,9 @@ void BindLevelProvider(Engine::DiContainer& container) {
 }
 
 void BindLevelPresentationController(Engine::DiContainer& container) {
-    container.Bind<Presentation::LevelPresentationController>().AsSingle();
+    container.Bind<Presentation::LevelPresentationController, Thornvale::UI::ILevelPresentation>()
+        .To<Presentation::LevelPresentationController>()
+        .AsSingle();
 }
 
 void BindBarrageController(Engine::DiContainer& container) {

@@ -119,14 +119,14 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Thornvale::Sound::MusicController>()
         .FromComponentInNewPrefab("MusicController")
         .AsSingle();
-    // StatuesSettings: comes with the collection
+    Gods::BindStatuesSettings(container);
     Gods::BindGodLevelAccess(container);
     Gods::BindGodPerkAccess(container);
     Gods::BindGodsShop(container);
     Gods::BindGodCardsOfferService(container);
     Gods::BindGodLevelRewardService(container);
     Gameplay::UI::BindGodCardFactory(container);
-    // StatueSpawnPoint provider: comes with the collection
+    Gods::BindStatueSpawnPointProvider(container);
     // ChestOpeningCoordinator: comes with the economy
     // ChestLootProvider: comes with the economy
     BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
@@ -156,7 +156,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // with the collection; the skins of a player who owns none until then
     container.Bind<ISkinsService>().To<SkinsServiceStandIn>().AsSingle();
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
-    // GodsPreview provider: comes with the collection
+    Gods::BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services
     // SocialAchievementsTracker: comes with the social services
     BindLevelProvider(container);

@@ -14,7 +14,7 @@
 #include "battle/stand_ins/hero_manager_stand_in.h"
 #include "battle/stand_ins/menu_tutorial_service_stand_in.h"
 #include "battle/stand_ins/proposal_controller_stand_in.h"
-#include "battle/stand_ins/statues_manager_stand_in.h"
+#include "collection/gods/gods_bindings.h"
 #include "economy/chests/chest_opening_ui_actor.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
 #include "engine/di/lifecycle_interfaces.h"
@@ -67,13 +67,12 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<IProposalController>().To<ProposalControllerStandIn>().AsSingle();
     BindBarrageController(container);
     // DailyRewardsController (field dailyRewardsController): comes with the economy
-    // GodPerkRuntime: comes with the collection
+    Gods::BindGodPerkRuntime(container);
     BindField<Armies::NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then
     container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
-    // StatuesManager: comes with the collection; a player without a god until then
-    container.Bind<IStatuesManager>().To<StatuesManagerStandIn>().AsSingle().NonLazy();
+    Gods::BindStatuesManager(container);
     // FreeRewardAssetFactory: comes with the economy
     Chests::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools

@@ -3,6 +3,7 @@
 #include "game/program_registration.h"
 
 #include "battle/battle_registration.h"
+#include "collection/gods/gods_bindings.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
@@ -30,6 +31,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterEconomyModules(catalog);
     RegisterEconomyComponents(registry);
     RegisterGameScreenComponents(registry);
+    Gods::RegisterGodsComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

@@ -59,7 +59,7 @@ public:
     // its width needs and standing at their mean (it may overhang its zone's last slot). Returns
     // the slots used and fills `units`; when the slots run out first, the units already made are
     // destroyed, `units` is left empty and the result is -1.
-    int SpawnUnits(std::vector<Gods::Processors::ReplacementUnit>& unitArchetypes, const Castle* castle,
+    int SpawnUnits(std::vector<::Gods::Processors::ReplacementUnit>& unitArchetypes, const Castle* castle,
                    int team, std::vector<Unit*>& units);
     // Places the kinds in order into one module's zones; a unit that does not fit in what is
     // left of a zone moves on to the next zone. A missing entry places nothing.

@@ -2,12 +2,23 @@
 
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_data_library.h"
+#include "collection/contracts/i_gods_preview.h"
+#include "collection/contracts/i_statue_spawn_point.h"
+#include "collection/contracts/statues_settings.h"
 #include "collection/gods/god_cards_offer_service.h"
 #include "collection/gods/god_level_access.h"
 #include "collection/gods/god_level_reward_service.h"
 #include "collection/gods/god_perk_access.h"
 #include "collection/gods/god_perk_library.h"
 #include "collection/gods/gods_shop.h"
+#include "collection/gods/preview/gods_preview.h"
+#include "collection/gods/statues/god_module_skin_controller.h"
+#include "collection/gods/statues/god_perk_battle.h"
+#include "collection/gods/statues/god_perk_runtime.h"
+#include "collection/gods/statues/statue.h"
+#include "collection/gods/statues/statue_base.h"
+#include "collection/gods/statues/statue_spawn_point.h"
+#include "collection/gods/statues/statues_manager.h"
 #include "economy/contracts/i_wallet.h"
 #include "economy/shop/purchase_record_book.h"
 #include "economy/wallet/currency_factory.h"
@@ -16,8 +27,12 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
+#include "engine/di/lifecycle_interfaces.h"
 #include "engine/di/signal_bus.h"
 #include "engine/random/random.h"
+#include "engine/scene/component_registry.h"
+#include "framework/commands/binder_extensions.h"
+#include "framework/commands/provider.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/god_assets_collection.h"
@@ -104,6 +119,43 @@ void BindGodLevelRewardService(Engine::DiContainer& container) {
                 injector.TryGet<GodsCollectionInstance>(), injector.Get<GodCurrencies>());
         })
         .AsSingle();
+}
+
+void BindStatuesSettings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<StatuesSettings>());
+}
+
+void BindStatueSpawnPointProvider(Engine::DiContainer& container) {
+    Thornvale::Core::BindProvider<IStatueSpawnPoint>(container);
+}
+
+void BindGodsPreviewProvider(Engine::DiContainer& container) {
+    Thornvale::Core::BindProvider<IGodsPreview>(container);
+}
+
+void BindGodPerkRuntime(Engine::DiContainer& container) {
+    container.Bind<GodPerkRuntime>()
+        .FromMethod([](Engine::Injector& injector) {
+            auto battle = std::make_shared<GodPerkBattle>();
+            battle->Inject(injector);
+            return std::make_shared<GodPerkRuntime>(injector.TryGet<GodPerkAccess>(), std::move(battle));
+        })
+        .AsSingle();
+}
+
+void BindStatuesManager(Engine::DiContainer& container) {
+    container.Bind<StatuesManager, IStatuesManager, Engine::IInitializable, Engine::IDisposable>()
+        .To<StatuesManager>()
+        .AsSingle()
+        .NonLazy();
+}
+
+void RegisterGodsComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<Statue>();
+    registry.Register<StatueBase>();
+    registry.Register<StatueSpawnPoint>();
+    registry.Register<GodModuleSkinController>();
+    registry.Register<GodsPreview>();
 }
 
 }  // namespace Bowfolk::Gods

@@ -2,8 +2,9 @@
 // The composition root's rows for the gods' project-wide services, one call per row.
 
 namespace Engine {
+class ComponentRegistry;
 class DiContainer;
-}
+}  // namespace Engine
 
 namespace Bowfolk::Gods {
 
@@ -18,5 +19,19 @@ void BindGodsShop(Engine::DiContainer& container);
 void BindGodCardsOfferService(Engine::DiContainer& container);
 // GodLevelRewardService, as itself and as the battle's IGodLevelRewardService.
 void BindGodLevelRewardService(Engine::DiContainer& container);
+// StatuesSettings, the settings asset "Settings/StatuesSettings".
+void BindStatuesSettings(Engine::DiContainer& container);
+// The providers of the battle scene's statue spawn point and gods preview (project-wide: the
+// scene objects register themselves when their scene comes up).
+void BindStatueSpawnPointProvider(Engine::DiContainer& container);
+void BindGodsPreviewProvider(Engine::DiContainer& container);
+// GodPerkRuntime over the battle scene's services (battle scene).
+void BindGodPerkRuntime(Engine::DiContainer& container);
+// StatuesManager, made at once, as itself, as the level's IStatuesManager and with its
+// initialise and dispose steps (battle scene).
+void BindStatuesManager(Engine::DiContainer& container);
+
+// The statue, its base and spawn point, the god module's skin and the gods preview.
+void RegisterGodsComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Bowfolk::Gods

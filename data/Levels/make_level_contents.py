@@ -229,7 +229,9 @@ def point(p=(0, 0, 0)):
 def player_castle(name, land):
     """Three steps: the keep with twelve archer slots, a tower beside it, and a high tower that
     replaces the tower; the god platform in front and the bonus annex behind stay hidden. Each
-    module's pieces reach up to its slots, so the archers stand on the stone."""
+    module's pieces reach up to its slots, so the archers stand on the stone. The god platform
+    holds the god's statue at its back and two god units at its front; the game paints it in the
+    chosen god's colour (Settings/StatuesSettings)."""
     stone, roof = f"{MATERIAL_DIR}/{land}Stone", f"{MATERIAL_DIR}/{land}Roof"
     keep = module("Keep", (0, 0, 0), wall((0, 2, 0), (7, 4, 5), stone, roof)
                   + slot_grid("Slot", (0, 4, 0), 4, 3, PLAYER_ARCHER))
@@ -237,8 +239,8 @@ def player_castle(name, land):
                    + slot_grid("Slot", (0, 6.2, 0), 2, 1, PLAYER_ARCHER))
     high_tower = module("HighTower", (-5.5, 0, 0), wall((0, 4.1, 0), (3.2, 8.2, 3.2), stone, roof)
                         + slot_grid("Slot", (0, 8.2, 0), 2, 2, PLAYER_ARCHER))
-    god = module("GodPlatform", (5.5, 0, 0), wall((0, 2.6, 0), (2.5, 5.2, 2.5), stone, roof) + [
-        zone("GodSlot", (0, 5.2, 0), (SLOT, 1, SLOT)),
+    god = module("GodPlatform", (5.5, 0, 0), wall((0, 2.6, 0), (3.2, 5.2, 3.0), stone, roof) + [
+        zone("GodSlot", (0, 5.2, -0.75), (2 * SLOT, 1, SLOT)),
     ], active=False)
     bonus = module("BonusAnnex", (-9.5, 0, 0), wall((0, 1.75, 0), (3.2, 3.5, 3.2), stone, roof)
                    + slot_grid("Slot", (0, 3.5, 0), 2, 1, PLAYER_ARCHER), active=False)
@@ -248,7 +250,7 @@ def player_castle(name, land):
         "godModuleLocalPosition": vec((5.5, 0, 0)),
         "_isPlayerCastle": True,
         "modulePatches": [{}, {}, {"toDisable": ["Castle/Tower"]}],
-        "statuePoints": [point((5.5, 5.2, 0)), point(), point()],
+        "statuePoints": [point((5.5, 5.2, 0.75)), point(), point()],
         "godModulePoints": [point((5.5, 0, 0)), point(), point((5.5, 0, 0.5))],
         "subLevelPoints": [point((-9.5, 0, 0)), point(), point()],
     }
@@ -342,6 +344,20 @@ def army_content(name, with_castle, sub_level, groups, index, boss, land):
 
 def theme(name, sky, segments):
     flat, up, down = segments
+    land = name.split("_", 1)[1]
+    _, _, _, ground, stone, roof = next(entry for entry in LANDS if entry[0] == land)
+    # The land's stand for the god statue: a plinth in the land's stone and a cap in its roof's
+    # colour; the statue's figure stands on the marker at the cap's top.
+    base = f"Levels/Themes/{land}/StatueBase"
+    write(f"data/{base}.json", {
+        "name": f"{land}StatueBase",
+        "components": [{"type": "StatueBase", "fields": {"StatueMarker": "Marker"}}],
+        "children": [
+            box("Plinth", (0, 0.25, 0), (1.2, 0.5, 1.2), stone),
+            box("Cap", (0, 0.6, 0), (1.0, 0.2, 1.0), roof),
+            {"name": "Marker", "transform": {"position": vec((0, 0.7, 0))}},
+        ],
+    })
     return {
         "name": name,
         "components": [
@@ -350,6 +366,7 @@ def theme(name, sky, segments):
                 "fields": {
                     "skyMaterial": {"name": name + "Sky", "color": color(sky)},
                     "groundSegmentsSetting": {"horizontalSegment": flat, "upSegment": up, "downSegment": down},
+                    "StatueBase": base,
                 },
             }
         ],

@@ -3,6 +3,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "framework/commands/provider.h"
+#include "framework/ui/i_level_presentation.h"
 #include "framework/ui/i_level_starter.h"
 #include "framework/ui/ui_controller.h"
 
@@ -12,6 +13,11 @@ void UIMenuScreen::Inject(Engine::Injector& injector) {
     UIScreen::Inject(injector);
     controllers_ = injector.TryGet<Core::IProvider<UIController>>();
     levels_ = injector.TryGet<Core::IProvider<ILevelStarter>>();
+    presentation_ = injector.TryGet<ILevelPresentation>();
+}
+
+void UIMenuScreen::OnStartShow() {
+    if (presentation_) presentation_->ShowCastle();
 }
 
 void UIMenuScreen::Play() {

@@ -11,11 +11,13 @@ class IProvider;
 
 namespace Thornvale::UI {
 
+class ILevelPresentation;
 class ILevelStarter;
 class UIController;
 
 // The main menu screen. The screen controller knows it by class: the back button opens the exit
-// dialog when it is the only open screen. The game's menu fills in the refresh.
+// dialog when it is the only open screen. Opening it turns the battle scene to its castle look.
+// The game's menu fills in the refresh.
 class UIMenuScreen : public UIScreen {
     BOWFOLK_COMPONENT(UIMenuScreen)
 
@@ -31,8 +33,12 @@ public:
     // Without a level to start (no battle scene), one error line.
     void Play();
 
+protected:
+    void OnStartShow() override;
+
 private:
     std::shared_ptr<Core::IProvider<UIController>> controllers_;
+    std::shared_ptr<ILevelPresentation> presentation_;
     std::shared_ptr<Core::IProvider<ILevelStarter>> levels_;
 };
 

@@ -79,9 +79,9 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_TRUE(container.HasBinding<Armies::BattleArmiesController>());
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_NE(container.TryResolve<PlayerArmyService>(), nullptr);
-    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 4u)
-        << "the sound manager, the haptics, the chest screen's actor and the ability observer are "
-           "initialised with the scene";
+    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 5u)
+        << "the sound manager, the haptics, the chest screen's actor, the ability observer and the "
+           "statues manager are initialised with the scene";
     EXPECT_FALSE(container.HasBinding<Thornvale::UI::UIController>());
     const auto errors = capture.Lines(Engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
