@@ -97,8 +97,11 @@ bool PhysicsLayers::ApplyOverrides(std::string_view text, const std::string& pat
     }
     if (auto it = doc.find("ignore"); it != doc.end() && it->is_array()) {
         for (const auto& pair : *it) {
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                Log::Warning("[Physics] An ignore pair must name two layers; skipped {} in {}", pair.dump(),
+                             path);
                 continue;
+            }
             const int a = NameToLayer(pair[0].get<std::string>());
             const int b = NameToLayer(pair[1].get<std::string>());
             if (a < 0 || b < 0) {

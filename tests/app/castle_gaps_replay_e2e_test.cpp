@@ -26,6 +26,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "tests/app/booted_game.h"
 #include "tests/app/game_run.h"
 #include "tests/app/replay_support.h"
@@ -108,9 +109,9 @@ TEST(CastleGapsReplay, TheBombsBreakMostOfTheEnemyCastleAndTheSameSeedBreaksItTh
     AppTestSupport::ExpectSameReplay(runs[0], runs[1]);
 }
 
-// Off for now: with the whole column under it gone, the archer's body (dynamic, awake, its capsule
-// on) stays at its height with no speed, as if something still held it there.
-TEST(CastleGapsReplay, DISABLED_AnEnemyArcherWhoseFootingBreaksFallsWithItAndDies) {
+// The column under an enemy archer is broken out and its pieces thrown clear, as a blast would:
+// the archer drops with it and its fall kills it.
+TEST(CastleGapsReplay, AnEnemyArcherWhoseFootingBreaksFallsWithItAndDies) {
     BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = false, .prefs = {}});
     ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
     Bowfolk::Archer* archer = nullptr;
@@ -129,7 +130,11 @@ TEST(CastleGapsReplay, DISABLED_AnEnemyArcherWhoseFootingBreaksFallsWithItAndDie
         const Bowfolk::DestructionPiece* piece = footing->Graph().PieceAt(slot);
         if (!piece || piece->broken()) continue;
         const Engine::Vector3 p = piece->transform().position();
-        if (std::abs(p.x - feet.x) < 0.6f && p.y < feet.y) taken += footing->BreakPiece(slot) ? 1 : 0;
+        if (std::abs(p.x - feet.x) >= 0.6f || p.y >= feet.y || !footing->BreakPiece(slot)) continue;
+        ++taken;
+        // A blast throws what it breaks; a piece merely let go would stay stacked where it stood.
+        if (auto* body = piece->gameObject().GetComponent<Engine::Rigidbody>())
+            body->AddForce({0.0f, 2.0f, p.z < feet.z ? -12.0f : 12.0f}, Engine::ForceMode::VelocityChange);
     }
     ASSERT_GE(taken, 4);
     footing->TryClusterization();
