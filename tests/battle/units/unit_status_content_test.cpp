@@ -52,12 +52,7 @@ protected:
         return unit;
     }
 
-    std::vector<Engine::GameObject*> Named(const std::string& name) {
-        std::vector<Engine::GameObject*> found;
-        for (Engine::Transform* t : field.world.FindObjectsOfType<Engine::Transform>(true))
-            if (t->gameObject().name() == name) found.push_back(&t->gameObject());
-        return found;
-    }
+    std::vector<Engine::GameObject*> Named(const std::string& name) { return field.Named(name); }
 
     UnitTestSupport::Battlefield field;
 };

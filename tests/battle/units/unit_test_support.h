@@ -4,6 +4,7 @@
 // unit layer, a ragdoll of limbs on the ragdoll layer, hands and a bow) and its settings.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/units/archer.h"
 #include "battle/units/projectiles/projectile_pool.h"
@@ -105,6 +106,14 @@ public:
         unit->Setup(team, Bowfolk::UnitType::Default);
         unit->ScaleByLevel(0);
         return unit;
+    }
+
+    // Every object of that name in the world, inactive ones included.
+    std::vector<Engine::GameObject*> Named(const std::string& name) {
+        std::vector<Engine::GameObject*> found;
+        for (Engine::Transform* t : world.FindObjectsOfType<Engine::Transform>(true))
+            if (t->gameObject().name() == name) found.push_back(&t->gameObject());
+        return found;
     }
 
     TestSupport::TempAssetDir dir;
