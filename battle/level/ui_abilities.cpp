@@ -109,45 +109,11 @@ UIAbility* UIAbilities::GetAbilityBy(const PlayerAbility* ability) const {
 }
 
 int UIAbilities::ChargesOf(Kind type) const {
-    if (!economy_) return 0;
-    switch (type) {
-        case Kind::Bomb:
-            return economy_->BombCount();
-        case Kind::DoublingArrows:
-            return economy_->DoublingArrowsCount();
-        case Kind::Army:
-            return economy_->ArmyAbilityCount();
-        case Kind::Pig:
-            return economy_->PigCount();
-        case Kind::Meteor:
-            return economy_->MeteorCount();
-        case Kind::None:
-            break;
-    }
-    return 0;
+    return economy_ ? economy_->AbilityCount(type) : 0;
 }
 
 void UIAbilities::SetCharges(Kind type, int count) {
-    if (!economy_) return;
-    switch (type) {
-        case Kind::Bomb:
-            economy_->SetBombCount(count);
-            return;
-        case Kind::DoublingArrows:
-            economy_->SetDoublingArrowsCount(count);
-            return;
-        case Kind::Army:
-            economy_->SetArmyAbilityCount(count);
-            return;
-        case Kind::Pig:
-            economy_->SetPigCount(count);
-            return;
-        case Kind::Meteor:
-            economy_->SetMeteorCount(count);
-            return;
-        case Kind::None:
-            return;
-    }
+    if (economy_) economy_->SetAbilityCount(type, count);
 }
 
 bool UIAbilities::Unlocked(Kind type) const {

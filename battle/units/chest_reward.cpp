@@ -31,29 +31,8 @@ bool ChestReward::Pay() {
 
 bool ChestReward::AddAbility(Thornvale::Bowfolk::Save::EconomySave* economy, Engine::Prefs* prefs,
                              AbilityType type) {
-    bool raised = economy != nullptr;
-    if (economy) {
-        switch (type) {
-            case AbilityType::Bomb:
-                economy->SetBombCount(economy->BombCount() + 1);
-                break;
-            case AbilityType::DoublingArrows:
-                economy->SetDoublingArrowsCount(economy->DoublingArrowsCount() + 1);
-                break;
-            case AbilityType::Army:
-                economy->SetArmyAbilityCount(economy->ArmyAbilityCount() + 1);
-                break;
-            case AbilityType::Pig:
-                economy->SetPigCount(economy->PigCount() + 1);
-                break;
-            case AbilityType::Meteor:
-                economy->SetMeteorCount(economy->MeteorCount() + 1);
-                break;
-            default:
-                raised = false;
-                break;
-        }
-    }
+    const bool raised = economy != nullptr && type != AbilityType::None;
+    if (raised) economy->SetAbilityCount(type, economy->AbilityCount(type) + 1);
     if (!economy) Engine::Log::Warning("[ChestReward] No economy save: the chest's charge is lost");
     if (prefs) prefs->Save();
     return raised;

@@ -38,6 +38,43 @@ std::shared_ptr<BalanceSaveData> BalanceSave::PrepareInitialSave() {
     return save;
 }
 
+int32_t EconomySave::AbilityCount(Thornvale::Bowfolk::AbilityType type) const {
+    using Thornvale::Bowfolk::AbilityType;
+    switch (type) {
+        case AbilityType::Bomb:
+            return BombCount();
+        case AbilityType::DoublingArrows:
+            return DoublingArrowsCount();
+        case AbilityType::Army:
+            return ArmyAbilityCount();
+        case AbilityType::Pig:
+            return PigCount();
+        case AbilityType::Meteor:
+            return MeteorCount();
+        case AbilityType::None:
+            break;
+    }
+    return 0;
+}
+
+void EconomySave::SetAbilityCount(Thornvale::Bowfolk::AbilityType type, int32_t count) {
+    using Thornvale::Bowfolk::AbilityType;
+    switch (type) {
+        case AbilityType::Bomb:
+            return SetBombCount(count);
+        case AbilityType::DoublingArrows:
+            return SetDoublingArrowsCount(count);
+        case AbilityType::Army:
+            return SetArmyAbilityCount(count);
+        case AbilityType::Pig:
+            return SetPigCount(count);
+        case AbilityType::Meteor:
+            return SetMeteorCount(count);
+        case AbilityType::None:
+            return;
+    }
+}
+
 std::shared_ptr<EconomySaveData> EconomySave::PrepareInitialSave() {
     auto fresh = std::make_shared<EconomySaveData>();
     if (MutationRequired()) {

@@ -10,6 +10,7 @@
 #include "framework/services/i_sound_settings.h"
 #include "framework/services/i_vibration_settings.h"
 #include "persistence/contracts/iupgrade_levels.h"
+#include "persistence/game_configs/ability_type.h"
 #include "persistence/game_saves/flat_save_component.h"
 #include "persistence/game_saves/game_save_data.h"
 
@@ -73,6 +74,10 @@ public:
     BOWFOLK_SAVE_PROPERTY(int32_t, DoubleGoldBuffCount)
     BOWFOLK_SAVE_PROPERTY(int32_t, GearBarLevel)
     BOWFOLK_SAVE_PROPERTY(int32_t, GearBarProgress)
+
+    // The charges of one ability kind; 0 for none, and setting none stores nothing.
+    int32_t AbilityCount(Thornvale::Bowfolk::AbilityType type) const;
+    void SetAbilityCount(Thornvale::Bowfolk::AbilityType type, int32_t count);
 
 protected:
     std::shared_ptr<EconomySaveData> PrepareInitialSave() override;

@@ -122,6 +122,30 @@ TEST(GameSaveComponents, AStoredRecordMissingAMemberReadsTheRecordDefaultNotTheF
     EXPECT_EQ(economy->BombCount(), 0);
 }
 
+TEST(GameSaveComponents, EachAbilityKindKeepsItsOwnCharges) {
+    using Thornvale::Bowfolk::AbilityType;
+    GameSavesRig rig;
+    auto economy = rig.Get<EconomySave>();
+    economy->Deserialize(std::make_shared<EconomySaveData>(), {});
+    const struct {
+        AbilityType type;
+        int32_t (EconomySave::*field)() const;
+    } kinds[] = {{AbilityType::Bomb, &EconomySave::BombCount},
+                 {AbilityType::DoublingArrows, &EconomySave::DoublingArrowsCount},
+                 {AbilityType::Army, &EconomySave::ArmyAbilityCount},
+                 {AbilityType::Pig, &EconomySave::PigCount},
+                 {AbilityType::Meteor, &EconomySave::MeteorCount}};
+    int32_t count = 10;
+    for (const auto& kind : kinds) economy->SetAbilityCount(kind.type, ++count);
+    count = 10;
+    for (const auto& kind : kinds) {
+        EXPECT_EQ((economy.get()->*kind.field)(), ++count) << static_cast<int>(kind.type);
+        EXPECT_EQ(economy->AbilityCount(kind.type), count);
+    }
+    economy->SetAbilityCount(AbilityType::None, 99);
+    EXPECT_EQ(economy->AbilityCount(AbilityType::None), 0);
+}
+
 // A rig over a preferences store holding old progress, with the hero Archer and the god Sea.
 struct OldProgressRig {
     explicit OldProgressRig(const std::function<void(Engine::Prefs&)>& write) {
