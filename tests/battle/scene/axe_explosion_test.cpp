@@ -72,14 +72,19 @@ TEST(AxeExplosion, WithUnitsNearItSpinsForwardAsABladeAndEndsWhenTheSpinIsOver) 
     EXPECT_FALSE(axe->trailParticle()->activeSelf());
     EXPECT_FALSE(near->IsDead()) << "a contact with no unit cuts nobody";
 
-    // Half a second of wind-up on the spot, then two seconds of travel: 20 along +x.
-    field.world.Step(29);
+    // Half a second of wind-up on the spot, turning 1,000 degrees (full turns count), then two
+    // seconds of travel: 20 along +x.
+    const Engine::Quaternion before = axe->transform().rotation();
+    field.world.Step(30);
     ASSERT_TRUE(ref);
     EXPECT_NEAR(axe->transform().position().x, 0.0f, 1e-3f);
+    EXPECT_LT(Engine::Quaternion::Angle(axe->transform().rotation(),
+                                        before * Engine::Quaternion::Euler(0.0f, 0.0f, -1000.0f)),
+              0.5f);
     field.world.Step(60);
     ASSERT_TRUE(ref);
     EXPECT_NEAR(axe->transform().position().x, 10.0f, 0.5f);
-    field.world.Step(62);
+    field.world.Step(61);
     EXPECT_FALSE(ref);
 }
 
