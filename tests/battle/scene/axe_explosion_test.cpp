@@ -77,7 +77,8 @@ TEST(AxeExplosion, WithUnitsNearItSpinsForwardAsABladeAndEndsWhenTheSpinIsOver) 
     const Engine::Quaternion before = axe->transform().rotation();
     field.world.Step(30);
     ASSERT_TRUE(ref);
-    EXPECT_NEAR(axe->transform().position().x, 0.0f, 1e-3f);
+    // Thirty summed frame times may pass half a second by a hair, so the travel may have begun.
+    EXPECT_NEAR(axe->transform().position().x, 0.0f, 0.01f);
     EXPECT_LT(Engine::Quaternion::Angle(axe->transform().rotation(),
                                         before * Engine::Quaternion::Euler(0.0f, 0.0f, -1000.0f)),
               0.5f);
