@@ -13,12 +13,18 @@
 #include "battle/level/ui_ability.h"
 #include "battle/level/ui_lose_screen.h"
 #include "battle/level/ui_win_screen.h"
+#include "battle/scene/axe_explosion.h"
+#include "battle/scene/axe_trigger.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
 #include "battle/scene/castle_unit_spawner.h"
+#include "battle/scene/explosive_collision.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/scene/hammer_explosion.h"
+#include "battle/scene/magic_explosion.h"
+#include "battle/scene/stone_trigger.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
@@ -41,6 +47,8 @@
 #include "battle/units/hero_cage.h"
 #include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/arrow_explosion.h"
+#include "battle/units/projectiles/axe.h"
+#include "battle/units/projectiles/ball.h"
 #include "battle/units/projectiles/explosion.h"
 #include "battle/units/projectiles/heavy_projectile.h"
 #include "battle/units/projectiles/heavy_projectile_trigger.h"
@@ -69,6 +77,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<AIController>();
     registry.Register<Projectile>();
     registry.Register<Arrow>();
+    registry.Register<Axe>();
+    registry.Register<Ball>();
     registry.Register<HeavyProjectile>();
     registry.Register<HeavyProjectileTrigger>();
     registry.Register<ProjectileTrailStandIn>();
@@ -110,6 +120,12 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Explosion>();
     registry.Register<ArrowExplosion>();
     registry.Register<SnowballExplosion>();
+    registry.Register<Gameplay::AxeExplosion>();
+    registry.Register<Gameplay::AxeTrigger>();
+    registry.Register<Gameplay::HammerExplosion>();
+    registry.Register<Gameplay::StoneTrigger>();
+    registry.Register<MagicExplosion>();
+    registry.Register<ExplosiveCollision>();
     // The booster chest and the hero cage the enemy side stands on the field.
     registry.Register<Chest>();
     registry.Register<HeroCage>();

@@ -342,6 +342,31 @@ def army_content(name, with_castle, sub_level, groups, index, boss, land):
     return document
 
 
+# Meadow castles whose archers throw axes or bouncing balls instead of shooting arrows, and the
+# explosive barrel that stands before the axe castle's gate (content-local position).
+THROWER_LEVELS = {("Meadow", 6): "Units/EnemyAxeThrower", ("Meadow", 8): "Units/EnemyBallThrower"}
+BARREL_LEVELS = {("Meadow", 6): (-6.5, 0, 2.5)}
+
+
+def thrower_castle(name, index, boss, land, archetype, barrel=None):
+    """The level's usual castle with its archer slots taken by `archetype`."""
+    document = enemy_castle(name, index, boss, land)
+
+    def swap(node):
+        for component in node.get("components", []):
+            fields = component.get("fields", {})
+            if component["type"] == "CastleStackZone" and fields.get("Archetype") == ENEMY_ARCHER:
+                fields["Archetype"] = archetype
+        for child in node.get("children", []):
+            swap(child)
+
+    swap(document)
+    if barrel is not None:
+        document["children"].append({"name": "ExplosiveBarrel", "template": "Templates/ExplosiveBarrel",
+                                     "transform": {"position": vec(barrel)}})
+    return document
+
+
 def theme(name, sky, segments):
     flat, up, down = segments
     land = name.split("_", 1)[1]
@@ -408,6 +433,9 @@ def main():
             if (land, i + 1) in ARMY_LEVELS:
                 with_castle, sub_level, groups = ARMY_LEVELS[(land, i + 1)]
                 document = army_content(key, with_castle, sub_level, groups, i, boss, land)
+            elif (land, i + 1) in THROWER_LEVELS:
+                document = thrower_castle(key, i, boss, land, THROWER_LEVELS[(land, i + 1)],
+                                          BARREL_LEVELS.get((land, i + 1)))
             else:
                 document = enemy_castle(key, i, boss, land)
             write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", document)

@@ -335,6 +335,22 @@ WARRIORS = [
 ]
 
 
+# Enemy archers that throw axes or bouncing balls instead of shooting arrows: the archer's figure and
+# numbers with a projectile template of their own, in a darker cloth so they read apart on the wall.
+THROWER_CLOTH = ((0.95, 0.8, 0.65), (0.55, 0.12, 0.12), (0.3, 0.22, 0.14))
+THROWERS = [("EnemyAxeThrower", "Projectiles/Axe"), ("EnemyBallThrower", "Projectiles/Ball")]
+
+
+def write_throwers(sounds):
+    for name, projectile in THROWERS:
+        write(name + "Settings", settings(name, sounds, arrow=projectile))
+        write("Templates/" + name + "Top", half(name + "Top", THROWER_CLOTH, True))
+        write("Templates/" + name + "Bottom", half(name + "Bottom", THROWER_CLOTH, False))
+        write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": [],
+                     "size": {"x": 1, "y": 1}, "UnitType": "Default"})
+        write("Templates/" + name, figure(name, "Units/" + name + "Settings", THROWER_CLOTH, True))
+
+
 def write(name, document):
     path = os.path.join(HERE, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -374,6 +390,7 @@ def main():
         write("Templates/" + name, warrior_figure(name, "Units/" + name + "Settings", palette, enemy, kind,
                                                   summoned="Units/Templates/EnemySwordsman"))
     write("Templates/EnemyBoss", figure("EnemyBoss", "Units/EnemyBossSettings", BOSS_CLOTH, True, boss=True))
+    write_throwers(sounds)
 
 
 if __name__ == "__main__":

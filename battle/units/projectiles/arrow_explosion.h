@@ -46,6 +46,8 @@ public:
 
     // The blast and the arrow's end, as the projectile's hit event calls it.
     void OnProjectileHit(const ProjectileHitInfo& info);
+    // Ends the arrow with its effect (a rolling stone ends its own this way after its last kill).
+    void DestroyObject();
 
     // Data: the base's fields, then destroy, useSlowMotion, sendSignal.
     void Visit(Engine::FieldVisitor& v) override;
@@ -63,7 +65,6 @@ private:
     bool DamageChest(Engine::Collider& collider);
     // Hands the blast to a structure-breaking explosion on the same object.
     void ExplodeStructures();
-    void DestroyObject();
     Level* FindLevel();
 
     Engine::Ref<Level> level_;
