@@ -19,6 +19,7 @@
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/scene/scene_props_registration.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
@@ -76,6 +77,7 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<Ground>();
     registry.Register<GroundSegment>();
+    RegisterScenePropsComponents(registry);
     registry.Register<Unit>();
     registry.Register<Archer>();
     registry.Register<RagdollContoller>();
