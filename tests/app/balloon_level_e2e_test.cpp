@@ -23,7 +23,9 @@
 #include "engine/app/scripted_play.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/di/di_container.h"
 #include "engine/physics/rigidbody.h"
+#include "game/game_session.h"
 #include "tests/app/booted_game.h"
 #include "tests/app/game_run.h"
 #include "tests/app/replay_support.h"
@@ -78,7 +80,9 @@ TEST(BalloonLevelEndToEnd, ShootingTheBalloonDropsThePlatformOntoTheKeepAndTheMo
     BootedGame game(AtBalloonLevel());
     ASSERT_TRUE(game.started());
     Engine::ScriptedPlay play(game.world(), std::move(*script));
-    play.WatchSignals(game.project().signalBus());
+    Engine::Connection watch = game.session().projectCreated().Subscribe(
+        [&play](Engine::DiContainer& container) { play.WatchSignals(container.signalBus()); });
+    if (Engine::DiContainer* project = game.session().project()) play.WatchSignals(project->signalBus());
 
     // Watched from the frame the module stands: its crew, the castle's list, and the pop.
     Engine::Ref<Bowfolk::BalloonModule> module;
