@@ -1,7 +1,9 @@
 #include "battle/scene/cloud.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -23,7 +25,13 @@ void Cloud::Visit(Engine::FieldVisitor& v) {
 
 void Cloud::Start() {
     startPos_ = transform().position();
-    time_ = world().random().value();
+    // The sky draws from its own generator, seeded by where the cloud hangs: drawing from the
+    // world's would shift every later draw of a seeded battle just for having clouds.
+    const uint32_t seed = std::bit_cast<uint32_t>(startPos_.x) * 73856093u ^
+                          std::bit_cast<uint32_t>(startPos_.y) * 19349663u ^
+                          std::bit_cast<uint32_t>(startPos_.z) * 83492791u;
+    Engine::Random own(static_cast<int32_t>(seed));
+    time_ = own.value();
 }
 
 void Cloud::Update() {

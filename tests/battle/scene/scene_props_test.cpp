@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/math/animation_curve.h"
+#include "engine/random/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_globals.h"
@@ -64,6 +65,25 @@ TEST(Cloud, BobsWithinItsBandWhateverItsCurveReturns) {
         EXPECT_GE(high - low, c.minimumSweep) << c.name;
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warns ? 1u : 0u) << c.name << ": warned once";
     }
+}
+
+TEST(Cloud, StartsItsPhaseWithoutDrawingFromTheBattlesGenerator) {
+    UnitTestSupport::Battlefield field;
+    Engine::Random untouched = field.world.random();
+    std::vector<float> phases;
+    for (float x : {-40.0f, 20.0f, 80.0f}) {
+        Engine::GameObject* object = field.world.CreateGameObject("Cloud");
+        object->transform().SetPosition({x, 28, 35});
+        object->AddComponent<Bowfolk::Cloud>();
+    }
+    field.world.Step(1);
+    for (const Bowfolk::Cloud* cloud : field.world.FindObjectsOfType<Bowfolk::Cloud>())
+        phases.push_back(cloud->time());
+    EXPECT_EQ(field.world.random().value(), untouched.value())
+        << "a seeded battle plays the same with clouds";
+    ASSERT_EQ(phases.size(), 3u);
+    EXPECT_NE(phases[0], phases[1]) << "clouds apart bob out of step";
+    EXPECT_NE(phases[1], phases[2]);
 }
 
 TEST(SceneLighting, HandsItsValuesToEveryMaterialEachFrame) {
