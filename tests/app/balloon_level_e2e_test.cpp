@@ -93,6 +93,8 @@ TEST(BalloonLevelEndToEnd, ShootingTheBalloonDropsThePlatformOntoTheKeepAndTheMo
     int64_t popFrame = -1;
     Engine::Connection popped;
     std::vector<Engine::Ref<Bowfolk::Unit>> below;
+    std::vector<bool> seenDead;
+    size_t crushed = 0;
     game.RunUntil(
         [&] {
             if (!module.Get() && popFrame < 0) {
@@ -112,8 +114,20 @@ TEST(BalloonLevelEndToEnd, ShootingTheBalloonDropsThePlatformOntoTheKeepAndTheMo
                         if (unit->Team() == 1 &&
                             std::find(onBoard.begin(), onBoard.end(), unit) == onBoard.end())
                             below.emplace_back(unit);
+                    seenDead.assign(below.size(), false);
                 }
             }
+            // A unit of the keep that dies with the fallen platform right on it was crushed.
+            if (popFrame >= 0)
+                if (Engine::Rigidbody* fallen = platform.Get())
+                    for (size_t i = 0; i < below.size(); ++i) {
+                        Bowfolk::Unit* unit = below[i].Get();
+                        if (!unit || seenDead[i] || !unit->IsDead()) continue;
+                        seenDead[i] = true;
+                        const Engine::Vector3 gap =
+                            unit->transform().position() - fallen->transform().position();
+                        if (gap.magnitude() < 3.0f) ++crushed;
+                    }
             return play.ended();
         },
         AppTestSupport::kFrameLimit);
@@ -136,8 +150,6 @@ TEST(BalloonLevelEndToEnd, ShootingTheBalloonDropsThePlatformOntoTheKeepAndTheMo
     for (const nlohmann::json& kill : AppTestSupport::Lines(game.Trace(), "UnitKilled"))
         if (kill.value("frame", int64_t{-1}) >= popFrame) ++killsAfterPop;
     EXPECT_GE(killsAfterPop, 1u);
-    size_t crushed = 0;
-    for (const Engine::Ref<Bowfolk::Unit>& unit : below) crushed += !unit.Get() || unit->IsDead() ? 1 : 0;
     EXPECT_GE(crushed, 1u) << "the platform lands on the keep's archers";
 }
 
