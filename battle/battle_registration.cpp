@@ -24,6 +24,7 @@
 #include "battle/scene/ground_segment.h"
 #include "battle/scene/hammer_explosion.h"
 #include "battle/scene/magic_explosion.h"
+#include "battle/scene/scene_props_registration.h"
 #include "battle/scene/stone_trigger.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/castle.h"
@@ -86,6 +87,7 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<Ground>();
     registry.Register<GroundSegment>();
+    RegisterScenePropsComponents(registry);
     registry.Register<Unit>();
     registry.Register<Archer>();
     registry.Register<RagdollContoller>();

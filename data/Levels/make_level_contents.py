@@ -218,7 +218,8 @@ def content(name, castle_fields, modules):
     return {
         "name": name,
         "components": [{"type": "LevelContent", "fields": {"castle": "Castle", "isSubLevel": False}}],
-        "children": [{"name": "Castle", "components": [{"type": "Castle", "fields": castle_fields}], "children": modules}],
+        "children": [{"name": "Castle", "components": [{"type": "Castle", "fields": castle_fields}, {"type": "CastleFlag"}],
+                      "children": modules}],
     }
 
 
@@ -367,6 +368,74 @@ def thrower_castle(name, index, boss, land, archetype, barrel=None):
     return document
 
 
+# A castle module hanging from a balloon over the keep: the module's own kinematic body sways, a
+# wooden platform (one row of pieces, so it is a breakable structure like every module, switched
+# off while it hangs) carries a row of archers, and shooting the balloon, or killing all but one
+# of them, drops the platform onto whatever stands below. The envelope is on the units' layer so
+# volleys aim at it. The balloon is the castle's own child beside the module, which carries it: under
+# the module its collider would count as one of the structure's pieces.
+BALLOON_LEVELS = {
+    # land, level: (crew, height of the module above the castle's origin)
+    ("Meadow", 3): (2, 14.5),
+}
+BALLOON_SWAY = {"noiseMovementScale": vec((0.5, 0.5, 0.5)), "noiseMovementSpeed": vec((0.3, 0.3, 0.3)),
+                "anglesRotationMod": 5}
+BALLOON_LAYER = 6
+WOOD = "Destruction/Wood"
+ENVELOPE = (0.82, 0.22, 0.20)
+ROPE = (0.35, 0.28, 0.18)
+PLATFORM_DROP = 3
+
+
+def balloon_module(crew, height):
+    deck = drawn_material("BalloonDeck", (0.55, 0.38, 0.22))
+    # A slab one piece deep, 0.4 thick, a unit wide per archer and one more at each end.
+    width = crew + 2
+    slab = pieces((0, 0, 0), (width, 0.4, 1.5), deck, deck)
+    platform = {
+        "name": "Platform",
+        "transform": {"position": vec((0, -PLATFORM_DROP, 0))},
+        "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 200}},
+            {"type": "RigidBodyUnitsDamager"},
+        ],
+        "children": slab + [zone("Deck", (0, 0.2, 0), (crew, 1, 1), ENEMY_ARCHER)],
+    }
+    envelope = {
+        "name": "BalloonEnvelope",
+        "layer": BALLOON_LAYER,
+        "transform": {"position": vec((0, height + 2.5, 0))},
+        "components": [
+            {"type": "SphereCollider", "fields": {"radius": 1.8}},
+            {"type": "Balloon", "fields": {"targetHeight": 3, "currentHealth": 1, "maxProjectiles": 100,
+                                           "popVfx": "Templates/BalloonPop"}},
+        ],
+        "children": [{
+            "name": "Skin",
+            "transform": {"scale": vec((3.6, 4.0, 3.6))},
+            "components": [
+                {"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
+                {"type": "MeshRenderer", "fields": {"materials": [{"color": color(ENVELOPE)}]}},
+            ],
+        }],
+    }
+    ropes = [box(f"Rope{i}", (x, -0.9, 0), (0.08, PLATFORM_DROP + 0.6, 0.08), ROPE)
+             for i, x in enumerate((-width / 2 + 0.3, width / 2 - 0.3))]
+    node = module("Balloon", (0, height, 0), ropes + [platform], material=WOOD)
+    node["components"].append({"type": "BalloonModule", "fields": dict(
+        BALLOON_SWAY, balloon="Castle/BalloonEnvelope", platform="Castle/Balloon/Platform",
+        explosionSFX="Sounds/Data/Explosion")})
+    return node, envelope
+
+
+def with_balloon(document, land, level):
+    """The enemy content with its balloon module last among the castle's modules, when it has one."""
+    if (land, level) in BALLOON_LEVELS:
+        crew, height = BALLOON_LEVELS[(land, level)]
+        document["children"][0]["children"].extend(balloon_module(crew, height))
+    return document
+
+
 def theme(name, sky, segments):
     flat, up, down = segments
     land = name.split("_", 1)[1]
@@ -437,7 +506,7 @@ def main():
                 document = thrower_castle(key, i, boss, land, THROWER_LEVELS[(land, i + 1)],
                                           BARREL_LEVELS.get((land, i + 1)))
             else:
-                document = enemy_castle(key, i, boss, land)
+                document = with_balloon(enemy_castle(key, i, boss, land), land, i + 1)
             write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", document)
             addressables[key] = f"Levels/Castles/{land}/Enemy_{i + 1:02d}"
             enemies.append(key)
@@ -451,6 +520,7 @@ def main():
                 "enemyCastleCollection": {"castlePrefabs": enemies},
             }
         )
+    write(f"data/{MATERIAL_DIR}/BalloonDeck.json", MATERIALS["BalloonDeck"])
     tutorial_key = "Castle_Tutorial"
     write(f"data/{drawn_material('Gate', GATE)}.json", MATERIALS["Gate"])
     write("data/Levels/Castles/Tutorial.json", enemy_castle(tutorial_key, 0, False, LANDS[0][0]))

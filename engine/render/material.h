@@ -52,6 +52,7 @@ public:
     std::string GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, std::string textureName);
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
     // Queue this material draws in; from its colour's alpha unless set (negative = automatic).
     int renderQueue() const;
