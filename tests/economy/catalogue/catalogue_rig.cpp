@@ -16,22 +16,25 @@
 #include "engine/assets/asset_store.h"
 #include "engine/di/binder.h"
 #include "engine/di/injector.h"
+#include "framework/boot/world_template_instantiator.h"
 #include "framework/game/progression_signals.h"
 
 namespace CatalogueTesting {
 
 using DiTesting::LambdaInstaller;
 
-CatalogueRig::CatalogueRig(int32_t gems, std::vector<std::string> heroes) {
+CatalogueRig::CatalogueRig(int32_t gems, std::vector<std::string> heroes, std::filesystem::path assets) {
     for (auto& name : heroes) heroes_->archetypes.push_back({name});
     std::filesystem::create_directories(dir.path() / "assets/Settings");
     std::ofstream(dir.path() / "assets/Settings/ShopSettings.json") << R"({"AssetsLocation": "Resources"})";
     prefs = std::make_shared<Engine::Prefs>(dir.path() / "prefs.json");
     world_ = std::make_unique<Engine::World>(Engine::WorldOptions{});
-    world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path() / "assets");
+    world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.empty() ? dir.path() / "assets" : assets);
     context_ = std::make_unique<Engine::ProjectContext>(*world_);
     context_->AddInstaller<LambdaInstaller>([this, gems](Engine::DiContainer& c) {
         c.Bind<Engine::Prefs>().FromInstance(prefs);
+        c.Bind<Engine::ITemplateInstantiator>().FromInstance(
+            std::make_shared<::Bowfolk::WorldTemplateInstantiator>(*world_));
         c.Bind<Thornvale::Utils::IApplicationEventsTracker>().FromInstance(events_);
         c.signalBus().DeclareSignal<::Bowfolk::InitializationCompleted>();
         c.signalBus().DeclareSignal<::Bowfolk::PlayerProfiler::PurchaseSucceeded>();

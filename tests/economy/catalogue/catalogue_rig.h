@@ -117,7 +117,9 @@ inline Thornvale::Shop::Pricing Price(const std::shared_ptr<const Thornvale::Sho
 
 class CatalogueRig {
 public:
-    explicit CatalogueRig(int32_t gems = 1000, std::vector<std::string> heroes = {"Merlin", "Odysseus"});
+    // Over `assets` when given (the shipped data for the screens), else over a folder of its own.
+    explicit CatalogueRig(int32_t gems = 1000, std::vector<std::string> heroes = {"Merlin", "Odysseus"},
+                          std::filesystem::path assets = {});
     ~CatalogueRig();
 
     // An item of class T with the id and prices, added to the catalogue at Start.
@@ -142,6 +144,7 @@ public:
         return context_->container().Resolve<T>();
     }
     Engine::DiContainer& container() { return context_->container(); }
+    Engine::World& world() { return *world_; }
 
     Engine::Testing::TempDirectory dir;
     TrustedClock clock;

@@ -179,8 +179,8 @@ TEST(GameItems, StarterPackVariantsFollowTheirTierAndTheNoAdsPurchase) {
 TEST(GameItems, AStarterPackGrantsItsRewardsInOrderAndClosesItsTierForBothVariants) {
     CatalogueRig rig;
     auto pack = rig.Add<StarterPackRegularNoAdsItem>("starter", {Price(rig.gemsCurrency, 150)});
-    pack->rewards = {Reward("Gold", 1000), Reward("Bomb", 5), Reward("Army", 2), Reward("NoAds", 0),
-                     Reward("Sparkles", 9), Reward("", 4)};
+    pack->rewards = {Reward("Gold", 1000), Reward("Bomb", 5),     Reward("Army", 2),
+                     Reward("NoAds", 0),   Reward("Sparkles", 9), Reward("", 4)};
     auto chestVariant = rig.Add<StarterPackRegularChestItem>("starter_chest", {Price(rig.gemsCurrency, 150)});
     rig.Start();
     const Holdings before = Read(rig);
