@@ -2,6 +2,11 @@
 // program when the layer is linked as a static library.
 #include "economy/economy_registration.h"
 
+#include "economy/catalogue/bowfolk_shop_installer.h"
+#include "economy/catalogue/buy_davizer_manager.h"
+#include "economy/catalogue/ui/god_cards_item_view.h"
+#include "economy/catalogue/ui/shop_item_view.h"
+#include "economy/catalogue/ui/ui_shop_screen.h"
 #include "economy/chests/chest_component.h"
 #include "economy/chests/island_chest_component.h"
 #include "economy/chests/loot_card.h"
@@ -23,6 +28,7 @@ void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
     catalog.Add<Thornvale::Wallet::WalletInstaller>(Order::WalletInstaller);
     catalog.Add<Thornvale::Wallet::CurrenciesInstaller>(Order::CurrenciesInstaller);
+    catalog.Add<Catalogue::BowfolkShopInstaller>(Order::BowfolkShopInstaller);
     catalog.Add<Thornvale::Shop::ShopInstaller>(Order::ShopInstaller);
 }
 
@@ -30,6 +36,10 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Chests::ChestComponent>();
     registry.Register<Chests::IslandChestComponent>();
     registry.Register<Meta::LootCards::LootCard>();
+    registry.Register<Catalogue::BuyDavizerManager>();
+    registry.Register<Catalogue::ShopItemView>();
+    registry.Register<Catalogue::GodCardsItemView>();
+    registry.Register<Catalogue::UIShopScreen>();
 #if BOWFOLK_DEVELOPMENT
     registry.Register<Chests::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;

@@ -124,6 +124,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     Gods::BindGodPerkAccess(container);
     Gods::BindGodsShop(container);
     Gods::BindGodCardsOfferService(container);
+    Gods::BindGodCardsShop(container);
     Gods::BindGodLevelRewardService(container);
     Gameplay::UI::BindGodCardFactory(container);
     Gods::BindStatueSpawnPointProvider(container);

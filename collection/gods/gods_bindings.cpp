@@ -6,6 +6,7 @@
 #include "collection/contracts/i_statue_spawn_point.h"
 #include "collection/contracts/statues_settings.h"
 #include "collection/gods/god_cards_offer_service.h"
+#include "collection/gods/god_cards_shop.h"
 #include "collection/gods/god_level_access.h"
 #include "collection/gods/god_level_reward_service.h"
 #include "collection/gods/god_perk_access.h"
@@ -33,6 +34,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/commands/binder_extensions.h"
 #include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/god_assets_collection.h"
@@ -106,6 +108,16 @@ void BindGodCardsOfferService(Engine::DiContainer& container) {
                 injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>(),
                 injector.TryGet<Thornvale::Wallet::IWallet>(), injector.TryGet<GodsCollectionInstance>(),
                 injector.Get<GodCurrencies>(), std::move(random));
+        })
+        .AsSingle();
+}
+
+void BindGodCardsShop(Engine::DiContainer& container) {
+    container.Bind<IGodCardsShop, GodCardsShop>()
+        .FromMethod([](Engine::Injector& injector) {
+            return std::make_shared<GodCardsShop>(
+                injector.Get<GodCardsOfferService>(),
+                injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>());
         })
         .AsSingle();
 }

@@ -17,6 +17,8 @@ void BindGodPerkAccess(Engine::DiContainer& container);
 void BindGodsShop(Engine::DiContainer& container);
 // GodCardsOfferService, drawing from the world's seeded generator.
 void BindGodCardsOfferService(Engine::DiContainer& container);
+// GodCardsShop, the shop's god cards packs over the cards offer (as IGodCardsShop).
+void BindGodCardsShop(Engine::DiContainer& container);
 // GodLevelRewardService, as itself and as the battle's IGodLevelRewardService.
 void BindGodLevelRewardService(Engine::DiContainer& container);
 // StatuesSettings, the settings asset "Settings/StatuesSettings".

@@ -76,6 +76,14 @@ void PurchaseRecordBook::Open(const ResolvedPurchase& purchase) {
     OpenRecord(purchase.AttemptId(), item->Id());
 }
 
+void PurchaseRecordBook::Cancel(const ResolvedPurchase& purchase) {
+    const std::string& attempt = purchase.AttemptId();
+    const size_t before = records_.size();
+    std::erase_if(records_, [&](const Record& record) { return record.attempt == attempt; });
+    std::erase(receipts_, attempt);
+    if (records_.size() != before) WriteRecords();
+}
+
 void PurchaseRecordBook::OpenRecord(std::string attempt, std::string item) {
     records_.push_back({attempt, std::move(item)});
     WriteRecords();

@@ -50,6 +50,9 @@ public:
     // for goods kept in the save, adds its receipt and asks for a save. Call it inside the
     // wallet's same-write step, before the item books the purchase.
     void Open(const ResolvedPurchase& purchase);
+    // Takes back the record and receipt of an attempt whose goods were not granted after all
+    // (the buyer undid the payment); nothing when the attempt has none.
+    void Cancel(const ResolvedPurchase& purchase);
 
     // Goods bought outside the shop (a god's level for tokens) keep the same kind of record:
     // the item names `kind` and the goods as "kind:goods". Open it inside the wallet's same-write

@@ -1,0 +1,24 @@
+#pragma once
+// The game's three price currencies: gems, rewarded actions and free claims.
+#include <string>
+
+#include "economy/shop/currency.h"
+
+namespace Bowfolk::Catalogue {
+
+// Prices in gems, shown as the currency's name followed by the price.
+class GemsCurrency final : public Thornvale::Shop::Currency {};
+
+// Prices in rewarded actions (advertisements or Davizer); the price is the number of views.
+class AdCurrency final : public Thornvale::Shop::Currency {
+public:
+    std::string GetPriceTextFor(Thornvale::Shop::ShopItem&) const override { return "Free"; }
+};
+
+// No price at all.
+class FreeCurrency final : public Thornvale::Shop::Currency {
+public:
+    std::string GetPriceTextFor(Thornvale::Shop::ShopItem&) const override { return "Free"; }
+};
+
+}  // namespace Bowfolk::Catalogue

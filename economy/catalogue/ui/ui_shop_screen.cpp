@@ -1,0 +1,126 @@
+#include "economy/catalogue/ui/ui_shop_screen.h"
+
+#include <algorithm>
+
+#include "economy/catalogue/bowfolk_item.h"
+#include "economy/catalogue/god_cards_item.h"
+#include "economy/catalogue/ui/god_cards_item_view.h"
+#include "economy/catalogue/ui/shop_item_view.h"
+#include "economy/shop/shop_items_storage.h"
+#include "engine/core/game_object.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+#include "engine/serialization/engine_value_fields.h"
+#include "engine/serialization/field_visitor.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_menu_screen.h"
+
+namespace Bowfolk::Catalogue {
+
+namespace {
+
+Engine::Task<void> SwitchToMenu(Thornvale::UI::UIController& ui) {
+    Thornvale::UI::UIMenuScreen* menu = co_await ui.SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
+    if (!menu) co_return;
+    ui.ShowScreen(menu);
+    menu->UpdateUI();
+}
+
+}  // namespace
+
+void UIShopScreen::Inject(Engine::Injector& injector) {
+    UIScreen::Inject(injector);
+    container_ = &injector.container();
+    items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
+}
+
+void UIShopScreen::OnEnable() {
+    if (Engine::Button* back = backButton_.Get()) back_ = back->onClick().Subscribe([this] { BackToMenu(); });
+}
+
+void UIShopScreen::OnDisable() {
+    back_.Disconnect();
+    UIScreen::OnDisable();
+}
+
+void UIShopScreen::OnStartShow() {
+    Setup();
+    for (ShopItemView* view : views_) view->Refresh();
+}
+
+std::vector<std::string> UIShopScreen::ItemOrder() const {
+    std::vector<std::string> ids;
+    for (const std::string& id : order_)
+        if (items_->ItemFor(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    for (const auto& [id, item] : items_->ShopItems())
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    return ids;
+}
+
+void UIShopScreen::Setup() {
+    if (built_) return;
+    built_ = true;
+    Engine::RectTransform* content = content_.Get();
+    if (!items_ || !container_ || !content) {
+        Engine::Log::Error(
+            "[UIShopScreen] No catalogue or no content to lay the items out in; the shop is empty");
+        return;
+    }
+    const int32_t columns = std::max(columns_, 1);
+    for (const std::string& id : ItemOrder()) {
+        auto item = std::dynamic_pointer_cast<BowfolkItem>(items_->ItemFor(id));
+        // The day's rewards have a section of their own.
+        if (!item || item->IsDailyReward) continue;
+        auto cards = std::dynamic_pointer_cast<GodCardsItem>(item);
+        Engine::GameObject* made = container_->InstantiateTemplate(
+            cards ? godCardsItemTemplate_ : itemTemplate_, &content->transform());
+        ShopItemView* view = made ? made->GetComponent<ShopItemView>() : nullptr;
+        if (!view) {
+            Engine::Log::Error("[UIShopScreen] The item template gives no ShopItemView; '{}' is not shown",
+                               id);
+            if (made) made->world().Destroy(made);
+            continue;
+        }
+        // Named after the item, so a script or a test finds it by id.
+        made->SetName("ShopItem_" + id);
+        const int index = static_cast<int>(views_.size());
+        if (auto* cell = made->GetComponent<Engine::RectTransform>()) {
+            cell->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            cell->SetSizeDelta(cellSize_);
+            const float column =
+                static_cast<float>(index % columns) - (static_cast<float>(columns) - 1.0f) / 2.0f;
+            const float row = static_cast<float>(index / columns);
+            cell->SetAnchoredPosition({column * (cellSize_.x + spacing_.x),
+                                       -(row * (cellSize_.y + spacing_.y) + cellSize_.y / 2.0f)});
+        }
+        view->Initialize(item);
+        if (cards)
+            if (auto* cardsView = made->GetComponent<GodCardsItemView>()) cardsView->SetItem(cards);
+        views_.push_back(view);
+    }
+    const int rows = (static_cast<int>(views_.size()) + columns - 1) / columns;
+    content->SetSizeDelta({content->sizeDelta().x, static_cast<float>(rows) * (cellSize_.y + spacing_.y)});
+}
+
+void UIShopScreen::BackToMenu() {
+    if (IsClosing()) return;
+    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
+        SwitchToMenu(*ui).Forget();
+}
+
+void UIShopScreen::Visit(Engine::FieldVisitor& v) {
+    UIScreen::Visit(v);
+    v.Field("content", content_);
+    v.Field("backButton", backButton_);
+    v.Field("itemTemplate", itemTemplate_);
+    v.Field("godCardsItemTemplate", godCardsItemTemplate_);
+    v.Field("order", order_);
+    v.Field("columns", columns_);
+    v.Field("cellSize", cellSize_);
+    v.Field("spacing", spacing_);
+}
+
+}  // namespace Bowfolk::Catalogue

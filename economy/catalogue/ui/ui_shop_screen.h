@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/connection.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/ui_screen.h"
+
+namespace Engine {
+class DiContainer;
+}
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+namespace Thornvale::UI {
+class UIController;
+}
+namespace Thornvale::Shop {
+class ShopItemsStorage;
+}
+
+namespace Bowfolk::Catalogue {
+
+class ShopItemView;
+
+// The shop: a grid of the catalogue's items that can be sold, each with its buy button, laid out
+// in the authored order first. Its back button returns to the main menu.
+class UIShopScreen final : public Thornvale::UI::UIScreen {
+    BOWFOLK_COMPONENT(UIShopScreen)
+
+public:
+    static constexpr std::string_view kAddressableKey = "UIShopScreen";
+
+    // Makes the item views once (also when the screen starts to show).
+    void Setup();
+    const std::vector<ShopItemView*>& views() const { return views_; }
+
+    void Inject(Engine::Injector& injector) override;
+    void Visit(Engine::FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStartShow() override;
+
+private:
+    void BackToMenu();
+    // The catalogue's game items, authored order first, then by id.
+    std::vector<std::string> ItemOrder() const;
+
+    Engine::DiContainer* container_ = nullptr;
+    std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    Engine::Ref<Engine::RectTransform> content_;
+    Engine::Ref<Engine::Button> backButton_;
+    std::string itemTemplate_ = "ShopItemView";
+    std::string godCardsItemTemplate_ = "ShopGodCardsItemView";
+    std::vector<std::string> order_;
+    int32_t columns_ = 3;
+    Engine::Vector2 cellSize_{330.0f, 400.0f};
+    Engine::Vector2 spacing_{20.0f, 20.0f};
+    std::vector<ShopItemView*> views_;
+    bool built_ = false;
+    Engine::Connection back_;
+};
+
+}  // namespace Bowfolk::Catalogue

@@ -1,0 +1,94 @@
+// A returning player shops through the built game: the shipped replay (tests/scripts/shop_buy.json)
+// on a copy of the old-key fixture (tests/fixtures/shop/) opens the shop from the menu, buys a
+// gold pack and the no-ads item and presses the no-ads item once more. Both prices and the gold
+// land in the preferences, the no-ads flag and its bombs in the save the next start loads, and
+// the last frame, the shop screen, is drawn to a picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/game_run.h"
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+using AppTestSupport::GameRun;
+
+const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
+
+GameRun PlayIn(const std::filesystem::path& data, const std::string& arguments) {
+    return AppTestSupport::Run("cd '" + kSource.string() + "' && '" + BOWFOLK_EXECUTABLE +
+                               "' --headless --seed 1 --data-dir '" + data.string() + "' " + arguments +
+                               " 2>&1");
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+int PrefInt(const nlohmann::json& prefs, const std::string& key) {
+    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
+    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
+    const nlohmann::json& value = entries[key]["value"];
+    return value.is_number_integer() ? value.get<int>() : -1;
+}
+
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+TEST(ShopBuyEndToEnd, TheReplayPaysBothPricesOnceAndTheNextStartLoadsTheNoAdsFlagAndBombs) {
+    Engine::Testing::TempDirectory data;
+    std::filesystem::copy(kSource / "tests/fixtures/shop", data.path(),
+                          std::filesystem::copy_options::recursive);
+    const nlohmann::json before = ReadJson(data.path() / "prefs.json");
+    ASSERT_FALSE(before.is_discarded());
+    ASSERT_EQ(PrefInt(before, "G_PlayerGems"), 500);
+    ASSERT_EQ(PrefInt(before, "G_PlayerMoney"), 1000);
+    ASSERT_EQ(PrefInt(before, "G_BombsAbility"), 7);
+
+    const nlohmann::json script = ReadJson(kSource / "tests/scripts/shop_buy.json");
+    ASSERT_TRUE(script.contains("steps"));
+    const size_t steps = script["steps"].size();
+    const std::filesystem::path picture = data.path() / "shop.png";
+    const GameRun run =
+        PlayIn(data.path(), "--script tests/scripts/shop_buy.json --screenshot '" + picture.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(
+        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        << run.output;
+    EXPECT_TRUE(run.Has("[Buyer] 'no_ads' can not be bought now; nothing is charged")) << run.output;
+    EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
+
+    // 50 gems for 500 gold, 200 gems for the no-ads item and its 100 gold; the second press paid nothing.
+    const nlohmann::json after = ReadJson(data.path() / "prefs.json");
+    ASSERT_FALSE(after.is_discarded());
+    EXPECT_EQ(PrefInt(after, "G_PlayerGems"), 250);
+    EXPECT_EQ(PrefInt(after, "G_PlayerMoney"), 1600);
+
+    std::filesystem::remove(data.path() / "savefile.loaded.json");
+    const GameRun next = PlayIn(data.path(), "--frames 60");
+    ASSERT_EQ(next.status, 0) << next.output;
+    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    ASSERT_TRUE(loaded.is_object()) << next.output;
+    ASSERT_TRUE(loaded.contains("Ads") && loaded.contains("Economy")) << loaded.dump(1);
+    EXPECT_EQ(loaded["Ads"].value("NoAdsBought", false), true) << loaded["Ads"].dump(1);
+    EXPECT_EQ(loaded["Economy"].value("BombCount", -1), 107) << loaded["Economy"].dump(1);
+    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerGems"), 250) << "no second payment";
+
+    if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
+    const std::string png = Engine::Testing::ReadFile(picture);
+    ASSERT_GE(png.size(), 24u) << run.output;
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(BigEndian(png, 16), 540u);
+    EXPECT_EQ(BigEndian(png, 20), 960u);
+}
+
+}  // namespace
