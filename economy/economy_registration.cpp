@@ -6,6 +6,7 @@
 #include "economy/chests/island_chest_component.h"
 #include "economy/chests/loot_card.h"
 #include "economy/chests/temp_open_chest.h"
+#include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/shop/shop_installer.h"
 #include "economy/wallet/currencies_installer.h"
 #include "economy/wallet/debug/currency_debug_line.h"
@@ -30,6 +31,7 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Chests::ChestComponent>();
     registry.Register<Chests::IslandChestComponent>();
     registry.Register<Meta::LootCards::LootCard>();
+    registry.Register<DailyRewards::DailyRewardsController>();
 #if BOWFOLK_DEVELOPMENT
     registry.Register<Chests::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;
