@@ -98,6 +98,7 @@ TEST(FeatureUnlockService, ThreeFeaturesOpeningTogetherComeOneAfterAnotherAndThe
 
 TEST(FeatureUnlockService, APopupThatCannotOpenIsSkippedAndTheRunStillEnds) {
     Engine::Log::SetConsoleEnabled(false);
+    Engine::LogCapture log;
     AnnouncementRig rig;
     rig.SetLevel(15);
     rig.w.Open();
@@ -108,6 +109,8 @@ TEST(FeatureUnlockService, APopupThatCannotOpenIsSkippedAndTheRunStillEnds) {
     rig.w.world.RunUntil([&] { return !rig.service->running(); }, 300);
     EXPECT_FALSE(rig.service->running());
     EXPECT_EQ(completed, 1) << "the waiting step is released";
+    EXPECT_GE(log.Count(Engine::LogLevel::Error), 3u) << "one error line per feature that failed";
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[FeatureUnlockService]"));
     EXPECT_TRUE(rig.save->WasShown(FeatureKey::Skins)) << "a feature counts as announced once tried";
 
     // Without any screen controller the run ends at once.
