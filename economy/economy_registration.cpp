@@ -11,6 +11,7 @@
 #include "economy/chests/island_chest_component.h"
 #include "economy/chests/loot_card.h"
 #include "economy/chests/temp_open_chest.h"
+#include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/shop/shop_installer.h"
 #include "economy/wallet/currencies_installer.h"
 #include "economy/wallet/debug/currency_debug_line.h"
@@ -40,6 +41,7 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Catalogue::ShopItemView>();
     registry.Register<Catalogue::GodCardsItemView>();
     registry.Register<Catalogue::UIShopScreen>();
+    registry.Register<DailyRewards::DailyRewardsController>();
 #if BOWFOLK_DEVELOPMENT
     registry.Register<Chests::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;

@@ -6,7 +6,6 @@
 #include "battle/level/level_service.h"
 #include "battle/level/level_service_installer.h"
 #include "battle/stand_ins/daily_rewards_stand_in.h"
-#include "battle/stand_ins/feature_unlock_service_stand_in.h"
 #include "battle/stand_ins/hero_cage_service_stand_in.h"
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
@@ -33,6 +32,7 @@
 #include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/screen_registration.h"
+#include "meta/meta_registration.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
@@ -139,7 +139,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindUIControllerProvider(container);
     BindUIWindowCache(container);
     container.Bind<IInternetConnectionChecker>().To<InternetConnectionChecker>().AsSingle();
-    // GameTimersManager: comes with the meta flow
+    BindGameTimersManager(container);
     // RewardService: comes with the economy
     BindLevelLoader(container);
     // HeroManager provider: comes with the collection
@@ -161,9 +161,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // ISocialService: comes with the social services
     // SocialAchievementsTracker: comes with the social services
     BindLevelProvider(container);
-    // Feature unlocks (FeaturesUnlockStatus, FeaturesUnlockSettings, FeatureUnlockService): come
-    // with the meta flow; nothing to announce until then
-    container.Bind<IFeatureUnlockService>().To<FeatureUnlockServiceStandIn>().AsSingle();
+    // Feature unlocks: the status, its announcement settings and the announcing service.
+    BindFeaturesUnlock(container);
     // The advertising facade over the stand-in mediation (settings, ads.json, trace/ads.jsonl),
     // with the offer and popup analytics. The slingshot tickets belong to their own module, which
     // takes them over; until then wins pay no tickets.

@@ -16,6 +16,7 @@
 #include "battle/stand_ins/proposal_controller_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "economy/chests/chest_opening_ui_actor.h"
+#include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
@@ -66,7 +67,9 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // ProposalController (field proposalController): comes with the meta flow; no offers until then
     container.Bind<IProposalController>().To<ProposalControllerStandIn>().AsSingle();
     BindBarrageController(container);
-    // DailyRewardsController (field dailyRewardsController): comes with the economy
+    // The shop's daily rewards, when the scene holds them (the scene's object names the items).
+    if (Field("dailyRewardsController"))
+        BindField<DailyRewards::DailyRewardsController>(container, "dailyRewardsController");
     Gods::BindGodPerkRuntime(container);
     BindField<Armies::NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then

@@ -13,6 +13,7 @@
 #include "game/bowfolk_islands_installer.h"
 #include "game/bowfolk_loader_installer.h"
 #include "game/bowfolk_main_installer.h"
+#include "meta/meta_registration.h"
 #include "persistence/configs/config_modules.h"
 #include "persistence/saves/saves_registration.h"
 #include "screens/screens_registration.h"
@@ -32,6 +33,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterEconomyComponents(registry);
     RegisterGameScreenComponents(registry);
     Gods::RegisterGodsComponents(registry);
+    RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

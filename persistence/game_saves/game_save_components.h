@@ -93,6 +93,12 @@ enum class FeatureKey : int32_t {
     GoldOffers = 500,
     SlingshotGame = 600,
 };
+inline constexpr Engine::EnumEntry kFeatureKeyNames[] = {
+    {"Shop", 0},          {"Heroes", 100},     {"Gods", 200},         {"Skins", 300},
+    {"DailyReward", 400}, {"GoldOffers", 500}, {"SlingshotGame", 600}};
+constexpr Engine::EnumNames FieldEnumNames(FeatureKey) {
+    return {"FeatureKey", kFeatureKeyNames};
+}
 
 // Which feature-unlock presentations were already shown.
 // Always starts fresh, also when old progress is moved over.

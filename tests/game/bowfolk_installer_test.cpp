@@ -24,6 +24,9 @@
 #include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/content_loader.h"
+#include "meta/features/feature_unlock_service.h"
+#include "meta/features/features_unlock_status.h"
+#include "meta/game_timers/game_timers_manager.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/game_configs/god_assets_collection.h"
@@ -77,8 +80,11 @@ TEST(BowfolkInstaller, BindsSettingsSavesAndServicesInTheirFixedOrderAndDeclares
         typeid(Thornvale::Sound::MusicController),
         typeid(ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>),
         typeid(IInternetConnectionChecker),
+        typeid(GameTimers::GameTimersManager),
         typeid(LevelLoader),
         typeid(Bowfolk::PlayerProfiler::PlayerProfiler),
+        typeid(FeaturesUnlock::FeaturesUnlockStatus),
+        typeid(FeaturesUnlock::FeatureUnlockService),
     };
     EXPECT_EQ(BoundInOrder(container, fixed), NamesOf(fixed));
     EXPECT_TRUE(container.signalBus().IsDeclared<NotificationScheduled>());

@@ -1,0 +1,43 @@
+// Listing the meta flow's types in functions the composition root calls keeps them in the
+// program when the layer is linked as a static library.
+#include "meta/meta_registration.h"
+
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/lifecycle_interfaces.h"
+#include "engine/scene/component_registry.h"
+#include "framework/commands/binder_extensions.h"
+#include "meta/contracts/i_feature_unlock_service.h"
+#include "meta/features/feature_unlock_service.h"
+#include "meta/features/features_unlock_settings.h"
+#include "meta/features/features_unlock_status.h"
+#include "meta/features/ui/ui_feature_unlock_popup.h"
+#include "meta/game_timers/game_timers_manager.h"
+#include "persistence/saves/saveable.h"
+
+namespace Bowfolk {
+
+void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
+}
+
+void BindFeaturesUnlock(Engine::DiContainer& container) {
+    using namespace FeaturesUnlock;
+    container.Bind<FeaturesUnlockStatus, IFeaturesUnlockStatus, Engine::IInitializable>()
+        .To<FeaturesUnlockStatus>()
+        .AsSingle();
+    Thornvale::Core::FromResourceSettings(container.Bind<FeaturesUnlockSettings>());
+    container.Bind<FeatureUnlockService, IFeatureUnlockService>().To<FeatureUnlockService>().AsSingle();
+}
+
+void BindGameTimersManager(Engine::DiContainer& container) {
+    using GameTimers::GameTimersManager;
+    using Data = GameTimersManager::SaveData;
+    container
+        .Bind<GameTimersManager, Engine::IInitializable, Thornvale::Saves::ISaveable,
+              Thornvale::Saves::ISaveableOf<Data>>()
+        .To<GameTimersManager>()
+        .AsSingle();
+}
+
+}  // namespace Bowfolk

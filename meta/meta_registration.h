@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+class DiContainer;
+}  // namespace Engine
+
+namespace Bowfolk {
+
+// The meta flow's component types (the feature announcement popup).
+void RegisterMetaComponents(Engine::ComponentRegistry& registry);
+
+// The feature unlocks: the status under its contracts and itself, the announcement settings
+// ("Settings/FeaturesUnlockSettings") and the announcing service, each one shared instance.
+void BindFeaturesUnlock(Engine::DiContainer& container);
+
+// The saved countdowns: one manager under itself and its save contracts.
+void BindGameTimersManager(Engine::DiContainer& container);
+
+}  // namespace Bowfolk
