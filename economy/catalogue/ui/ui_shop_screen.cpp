@@ -99,6 +99,10 @@ void UIShopScreen::Setup() {
         view->Initialize(item);
         if (cards)
             if (auto* cardsView = made->GetComponent<GodCardsItemView>()) cardsView->SetItem(cards);
+        bought_.push_back(view->OnItemBought().Subscribe([this] {
+            if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
+                ui->UpdateNodes();
+        }));
         views_.push_back(view);
     }
     const int rows = (static_cast<int>(views_.size()) + columns - 1) / columns;

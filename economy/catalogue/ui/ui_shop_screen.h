@@ -68,6 +68,8 @@ private:
     std::vector<ShopItemView*> views_;
     bool built_ = false;
     Engine::Connection back_;
+    // A purchase changes the balances the screen's header counters show.
+    std::vector<Engine::Connection> bought_;
 };
 
 }  // namespace Bowfolk::Catalogue
