@@ -16,6 +16,13 @@ void UIMenuScreen::Inject(Engine::Injector& injector) {
     presentation_ = injector.TryGet<ILevelPresentation>();
 }
 
+Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
+    UIMenuScreen* menu = co_await ui.SwitchScreenToAsync<UIMenuScreen>();
+    if (!menu) co_return;
+    ui.ShowScreen(menu);
+    menu->UpdateUI();
+}
+
 void UIMenuScreen::OnStartShow() {
     if (presentation_) presentation_->ShowCastle();
 }

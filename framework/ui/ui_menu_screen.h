@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_screen.h"
 
@@ -35,6 +36,11 @@ public:
 
 protected:
     void OnStartShow() override;
+
+public:
+    // Switches the open screens back to the main menu, shown and refreshed; nothing when the menu
+    // cannot be opened.
+    static Engine::Task<void> ReturnTo(UIController& ui);
 
 private:
     std::shared_ptr<Core::IProvider<UIController>> controllers_;

@@ -17,16 +17,7 @@ namespace Gameplay::UI {
 
 using Bowfolk::Presentation::LevelPresentationState;
 
-namespace {
-
-Engine::Task<void> SwitchToMenu(Thornvale::UI::UIController& ui) {
-    Thornvale::UI::UIMenuScreen* menu = co_await ui.SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
-    if (!menu) co_return;
-    ui.ShowScreen(menu);
-    menu->UpdateUI();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UIGodsScreen::Inject(Engine::Injector& injector) {
     UIScreen::Inject(injector);
@@ -133,7 +124,7 @@ void UIGodsScreen::UpdateStatue(bool showUnitsSpawnVfx) {
 void UIGodsScreen::BackToMenu() {
     if (IsClosing()) return;
     if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        SwitchToMenu(*ui).Forget();
+        Thornvale::UI::UIMenuScreen::ReturnTo(*ui).Forget();
 }
 
 void UIGodsScreen::Visit(Engine::FieldVisitor& v) {

@@ -19,16 +19,7 @@
 
 namespace Bowfolk::Catalogue {
 
-namespace {
-
-Engine::Task<void> SwitchToMenu(Thornvale::UI::UIController& ui) {
-    Thornvale::UI::UIMenuScreen* menu = co_await ui.SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
-    if (!menu) co_return;
-    ui.ShowScreen(menu);
-    menu->UpdateUI();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UIShopScreen::Inject(Engine::Injector& injector) {
     UIScreen::Inject(injector);
@@ -112,7 +103,7 @@ void UIShopScreen::Setup() {
 void UIShopScreen::BackToMenu() {
     if (IsClosing()) return;
     if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        SwitchToMenu(*ui).Forget();
+        Thornvale::UI::UIMenuScreen::ReturnTo(*ui).Forget();
 }
 
 void UIShopScreen::Visit(Engine::FieldVisitor& v) {
