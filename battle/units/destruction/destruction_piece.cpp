@@ -67,8 +67,8 @@ bool DestructionPiece::Break(float fadeOut) {
     if (broken_ || isKinematic_) return false;
     broken_ = true;
     auto* rb = gameObject().AddComponent<Engine::Rigidbody>();
-    // A piece broken before its structure weighed it keeps the body's default mass: a massless
-    // body would fly off at the first push.
+    // A brick let go before its wall weighed it keeps the engine's default mass; with none it would
+    // shoot away at the first push.
     if (mass_ > 0.0f) rb->SetMass(mass_);
     rigidBody_ = rb;
     DestructionBody* owner = body_.Get();
@@ -95,31 +95,31 @@ bool DestructionPiece::BreakFake(Engine::Transform* debrisParent, const Engine::
     const Engine::Vector3 end(start.x + std::sin(theta) * distance, -settings.FallDepth,
                               start.z + std::cos(theta) * distance);
     const float speed = random.Range(settings.FlightSpeedMin, settings.FlightSpeedMax);
-    // The flight is the parabola y(t) = start.y + rise·t − fall·t² over t in [0, 1]. Its top,
-    // `height` above the start, comes at t = apex (rise = 2·height/apex, fall = height/apex²);
-    // landing at −FallDepth at t = 1 makes apex the positive root of drop·apex² + 2·height·apex
-    // − height = 0.
-    const float drop = start.y + settings.FallDepth;
-    const float ratio = drop / height;
-    const float apex = (std::sqrt(ratio + 1.0f) - 1.0f) / ratio;
-    const float rise = 2.0f * height / apex;
-    const float fall = height / (apex * apex);
+    // Across the toss, with u running from 0 to 1, the brick's height is a downward parabola: it
+    // tops out `height` over the start at u = peak and has sunk to the landing depth at u = 1.
+    // A parabola peaking `height` up at `peak` climbs at 2·height/peak and bends by height/peak²;
+    // asking it to pass the landing depth at u = 1 leaves one positive choice of peak.
+    const float depthBelowStart = start.y + settings.FallDepth;
+    const float q = depthBelowStart / height;
+    const float peak = (std::sqrt(q + 1.0f) - 1.0f) / q;
+    const float climb = 2.0f * height / peak;
+    const float bend = height / (peak * peak);
     const float duration = Engine::Vector3::Distance(end, start) / speed;
-    // No height, or a start at or below the landing depth, leaves the parabola without a real
-    // apex (NaN, or a flight the wrong way); no speed never lands. Such a piece shrinks away.
-    if (!(height > 0.0f) || !(drop > 0.0f) || !std::isfinite(rise) || !std::isfinite(fall) ||
+    // Without a rise, or from a start no higher than the landing depth, there is no sensible curve
+    // (NaN, or one that goes the wrong way), and without speed it never lands: shrink instead.
+    if (!(height > 0.0f) || !(depthBelowStart > 0.0f) || !std::isfinite(climb) || !std::isfinite(bend) ||
         !(duration > 0.0f) || !std::isfinite(duration)) {
         HideQuick(settings.HideScaleDuration);
         return true;
     }
     Engine::Ref<Engine::Transform> self(&t);
     arcTween_ = Engine::Tweens::Float(world(), 0.0f, 1.0f, duration,
-                                      [self, start, end, rise, fall](float time) {
+                                      [self, start, end, climb, bend](float time) {
                                           Engine::Transform* piece = self.Get();
                                           if (!piece) return;
                                           const float c = Engine::Mathf::Clamp01(time);
                                           piece->SetPosition({start.x + c * (end.x - start.x),
-                                                              start.y + rise * time - fall * time * time,
+                                                              start.y + climb * time - bend * time * time,
                                                               start.z + c * (end.z - start.z)});
                                       })
                     .SetEase(Engine::Ease::Linear)
@@ -158,7 +158,7 @@ void DestructionPiece::ResetPiece() {
     KillAnimations();
     if (Engine::Rigidbody* rb = rigidBody_.Get()) {
         rb->SetIsKinematic(true);
-        // At once, so the collider belongs to the structure's body again before the next query.
+        // Immediately, so the next overlap query already sees the collider on the wall's body.
         world().DestroyImmediate(rb);
     }
     rigidBody_ = nullptr;
@@ -168,7 +168,7 @@ void DestructionPiece::ResetPiece() {
         t.SetLocalPosition(originalLocalPosition_);
         t.SetLocalRotation(originalLocalRotation_);
         t.SetLocalScale(originalLocalScale_);
-        // Breaking moved it to the debris layer; explosions look for it on the structure's again.
+        // It went to the rubble layer when it broke; blasts search the wall's own layer.
         gameObject().SetLayer(originalLayer_);
     }
     health_ = kFullHealth;

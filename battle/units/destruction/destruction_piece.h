@@ -14,35 +14,36 @@ namespace Bowfolk {
 class DestructionBody;
 class ExplosionBricksSettings;
 
-// A single block of a castle wall. Arrows and blasts can hurt it; once its structure lets it go it
-// leaves as debris (a falling body, a thrown arc or a quick shrink) and comes back to where it
-// was built when the castle is reset.
+// One brick of a castle wall. It can be shot like anything damageable; when its wall gives it up
+// it becomes rubble (tumbling under physics, tossed on a scripted curve, or simply shrunk away),
+// and a castle reset rebuilds it exactly where the level put it.
 class DestructionPiece final : public Engine::Component, public IDamagable {
     BOWFOLK_COMPONENT(DestructionPiece)
 
 public:
     static constexpr float kFullHealth = 5.0f;
 
-    // The authored fields: its collider, its node in the structure's graph, whether it anchors.
+    // Stored with the castle: the brick's collider, its node number and whether it holds the wall up.
     void Visit(Engine::FieldVisitor& v) override;
 
-    // Anchors shrug damage off; any other piece whose health runs out asks its structure to drop it.
+    // Foundation bricks ignore hits; another brick at zero health or below asks its wall to let it go.
     Engine::Event<const DamageReserved&>& OnDamageReserved() override { return onDamageReserved_; }
     float Health() const override { return health_; }
     void SetHealth(float value) { health_ = value; }
     void Damage(const DamageInfo& info) override;
 
-    // Drops as a rigid body of `mass` under the structure's debris parent, shrinking away after
-    // `fadeOut` seconds. False, doing nothing, for an anchor or a piece already gone.
+    // Turns the brick into a physics body weighing `mass`, parked under the wall's rubble node, and
+    // shrinks it out of sight once `fadeOut` seconds have passed. Refused (false) for foundation
+    // bricks and bricks that are already rubble.
     bool Break(float fadeOut);
-    // Thrown along a tweened parabola (no physics) under `debrisParent`, landing below the ground
-    // at the settings' fall depth. When the settings give no usable flight the piece shrinks
-    // away instead. False for an anchor or a piece already gone.
+    // Tosses the brick on a scripted curve (no physics) under `debrisParent`; it comes down under
+    // the ground at the settings' depth. Settings that allow no such curve make it shrink away
+    // instead. Refused (false) like Break.
     bool BreakFake(Engine::Transform* debrisParent, const Engine::Vector3& explosionPos, float force,
                    const ExplosionBricksSettings& settings);
-    // Cancels any pending fade and shrinks the piece to nothing over `duration` seconds.
+    // Drops whatever disappearance was scheduled and shrinks the brick away within `duration` s.
     void HideQuick(float duration);
-    // Puts the piece back where it was built, at full health and owned by no structure.
+    // Rebuilds the brick where the level placed it, unhurt, until a wall claims it again.
     void ResetPiece();
 
     int ClusterIndex() const { return clusterIndex_; }
@@ -66,7 +67,7 @@ protected:
 private:
     void CaptureBuiltPose();
     void KillAnimations();
-    // A tween ending that switches the piece object off.
+    // Scales the brick to nothing, then switches its object off.
     Engine::Tween Shrink(float duration, float delay);
 
     Engine::Ref<Engine::Rigidbody> rigidBody_;
@@ -85,7 +86,7 @@ private:
     Engine::Vector3 originalLocalScale_{1.0f, 1.0f, 1.0f};
     int originalLayer_ = 0;
     Engine::Tween fadeTween_;
-    // The thrown flight and its spin; a reset stops them with the fade so the piece stays put.
+    // The toss and its tumble; a reset stops them with the fade so the rebuilt brick stays put.
     Engine::Tween arcTween_;
     Engine::Tween spinTween_;
     Engine::Event<const DamageReserved&> onDamageReserved_;

@@ -12,9 +12,9 @@ using Bowfolk::DestructionPiece;
 
 namespace {
 
-// A lone piece (no structure) at `position`.
-DestructionPiece* LonePiece(Engine::World& world, const Engine::Vector3& position) {
-    Engine::GameObject* go = world.CreateGameObject("Lone");
+// A brick that belongs to no wall, standing at `position`.
+DestructionPiece* LooseBrick(Engine::World& world, const Engine::Vector3& position) {
+    Engine::GameObject* go = world.CreateGameObject("Loose");
     go->transform().SetPosition(position);
     auto* piece = go->AddComponent<DestructionPiece>();
     piece->SetCollider(go->AddComponent<Engine::BoxCollider>());
@@ -22,7 +22,8 @@ DestructionPiece* LonePiece(Engine::World& world, const Engine::Vector3& positio
     return piece;
 }
 
-Bowfolk::ExplosionBricksSettings FixedArc(float height, float fallDepth) {
+// Toss settings without randomness: one rise, 3 across, speed 10, landing `fallDepth` under ground.
+Bowfolk::ExplosionBricksSettings FixedToss(float height, float fallDepth) {
     Bowfolk::ExplosionBricksSettings s;
     s.ArcHeightMin = s.ArcHeightMax = height;
     s.HorizontalDistMin = s.HorizontalDistMax = 3.0f;
@@ -33,68 +34,68 @@ Bowfolk::ExplosionBricksSettings FixedArc(float height, float fallDepth) {
 
 }  // namespace
 
-TEST(DestructionPiece, DamageTakesThePieceOutOnceItsHealthRunsOut) {
+TEST(DestructionPiece, HitsWearABrickDownUntilItsWallLetsItGo) {
     Workshop shop;
     Bowfolk::DestructionBody* wall = shop.Wall(3, 2);
     shop.Settle();
     DestructionPiece* piece = PieceAt(*wall, 3, 1, 1);
-    piece->Damage(Hit(3.0f));
+    piece->Damage(Hit(4.0f));
     EXPECT_FALSE(piece->broken());
-    EXPECT_FLOAT_EQ(piece->Health(), 2.0f);
-    piece->Damage(Hit(3.0f));
+    EXPECT_FLOAT_EQ(piece->Health(), 1.0f);
+    piece->Damage(Hit(2.0f));
     EXPECT_TRUE(piece->broken());
     EXPECT_FLOAT_EQ(piece->Health(), -1.0f);
     EXPECT_TRUE(wall->Graph().IsRemoved(piece->graphIndex()));
-    // An anchor takes no damage and cannot be broken either way.
+    // A foundation brick shrugs off any hit and refuses both ways of breaking.
     DestructionPiece* anchor = PieceAt(*wall, 3, 0, 0);
     anchor->Damage(Hit(100.0f));
     EXPECT_FLOAT_EQ(anchor->Health(), DestructionPiece::kFullHealth);
     EXPECT_FALSE(anchor->Break(1.0f));
-    EXPECT_FALSE(anchor->BreakFake(nullptr, {}, 0.0f, FixedArc(1.0f, 3.0f)));
+    EXPECT_FALSE(anchor->BreakFake(nullptr, {}, 0.0f, FixedToss(1.0f, 2.5f)));
     EXPECT_FALSE(anchor->broken());
 }
 
-TEST(DestructionPiece, AFakeArcRisesItsHeightAndEndsAtTheFallDepth) {
+TEST(DestructionPiece, ATossedBrickTopsOutOverItsStartAndLandsUnderTheGround) {
     Workshop shop;
-    DestructionPiece* piece = LonePiece(shop.world, {0, 2, 0});
+    DestructionPiece* piece = LooseBrick(shop.world, {0, 1, 0});
     shop.world.Step(1);
-    ASSERT_TRUE(piece->BreakFake(nullptr, {}, 0.0f, FixedArc(1.25f, 3.0f)));
-    EXPECT_FALSE(piece->BreakFake(nullptr, {}, 0.0f, FixedArc(1.25f, 3.0f)));  // broken once only
+    ASSERT_TRUE(piece->BreakFake(nullptr, {}, 0.0f, FixedToss(2.0f, 2.5f)));
+    EXPECT_FALSE(piece->BreakFake(nullptr, {}, 0.0f, FixedToss(2.0f, 2.5f)));  // rubble stays rubble
     EXPECT_EQ(piece->rigidBody(), nullptr);
     float highest = -1e9f;
     for (int frame = 0; frame < 60; ++frame) {
         shop.world.Step(1);
         highest = std::max(highest, piece->transform().position().y);
     }
-    // Thrown from y = 2 with a 1.25 rise, landing at −3: the top of the flight is at 3.25.
-    EXPECT_NEAR(highest, 3.25f, 0.01f);
+    // Tossed from a height of 1 with a rise of 2: it peaks at 3 and comes to rest 2.5 under ground.
+    EXPECT_NEAR(highest, 3.0f, 0.01f);
     const Engine::Vector3 end = piece->transform().position();
-    EXPECT_NEAR(end.y, -3.0f, 1e-3f);
+    EXPECT_NEAR(end.y, -2.5f, 1e-3f);
     EXPECT_NEAR(std::sqrt(end.x * end.x + end.z * end.z), 3.0f, 1e-3f);
     EXPECT_TRUE(piece->gameObject().activeSelf());
-    shop.Run(8.0f);  // longer than the settings let thrown debris live
+    shop.Run(8.0f);  // past the lifetime tossed rubble is given
     EXPECT_FALSE(piece->gameObject().activeSelf());
 }
 
-// Flights that cannot be thrown (no rise, or a start at or under the landing depth) shrink the piece.
-TEST(DestructionPiece, AnArcWithoutASolutionHidesThePieceQuickly) {
+// Settings under which no toss can be made simply shrink the brick where it stands.
+TEST(DestructionPiece, ABrickThatCannotBeTossedShrinksInPlace) {
     struct Case {
         const char* name;
         float startY;
         float height;
     };
     const Case cases[] = {
-        {"no height", 2.0f, 0.0f},
-        {"negative height", 2.0f, -1.0f},
-        {"start at the fall depth", -3.0f, 1.0f},
-        {"start below the fall depth", -5.0f, 1.0f},
+        {"flat toss", 1.0f, 0.0f},
+        {"downward toss", 1.0f, -2.0f},
+        {"starting at the landing depth", -2.5f, 1.0f},
+        {"starting under the landing depth", -4.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Workshop shop;
-        DestructionPiece* piece = LonePiece(shop.world, {1, c.startY, 0});
+        DestructionPiece* piece = LooseBrick(shop.world, {1, c.startY, 0});
         shop.world.Step(1);
-        ASSERT_TRUE(piece->BreakFake(nullptr, {}, 0.0f, FixedArc(c.height, 3.0f)));
+        ASSERT_TRUE(piece->BreakFake(nullptr, {}, 0.0f, FixedToss(c.height, 2.5f)));
         EXPECT_TRUE(piece->broken());
         shop.Run(0.35f);  // the hide duration of 0.3 and a frame
         const Engine::Vector3 p = piece->transform().position();
@@ -104,44 +105,44 @@ TEST(DestructionPiece, AnArcWithoutASolutionHidesThePieceQuickly) {
     }
 }
 
-TEST(DestructionPiece, AQuickHideReplacesTheDelayedFade) {
+TEST(DestructionPiece, ShrinkingABrickAtOnceCancelsItsLaterFade) {
     Workshop shop;
-    DestructionPiece* fading = LonePiece(shop.world, {0, 5, 0});
-    DestructionPiece* hidden = LonePiece(shop.world, {5, 5, 0});
+    DestructionPiece* fading = LooseBrick(shop.world, {0, 5, 0});
+    DestructionPiece* hidden = LooseBrick(shop.world, {5, 5, 0});
     shop.world.Step(1);
-    ASSERT_TRUE(fading->Break(3.0f));
-    ASSERT_TRUE(hidden->Break(3.0f));
+    ASSERT_TRUE(fading->Break(2.0f));
+    ASSERT_TRUE(hidden->Break(2.0f));
     ASSERT_NE(hidden->rigidBody(), nullptr);
     EXPECT_FLOAT_EQ(hidden->rigidBody()->mass(), 2.0f);
-    hidden->HideQuick(0.3f);
-    shop.Run(0.4f);
+    hidden->HideQuick(0.25f);
+    shop.Run(0.35f);
     EXPECT_FALSE(hidden->gameObject().activeSelf());
     EXPECT_TRUE(fading->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(fading->transform().localScale().x, 1.0f);
-    shop.Run(4.1f);  // the fade: 3 s of delay and 1 s of shrinking
+    shop.Run(3.1f);  // 2 s before the shrink starts, then 1 s of shrinking
     EXPECT_FALSE(fading->gameObject().activeSelf());
 }
 
-TEST(DestructionPiece, AResetPieceIsWholeAtItsBuiltPoseAndBreaksAgain) {
+TEST(DestructionPiece, ARebuiltBrickStandsWhereTheLevelPutItAndCanBreakAgain) {
     Workshop shop;
     Engine::GameObject* parent = shop.world.CreateGameObject("Parent");
-    parent->transform().SetPosition({0, 3, 0});
+    parent->transform().SetPosition({0, 4, 0});
     Engine::GameObject* go = shop.world.CreateGameObject("Brick", &parent->transform());
-    go->transform().SetLocalPosition({1, 0, 0});
-    go->transform().SetLocalScale({2, 1, 1});
+    go->transform().SetLocalPosition({-1.5f, 0, 0});
+    go->transform().SetLocalScale({1, 3, 1});
     auto* piece = go->AddComponent<DestructionPiece>();
     piece->SetCollider(go->AddComponent<Engine::BoxCollider>());
     shop.world.Step(1);
     piece->SetHealth(-2.0f);
     ASSERT_TRUE(piece->Break(0.0f));
-    shop.Run(1.5f);  // fallen and faded out
+    shop.Run(1.5f);  // fallen, shrunk and switched off
     ASSERT_FALSE(go->activeSelf());
     piece->ResetPiece();
     EXPECT_TRUE(go->activeSelf());
     EXPECT_EQ(go->transform().parent(), &parent->transform());
-    EXPECT_FLOAT_EQ(go->transform().localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(go->transform().localPosition().x, -1.5f);
     EXPECT_FLOAT_EQ(go->transform().localPosition().y, 0.0f);
-    EXPECT_FLOAT_EQ(go->transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(go->transform().localScale().y, 3.0f);
     EXPECT_FLOAT_EQ(piece->Health(), DestructionPiece::kFullHealth);
     EXPECT_FALSE(piece->broken());
     EXPECT_EQ(piece->rigidBody(), nullptr);
