@@ -1,5 +1,9 @@
 #include "battle/units/projectiles/arrow.h"
 
+#include <optional>
+
+#include "battle/units/projectiles/flight_step.h"
+
 #include <cmath>
 #include <span>
 
@@ -26,25 +30,6 @@
 #include "framework/services/taptic_manager.h"
 
 namespace Bowfolk {
-
-namespace {
-
-bool Finite(const Engine::Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
-    const float length = v.magnitude();
-    return length > 0.00001f ? v / length : Engine::Vector3::zero();
-}
-
-void PlayAt(Engine::World& world, const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
-            const Engine::Vector3& position) {
-    if (!sound) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world)) manager->PlaySound(sound, position);
-}
-
-}  // namespace
 
 void Arrow::Visit(Engine::FieldVisitor& v) {
     Projectile::Visit(v);
@@ -95,7 +80,7 @@ void Arrow::SetGuaranteedTarget(Unit* unit) {
 }
 
 RagdollContoller* Arrow::attachedRagdoll() const {
-    return attachedRagdoll_.Get();
+    return stuck_.ragdoll();
 }
 
 ArrowInteractions Arrow::InteractionFor(const Engine::PhysicsMaterial* material) const {
@@ -108,11 +93,7 @@ ArrowInteractions Arrow::InteractionFor(const Engine::PhysicsMaterial* material)
 void Arrow::SetTeam(int32_t team) {
     team_ = team;
     if (!partsFound_) FindParts();
-    Engine::MeshRenderer* mesh = meshRenderer_.Get();
-    if (!mesh) return;
-    const ArrowSettings& s = settings();
-    if (team == 0 && s.playerMaterial) mesh->SetSharedMaterial(s.playerMaterial);
-    if (team == 1 && s.aiMaterial) mesh->SetSharedMaterial(s.aiMaterial);
+    Flight::ApplyTeamMaterial(meshRenderer_.Get(), settings(), team);
 }
 
 void Arrow::SetDoubledMaterial() {
@@ -136,13 +117,8 @@ void Arrow::OnGetFromPool(const Engine::Vector3& position, const Engine::Quatern
 }
 
 void Arrow::DropAttachment() {
-    attachedTransform_ = nullptr;
-    attachedPosition_ = Engine::Vector3::zero();
-    attachedRotation_ = Engine::Quaternion::identity();
+    stuck_.Clear();
     wiggleRotation_ = Engine::Quaternion::identity();
-    attachedToRagdoll_ = false;
-    ragdollEnabled_.Disconnect();
-    attachedRagdoll_ = nullptr;
 }
 
 bool Arrow::OnReturnToPool() {
@@ -169,27 +145,20 @@ void Arrow::MoveThroughPath(const ProjectilePath& path, float dt, float flightTi
     IProjectileTrail* t = trail();
     if (t && !t->IsVisible()) t->EnsureVisible();
     const float length = settings().arrowLength;
-    const Engine::Vector3 prev = targetPosition_;
-    pathTime_ += dt;
-    Engine::Vector3 next = path.Evaluate(pathTime_);
-    // A broken path must never hand a non-finite point to the transform or a ray.
-    if (!Finite(next) || !Finite(prev)) return;
-    Engine::Vector3 step = next - prev;
-    const float maxStep = kMaxStepSpeed * dt;
-    if (step.magnitude() > maxStep) {
-        next = prev + UnitOrZero(step) * maxStep;
-        step = next - prev;
-    }
-    targetPosition_ = next;
-    const float distance = step.magnitude();
-    if (distance > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(step));
-    transform().SetPosition(next);
+    const std::optional<Flight::Step> frame =
+        Flight::Advance(path, pathTime_, targetPosition_, dt, kMaxStepSpeed);
+    if (!frame) return;
+    const Engine::Vector3& prev = frame->from;
+    const Engine::Vector3& step = frame->move;
+    targetPosition_ = frame->to;
+    if (frame->distance > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(step));
+    transform().SetPosition(frame->to);
     if (t) t->UpdateFlightProgress(pathTime_, flightTime);
 
-    const Engine::Vector3 d = UnitOrZero(step);
+    const Engine::Vector3 d = frame->direction;
     if (d == Engine::Vector3::zero()) return;
-    const Engine::Vector3 origin = prev - d * length;
-    const float reach = distance + 0.7f * length;
+    const Engine::Vector3 origin = frame->RayOrigin(length);
+    const float reach = frame->RayReach(length);
 
     Engine::RaycastHit hit;
     if (Unit* guaranteed = guaranteedTarget_.Get(); guaranteed && guaranteed->capsule()) {
@@ -238,7 +207,7 @@ void Arrow::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev,
         if (!struckCollider) break;
         struckUnit = struck.GetComponentInParent<Unit>(true);
         if (struckUnit) {
-            PlayAt(world(), s.hitUnitSFX, transform().position());
+            Flight::PlaySoundAt(world(), s.hitUnitSFX, transform().position());
             cone = 45.0f;
         }
         if (RagdollContoller* ragdoll = struck.GetComponentInParent<RagdollContoller>(true))
@@ -255,7 +224,7 @@ void Arrow::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev,
             auto* body = gameObject().GetComponent<Engine::Rigidbody>();
             if (!body) body = gameObject().AddComponent<Engine::Rigidbody>();
             body->SetMaxAngularVelocity(360.0f);
-            const Engine::Vector3 d = UnitOrZero(step);
+            const Engine::Vector3 d = Flight::UnitOrZero(step);
             Engine::Vector3 torque =
                 transform().InverseTransformDirection(Engine::Vector3::Cross(d, hit.normal)) *
                 world().random().Range(-s.torqueRange, s.torqueRange);
@@ -296,9 +265,9 @@ Engine::Routine Arrow::PierceRoutine(Strike strike, bool stick) {
         Engine::Destroy(&gameObject());
         co_return;
     }
-    PlayAt(world(), settings().hitGroundSFX, transform().position());
+    Flight::PlaySoundAt(world(), settings().hitGroundSFX, transform().position());
     if (stick) {
-        AttachTo(*struck);
+        stuck_.Attach(transform(), *struck);
         if (auto* damagable = struck->gameObject().GetComponent<IDamagable>()) {
             // The arrow and the damageable are reached weakly: either may be gone when it dies.
             const Engine::Ref<Arrow> self(this);
@@ -316,7 +285,7 @@ Engine::Routine Arrow::PierceRoutine(Strike strike, bool stick) {
 
 bool Arrow::TryStick(const Strike& strike) {
     const float length = strike.step.magnitude();
-    const Engine::Vector3 u = UnitOrZero(strike.step);
+    const Engine::Vector3 u = Flight::UnitOrZero(strike.step);
     if (u == Engine::Vector3::zero()) return false;
     const Engine::Vector3 origin = strike.prev - u;
     const float reach = length + 2.0f;
@@ -329,7 +298,7 @@ bool Arrow::TryStick(const Strike& strike) {
         if (!target) return false;
         transform().SetPosition(h.point - transform().forward() * strike.sink);
         transform().SetParent(target, true);
-        AttachTo(*target);
+        stuck_.Attach(transform(), *target);
         return true;
     }
     if (physics.RaycastNonAlloc(origin, u, std::span<Engine::RaycastHit>(ragdollHits_), reach,
@@ -342,35 +311,10 @@ bool Arrow::TryStick(const Strike& strike) {
     Engine::Transform* struck = strike.transform.Get();
     RagdollContoller* ragdoll = struck ? struck->gameObject().GetComponent<RagdollContoller>() : nullptr;
     if (ragdoll)
-        AttachThroughRagdoll(*bone, *ragdoll);
+        stuck_.AttachThroughRagdoll(transform(), *bone, *ragdoll);
     else
-        AttachTo(*bone);
+        stuck_.Attach(transform(), *bone);
     return true;
-}
-
-void Arrow::AttachTo(Engine::Transform& target) {
-    attachedTransform_ = &target;
-    const Engine::Quaternion inverse = Engine::Quaternion::Inverse(target.rotation());
-    attachedPosition_ = inverse * (transform().position() - target.position());
-    attachedRotation_ = inverse * transform().rotation();
-}
-
-void Arrow::AttachThroughRagdoll(Engine::Transform& bone, RagdollContoller& ragdoll) {
-    attachedToRagdoll_ = true;
-    attachedRagdoll_ = &ragdoll;
-    const Engine::Ref<Arrow> self(this);
-    ragdollEnabled_ = ragdoll.Enabled().Subscribe([self] {
-        if (Arrow* arrow = self.Get()) arrow->OnRagdollEnabled();
-    });
-    Engine::Transform* origin = ragdoll.GetOriginBone(&bone);
-    AttachTo(origin ? *origin : bone);
-}
-
-void Arrow::OnRagdollEnabled() {
-    RagdollContoller* ragdoll = attachedRagdoll_.Get();
-    Engine::Transform* current = attachedTransform_.Get();
-    if (!ragdoll || !current) return;
-    if (Engine::Transform* bone = ragdoll->GetRagdollBone(current)) attachedTransform_ = bone;
 }
 
 void Arrow::LateUpdate() {
@@ -378,19 +322,18 @@ void Arrow::LateUpdate() {
 }
 
 void Arrow::Follow() {
-    if (!attachedTransform_.WasSet()) return;
-    Engine::Transform* target = attachedTransform_.Get();
-    if (!target) {
-        // What it stuck in is gone.
-        attachedTransform_ = nullptr;
-        Engine::Destroy(&gameObject());
-        return;
+    switch (stuck_.Place(transform(), wiggleRotation_)) {
+        case StuckAttachment::Follow::HolderGone:
+            // What it stuck in is gone.
+            Engine::Destroy(&gameObject());
+            return;
+        case StuckAttachment::Follow::HolderHidden:
+            gameObject().SetActive(false);
+            return;
+        case StuckAttachment::Follow::Loose:
+        case StuckAttachment::Follow::Held:
+            return;
     }
-    transform().SetPosition(target->position() + target->rotation() * attachedPosition_);
-    transform().SetRotation(target->rotation() * attachedRotation_ * wiggleRotation_);
-    RagdollContoller* ragdoll = attachedRagdoll_.Get();
-    if (!target->gameObject().activeInHierarchy() || (attachedToRagdoll_ && ragdoll && ragdoll->Removed()))
-        gameObject().SetActive(false);
 }
 
 Engine::Routine Arrow::WiggleRoutine(float cone) {
@@ -416,12 +359,12 @@ Engine::Routine Arrow::WiggleRoutine(float cone) {
 
 void Arrow::OnDisable() {
     // Deactivated while stuck in a ragdoll: it no longer follows the switch.
-    if (attachedToRagdoll_ && attachedRagdoll_) ragdollEnabled_.Disconnect();
+    stuck_.StopFollowingRagdoll();
 }
 
 void Arrow::OnDestroy() {
     damageReserved_.Disconnect();
-    ragdollEnabled_.Disconnect();
+    stuck_.StopListening();
     Projectile::OnDestroy();
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/units/projectiles/arrow_interactions.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/projectiles/stuck_attachment.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics_types.h"
@@ -49,8 +50,8 @@ public:
     IProjectileTrail* trail() const;
     Engine::MeshRenderer* meshRenderer() const { return meshRenderer_.Get(); }
     float pathTime() const { return pathTime_; }
-    Engine::Transform* attachedTransform() const { return attachedTransform_.Get(); }
-    bool attachedToRagdoll() const { return attachedToRagdoll_; }
+    Engine::Transform* attachedTransform() const { return stuck_.holder(); }
+    bool attachedToRagdoll() const { return stuck_.toRagdoll(); }
     RagdollContoller* attachedRagdoll() const;
     const Engine::Quaternion& wiggleRotation() const { return wiggleRotation_; }
     // What a strike on a collider with this material does (Pierce for none or no rule).
@@ -84,9 +85,6 @@ private:
     Engine::Routine PierceRoutine(Strike strike, bool stick);
     Engine::Routine WiggleRoutine(float cone);
     bool TryStick(const Strike& strike);
-    void AttachTo(Engine::Transform& target);
-    void AttachThroughRagdoll(Engine::Transform& bone, RagdollContoller& ragdoll);
-    void OnRagdollEnabled();
     void DropAttachment();
     void Follow();
 
@@ -97,10 +95,7 @@ private:
     std::array<Engine::RaycastHit, 3> ragdollHits_{};
     std::array<Engine::RaycastHit, 3> defenceHits_{};
     Engine::Vector3 targetPosition_;
-    Engine::Ref<Engine::Transform> attachedTransform_;
-    Engine::Vector3 attachedPosition_;
     int32_t team_ = 0;
-    Engine::Quaternion attachedRotation_ = Engine::Quaternion::identity();
     std::array<Engine::RaycastHit, 3> targetsHits_{};
     Engine::Vector3 childOriginalLocalPosition_;
     Engine::Ref<Unit> guaranteedTarget_;
@@ -109,9 +104,7 @@ private:
     // Keeps the materials of the rules alive, so their addresses stay unique.
     mutable std::vector<std::shared_ptr<Engine::PhysicsMaterial>> interactionMaterials_;
     mutable const ArrowSettings* interactionsFor_ = nullptr;
-    bool attachedToRagdoll_ = false;
-    Engine::Ref<RagdollContoller> attachedRagdoll_;
-    Engine::Connection ragdollEnabled_;
+    StuckAttachment stuck_;
     Engine::Connection damageReserved_;
     bool partsFound_ = false;
 };

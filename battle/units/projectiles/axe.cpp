@@ -1,5 +1,9 @@
 #include "battle/units/projectiles/axe.h"
 
+#include <optional>
+
+#include "battle/units/projectiles/flight_step.h"
+
 #include <cmath>
 #include <span>
 
@@ -27,21 +31,6 @@
 namespace Bowfolk {
 
 namespace {
-
-bool Finite(const Engine::Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
-    const float length = v.magnitude();
-    return length > 0.00001f ? v / length : Engine::Vector3::zero();
-}
-
-void PlayAt(Engine::World& world, const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
-            const Engine::Vector3& position) {
-    if (!sound) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world)) manager->PlaySound(sound, position);
-}
 
 void Show(Engine::GameObject* model, bool visible) {
     if (model) model->SetActive(visible);
@@ -124,11 +113,7 @@ ArrowInteractions Axe::InteractionFor(const Engine::PhysicsMaterial* material) c
 void Axe::SetTeam(int32_t team) {
     team_ = team;
     if (!partsFound_) FindParts();
-    Engine::MeshRenderer* mesh = meshRenderer_.Get();
-    if (!mesh) return;
-    const ArrowSettings& s = settings();
-    if (team == 0 && s.playerMaterial) mesh->SetSharedMaterial(s.playerMaterial);
-    if (team == 1 && s.aiMaterial) mesh->SetSharedMaterial(s.aiMaterial);
+    Flight::ApplyTeamMaterial(meshRenderer_.Get(), settings(), team);
 }
 
 void Axe::OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
@@ -141,10 +126,7 @@ void Axe::OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternio
 void Axe::StartSpin() {
     Engine::GameObject* model = axeModel_.Get();
     if (!model || !(rotationSpeed_ > 0.0f) || !std::isfinite(rotationSpeed_)) return;
-    rotationTween_ = Engine::Tweens::LocalRotate(model->transform(), Engine::Vector3(360.0f, 0.0f, 0.0f),
-                                                 1.0f / rotationSpeed_, Engine::RotateMode::LocalAxisAdd)
-                         .SetEase(Engine::Ease::Linear)
-                         .SetLoops(-1, Engine::LoopType::Incremental);
+    rotationTween_ = Flight::EndlessSpin(model->transform(), rotationSpeed_);
 }
 
 void Axe::StopSpin(bool complete) {
@@ -161,30 +143,23 @@ void Axe::MoveThroughPath(const ProjectilePath& path, float dt, float flightTime
         if (t) t->EnsureVisible();
         StartSpin();
     }
-    const Engine::Vector3 prev = targetPosition_;
-    pathTime_ += dt;
-    Engine::Vector3 next = path.Evaluate(pathTime_);
-    // A broken path must never hand a non-finite point to the transform or a ray.
-    if (!Finite(next) || !Finite(prev)) return;
-    Engine::Vector3 step = next - prev;
-    const float maxStep = kMaxStepSpeed * dt;
-    if (step.magnitude() > maxStep) {
-        next = prev + UnitOrZero(step) * maxStep;
-        step = next - prev;
-    }
-    targetPosition_ = next;
-    const float distance = step.magnitude();
-    if (distance > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(step));
-    transform().SetPosition(next);
+    const std::optional<Flight::Step> frame =
+        Flight::Advance(path, pathTime_, targetPosition_, dt, kMaxStepSpeed);
+    if (!frame) return;
+    const Engine::Vector3& prev = frame->from;
+    const Engine::Vector3& step = frame->move;
+    targetPosition_ = frame->to;
+    if (frame->distance > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(step));
+    transform().SetPosition(frame->to);
     if (t) t->UpdateFlightProgress(pathTime_, flightTime);
 
-    const Engine::Vector3 u = UnitOrZero(step);
+    const Engine::Vector3 u = frame->direction;
     if (u == Engine::Vector3::zero()) return;
     const float length = settings().arrowLength;
     auto& physics = world().GetOrCreateSystem<Engine::PhysicsWorld>();
     const int count =
-        physics.RaycastNonAlloc(prev - u * length, u, std::span<Engine::RaycastHit>(targetsHits_),
-                                distance + 0.7f * length, settings().hitMask);
+        physics.RaycastNonAlloc(frame->RayOrigin(length), u, std::span<Engine::RaycastHit>(targetsHits_),
+                                frame->RayReach(length), settings().hitMask);
     // The first hit the query reports, as the arrow's predecessor did; not always the nearest.
     if (count > 0) OnStrike(targetsHits_[0], prev, step);
 }
@@ -218,7 +193,7 @@ void Axe::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev, c
             struckUnit = unit;
             // Axes shatter on frozen units.
             if (unit->FreezeMoves() >= 1) Engine::Destroy(&gameObject());
-            PlayAt(world(), s.hitUnitSFX, transform().position());
+            Flight::PlaySoundAt(world(), s.hitUnitSFX, transform().position());
         }
     }
 
@@ -240,9 +215,9 @@ void Axe::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev, c
             auto* body = gameObject().GetComponent<Engine::Rigidbody>();
             if (!body) body = gameObject().AddComponent<Engine::Rigidbody>();
             body->SetMaxAngularVelocity(360.0f);
-            Engine::Vector3 torque =
-                transform().InverseTransformDirection(Engine::Vector3::Cross(UnitOrZero(step), hit.normal)) *
-                world().random().Range(-s.torqueRange, s.torqueRange);
+            Engine::Vector3 torque = transform().InverseTransformDirection(
+                                         Engine::Vector3::Cross(Flight::UnitOrZero(step), hit.normal)) *
+                                     world().random().Range(-s.torqueRange, s.torqueRange);
             torque.z = 0.0f;
             body->AddRelativeTorque(torque, Engine::ForceMode::VelocityChange);
             body->AddForce(hit.normal * -5.0f, Engine::ForceMode::VelocityChange);
@@ -263,7 +238,7 @@ void Axe::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev, c
 
 void Axe::Pierce(const Engine::Vector3& lastPosition, const Engine::Vector3& diff,
                  const Engine::RaycastHit& hit, float randomSink, bool attach) {
-    const Engine::Vector3 u = UnitOrZero(diff);
+    const Engine::Vector3 u = Flight::UnitOrZero(diff);
     const Engine::Vector3 origin = lastPosition - u;
     const float reach = diff.magnitude() + 2.0f;
     const ArrowSettings& s = settings();
@@ -288,7 +263,7 @@ void Axe::Pierce(const Engine::Vector3& lastPosition, const Engine::Vector3& dif
         if (struck && struck->gameObject().GetComponentInParent<Unit>(true))
             Engine::Destroy(&gameObject());
         else
-            PlayAt(world(), s.hitGroundSFX, transform().position());
+            Flight::PlaySoundAt(world(), s.hitGroundSFX, transform().position());
         if (attach && struck) Attach(*struck);
         transform().SetPosition(hit.point - transform().forward() * randomSink);
         return;
@@ -309,34 +284,22 @@ void Axe::Tilt(Engine::GameObject* model, const Engine::Quaternion& rest) {
     model->transform().SetLocalRotation(rest * Engine::Quaternion::Euler(0.0f, 0.0f, angle));
 }
 
-void Axe::Attach(Engine::Transform& target) {
+void Axe::PrepareToStick() {
     StopSpin(true);
     transform().SetRotation(Engine::Quaternion::identity());
     Show(axeModel_.Get(), false);
     Show(attachedAxe_.Get(), true);
     Tilt(attachedAxe_.Get(), attachedAxeRest_);
-    attachedTransform_ = &target;
-    const Engine::Quaternion inverse = Engine::Quaternion::Inverse(target.rotation());
-    attachedPosition_ = inverse * (transform().position() - target.position());
-    attachedRotation_ = inverse * transform().rotation();
+}
+
+void Axe::Attach(Engine::Transform& target) {
+    PrepareToStick();
+    stuck_.Attach(transform(), target);
 }
 
 void Axe::Attach(Engine::Transform& target, RagdollContoller& ragdoll) {
-    attachedToRagdoll_ = true;
-    attachedRagdoll_ = &ragdoll;
-    const Engine::Ref<Axe> self(this);
-    ragdollEnabled_ = ragdoll.Enabled().Subscribe([self] {
-        if (Axe* axe = self.Get()) axe->ReattachToRagdollBone();
-    });
-    Engine::Transform* origin = ragdoll.GetOriginBone(&target);
-    Attach(origin ? *origin : target);
-}
-
-void Axe::ReattachToRagdollBone() {
-    RagdollContoller* ragdoll = attachedRagdoll_.Get();
-    Engine::Transform* current = attachedTransform_.Get();
-    if (!ragdoll || !current) return;
-    if (Engine::Transform* bone = ragdoll->GetRagdollBone(current)) attachedTransform_ = bone;
+    PrepareToStick();
+    stuck_.AttachThroughRagdoll(transform(), target, ragdoll);
 }
 
 void Axe::LateUpdate() {
@@ -344,28 +307,19 @@ void Axe::LateUpdate() {
 }
 
 void Axe::Follow() {
-    if (!attachedTransform_.WasSet()) return;
-    Engine::Transform* target = attachedTransform_.Get();
-    if (!target) {
-        // What it stuck in is gone, so the axe goes too.
-        DropAttachment();
-        Engine::Destroy(&gameObject());
-        return;
+    switch (stuck_.Place(transform())) {
+        case StuckAttachment::Follow::HolderGone:
+            // What it stuck in is gone, so the axe goes too.
+            stuck_.Clear();
+            Engine::Destroy(&gameObject());
+            return;
+        case StuckAttachment::Follow::HolderHidden:
+            gameObject().SetActive(false);
+            return;
+        case StuckAttachment::Follow::Loose:
+        case StuckAttachment::Follow::Held:
+            return;
     }
-    transform().SetPosition(target->position() + target->rotation() * attachedPosition_);
-    transform().SetRotation(target->rotation() * attachedRotation_);
-    RagdollContoller* ragdoll = attachedRagdoll_.Get();
-    if (!target->gameObject().activeInHierarchy() || (attachedToRagdoll_ && ragdoll && ragdoll->Removed()))
-        gameObject().SetActive(false);
-}
-
-void Axe::DropAttachment() {
-    attachedTransform_ = nullptr;
-    attachedPosition_ = Engine::Vector3::zero();
-    attachedRotation_ = Engine::Quaternion::identity();
-    attachedToRagdoll_ = false;
-    ragdollEnabled_.Disconnect();
-    attachedRagdoll_ = nullptr;
 }
 
 bool Axe::OnReturnToPool() {
@@ -373,7 +327,7 @@ bool Axe::OnReturnToPool() {
     if (auto* body = gameObject().GetComponent<Engine::Rigidbody>()) Engine::Destroy(body);
     StopSpin(false);
     Engine::StopAllCoroutines(*this);
-    DropAttachment();
+    stuck_.Clear();
     pathTime_ = 0.0f;
     targetPosition_ = Engine::Vector3::zero();
     Show(preparingAxe_.Get(), true);
@@ -387,11 +341,11 @@ bool Axe::OnReturnToPool() {
 
 void Axe::OnDisable() {
     // Put away while stuck in a ragdoll: it no longer follows the switch to physics.
-    if (attachedToRagdoll_ && attachedRagdoll_) ragdollEnabled_.Disconnect();
+    stuck_.StopFollowingRagdoll();
 }
 
 void Axe::OnDestroy() {
-    ragdollEnabled_.Disconnect();
+    stuck_.StopListening();
     StopSpin(false);
     Projectile::OnDestroy();
 }

@@ -6,6 +6,7 @@
 
 #include "battle/units/projectiles/arrow_interactions.h"
 #include "battle/units/projectiles/projectile.h"
+#include "battle/units/projectiles/stuck_attachment.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics_types.h"
@@ -50,7 +51,8 @@ public:
     void Attach(Engine::Transform& target);
     // The same on an animated bone of `ragdoll`, moving to its physics twin once the ragdoll is on.
     void Attach(Engine::Transform& target, RagdollContoller& ragdoll);
-    void ReattachToRagdollBone();
+    // Stops the spin and swaps the flying model for the stuck one, at a random tilt.
+    void PrepareToStick();
 
     IProjectileTrail* trail() const;
     Engine::MeshRenderer* meshRenderer() const { return meshRenderer_.Get(); }
@@ -66,11 +68,11 @@ public:
     float randomAngleRange() const { return randomAngleRange_; }
     float pathTime() const { return pathTime_; }
     bool spinning() const { return rotationTween_.IsActive(); }
-    Engine::Transform* attachedTransform() const { return attachedTransform_.Get(); }
-    bool attachedToRagdoll() const { return attachedToRagdoll_; }
-    RagdollContoller* attachedRagdoll() const { return attachedRagdoll_.Get(); }
+    Engine::Transform* attachedTransform() const { return stuck_.holder(); }
+    bool attachedToRagdoll() const { return stuck_.toRagdoll(); }
+    RagdollContoller* attachedRagdoll() const { return stuck_.ragdoll(); }
     // Still hearing its ragdoll's switch to physics.
-    bool listensToRagdoll() const { return static_cast<bool>(ragdollEnabled_); }
+    bool listensToRagdoll() const { return stuck_.listensToRagdoll(); }
     // What a strike on a collider with this material does (Pierce for none or no rule).
     ArrowInteractions InteractionFor(const Engine::PhysicsMaterial* material) const;
 
@@ -92,7 +94,6 @@ private:
     void OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev, const Engine::Vector3& step);
     // Tilts a stuck model about its own z by a random angle within the range.
     void Tilt(Engine::GameObject* model, const Engine::Quaternion& rest);
-    void DropAttachment();
     void Follow();
 
     Engine::Ref<Engine::Component> trailComponent_;
@@ -109,10 +110,7 @@ private:
     std::array<Engine::RaycastHit, 3> defenceHits_{};
     std::array<Engine::RaycastHit, 3> targetsHits_{};
     Engine::Vector3 targetPosition_;
-    Engine::Ref<Engine::Transform> attachedTransform_;
-    Engine::Vector3 attachedPosition_;
     int32_t team_ = 0;
-    Engine::Quaternion attachedRotation_ = Engine::Quaternion::identity();
     Engine::Tween rotationTween_;
     Engine::Quaternion axeModelRest_ = Engine::Quaternion::identity();
     Engine::Quaternion attachedAxeRest_ = Engine::Quaternion::identity();
@@ -121,9 +119,7 @@ private:
     // Keeps the rules' materials alive, so their addresses stay unique.
     mutable std::vector<std::shared_ptr<Engine::PhysicsMaterial>> interactionMaterials_;
     mutable const ArrowSettings* interactionsFor_ = nullptr;
-    bool attachedToRagdoll_ = false;
-    Engine::Ref<RagdollContoller> attachedRagdoll_;
-    Engine::Connection ragdollEnabled_;
+    StuckAttachment stuck_;
     bool partsFound_ = false;
     bool readFromData_ = false;
 };

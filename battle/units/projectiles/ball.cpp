@@ -1,5 +1,9 @@
 #include "battle/units/projectiles/ball.h"
 
+#include <optional>
+
+#include "battle/units/projectiles/flight_step.h"
+
 #include <cmath>
 #include <limits>
 #include <span>
@@ -28,28 +32,13 @@ namespace Bowfolk {
 
 namespace {
 
-bool Finite(const Engine::Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
-    const float length = v.magnitude();
-    return length > 0.00001f ? v / length : Engine::Vector3::zero();
-}
-
-void PlayAt(Engine::World& world, const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
-            const Engine::Vector3& position) {
-    if (!sound) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world)) manager->PlaySound(sound, position);
-}
-
 void Show(Engine::GameObject* model, bool visible) {
     if (model) model->SetActive(visible);
 }
 
 // Facing along a direction; straight up or down keeps world z as the up reference.
 Engine::Quaternion Facing(const Engine::Vector3& direction) {
-    const Engine::Vector3 d = UnitOrZero(direction);
+    const Engine::Vector3 d = Flight::UnitOrZero(direction);
     if (std::fabs(Engine::Vector3::Dot(d, Engine::Vector3::up())) > 0.9999f)
         return Engine::Quaternion::LookRotation(d, Engine::Vector3(0, 0, 1));
     return Engine::Quaternion::LookRotation(d);
@@ -115,11 +104,7 @@ float Ball::ArrowLenght() const {
 void Ball::SetTeam(int32_t team) {
     team_ = team;
     if (!partsFound_) FindParts();
-    Engine::MeshRenderer* mesh = meshRenderer_.Get();
-    if (!mesh) return;
-    const ArrowSettings& s = settings();
-    if (team == 0 && s.playerMaterial) mesh->SetSharedMaterial(s.playerMaterial);
-    if (team == 1 && s.aiMaterial) mesh->SetSharedMaterial(s.aiMaterial);
+    Flight::ApplyTeamMaterial(meshRenderer_.Get(), settings(), team);
 }
 
 void Ball::OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
@@ -132,10 +117,7 @@ void Ball::OnGetFromPool(const Engine::Vector3& position, const Engine::Quaterni
 void Ball::StartSpin() {
     Engine::GameObject* model = projectileModel_.Get();
     if (!model || !(rotationSpeed_ > 0.0f) || !std::isfinite(rotationSpeed_)) return;
-    rotationTween_ = Engine::Tweens::LocalRotate(model->transform(), Engine::Vector3(360.0f, 0.0f, 0.0f),
-                                                 1.0f / rotationSpeed_, Engine::RotateMode::LocalAxisAdd)
-                         .SetEase(Engine::Ease::Linear)
-                         .SetLoops(-1, Engine::LoopType::Incremental);
+    rotationTween_ = Flight::EndlessSpin(model->transform(), rotationSpeed_);
 }
 
 void Ball::StopSpin(bool complete) {
@@ -157,30 +139,23 @@ void Ball::MoveThroughPath(const ProjectilePath& path, float dt, float flightTim
         if (t) t->EnsureVisible();
         StartSpin();
     }
-    const Engine::Vector3 prev = targetPosition_;
-    pathTime_ += dt;
-    Engine::Vector3 next = path.Evaluate(pathTime_);
-    if (!Finite(next) || !Finite(prev)) return;
-    Engine::Vector3 step = next - prev;
-    const float maxStep = kMaxStepSpeed * dt;
-    if (step.magnitude() > maxStep) {
-        next = prev + UnitOrZero(step) * maxStep;
-        step = next - prev;
-    }
-    targetPosition_ = next;
-    const float distance = step.magnitude();
-    if (distance > 0.0f) transform().SetRotation(Facing(step));
-    transform().SetPosition(next);
+    const std::optional<Flight::Step> frame =
+        Flight::Advance(path, pathTime_, targetPosition_, dt, kMaxStepSpeed);
+    if (!frame) return;
+    const Engine::Vector3& step = frame->move;
+    targetPosition_ = frame->to;
+    if (frame->distance > 0.0f) transform().SetRotation(Facing(step));
+    transform().SetPosition(frame->to);
     if (t) t->UpdateFlightProgress(pathTime_, flightTime);
 
-    const Engine::Vector3 u = UnitOrZero(step);
+    const Engine::Vector3 u = frame->direction;
     if (u == Engine::Vector3::zero()) return;
     const ArrowSettings& s = settings();
     const float length = s.arrowLength;
     auto& physics = world().GetOrCreateSystem<Engine::PhysicsWorld>();
     const int count =
-        physics.RaycastNonAlloc(prev - u * length, u, std::span<Engine::RaycastHit>(targetsHits_),
-                                distance + 0.7f * length, s.hitMask);
+        physics.RaycastNonAlloc(frame->RayOrigin(length), u, std::span<Engine::RaycastHit>(targetsHits_),
+                                frame->RayReach(length), s.hitMask);
     if (count <= 0) return;
     const Engine::RaycastHit hit = targetsHits_[0];
     Engine::Collider* collider = hit.collider;
@@ -204,7 +179,7 @@ void Ball::MoveThroughPath(const ProjectilePath& path, float dt, float flightTim
         if (!struckCollider) break;
         if (Unit* unit = struck.GetComponentInParent<Unit>(true)) {
             struckUnit = unit;
-            PlayAt(world(), s.hitUnitSFX, transform().position());
+            Flight::PlaySoundAt(world(), s.hitUnitSFX, transform().position());
         }
     }
     Bounce(step, hit, struckUnit);
@@ -216,16 +191,16 @@ void Ball::MoveThroughPath(const ProjectilePath& path, float dt, float flightTim
 
 void Ball::Bounce(const Engine::Vector3& diff, const Engine::RaycastHit& hit, Unit* unit) {
     StopSpin(true);
-    if (!unit) PlayAt(world(), settings().hitGroundSFX, transform().position());
+    if (!unit) Flight::PlaySoundAt(world(), settings().hitGroundSFX, transform().position());
     Show(preparingProjectile_.Get(), false);
     Show(attachedProjectile_.Get(), false);
     Show(hitGroundProjectile_.Get(), false);
     Show(projectileModel_.Get(), true);
-    Engine::Vector3 d = UnitOrZero(diff);
+    Engine::Vector3 d = Flight::UnitOrZero(diff);
     if (diff.sqrMagnitude() <= 0.0f) d = transform().forward();
     const Engine::Vector3 n = hit.normal;
-    Engine::Vector3 r = UnitOrZero(d - n * (2.0f * Engine::Vector3::Dot(d, n)));
-    r = UnitOrZero(r + Engine::Vector3::up() * bounceUpwardBoost);
+    Engine::Vector3 r = Flight::UnitOrZero(d - n * (2.0f * Engine::Vector3::Dot(d, n)));
+    r = Flight::UnitOrZero(r + Engine::Vector3::up() * bounceUpwardBoost);
     targetPosition_ = hit.point + n * bounceSurfaceOffset;
     transform().SetPosition(targetPosition_);
     if (r != Engine::Vector3::zero()) transform().SetRotation(Facing(r));
@@ -237,7 +212,7 @@ void Ball::Bounce(const Engine::Vector3& diff, const Engine::RaycastHit& hit, Un
 Engine::Routine Ball::Hop(Engine::Vector3 direction, Engine::Vector3 normal, Engine::Vector3 velocity) {
     Engine::Vector3 axis = Engine::Vector3::Cross(direction, normal);
     if (axis.sqrMagnitude() <= std::numeric_limits<float>::min()) axis = Engine::Vector3(1, 0, 0);
-    hopAxis_ = UnitOrZero(axis);
+    hopAxis_ = Flight::UnitOrZero(axis);
     hopVelocity_ = velocity;
     float elapsed = 0.0f;
     while (elapsed < fakeBounceDuration) {
