@@ -11,26 +11,14 @@
 #include <string>
 
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
 
 using AppTestSupport::GameRun;
-
-// Runs the built game headless on a data directory, from the source tree.
-GameRun PlayIn(const std::string& dataDir, const std::string& arguments) {
-    const std::string command = std::string("cd '") + BOWFOLK_SOURCE_DIR + "' && '" + BOWFOLK_EXECUTABLE +
-                                "' --headless --seed 1 --data-dir '" + dataDir + "' " + arguments + " 2>&1";
-    return AppTestSupport::Run(command);
-}
-
-// An int preference of prefs.json, or -1 when it is not there.
-int PrefInt(const nlohmann::json& prefs, const std::string& key) {
-    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
-    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
-    const nlohmann::json& value = entries[key]["value"];
-    return value.is_number_integer() ? value.get<int>() : -1;
-}
+using AppTestSupport::PlayIn;
+using AppTestSupport::PrefInt;
 
 // The same on a fresh data directory.
 GameRun Play(const std::string& arguments) {

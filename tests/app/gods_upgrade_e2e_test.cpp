@@ -12,40 +12,18 @@
 #include <string>
 
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
 
+using AppTestSupport::BigEndian;
 using AppTestSupport::GameRun;
+using AppTestSupport::PlayIn;
+using AppTestSupport::PrefInt;
+using AppTestSupport::ReadJson;
 
 const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
-
-// Runs the built game headless on a data directory, from the source tree.
-GameRun PlayIn(const std::filesystem::path& data, const std::string& arguments) {
-    return AppTestSupport::Run("cd '" + kSource.string() + "' && '" + BOWFOLK_EXECUTABLE +
-                               "' --headless --seed 1 --data-dir '" + data.string() + "' " + arguments +
-                               " 2>&1");
-}
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-// An int preference, or -1 when it is not there.
-int PrefInt(const nlohmann::json& prefs, const std::string& key) {
-    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
-    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
-    const nlohmann::json& value = entries[key]["value"];
-    return value.is_number_integer() ? value.get<int>() : -1;
-}
-
-// The big-endian 32-bit number at `at` of a PNG's bytes (the header's width and height).
-uint32_t BigEndian(const std::string& bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 TEST(GodsUpgradeEndToEnd, TheReplayPaysTheFirstPriceAndTheNextStartLoadsTheRaisedLevelAndThePick) {
     Engine::Testing::TempDirectory data;

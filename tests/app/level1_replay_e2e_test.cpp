@@ -32,6 +32,7 @@
 #include "persistence/saves/save_packer.h"
 #include "persistence/saves/save_value_json.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/product_run.h"
 #include "tests/app/replay_support.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -62,13 +63,8 @@ nlohmann::json SaveFile(BootedGame& game) {
 
 // A preference of <data dir>/prefs.json as int; -1 when it is not there.
 int PrefInt(BootedGame& game, const std::string& key) {
-    std::ifstream in(game.dataDir() / "prefs.json");
-    const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
-    if (prefs.is_discarded()) return -1;
-    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
-    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
-    const nlohmann::json& value = entries[key]["value"];
-    return value.is_number_integer() ? value.get<int>() : -1;
+    const nlohmann::json prefs = AppTestSupport::ReadJson(game.dataDir() / "prefs.json");
+    return prefs.is_discarded() ? -1 : AppTestSupport::PrefInt(prefs, key);
 }
 
 int SavedInt(const nlohmann::json& save, const char* component, const char* field) {

@@ -27,6 +27,7 @@
 #include "persistence/game_saves/game_save_components.h"
 #include "tests/app/booted_game.h"
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/app/replay_support.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -34,24 +35,14 @@ namespace {
 
 using AppTestSupport::BootedGame;
 using AppTestSupport::GameRun;
+using AppTestSupport::PlayIn;
+using AppTestSupport::ReadJson;
 using LevelState = Bowfolk::Signals::LevelState;
 
 constexpr const char* kReplay = "tests/scripts/meadow4_chest.json";
 constexpr const char* kMeadow4Prefs =
     R"({"format": 1, "entries": {"G_CurrentLevel": {"type": "int", "value": 3},)"
     R"( "G_LevelsPlayed": {"type": "int", "value": 3}}})";
-
-GameRun PlayIn(const std::filesystem::path& data, const std::string& arguments) {
-    return AppTestSupport::Run("cd '" + data.parent_path().string() +
-                               "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" BOWFOLK_EXECUTABLE
-                               "' --headless --seed 1 --data-dir '" +
-                               data.string() + "' " + arguments + " 2>&1");
-}
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& data) {
     std::vector<nlohmann::json> lines;
@@ -126,7 +117,8 @@ TEST(Meadow4ChestEndToEnd, TheSavedGameBetweenTheOpeningAndTheWinHoldsTheBombAnd
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "prefs.json") << kMeadow4Prefs;
     }
-    const GameRun game = PlayIn(whole, std::string("--script '") + BOWFOLK_SOURCE_DIR + "/" + kReplay + "'");
+    const GameRun game = PlayIn(whole, std::string("--script '") + BOWFOLK_SOURCE_DIR + "/" + kReplay + "'",
+                                whole.parent_path());
     ASSERT_EQ(game.status, 0) << game.output;
     EXPECT_TRUE(game.Has("[Script] 16 of 16 steps passed")) << game.output;
     EXPECT_FALSE(game.Has("\n[E] ")) << game.output;
@@ -144,11 +136,13 @@ TEST(Meadow4ChestEndToEnd, TheSavedGameBetweenTheOpeningAndTheWinHoldsTheBombAnd
     const int64_t wonAt = results[0].value("frame", int64_t{0});
     const int64_t stopAt = openedAt + 90;
     ASSERT_LT(stopAt, wonAt);
-    const GameRun cut = PlayIn(stopped, "--frames " + std::to_string(stopAt) + " --script '" +
-                                            BOWFOLK_SOURCE_DIR + "/" + kReplay + "'");
+    const GameRun cut = PlayIn(
+        stopped,
+        "--frames " + std::to_string(stopAt) + " --script '" + BOWFOLK_SOURCE_DIR + "/" + kReplay + "'",
+        stopped.parent_path());
     EXPECT_EQ(AppTestSupport::Lines(ReadTrace(stopped), "BoosterChestCollected").size(), 1u) << cut.output;
     EXPECT_TRUE(AppTestSupport::Lines(ReadTrace(stopped), "LevelWin").empty()) << cut.output;
-    const GameRun next = PlayIn(stopped, "--frames 60");
+    const GameRun next = PlayIn(stopped, "--frames 60", stopped.parent_path());
     ASSERT_EQ(next.status, 0) << next.output;
     const nlohmann::json loaded = ReadJson(stopped / "savefile.loaded.json");
     ASSERT_TRUE(loaded.is_object()) << next.output;

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the built game on a data directory and reads back what it left there: the preferences,
+// other JSON documents and the size of a picture it wrote. For the app tests only (they know
+// where the executable and the source tree are).
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/game_run.h"
+
+namespace AppTestSupport {
+
+// The built game, headless with seed 1, on `data`, started from `from` (the source tree unless a
+// test wants relative pictures to land elsewhere).
+inline GameRun PlayIn(const std::filesystem::path& data, const std::string& arguments,
+                      const std::filesystem::path& from = BOWFOLK_SOURCE_DIR) {
+    return Run("cd '" + from.string() + "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" +
+               BOWFOLK_EXECUTABLE + "' --headless --seed 1 --data-dir '" + data.string() + "' " + arguments +
+               " 2>&1");
+}
+
+// A JSON document, or a discarded value when it is missing or broken.
+inline nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// An int preference of a prefs.json document, or -1 when it is not there.
+inline int PrefInt(const nlohmann::json& prefs, const std::string& key) {
+    const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
+    if (!entries.contains(key) || !entries[key].contains("value")) return -1;
+    const nlohmann::json& value = entries[key]["value"];
+    return value.is_number_integer() ? value.get<int>() : -1;
+}
+
+// The big-endian 32-bit number at `at` of a PNG's bytes (the header's width and height).
+inline uint32_t BigEndian(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+}  // namespace AppTestSupport
