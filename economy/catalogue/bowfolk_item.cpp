@@ -1,5 +1,7 @@
 #include "economy/catalogue/bowfolk_item.h"
 
+#include "economy/daily_rewards/daily_reward_count.h"
+
 #include <exception>
 
 #include "battle/level/level_service.h"
@@ -25,13 +27,8 @@
 namespace Bowfolk::Catalogue {
 
 int32_t DailyRewardCount(const DailyRewardSettings& settings, int dayOfYear) {
-    const int lower = static_cast<int>(settings.rewardRange.x);
-    const int upper = static_cast<int>(settings.rewardRange.y);
-    Engine::Random random(dayOfYear);
-    // Range gives the lower bound for equal and reversed bounds alike.
-    const int32_t draw = random.Range(lower, upper);
-    if (settings.rewardMultiplicity == 0) return 0;
-    return draw / settings.rewardMultiplicity * settings.rewardMultiplicity;
+    return DailyRewards::DrawDailyCount(settings.rewardRange.x, settings.rewardRange.y,
+                                        settings.rewardMultiplicity, dayOfYear);
 }
 
 std::shared_ptr<BowfolkItemServices> BowfolkItemServices::From(Engine::Injector& injector) {

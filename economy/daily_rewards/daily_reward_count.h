@@ -10,5 +10,7 @@ namespace Bowfolk::DailyRewards {
 // ones the lower bound after an error line naming the item; a multiplicity of 0 gives 0.
 int32_t DailyRewardCount(float lower, float upper, int32_t multiplicity, int32_t dayOfYear,
                          std::string_view itemId);
+// The same draw without the error line, for callers that report a bad range themselves.
+int32_t DrawDailyCount(float lower, float upper, int32_t multiplicity, int32_t dayOfYear);
 
 }  // namespace Bowfolk::DailyRewards
