@@ -98,6 +98,8 @@ public:
 
     void SetServices(std::shared_ptr<const BowfolkItemServices> services) { services_ = std::move(services); }
     bool HasServices() const { return services_ != nullptr; }
+    // Takes the services from the container the catalogue loads in.
+    void Inject(Engine::Injector& injector) override { SetServices(BowfolkItemServices::From(injector)); }
 
     // Raised when the item's look changes without a purchase (a hero's ad views count up).
     Engine::Event<>& OnItemStateChanged() { return stateChanged_; }

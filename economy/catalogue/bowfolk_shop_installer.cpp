@@ -10,10 +10,8 @@
 #include "economy/catalogue/no_ads_item.h"
 #include "economy/catalogue/slingshot_tickets_item.h"
 #include "economy/catalogue/starter_pack_items.h"
-#include "economy/shop/shop_items_storage.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
-#include "engine/di/injector.h"
 
 namespace Bowfolk::Catalogue {
 
@@ -38,26 +36,11 @@ std::shared_ptr<Thornvale::Shop::ShopAssetTypeRegistry> GameShopAssetTypes() {
     return types;
 }
 
-void BowfolkItemsBinder::Inject(Engine::Injector& injector) {
-    container_ = &injector.container();
-    storage_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
-}
-
-void BowfolkItemsBinder::Tick() {
-    if (bound_ || !container_ || !storage_ || !storage_->initialized()) return;
-    bound_ = true;
-    Engine::Injector injector(*container_);
-    std::shared_ptr<const BowfolkItemServices> services = BowfolkItemServices::From(injector);
-    for (const auto& [id, item] : storage_->ShopItems())
-        if (auto* game = dynamic_cast<BowfolkItem*>(item.get())) game->SetServices(services);
-}
-
 void BowfolkShopInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Thornvale::Shop::ShopAssetTypeRegistry>().FromInstance(GameShopAssetTypes());
     container.Bind<Thornvale::Shop::IBuyer, AdCurrencyBuyer>().To<AdCurrencyBuyer>().AsSingle();
     container.Bind<Thornvale::Shop::IBuyer, GemsCurrencyBuyer>().To<GemsCurrencyBuyer>().AsSingle();
     container.Bind<Thornvale::Shop::IBuyer, FreeCurrencyBuyer>().To<FreeCurrencyBuyer>().AsSingle();
-    container.Bind<BowfolkItemsBinder, Engine::ITickable>().To<BowfolkItemsBinder>().AsSingle();
 }
 
 }  // namespace Bowfolk::Catalogue

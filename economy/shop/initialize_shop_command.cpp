@@ -21,6 +21,7 @@ std::string LastSegment(const std::string& name) {
 }  // namespace
 
 void InitializeShopCommand::Inject(Engine::Injector& injector) {
+    container_ = &injector.container();
     ScriptableObjectSearcher = injector.TryGet<IScriptableObjectSearcher>();
     CurrenciesStorage = injector.TryGet<ShopCurrenciesStorage>();
     ItemsStorage = injector.TryGet<ShopItemsStorage>();
@@ -68,6 +69,10 @@ Engine::Task<void> InitializeShopCommand::LoadItems() {
         asset.item->TimeService = TimeService.get();
         asset.item->Preferences = Preferences.get();
         asset.item->SetPricingResolver(PricingResolver);
+        if (container_) {
+            Engine::Injector injector(*container_);
+            asset.item->Inject(injector);
+        }
         items.push_back(std::move(asset.item));
     }
     ItemsStorage->Init(items);

@@ -44,6 +44,8 @@ protected:
 private:
     static Engine::Task<void> Load(std::shared_ptr<InitializeShopCommand> self);
     Engine::Task<void> LoadItems();
+
+    Engine::DiContainer* container_ = nullptr;
 };
 
 }  // namespace Thornvale::Shop

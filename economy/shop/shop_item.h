@@ -16,6 +16,9 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/services/player_prefs_stored_value.h"
 
+namespace Engine {
+class Injector;
+}
 namespace Thornvale::Time {
 class ITimeService;
 }
@@ -60,6 +63,9 @@ public:
     const std::string& GroupId() const { return groupId; }
     const std::string& DisplayName() const { return displayName.empty() ? assetName : displayName; }
 
+    // Lets a game's item take its own services from the container, after the catalogue's
+    // injections above and before Initialize.
+    virtual void Inject(Engine::Injector& injector) { (void)injector; }
     // Runs the pricing tick (every frame, through the catalogue).
     virtual void Tick();
     // Reads the stored pricing state (writing the asset's when there is none, or rebuilding it

@@ -96,10 +96,7 @@ CatalogueRig::~CatalogueRig() {
 void CatalogueRig::Start() {
     Get<Thornvale::Shop::ShopItemsStorage>()->Init(items_);
     Engine::Injector injector(container());
-    auto services = ::Bowfolk::Catalogue::BowfolkItemServices::From(injector);
-    for (const auto& item : items_)
-        if (auto* game = dynamic_cast<::Bowfolk::Catalogue::BowfolkItem*>(item.get()))
-            game->SetServices(services);
+    for (const auto& item : items_) item->Inject(injector);
 }
 
 void CatalogueRig::Buy(Thornvale::Shop::ShopItem& item) {
