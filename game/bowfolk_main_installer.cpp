@@ -15,6 +15,7 @@
 #include "battle/stand_ins/menu_tutorial_service_stand_in.h"
 #include "battle/stand_ins/proposal_controller_stand_in.h"
 #include "collection/gods/gods_bindings.h"
+#include "economy/catalogue/bowfolk_item.h"
 #include "economy/chests/chest_opening_ui_actor.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
@@ -68,8 +69,15 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<IProposalController>().To<ProposalControllerStandIn>().AsSingle();
     BindBarrageController(container);
     // The shop's daily rewards, when the scene holds them (the scene's object names the items).
-    if (Field("dailyRewardsController"))
+    if (Engine::GameObject* daily = Field("dailyRewardsController")) {
         BindField<DailyRewards::DailyRewardsController>(container, "dailyRewardsController");
+        // The game's items know whether a claim would give anything now.
+        if (auto* controller = daily->GetComponent<DailyRewards::DailyRewardsController>())
+            controller->SetPurchaseCheck([](Thornvale::Shop::ShopItem& item) {
+                auto* game = dynamic_cast<Catalogue::BowfolkItem*>(&item);
+                return game ? game->CanBePurchased() : item.Available() && !item.BoughtLimitExhausted();
+            });
+    }
     Gods::BindGodPerkRuntime(container);
     BindField<Armies::NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then

@@ -37,7 +37,7 @@ public:
         int32_t value = 0;
         friend bool operator==(const ShuffleArrayEllement&, const ShuffleArrayEllement&) = default;
     };
-    using PurchaseCheck = std::function<bool(const Thornvale::Shop::ShopItem&)>;
+    using PurchaseCheck = std::function<bool(Thornvale::Shop::ShopItem&)>;
 
     void Inject(Engine::Injector& injector) override;
     // Outside a container.
@@ -51,7 +51,7 @@ public:
     }
     const std::vector<std::string>& dailyRewardIds() const { return dailyRewardIds_; }
     // Whether an item can be bought now; by default its price is available and its purchase
-    // limit not reached.
+    // limit not reached. The game asks its own items.
     void SetPurchaseCheck(PurchaseCheck check) { purchaseCheck_ = std::move(check); }
 
     // Makes the order of today's UTC day, unless it exists already.

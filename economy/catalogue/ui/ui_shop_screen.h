@@ -25,12 +25,21 @@ namespace Thornvale::Shop {
 class ShopItemsStorage;
 }
 
+namespace Thornvale::Bowfolk::Save {
+class AdsSave;
+}
+namespace Bowfolk::DailyRewards {
+class DailyRewardsController;
+}
+
 namespace Bowfolk::Catalogue {
 
+class BowfolkItem;
 class ShopItemView;
 
-// The shop: a grid of the catalogue's items that can be sold, each with its buy button, laid out
-// in the authored order first. Its back button returns to the main menu.
+// The shop: a grid of the catalogue's items that can be sold, each with its buy button: the day's
+// rewards first in the day's order, then the others in the authored order. Its back button returns to the
+// main menu.
 class UIShopScreen final : public Thornvale::UI::UIScreen {
     BOWFOLK_COMPONENT(UIShopScreen)
 
@@ -53,10 +62,13 @@ private:
     void BackToMenu();
     // The catalogue's game items, authored order first, then by id.
     std::vector<std::string> ItemOrder() const;
+    void AddView(const std::string& id, const std::shared_ptr<BowfolkItem>& item);
 
     Engine::DiContainer* container_ = nullptr;
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    std::shared_ptr<DailyRewards::DailyRewardsController> daily_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::AdsSave> adsSave_;
     Engine::Ref<Engine::RectTransform> content_;
     Engine::Ref<Engine::Button> backButton_;
     std::string itemTemplate_ = "ShopItemView";

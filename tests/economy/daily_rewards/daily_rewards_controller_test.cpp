@@ -108,7 +108,7 @@ TEST(DailyRewardsController, AvailabilityAndTheOpenedDayFollowTheItemsAndTheSave
     rig.controller->SetPurchaseCheck(
         [](const Thornvale::Shop::ShopItem& item) { return item.Id() == "daily_1"; });
     EXPECT_TRUE(rig.controller->DailyRewardsAvaliable());
-    rig.controller->SetPurchaseCheck([](const Thornvale::Shop::ShopItem&) { return false; });
+    rig.controller->SetPurchaseCheck([](Thornvale::Shop::ShopItem&) { return false; });
     EXPECT_FALSE(rig.controller->DailyRewardsAvaliable());
 
     EXPECT_FALSE(rig.controller->IsShopOpenToday());

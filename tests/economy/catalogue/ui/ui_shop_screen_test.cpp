@@ -1,5 +1,5 @@
 // The shop screen made from its shipped template over a catalogue the test fills: one view per
-// item in the authored order, the day's rewards left to their own section, the god cards packs
+// item, the day's rewards first in the day's order and otherwise the authored order, the god cards packs
 // with their count and result popup, and the Davizer offer moved on by a Davizer pack purchase.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 #include "economy/catalogue/ui/god_cards_item_view.h"
 #include "economy/catalogue/ui/shop_item_view.h"
 #include "economy/catalogue/ui/ui_shop_screen.h"
+#include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/economy_registration.h"
+#include "economy/shop/shop_items_storage.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/di/di_container.h"
@@ -28,7 +30,9 @@ using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 
 struct ShopScreenRig {
-    ShopScreenRig() : rig(500, {"Merlin"}, TestSupport::DataSource()) {
+    // With `dailyRewards`, the scene's daily rewards hold those items of the catalogue.
+    explicit ShopScreenRig(std::vector<std::string> dailyRewards = {})
+        : rig(500, {"Merlin"}, TestSupport::DataSource()) {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(rig.world());
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterEconomyComponents(registry);
@@ -39,9 +43,23 @@ struct ShopScreenRig {
         rig.Add<DavizerItem>("davizer_pack_big", {Price(rig.gemsCurrency, 150)})->amount = 25;
         auto cards = rig.Add<GodCardsItem>("god_cards_zeus", {Price(rig.gemsCurrency, 60)});
         cards->cardType = "Zeus";
-        auto daily = rig.Add<GoldItem>("daily_gold", {Price(rig.adCurrency, 1)});
-        daily->IsDailyReward = true;
+        for (const char* id : {"daily_gold", "daily_gems", "daily_more_gold"})
+            rig.Add<GoldItem>(id, {Price(rig.adCurrency, 1)})->IsDailyReward = true;
         rig.Start();
+        if (!dailyRewards.empty()) {
+            Engine::GameObject* holder = rig.world().CreateGameObject("DailyRewards");
+            holder->SetActive(false);
+            daily = holder->AddComponent<Bowfolk::DailyRewards::DailyRewardsController>();
+            std::vector<std::shared_ptr<Thornvale::Shop::ShopItem>> items;
+            for (const std::string& id : dailyRewards)
+                items.push_back(rig.Get<Thornvale::Shop::ShopItemsStorage>()->ItemFor(id));
+            daily->UseSources(
+                rig.Get<Thornvale::Bowfolk::Save::AdsSave>(),
+                std::shared_ptr<const Thornvale::Time::ITimeService>(std::shared_ptr<void>(), &rig.clock));
+            daily->SetDailyRewards(items);
+            holder->SetActive(true);
+            rig.container().Bind<Bowfolk::DailyRewards::DailyRewardsController>().FromInstance(*daily);
+        }
         Engine::GameObject* made = rig.container().InstantiateTemplate("UI/Screens/UIShopScreen");
         screen = made ? made->GetComponent<UIShopScreen>() : nullptr;
         if (screen) screen->Setup();
@@ -58,6 +76,7 @@ struct ShopScreenRig {
     }
 
     CatalogueRig rig;
+    Bowfolk::DailyRewards::DailyRewardsController* daily = nullptr;
     UIShopScreen* screen = nullptr;
 };
 
@@ -70,6 +89,23 @@ TEST(UIShopScreen, ListsTheItemsInTheAuthoredOrderWithTheirPricesAndLeavesTheDai
     EXPECT_EQ(s.View("gold_pack_small")->priceText(), "Gems 50");
     EXPECT_EQ(s.View("no_ads")->priceText(), "Gems 200");
     EXPECT_EQ(s.View("daily_gold"), nullptr);
+}
+
+TEST(UIShopScreen, TheDayRewardsComeFirstInTheDaysOrderAndShowingTheShopMarksTheDaySeen) {
+    ShopScreenRig s({"daily_gold", "daily_gems", "daily_more_gold"});
+    ASSERT_NE(s.screen, nullptr);
+    ASSERT_NE(s.daily, nullptr);
+    std::vector<std::string> expected;
+    for (const auto& place : s.daily->ShuffleArray())
+        expected.push_back(s.daily->DailyRewards()[place.idx]->Id());
+    for (const char* id :
+         {"no_ads", "gold_pack_small", "god_cards_zeus", "davizer_pack_small", "davizer_pack_big"})
+        expected.push_back(id);
+    EXPECT_EQ(s.Ids(), expected);
+
+    EXPECT_FALSE(s.daily->IsShopOpenToday());
+    s.screen->Show();
+    EXPECT_TRUE(s.daily->IsShopOpenToday());
 }
 
 TEST(UIShopScreen, ABuyButtonBuysThroughTheShopAndTheViewShowsTheItemBought) {
