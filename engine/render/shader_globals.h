@@ -13,10 +13,12 @@ class Material;
 
 // Named colours and floats shared by every material of a world (fog, rim and shadow tints set by
 // the scene each frame). A material's own value of the same name wins; otherwise it sees these.
-// The GL backend reads the fog colour; the rest is kept for the game and tests to read back.
+// The GL backend reads the fog colour and depth; the rest is kept for the game and tests to read back.
 class ShaderGlobals : public WorldSystem {
 public:
     static constexpr std::string_view kFogColor = "_FogColor";
+    // How far from the camera the fog reaches its full colour.
+    static constexpr std::string_view kFogDepth = "_FogDepth";
 
     explicit ShaderGlobals(World& /*world*/) {}
 

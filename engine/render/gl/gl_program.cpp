@@ -97,4 +97,8 @@ void GlProgram::Set(int location, int value) {
     glUniform1i(location, value);
 }
 
+void GlProgram::Set(int location, float value) {
+    glUniform1f(location, value);
+}
+
 }  // namespace Engine

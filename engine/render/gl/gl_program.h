@@ -26,6 +26,7 @@ public:
     static void Set(int location, const Color& c);
     static void Set(int location, const Vector3& v);
     static void Set(int location, int value);
+    static void Set(int location, float value);
 
 private:
     explicit GlProgram(unsigned int id) : id_(id) {}

@@ -17,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_math.h"
+#include "engine/render/shader_globals.h"
 #include "engine/render/text/font_library.h"
 #include "engine/render/world_draw_list.h"
 
@@ -30,11 +31,15 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uMvp;
 uniform mat3 uNormalMatrix;
+uniform mat4 uModel;
+uniform vec3 uEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out float vDistance;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
+    vDistance = distance((uModel * vec4(aPosition, 1.0)).xyz, uEye);
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
@@ -45,6 +50,7 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vDistance;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -52,6 +58,8 @@ uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec4 uFogColor;
+uniform float uFogDepth;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor * texture(uTexture, vUv);
@@ -61,7 +69,13 @@ void main() {
         float diffuse = max(dot(n, -uLightDirection), 0.0);
         rgb *= uAmbient + uLightColor * diffuse;
     }
-    fragColor = vec4(rgb + uEmission, base.a);
+    rgb += uEmission;
+    // Distance fog: clear near the camera, reaching the fog colour (by its alpha) at the fog depth.
+    if (uFogColor.a > 0.0 && uFogDepth > 0.0) {
+        float fog = clamp((vDistance - 0.4 * uFogDepth) / (0.6 * uFogDepth), 0.0, 1.0) * uFogColor.a;
+        rgb = mix(rgb, uFogColor.rgb, fog);
+    }
+    fragColor = vec4(rgb, base.a);
 }
 )";
 
@@ -92,7 +106,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::filesystem::path assetRoot,
                        lit->Uniform("uTexture"),
                        lit->Uniform("uLightDirection"),
                        lit->Uniform("uLightColor"),
-                       lit->Uniform("uAmbient")};
+                       lit->Uniform("uAmbient"),
+                       lit->Uniform("uModel"),
+                       lit->Uniform("uEye"),
+                       lit->Uniform("uFogColor"),
+                       lit->Uniform("uFogDepth")};
     r->lit_ = std::move(lit);
     r->flat_ = std::move(flat);
     r->meshes_ = std::make_unique<GlMeshCache>();
@@ -194,6 +212,8 @@ void GlRenderer::DrawCamera(World& world, const Camera& camera, const RenderSett
                    Vector3(light.color.r, light.color.g, light.color.b) * light.intensity);
     GlProgram::Set(litUniforms_.ambient, Vector3(light.ambient.r, light.ambient.g, light.ambient.b));
     GlProgram::Set(litUniforms_.texture, 0);
+    GlProgram::Set(litUniforms_.eye, camera.transform().position());
+    globals_ = world.TryGetSystem<ShaderGlobals>();
     for (const MeshDraw& draw : drawList_.opaque) DrawMesh(drawList_, draw);
 
     glEnable(GL_BLEND);
@@ -231,6 +251,11 @@ void GlRenderer::DrawMesh(const CameraDrawList& list, const MeshDraw& draw) {
     const Color emission = material.GetColor(Material::kEmissionColor);
     GlProgram::Set(litUniforms_.emission, Vector3(emission.r, emission.g, emission.b));
     GlProgram::Set(litUniforms_.lit, material.unlit() ? 0 : 1);
+    GlProgram::Set(litUniforms_.model, draw.model);
+    const Color fog = globals_ ? globals_->ColorFor(material, ShaderGlobals::kFogColor) : Color(0, 0, 0, 0);
+    GlProgram::Set(litUniforms_.fogColor, fog);
+    GlProgram::Set(litUniforms_.fogDepth,
+                   globals_ ? globals_->FloatFor(material, ShaderGlobals::kFogDepth) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_->Get(material.mainTexture()).id);
     // Mirrored objects turn their triangles' winding over.

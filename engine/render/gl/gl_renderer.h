@@ -16,6 +16,7 @@ class GlMeshCache;
 class GlProgram;
 class GlTextureCache;
 class GlUiPass;
+class ShaderGlobals;
 
 // The OpenGL 3.3 drawing backend. Each frame it draws into its own framebuffer the size of the
 // screen: every camera in depth order (clearing its viewport as its clear flags say, opaque
@@ -62,7 +63,10 @@ private:
     struct {
         int mvp = -1, normalMatrix = -1, color = -1, emission = -1, lit = -1, texture = -1;
         int lightDirection = -1, lightColor = -1, ambient = -1;
+        int model = -1, eye = -1, fogColor = -1, fogDepth = -1;
     } litUniforms_;
+    // The world's shared material values for the camera being drawn (the fog); may be null.
+    const ShaderGlobals* globals_ = nullptr;
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlGlyphAtlas> glyphs_;

@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shader_globals.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/window/gl_test_scene.h"
@@ -41,6 +42,32 @@ TEST_F(GlRendererTest, UnlitMaterialsShowTheirColourAndLitOnesFollowTheLight) {
     right->GetComponent<Engine::MeshRenderer>()->material().SetColor("_EmissionColor", Color(0, 0, 0.5f, 1));
     Draw();
     EXPECT_NEAR(At(backend->ReadFrame(), kWidth / 2 + 50, kHeight / 2).b, 128, 3);
+}
+
+TEST_F(GlRendererTest, FarObjectsFadeIntoTheSharedFogColourUnlessTheirMaterialOptsOut) {
+    AddCamera();
+    // Two unlit boxes 5 in front of the camera: one fogged at a fog depth of 5 (fully), one whose
+    // material sets a clear fog of its own.
+    auto* fogged = AddShape("Fogged", "Cube", Color::red(), {-1.2f, 0, 0});
+    auto* clear = AddShape("Clear", "Cube", Color::red(), {1.2f, 0, 0});
+    for (auto* shape : {fogged, clear})
+        shape->GetComponent<Engine::MeshRenderer>()->material().SetShaderName("Unlit/Color");
+    const auto at = [&](int dx) { return At(backend->ReadFrame(), kWidth / 2 + dx, kHeight / 2); };
+    Draw();
+    EXPECT_TRUE(Near(at(-50), {255, 0, 0, 255})) << "no fog until the scene sets one";
+
+    auto& globals = world.GetOrCreateSystem<Engine::ShaderGlobals>();
+    globals.SetColor(Engine::ShaderGlobals::kFogColor, Color(0, 0, 1, 1));
+    globals.SetFloat(Engine::ShaderGlobals::kFogDepth, 4.0f);
+    clear->GetComponent<Engine::MeshRenderer>()->material().SetColor("_FogColor", Color(0, 0, 0, 0));
+    Draw();
+    EXPECT_TRUE(Near(at(-50), {0, 0, 255, 255})) << testing::PrintToString(at(-50));
+    EXPECT_TRUE(Near(at(50), {255, 0, 0, 255})) << testing::PrintToString(at(50));
+    // Half the colour at half strength.
+    globals.SetColor(Engine::ShaderGlobals::kFogColor, Color(0, 0, 1, 0.5f));
+    Draw();
+    EXPECT_NEAR(at(-50).r, 128, 4);
+    EXPECT_NEAR(at(-50).b, 128, 4);
 }
 
 TEST_F(GlRendererTest, BackFacesAreCulledAndMirroredObjectsStillShowTheirFronts) {
