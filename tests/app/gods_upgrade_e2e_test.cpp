@@ -27,8 +27,7 @@ const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 TEST(GodsUpgradeEndToEnd, TheReplayPaysTheFirstPriceAndTheNextStartLoadsTheRaisedLevelAndThePick) {
     Engine::Testing::TempDirectory data;
-    std::filesystem::copy(kSource / "tests/fixtures/gods", data.path(),
-                          std::filesystem::copy_options::recursive);
+    AppTestSupport::CopyFixture("gods", data.path());
     const nlohmann::json before = ReadJson(data.path() / "prefs.json");
     ASSERT_FALSE(before.is_discarded());
     ASSERT_EQ(PrefInt(before, "ZeusTokens"), 40);

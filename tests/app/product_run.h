@@ -21,6 +21,12 @@ inline GameRun PlayIn(const std::filesystem::path& data, const std::string& argu
                " 2>&1");
 }
 
+// Copies the fixture data directory tests/fixtures/<name> into `to`, as a player's save folder.
+inline void CopyFixture(const std::string& name, const std::filesystem::path& to) {
+    std::filesystem::copy(std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/fixtures" / name, to,
+                          std::filesystem::copy_options::recursive);
+}
+
 // A JSON document, or a discarded value when it is missing or broken.
 inline nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -27,8 +27,7 @@ const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 TEST(ShopBuyEndToEnd, TheReplayPaysBothPricesOnceAndTheNextStartLoadsTheNoAdsFlagAndBombs) {
     Engine::Testing::TempDirectory data;
-    std::filesystem::copy(kSource / "tests/fixtures/shop", data.path(),
-                          std::filesystem::copy_options::recursive);
+    AppTestSupport::CopyFixture("shop", data.path());
     const nlohmann::json before = ReadJson(data.path() / "prefs.json");
     ASSERT_FALSE(before.is_discarded());
     ASSERT_EQ(PrefInt(before, "G_PlayerGems"), 500);
