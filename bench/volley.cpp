@@ -7,23 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_registration.h"
 #include "battle/scene/camera_controller.h"
-#include "battle/units/i_barrage_shooter.h"
 #include "battle/units/i_barrage_targetable.h"
-#include "battle/units/projectiles/arrow.h"
 #include "battle/units/projectiles/arrow_settings.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/projectiles/barrage_controller.h"
-#include "battle/units/projectiles/projectile_path.h"
 #include "bench/fixed_shooter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
-#include "engine/scene/component_registry.h"
 
 namespace {
 
@@ -41,37 +34,14 @@ public:
     Engine::Bounds TargetableBounds() const override { return {}; }
 };
 
-using Shooter = BenchSupport::FixedShooter;
-
-// A battlefield: ground, the enemy's 30 targets near x = 80, a camera rig, 30 shooters at the
-// player's castle; the aim path climbs high, so arrows stay in the air for seconds.
-struct Field {
-    Engine::World world;
-    std::shared_ptr<Bowfolk::ArrowSettings> settings = std::make_shared<Bowfolk::ArrowSettings>();
-    std::vector<std::unique_ptr<Shooter>> shooters;
+// The shooting range with a camera rig and the volley controller over it.
+struct Field : BenchSupport::ShootingRange {
     Bowfolk::CameraController* camera = nullptr;
     Bowfolk::BarrageController controller;
 
-    Field() {
-        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
-        Bowfolk::RegisterBattleComponents(Engine::ComponentRegistry::Of(world));
-        world.time().SetFixedDeltaTime(0.033f);
-        world.GetOrCreateSystem<Engine::PhysicsWorld>();
-        settings->hitMask = 2369;
-        settings->ragdollMask = 1024;
-        settings->defenceMask = 2048;
-        Engine::GameObject* ground = world.CreateGameObject("Ground");
-        ground->SetLayer(8);
-        ground->transform().SetPosition({0, -0.5f, 0});
-        ground->AddComponent<Engine::BoxCollider>()->SetSize({600, 1, 100});
-        for (int i = 0; i < kShooters; ++i) {
-            Engine::GameObject* go = world.CreateGameObject("Target");
-            go->SetLayer(6);
-            go->transform().SetPosition(
-                {78.0f + 0.5f * static_cast<float>(i % 10), 10.0f + 2.0f * (i / 10), 0});
-            go->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
-            go->AddComponent<Target>();
-        }
+    Field()
+        : ShootingRange(kShooters, BenchSupport::MakeArrow,
+                        [](Engine::GameObject& go) { go.AddComponent<Target>(); }) {
         Engine::GameObject* rig = world.CreateGameObject("CameraRig");
         Engine::GameObject* cameraObject = world.CreateGameObject("Main Camera", &rig->transform());
         cameraObject->SetTag("MainCamera");
@@ -81,19 +51,6 @@ struct Field {
         controller.Use(
             world, camera, [] { return Engine::Vector3(-80, 10, 0); },
             [] { return Engine::Vector3(120, 40, 0); });
-        for (int i = 0; i < kShooters; ++i) {
-            shooters.push_back(std::make_unique<Shooter>(
-                world, Engine::Vector3(-80.0f + 0.4f * static_cast<float>(i), 12.0f, 0.0f), settings,
-                ground->transform()));
-        }
-    }
-
-    std::unique_ptr<Bowfolk::Barrage> Build() {
-        std::vector<Bowfolk::IBarrageShooter*> list;
-        for (auto& s : shooters) list.push_back(s.get());
-        const Bowfolk::ProjectilePath aim({-80, 12, 0}, {80, 11, 0}, 60.0f);
-        return std::make_unique<Bowfolk::Barrage>(world, list, aim, 1.0f, 0.5f, 1 << 6, 1 << 8, 0,
-                                                  Engine::Vector2(10.0f, 10.0f));
     }
 };
 
