@@ -109,8 +109,8 @@ void HeroPanel::Setup(const Settings::HeroArchetype& hero, std::vector<Engine::R
 
     DetachItem();
     heroSaleTimer_ = std::move(timer);
-    const bool onSale = !hero_.shopItemSale.empty() && heroSaleTimer_ && hero_.UseSaleInTawern &&
-                        heroSaleTimer_->Active();
+    const bool onSale =
+        !hero_.shopItemSale.empty() && heroSaleTimer_ && hero_.UseSaleInTawern && heroSaleTimer_->Active();
     shopItem_ = FindItem(onSale ? hero_.shopItemSale : hero_.shopItem);
     if (onSale) {
         // The card keeps its looks when the sale ends; the next purchase is at the regular price.
@@ -142,9 +142,11 @@ void HeroPanel::Block(bool enabled) {
 }
 
 void HeroPanel::ChooseButton() {
-    for (const auto* button : {&equipButton_, &removeButton_, &buyButton_, &adFreeButton_}) Show(*button, false);
+    for (const auto* button : {&equipButton_, &removeButton_, &buyButton_, &adFreeButton_})
+        Show(*button, false);
     Show(noConnect_, false);
-    if (Engine::Image* own = gameObject().GetComponent<Engine::Image>()) own->SetSpriteName(hero_.ButtonSprite);
+    if (Engine::Image* own = gameObject().GetComponent<Engine::Image>())
+        own->SetSpriteName(hero_.ButtonSprite);
     if (Engine::Image* back = background_.Get()) back->SetSpriteName(hero_.BackGroundSprite);
 
     const auto record = Record();
@@ -171,8 +173,8 @@ void HeroPanel::RefreshBuyButtonText() {
     }
     const auto record = Record();
     const auto pricing = shopItem_->CurrentPricing();
-    SetText(buyButtonText_, fmt::format("{}/{}", record ? record->AdViewsCount() : 0,
-                                        pricing ? pricing->Price : 0.0f));
+    SetText(buyButtonText_,
+            fmt::format("{}/{}", record ? record->AdViewsCount() : 0, pricing ? pricing->Price : 0.0f));
     Show(buyButtonText_, true);
     Show(hided_, false);
 }
@@ -281,8 +283,9 @@ void HeroPanel::OnRemove() {
     TapFeedback();
     const auto record = Record();
     const int index = record ? record->EquipIndex() : -1;
-    Engine::GameObject* marker =
-        index >= 0 && static_cast<size_t>(index) < slots_.size() ? slots_[static_cast<size_t>(index)].Get() : nullptr;
+    Engine::GameObject* marker = index >= 0 && static_cast<size_t>(index) < slots_.size()
+                                     ? slots_[static_cast<size_t>(index)].Get()
+                                     : nullptr;
     if (heroes_) heroes_->RemoveHero(hero_);
     if (record) record->SetEquipIndex(-1);
     Show(equipButton_, true);

@@ -49,8 +49,9 @@ bool HeroUpgradePurchase::RecoverLevel(Thornvale::Bowfolk::Save::HeroesSave& her
     const auto record = heroes.Of(key);
     if (!record) return false;
     if (record->Level() >= level) return true;
-    Engine::Log::Info("[HeroUpgradePurchase] '{}' is raised again to its paid level {}: the loaded save had {}",
-                      key, level, record->Level());
+    Engine::Log::Info(
+        "[HeroUpgradePurchase] '{}' is raised again to its paid level {}: the loaded save had {}", key, level,
+        record->Level());
     record->SetLevel(level);
     return true;
 }
@@ -65,7 +66,8 @@ bool HeroUpgradePurchase::CanUpgrade(const Settings::HeroArchetype& hero) const 
     return record && record->IsBought() && wallet_->CanSpent(Money(CurrencyInstance<Gem>(), Price(hero)));
 }
 
-bool HeroUpgradePurchase::TryUpgrade(const Settings::HeroArchetype& hero, const std::function<void()>& raise) {
+bool HeroUpgradePurchase::TryUpgrade(const Settings::HeroArchetype& hero,
+                                     const std::function<void()>& raise) {
     if (!CanUpgrade(hero)) return false;
     const auto record = heroes_->Of(hero.SaveName());
     if (record->Level() == std::numeric_limits<int32_t>::max()) return false;

@@ -50,12 +50,9 @@ void UIHeroScreen::OnStartShow() {
 }
 
 std::vector<Settings::HeroArchetype> UIHeroScreen::ListedHeroes() const {
-    const Thornvale::Bowfolk::IHeroArchetypes* list = archetypes_.get();
-    std::shared_ptr<Settings::HeroesSettings> loaded;
-    if (!list && settings_) {
-        loaded = settings_->S();
-        list = loaded.get();
-    }
+    // The loaded settings first; a bare hero list (tools, tests) when there are none.
+    const std::shared_ptr<Settings::HeroesSettings> loaded = settings_ ? settings_->S() : nullptr;
+    const Thornvale::Bowfolk::IHeroArchetypes* list = loaded ? loaded.get() : archetypes_.get();
     std::vector<Settings::HeroArchetype> heroes;
     if (!list) {
         Engine::Log::Error("[UIHeroScreen] No hero list; the tavern is empty");
