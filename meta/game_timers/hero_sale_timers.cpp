@@ -23,8 +23,9 @@ private:
 }  // namespace
 
 std::shared_ptr<ISaleTimer> HeroSaleTimers::HeroSaleTimer() {
-    if (!timers_) return nullptr;
-    std::shared_ptr<GameTimer> timer = timers_->GetTimer(TimerId::TrollSale);
+    const std::shared_ptr<GameTimersManager> timers = timers_.lock();
+    if (!timers) return nullptr;
+    std::shared_ptr<GameTimer> timer = timers->GetTimer(TimerId::TrollSale);
     if (!timer) return nullptr;
     return std::make_shared<GameSaleTimer>(std::move(timer));
 }

@@ -15,12 +15,13 @@ class GameTimersManager;
 // sale timer contract.
 class HeroSaleTimers final : public IHeroSaleTimers {
 public:
-    explicit HeroSaleTimers(std::shared_ptr<GameTimersManager> timers) : timers_(std::move(timers)) {}
+    explicit HeroSaleTimers(const std::shared_ptr<GameTimersManager>& timers) : timers_(timers) {}
 
     std::shared_ptr<ISaleTimer> HeroSaleTimer() override;
 
 private:
-    std::shared_ptr<GameTimersManager> timers_;
+    // Weak: screens holding this may outlive the container, and the manager must go with it.
+    std::weak_ptr<GameTimersManager> timers_;
 };
 
 // One shared HeroSaleTimers under its contract, over the bound GameTimersManager.

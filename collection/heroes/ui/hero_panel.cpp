@@ -312,6 +312,8 @@ void HeroPanel::OnUpgrade() {
     }
     UpgradeCheck();
     StorePower();
+    // The gem counters at the top of the screen.
+    if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
 }
 
 void HeroPanel::OnItemBought() {

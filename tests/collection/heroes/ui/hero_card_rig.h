@@ -2,6 +2,7 @@
 // A hero card made from its shipped template over the game's real shop, wallet and hero records
 // (CatalogueTesting::CatalogueRig), with a player heroes service of two construction points whose
 // heroes are a small test figure, the balance's upgrade prices and the upgrade payment.
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "battle/sides/player_heroes_service.h"
 #include "battle/sides/power_data.h"
 #include "battle/units/dynamic_construction.h"
+#include "battle/units/i_hero_construction.h"
 #include "collection/contracts/i_hero_sale_timer.h"
 #include "collection/heroes/ui/hero_panel.h"
 #include "collection/heroes/ui/hero_upgrade_purchase.h"
@@ -33,8 +35,9 @@
 
 namespace HeroCardTesting {
 
-// The figure the test heroes are made of: it only counts what the service asks of it.
-class CardTestHero final : public Bowfolk::DynamicConstruction {
+// The figure the test heroes are made of: which hero it is comes from its template; it only
+// counts what the service asks of it.
+class CardTestHero final : public Bowfolk::DynamicConstruction, public Bowfolk::IHeroConstruction {
     BOWFOLK_COMPONENT(CardTestHero)
 
 public:
@@ -42,6 +45,16 @@ public:
     void SetupForTurn(bool) override {}
     void Remove() override { Engine::Destroy(&gameObject()); }
     float GetPower() const override { return 1.0f; }
+    const Bowfolk::Settings::HeroArchetype& heroArchetype() const override { return archetype_; }
+    void Upgrade() override { ++upgrades; }
+    void Visit(Engine::FieldVisitor& v) override {
+        Bowfolk::DynamicConstruction::Visit(v);
+        v.Field("saveName", archetype_.saveName);
+    }
+    int upgrades = 0;
+
+private:
+    Bowfolk::Settings::HeroArchetype archetype_;
 };
 
 // A sale countdown the test runs and ends.
@@ -61,7 +74,7 @@ inline Bowfolk::Settings::HeroArchetype Hero(const std::string& name, const std:
                                              int32_t rarity = 0) {
     Bowfolk::Settings::HeroArchetype hero(name);
     hero.shopItem = item;
-    hero.hero = "Units/CardHero";
+    hero.hero = "Units/CardHero_" + item;
     hero.Sprite = "hero_" + item;
     hero.ButtonSprite = "hero_card_button";
     hero.BackGroundSprite = "hero_card_back";
@@ -74,7 +87,15 @@ inline std::filesystem::path PrepareAssets(const TestSupport::TempAssetDir& dir)
     std::filesystem::copy(TestSupport::DataSource() / "UI", dir.path() / "UI",
                           std::filesystem::copy_options::recursive);
     dir.Write("Settings/ShopSettings.json", R"({"AssetsLocation": "Resources"})");
-    dir.Write("Units/CardHero.json", R"({"name": "CardHero", "components": [{"type": "CardTestHero"}]})");
+    for (const char* name : {"Merlin", "Odysseus", "Hercules"}) {
+        std::string key = name;
+        key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+        dir.Write(
+            "Units/CardHero_" + key + ".json",
+            std::string(
+                R"({"name": "CardHero", "components": [{"type": "CardTestHero", "fields": {"saveName": ")") +
+                name + R"("}}]})");
+    }
     return dir.path();
 }
 

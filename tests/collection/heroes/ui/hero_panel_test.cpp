@@ -53,7 +53,10 @@ TEST(HeroPanel, EachHeroStateShowsExactlyOneActionWithItsText) {
         for (const char* action : kActions)
             EXPECT_EQ(HeroCardRig::Shown(*card, action), std::string(action) == c.shown) << action;
         EXPECT_EQ(HeroCardRig::Text(*card, "BuyButton/Price"), c.price);
-        EXPECT_EQ(HeroCardRig::Shown(*card, "AdFreeButton/Progress"), c.progress != nullptr);
+        // The progress rides on the ad button, so it shows only with it.
+        EXPECT_EQ(
+            HeroCardRig::Shown(*card, "AdFreeButton") && HeroCardRig::Shown(*card, "AdFreeButton/Progress"),
+            c.progress != nullptr);
         if (c.progress) {
             EXPECT_EQ(HeroCardRig::Text(*card, "AdFreeButton/Progress"), c.progress);
             EXPECT_FALSE(HeroCardRig::Shown(*card, "AdFreeButton/Watch"));
