@@ -11,6 +11,7 @@
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
+#include "collection/heroes/ui/heroes_ui_registration.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
@@ -32,6 +33,7 @@
 #include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/screen_registration.h"
+#include "meta/game_timers/hero_sale_timers.h"
 #include "meta/meta_registration.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/balance_config.h"
@@ -140,6 +142,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindUIWindowCache(container);
     container.Bind<IInternetConnectionChecker>().To<InternetConnectionChecker>().AsSingle();
     BindGameTimersManager(container);
+    GameTimers::BindHeroSaleTimers(container);
+    BindHeroesUi(container);
     // RewardService: comes with the economy
     BindLevelLoader(container);
     // HeroManager provider: comes with the collection

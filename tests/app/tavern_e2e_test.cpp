@@ -1,0 +1,96 @@
+// A returning player in the tavern through the built game: the shipped replay
+// (tests/scripts/tavern.json) on a copy of the old-key fixture (tests/fixtures/heroes/) opens the
+// tavern from the menu, recruits Merlin for gems, puts him on the castle and upgrades him once.
+// Both prices leave the preferences, the next start loads Merlin bought, on the first point and at
+// level 2, and the last frame, the tavern with Merlin's remove button, is drawn to a picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+using AppTestSupport::BigEndian;
+using AppTestSupport::GameRun;
+using AppTestSupport::PlayIn;
+using AppTestSupport::PrefInt;
+using AppTestSupport::ReadJson;
+
+const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
+
+// The saved record of a hero, whether the document keeps the records by key or as a list.
+nlohmann::json HeroRecord(const nlohmann::json& loaded, const std::string& key) {
+    if (!loaded.contains("Heroes") || !loaded["Heroes"].contains("Heroes")) return {};
+    const nlohmann::json& heroes = loaded["Heroes"]["Heroes"];
+    if (heroes.is_object() && heroes.contains(key)) return heroes[key];
+    if (heroes.is_array())
+        for (const nlohmann::json& entry : heroes) {
+            if (entry.value("Name", "") == key) return entry;
+            if (entry.contains("Key") && entry["Key"] == key && entry.contains("Value"))
+                return entry["Value"];
+        }
+    return {};
+}
+
+// Error lines other than the ones of a hero figure not shipped yet.
+int UnexpectedErrors(const std::string& output) {
+    std::istringstream lines(output);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[E] ", 0) == 0 && line.find("Units/Hero") == std::string::npos) ++count;
+    return count;
+}
+
+TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoadsHimAtLevelTwo) {
+    Engine::Testing::TempDirectory data;
+    std::filesystem::copy(kSource / "tests/fixtures/heroes", data.path(),
+                          std::filesystem::copy_options::recursive);
+    const nlohmann::json before = ReadJson(data.path() / "prefs.json");
+    ASSERT_FALSE(before.is_discarded());
+    ASSERT_EQ(PrefInt(before, "G_PlayerGems"), 1000);
+
+    const std::filesystem::path script = kSource / "tests/scripts/tavern.json";
+    const size_t steps = ReadJson(script)["steps"].size();
+    const std::filesystem::path picture = data.path() / "tavern.png";
+    // Started away from the source tree, so nothing the game writes lands there.
+    const GameRun run =
+        PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
+               std::filesystem::temp_directory_path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(
+        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        << run.output;
+    EXPECT_EQ(UnexpectedErrors(run.output), 0) << run.output;
+
+    // 300 gems for Merlin, 85 for his first upgrade.
+    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerGems"), 615);
+
+    std::filesystem::remove(data.path() / "savefile.loaded.json");
+    const GameRun next = PlayIn(data.path(), "--frames 60", std::filesystem::temp_directory_path());
+    ASSERT_EQ(next.status, 0) << next.output;
+    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    ASSERT_TRUE(loaded.is_object()) << next.output;
+    const nlohmann::json merlin = HeroRecord(loaded, "merlin");
+    ASSERT_TRUE(merlin.is_object()) << loaded.dump(1);
+    EXPECT_EQ(merlin.value("IsBought", false), true) << merlin.dump(1);
+    EXPECT_EQ(merlin.value("Level", -1), 2) << merlin.dump(1);
+    EXPECT_EQ(merlin.value("EquipIndex", -2), 0) << merlin.dump(1);
+    EXPECT_EQ(merlin.value("BoughtLevel", -2), 15) << merlin.dump(1);
+    EXPECT_EQ(loaded["Heroes"].value("HeroBuyingSource", -1), 1);
+    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerGems"), 615) << "no second payment";
+
+    if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
+    const std::string png = Engine::Testing::ReadFile(picture);
+    ASSERT_GE(png.size(), 24u) << run.output;
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(BigEndian(png, 16), 540u);
+    EXPECT_EQ(BigEndian(png, 20), 960u);
+}
+
+}  // namespace
