@@ -38,14 +38,23 @@ StartBuffsScreen* StartBuff::FindScreen() const {
 
 void StartBuff::Start() {
     screen_ = FindScreen();
-    if (StartBuffsScreen* screen = screen_.Get())
-        closing_ = screen->OnClose().Subscribe([this] { Apply(); });
-    else
+    if (!screen_)
         Engine::Log::Warning("[StartBuff] '{}' found no start-buffs screen; it will never take effect",
                              buffName_);
-    if (Engine::Button* button = applyButton_.Get())
-        pressed_ = button->onClick().Subscribe([this] { TryActivate(); });
+    Attach();
     RefreshState();
+}
+
+void StartBuff::OnEnable() {
+    // The first enabling comes before Start has found the screen; Start attaches then.
+    if (screen_) Attach();
+}
+
+void StartBuff::Attach() {
+    if (StartBuffsScreen* screen = screen_.Get(); screen && !closing_.connected())
+        closing_ = screen->OnClose().Subscribe([this] { Apply(); });
+    if (Engine::Button* button = applyButton_.Get(); button && !isActive_ && !pressed_.connected())
+        pressed_ = button->onClick().Subscribe([this] { TryActivate(); });
 }
 
 void StartBuff::OnDisable() {

@@ -78,6 +78,7 @@ protected:
     virtual void SetFreeUses(int32_t /*count*/) {}
 
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     Thornvale::Bowfolk::Save::EconomySave* economy() const { return economy_.get(); }
@@ -86,6 +87,8 @@ protected:
 
 private:
     Engine::Task<void> RunRewardedActivation();
+    // Listens to the screen's close and, until chosen, to the apply button.
+    void Attach();
     // The open start-buffs screen this tile sits on.
     StartBuffsScreen* FindScreen() const;
 
