@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "engine/core/world.h"
 #include "framework/ui/network_problem_popup.h"
 #include "framework/ui/no_internet_popup.h"
@@ -32,6 +33,7 @@ const std::map<std::string, Opener, std::less<>>& Screens() {
         {"UIExitScreen", &Open<Thornvale::UI::UIExitScreen>},
         {"NoInternetPopup", &Open<Thornvale::UI::NoInternetPopup>},
         {"NetworkProblemPopup", &Open<Thornvale::UI::NetworkProblemPopup>},
+        {"StartBuffsScreen", &Open<Bowfolk::StartBuffs::StartBuffsScreen>},
     };
     return screens;
 }

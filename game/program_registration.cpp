@@ -5,6 +5,7 @@
 #include "battle/battle_registration.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
+#include "collection/start_buffs/start_buffs_registration.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
@@ -35,6 +36,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterGameScreenComponents(registry);
     Gods::RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
+    StartBuffs::RegisterStartBuffsComponents(registry);
     RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);

@@ -227,10 +227,14 @@ def point(p=(0, 0, 0)):
     return {"localPosition": vec(p)}
 
 
+# Left of the towers, clear of the widest of them.
+BONUS_ANNEX_AT = (-10.5, 0, 0)
+
+
 def player_castle(name, land):
     """Three steps: the keep with twelve archer slots, a tower beside it, and a high tower that
-    replaces the tower; the god platform in front and the bonus annex behind stay hidden. Each
-    module's pieces reach up to its slots, so the archers stand on the stone. The god platform
+    replaces the tower; the god platform in front and the eight-slot bonus annex behind stay
+    hidden. Each module's pieces reach up to its slots, so the archers stand on the stone. The god platform
     holds the god's statue at its back and two god units at its front; the game paints it in the
     chosen god's colour (Settings/StatuesSettings)."""
     stone, roof = f"{MATERIAL_DIR}/{land}Stone", f"{MATERIAL_DIR}/{land}Roof"
@@ -243,8 +247,9 @@ def player_castle(name, land):
     god = module("GodPlatform", (5.5, 0, 0), wall((0, 2.6, 0), (3.2, 5.2, 3.0), stone, roof) + [
         zone("GodSlot", (0, 5.2, -0.75), (2 * SLOT, 1, SLOT)),
     ], active=False)
-    bonus = module("BonusAnnex", (-9.5, 0, 0), wall((0, 1.75, 0), (3.2, 3.5, 3.2), stone, roof)
-                   + slot_grid("Slot", (0, 3.5, 0), 2, 1, PLAYER_ARCHER), active=False)
+    # The castle start buff's annex: eight archer slots, as many as the buff brings archers.
+    bonus = module("BonusAnnex", BONUS_ANNEX_AT, wall((0, 1.75, 0), (6.2, 3.5, 3.2), stone, roof)
+                   + slot_grid("Slot", (0, 3.5, 0), 4, 2, PLAYER_ARCHER), active=False)
     fields = {
         "subLevel": "Castle/BonusAnnex",
         "godModule": "Castle/GodPlatform",
@@ -253,7 +258,7 @@ def player_castle(name, land):
         "modulePatches": [{}, {}, {"toDisable": ["Castle/Tower"]}],
         "statuePoints": [point((5.5, 5.2, 0.75)), point(), point()],
         "godModulePoints": [point((5.5, 0, 0)), point(), point((5.5, 0, 0.5))],
-        "subLevelPoints": [point((-9.5, 0, 0)), point(), point()],
+        "subLevelPoints": [point(BONUS_ANNEX_AT), point(), point()],
     }
     return content(name, fields, [keep, tower, high_tower, god, bonus])
 
