@@ -4,6 +4,7 @@
 
 #include "battle/battle_registration.h"
 #include "collection/gods/gods_bindings.h"
+#include "collection/heroes/heroes_bindings.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
@@ -33,6 +34,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterEconomyComponents(registry);
     RegisterGameScreenComponents(registry);
     Gods::RegisterGodsComponents(registry);
+    Heroes::RegisterHeroesComponents(registry);
     RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
