@@ -122,12 +122,14 @@ void HeroBalloon::DoSetup() {
         FlyToTarget();
         if (Engine::SpriteRenderer* icon = adIcon_.Get()) icon->gameObject().SetActive(true);
         RefreshAdIcon();
-        if (services_.rewards) rewardsUpdated_ = services_.rewards->Updated().Subscribe([this] { RefreshAdIcon(); });
+        if (services_.rewards)
+            rewardsUpdated_ = services_.rewards->Updated().Subscribe([this] { RefreshAdIcon(); });
     }
 
     if (services_.camera && services_.player) {
         Engine::Bounds frame = services_.player->CastleBounds();
-        const Engine::Vector3 marker = markerForBounds_.Get() ? markerForBounds_.Get()->localPosition() : Engine::Vector3();
+        const Engine::Vector3 marker =
+            markerForBounds_.Get() ? markerForBounds_.Get()->localPosition() : Engine::Vector3();
         frame.Encapsulate(target_ + marker);
         services_.camera->SetCameraZoomWithY(kCameraZoom, frame, kCameraTime);
     }
@@ -135,7 +137,9 @@ void HeroBalloon::DoSetup() {
 
 void HeroBalloon::FlyToTarget() {
     if (tween_.IsActive()) tween_.Kill();
-    tween_ = Engine::Tweens::Move(transform(), target_, appearanceDuration_).SetEase(Engine::Ease::OutCirc).SetLink(gameObject());
+    tween_ = Engine::Tweens::Move(transform(), target_, appearanceDuration_)
+                 .SetEase(Engine::Ease::OutCirc)
+                 .SetLink(gameObject());
 }
 
 void HeroBalloon::RefreshAdIcon() {
@@ -161,14 +165,15 @@ Engine::Task<void> HeroBalloon::WatchAd() {
         Gone();
         return Engine::Task<void>::CompletedTask();
     }
-    return WatchAdOf(Engine::Ref<HeroBalloon>(this), services_.rewards, [](HeroBalloon& balloon, Davizer::Result result) {
-        if (Davizer::ShouldReceiveReward(result)) {
-            balloon.SpawnHero();
-        } else {
-            balloon.FlyToTarget();
-            balloon.clicked_ = false;
-        }
-    });
+    return WatchAdOf(Engine::Ref<HeroBalloon>(this), services_.rewards,
+                     [](HeroBalloon& balloon, Davizer::Result result) {
+                         if (Davizer::ShouldReceiveReward(result)) {
+                             balloon.SpawnHero();
+                         } else {
+                             balloon.FlyToTarget();
+                             balloon.clicked_ = false;
+                         }
+                     });
 }
 
 void HeroBalloon::SpawnHero() {
@@ -213,7 +218,8 @@ Engine::Vector3 HeroBalloon::BobOffset(float t) const {
 
 Engine::Vector3 HeroBalloon::BobAngles(const Engine::Vector3& offset) const {
     const Engine::Vector3 at = initialPosition_ + offset;
-    return {(initialPosition_.z - at.z) * anglesRotationMod_, 0.0f, (initialPosition_.x - at.x) * anglesRotationMod_};
+    return {(initialPosition_.z - at.z) * anglesRotationMod_, 0.0f,
+            (initialPosition_.x - at.x) * anglesRotationMod_};
 }
 
 void HeroBalloon::FixedUpdate() {

@@ -70,6 +70,9 @@ public:
     bool isFree() const { return free_; }
     const Engine::Vector3& target() const { return target_; }
     Engine::Transform* body() const { return body_.Get(); }
+    Engine::GameObject* troll() const { return troll_.Get(); }
+    Engine::GameObject* poof() const { return poof_.Get(); }
+    Engine::SpriteRenderer* adIcon() const { return adIcon_.Get(); }
     // Where the bobbing puts the body at game time t, relative to its rest position, and its tilt.
     Engine::Vector3 BobOffset(float t) const;
     Engine::Vector3 BobAngles(const Engine::Vector3& offset) const;

@@ -22,8 +22,8 @@ bool IsFree(int level, std::span<const int32_t> options) {
 }
 
 bool IsIncreasing(std::span<const int32_t> options) {
-    return std::adjacent_find(options.begin(), options.end(),
-                              [](int32_t a, int32_t b) { return b <= a; }) == options.end();
+    return std::adjacent_find(options.begin(), options.end(), [](int32_t a, int32_t b) { return b <= a; }) ==
+           options.end();
 }
 
 }  // namespace Bowfolk::HeroBalloonOffer

@@ -103,9 +103,10 @@ void HeroManager::InitHeroes() {
     for (const HeroArchetype& hero : Heroes())
         if (IsUsable(hero)) sortedHeroes_.push_back(hero);
     // Equal indices keep the settings order, so unequipped heroes stay in it and go first.
-    std::stable_sort(sortedHeroes_.begin(), sortedHeroes_.end(), [this](const HeroArchetype& a, const HeroArchetype& b) {
-        return Record(a)->EquipIndex() < Record(b)->EquipIndex();
-    });
+    std::stable_sort(sortedHeroes_.begin(), sortedHeroes_.end(),
+                     [this](const HeroArchetype& a, const HeroArchetype& b) {
+                         return Record(a)->EquipIndex() < Record(b)->EquipIndex();
+                     });
     const int levelId = services_.levelId ? services_.levelId() : 0;
     for (const HeroArchetype& hero : sortedHeroes_) {
         const auto record = Record(hero);
@@ -122,10 +123,11 @@ void HeroManager::PoofOff(const HeroArchetype& hero) const {
 }
 
 int HeroManager::HeroCount() const {
-    return static_cast<int>(std::count_if(sortedHeroes_.begin(), sortedHeroes_.end(), [this](const HeroArchetype& hero) {
-        const auto record = Record(hero);
-        return record && record->IsBought();
-    }));
+    return static_cast<int>(
+        std::count_if(sortedHeroes_.begin(), sortedHeroes_.end(), [this](const HeroArchetype& hero) {
+            const auto record = Record(hero);
+            return record && record->IsBought();
+        }));
 }
 
 bool HeroManager::HaveGemsBuyAnyHero() const {
@@ -149,7 +151,8 @@ bool HeroManager::IsBalloonLevel() const {
 
 const HeroArchetype* HeroManager::ChooseBalloonHero() {
     const int level = LevelNumber();
-    const bool replay = services_.levelId && services_.lastLevel && services_.lastLevel() == services_.levelId();
+    const bool replay =
+        services_.levelId && services_.lastLevel && services_.lastLevel() == services_.levelId();
     const HeroArchetype* chosen = nullptr;
     int chosenDiff = HeroBalloonOffer::kNoOption;
     for (const HeroArchetype& hero : sortedHeroes_) {
@@ -210,8 +213,9 @@ void HeroManager::ShowBalloon(const HeroArchetype& hero, std::function<void()> c
     }
     HeroBalloon* balloon = root ? root->GetComponent<HeroBalloon>() : nullptr;
     if (!balloon) {
-        Engine::Log::Error("[HeroManager] The balloon '{}' of the hero '{}' carries no HeroBalloon; none is shown",
-                           hero.balloon, hero.StoredSaveName());
+        Engine::Log::Error(
+            "[HeroManager] The balloon '{}' of the hero '{}' carries no HeroBalloon; none is shown",
+            hero.balloon, hero.StoredSaveName());
         if (root) Engine::Destroy(root);
         (*once)();
         return;
@@ -219,8 +223,8 @@ void HeroManager::ShowBalloon(const HeroArchetype& hero, std::function<void()> c
     if (const auto record = Record(hero)) record->SetBalloonFirstShowed(true);
     balloon_ = balloon;
     const HeroArchetype taken = hero;
-    balloon->Setup(hero, [this, taken, once] { TakeBalloonHero(taken, [once] { (*once)(); }); },
-                   [once] { (*once)(); });
+    balloon->Setup(
+        hero, [this, taken, once] { TakeBalloonHero(taken, [once] { (*once)(); }); }, [once] { (*once)(); });
 }
 
 }  // namespace Bowfolk

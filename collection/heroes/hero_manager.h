@@ -39,7 +39,8 @@ class PlayerHeroesService;
 
 // The battle scene's heroes: puts the equipped heroes on the castle at each level start, counts
 // the owned ones, tells whether one can be upgraded, and offers the level's hero balloon.
-class HeroManager final : public Thornvale::Core::MonoProvided<HeroManager, IHeroManager>, public IHeroManager {
+class HeroManager final : public Thornvale::Core::MonoProvided<HeroManager, IHeroManager>,
+                          public IHeroManager {
     BOWFOLK_COMPONENT(HeroManager)
 
 public:

@@ -26,7 +26,8 @@ void HeroShopConductor::Inject(Engine::Injector& injector) {
     services_.controllers = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     services_.items =
         injector.TryGet<Thornvale::Settings::ISettingsInstance<Thornvale::Settings::HeroItemsCollection>>();
-    services_.heroSettings = injector.TryGet<Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>>();
+    services_.heroSettings =
+        injector.TryGet<Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>>();
     services_.signals = injector.TryGet<Engine::SignalBus>();
     services_.features = injector.TryGet<IFeatureUnlockService>();
     services_.world = injector.container().world();
@@ -56,10 +57,11 @@ void HeroShopConductor::OnRecruited(const std::string& heroName) {
     if (IsHeroScreenOpen()) return;
     const auto items = services_.items ? services_.items->S() : nullptr;
     const auto heroes = services_.heroSettings ? services_.heroSettings->S() : nullptr;
-    const Settings::HeroArchetype* hero = items && heroes ? items->GetArchetypeByID(heroName, *heroes) : nullptr;
+    const Settings::HeroArchetype* hero =
+        items && heroes ? items->GetArchetypeByID(heroName, *heroes) : nullptr;
     if (!hero) {
-        Engine::Log::Warning("[HeroShopConductor] No hero is listed for the item '{}'; the castle stays as it is",
-                             heroName);
+        Engine::Log::Warning(
+            "[HeroShopConductor] No hero is listed for the item '{}'; the castle stays as it is", heroName);
         return;
     }
     PlayerHeroesService* castle = services_.heroes.get();
@@ -68,7 +70,8 @@ void HeroShopConductor::OnRecruited(const std::string& heroName) {
     castle->BuildDynamicConstruction(hero->hero, false);
     if (services_.world && !hero->InitSFX.empty())
         if (auto* sounds = Thornvale::Sound::SoundManager::Instance(*services_.world))
-            sounds->PlaySound(services_.world->GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(hero->InitSFX));
+            sounds->PlaySound(
+                services_.world->GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(hero->InitSFX));
     if (services_.save)
         if (const auto record = services_.save->Of(hero->SaveName())) record->SetEquipIndex(0);
 }

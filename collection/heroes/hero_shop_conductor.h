@@ -44,7 +44,8 @@ public:
         std::shared_ptr<PlayerHeroesService> heroes;
         std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> save;
         std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers;
-        std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Settings::HeroItemsCollection>> items;
+        std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Settings::HeroItemsCollection>>
+            items;
         std::shared_ptr<Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>> heroSettings;
         std::shared_ptr<Engine::SignalBus> signals;
         std::shared_ptr<IFeatureUnlockService> features;
