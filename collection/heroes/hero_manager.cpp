@@ -213,10 +213,13 @@ void HeroManager::ShowBalloon(const HeroArchetype& hero, std::function<void()> c
     }
     HeroBalloon* balloon = root ? root->GetComponent<HeroBalloon>() : nullptr;
     if (!balloon) {
-        Engine::Log::Error(
-            "[HeroManager] The balloon '{}' of the hero '{}' carries no HeroBalloon; none is shown",
-            hero.balloon, hero.StoredSaveName());
-        if (root) Engine::Destroy(root);
+        // A template that could not be made has been reported by the instantiator already.
+        if (root) {
+            Engine::Log::Error(
+                "[HeroManager] The balloon '{}' of the hero '{}' carries no HeroBalloon; none is shown",
+                hero.balloon, hero.StoredSaveName());
+            Engine::Destroy(root);
+        }
         (*once)();
         return;
     }

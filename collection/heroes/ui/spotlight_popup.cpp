@@ -56,6 +56,12 @@ void SpotlightPopup::LateUpdate() {
             finger->gameObject().SetActive(true);
 }
 
+bool SpotlightPopup::TryCloseFromBackButton() {
+    if (tapped_) return false;
+    OnTap();
+    return true;
+}
+
 void SpotlightPopup::OnTap() {
     if (tapped_) return;
     tapped_ = true;

@@ -26,6 +26,8 @@ public:
     void Setup(Engine::Transform& target, std::function<void()> callback);
     // The player's tap (the full-screen button reports it).
     void OnTap();
+    // The back key counts as the tap, so the balloon is never left behind a closed spotlight.
+    bool TryCloseFromBackButton() override;
 
     bool fingerShown() const;
     bool tapped() const { return tapped_; }
