@@ -156,7 +156,8 @@ TEST(HeroManager, OneLevelHeroesAreAlwaysFreeAndHeroesWithoutLevelsNeverCome) {
     for (int number : {1, 8, 20}) {
         SCOPED_TRACE(number);
         EXPECT_EQ(f.Offer(number), "");
-        EXPECT_FALSE(f.manager->IsBalloonLevel());
+        // Only Odysseus' own level is marked; Artemis has none.
+        EXPECT_EQ(f.manager->IsBalloonLevel(), number == 8);
     }
 }
 
