@@ -46,7 +46,11 @@ TEST(HeroContents, EveryHeroShopItemIsListedWithTheHeroItRecruits) {
     for (const char* name : {"HeroMerlin", "HeroOdysseus", "HeroHercules", "HeroArtemis", "HeroSale"}) {
         SCOPED_TRACE(name);
         ShopHeroItem item;
-        ASSERT_TRUE(Engine::ReadJsonText(Text(std::string("data/Shop/Items/") + name + ".json"), item));
+        // Only the hero fields of the item are read here.
+        Engine::JsonReaderOptions options;
+        options.warnUnknownMembers = false;
+        ASSERT_TRUE(
+            Engine::ReadJsonText(Text(std::string("data/Shop/Items/") + name + ".json"), item, options));
         ASSERT_EQ(item.type, "HeroItem");
         const Bowfolk::Settings::HeroArchetype* hero = items.GetArchetypeByID(item.id, heroes);
         ASSERT_NE(hero, nullptr);

@@ -55,6 +55,7 @@ struct ConductorField : CastleTestSupport::CastleField {
         heroSettings->s->SetAllHeroesArchetypes({merlin});
         items->s->HeroShopItems = {{"merlin", "Merlin"}};
         save->Create("merlin");
+        signals->DeclareSignal<Bowfolk::Signals::RecruitedNewHero>();
         Bowfolk::HeroShopConductor::Services s;
         s.heroes = heroes;
         s.save = save;
