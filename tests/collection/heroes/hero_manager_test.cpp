@@ -10,6 +10,7 @@
 #include "collection/heroes/hero_balloon_offer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_saves/hero_info.h"
 #include "persistence/game_saves/heroes_save.h"
@@ -106,7 +107,12 @@ TEST(HeroManager, HeroesThatCannotBeUsedAreLeftOutWithoutBalloonOrBuild) {
     noTemplate.hero.clear();
     HeroesField f({Hero("Falling", {6, 4}), noTemplate, Hero("Good", {1})});
     for (const char* name : {"Falling", "NoTemplate", "Good"}) f.Record(name)->SetEquipIndex(0);
+    Engine::LogCapture capture;
     EXPECT_EQ(f.Offer(1), "Good");
+    const auto errors = capture.Lines(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("'Falling'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("'NoTemplate'"), std::string::npos) << errors[1];
     EXPECT_EQ(f.recorder->built, (std::vector<std::string>{"Units/Good"}));
     ASSERT_EQ(f.manager->sortedHeroes().size(), 1u);
 }
