@@ -30,7 +30,15 @@ void BindHeroManagerProvider(Engine::DiContainer& container) {
 }
 
 void BindHeroesSceneRows(Engine::DiContainer& container) {
-    Thornvale::Settings::BindSettingsInstance<Thornvale::Settings::HeroItemsCollection>(container);
+    using Items = Thornvale::Settings::SettingsInstance<Thornvale::Settings::HeroItemsCollection>;
+    // A scene set up without the settings module gets an empty list rather than no scene.
+    container
+        .Bind<Thornvale::Settings::ISettingsInstance<Thornvale::Settings::HeroItemsCollection>,
+              Thornvale::Settings::ISettingsInstanceRegistry, Engine::IInitializable>()
+        .FromMethod([](Engine::Injector& injector) {
+            return std::make_shared<Items>(injector.TryGet<Thornvale::Settings::ISettingsProvider>());
+        })
+        .AsSingle();
     container.Bind<HeroShopConductor, Engine::IInitializable, Engine::IDisposable>()
         .To<HeroShopConductor>()
         .AsSingle()
