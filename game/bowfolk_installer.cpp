@@ -10,6 +10,7 @@
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
+#include "collection/heroes/heroes_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "economy/chests/chest_loot_provider.h"
@@ -94,6 +95,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Settings::BindSettingsInstance;
 
     // Settings.
+    Heroes::BindHeroesSettingsTypes(container);
     FromResourceSettings(container.Bind<GameTimersSettings>(), SettingsPath);
     BindSettingsInstance<Bowfolk::Settings::HeroesSettings>(container);
     BindSettingsInstance<Bowfolk::Settings::ProjectilePoolSettings>(container);
@@ -146,7 +148,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindHeroesUi(container);
     // RewardService: comes with the economy
     BindLevelLoader(container);
-    // HeroManager provider: comes with the collection
+    Heroes::BindHeroManagerProvider(container);
     // Hero cage (HeroCageService, HeroCageSettings, HeroCageSave): come with the collection; a
     // stand-in whose cage is never due until then
     container.Bind<IHeroCageService>().To<HeroCageServiceStandIn>().AsSingle();

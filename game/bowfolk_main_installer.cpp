@@ -11,11 +11,12 @@
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
-#include "battle/stand_ins/hero_manager_stand_in.h"
 #include "battle/stand_ins/menu_tutorial_service_stand_in.h"
 #include "battle/stand_ins/proposal_controller_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "economy/catalogue/bowfolk_item.h"
+#include "collection/heroes/hero_manager.h"
+#include "collection/heroes/heroes_bindings.h"
 #include "economy/chests/chest_opening_ui_actor.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
@@ -54,8 +55,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<Ground>(container, "ground");
     BindField<CameraController>(container, "cameraController");
     BindLevelPresentationController(container);
-    // HeroManager (field heroManager): comes with the collection; a player without heroes until then
-    container.Bind<IHeroManager>().To<HeroManagerStandIn>().AsSingle();
+    BindField<HeroManager, HeroManager, IHeroManager>(container, "heroManager");
     BindField<Thornvale::UI::UIController>(container, "uiController");
 #if BOWFOLK_DEVELOPMENT
     // The wallet debug panel on the screen canvas, behind its button: development builds only.
@@ -92,8 +92,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindPeekSettings(container);
     BindExplosionBricksSettings(container);
     // ForceUpdateSystemAdapter: comes with the meta flow
-    // HeroItemsCollection: comes with the collection
-    // HeroShopConductor: comes with the collection
+    Heroes::BindHeroesSceneRows(container);
     BindAbilityObserver(container);
 }
 

@@ -6,6 +6,7 @@
 #include "collection/gods/gods_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/start_buffs/start_buffs_registration.h"
+#include "collection/heroes/heroes_bindings.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
@@ -37,6 +38,7 @@ void RegisterProgram(Engine::World& world) {
     Gods::RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
+    Heroes::RegisterHeroesComponents(registry);
     RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);

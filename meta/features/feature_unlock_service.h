@@ -43,7 +43,7 @@ public:
     // (may be empty) will be called: something was queued, or a run is already going, which the
     // new features join. Every kept callback is called once, when the run's last popup closed.
     // Features opened earlier and never announced are marked announced without a popup.
-    bool TryShowFeatureUnlocks(Thornvale::UI::UIController* uiController, std::function<void()> onComplete);
+    bool TryShowFeatureUnlocks(Thornvale::UI::UIController* uiController, std::function<void()> onComplete) override;
     // Shows the next queued feature, or ends the run.
     void ShowNext();
 

@@ -12,6 +12,7 @@
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/ability_observer.h"
+#include "collection/heroes/hero_manager.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "engine/di/lifecycle_interfaces.h"
@@ -62,6 +63,9 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     Engine::GameObject* navObject = world.CreateGameObject("NavMeshService");
     auto* nav = navObject->AddComponent<Armies::NavMeshService>();
     installer->SetField("navMeshService", navObject);
+    Engine::GameObject* heroesObject = world.CreateGameObject("HeroManager");
+    auto* heroes = heroesObject->AddComponent<HeroManager>();
+    installer->SetField("heroManager", heroesObject);
     // uiController is left empty, as a scene author might.
 
     Engine::DiContainer container;
@@ -76,12 +80,14 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_EQ(container.Resolve<CastleUnitSpawner>().get(), spawner);
     EXPECT_EQ(container.Resolve<CameraController>().get(), camera);
     EXPECT_EQ(container.Resolve<Armies::NavMeshService>().get(), nav);
+    EXPECT_EQ(container.Resolve<IHeroManager>().get(), heroes);
     EXPECT_TRUE(container.HasBinding<Armies::BattleArmiesController>());
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_NE(container.TryResolve<PlayerArmyService>(), nullptr);
-    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 5u)
-        << "the sound manager, the haptics, the chest screen's actor, the ability observer and the "
-           "statues manager are initialised with the scene";
+    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 7u)
+        << "the sound manager, the haptics, the chest screen's actor, the ability observer, the "
+           "statues manager, the hero items' settings and the hero shop conductor are initialised "
+           "with the scene";
     EXPECT_FALSE(container.HasBinding<Thornvale::UI::UIController>());
     const auto errors = capture.Lines(Engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
