@@ -4,6 +4,8 @@
 
 #include "battle/battle_registration.h"
 #include "collection/gods/gods_bindings.h"
+#include "collection/heroes/hero_unit_registration.h"
+#include "collection/player_stats/player_stats_bindings.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
@@ -33,6 +35,8 @@ void RegisterProgram(Engine::World& world) {
     RegisterEconomyComponents(registry);
     RegisterGameScreenComponents(registry);
     Gods::RegisterGodsComponents(registry);
+    RegisterHeroUnitComponents(registry);
+    PlayerStats::RegisterPlayerStatsComponents(registry);
     RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
