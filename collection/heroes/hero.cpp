@@ -144,7 +144,7 @@ void Hero::Start() {
 
 void Hero::OnDestroy() {
     allArchersDead_.Disconnect();
-    barHandlers_.DisconnectAll();
+    barHandlers_.Clear();
     DynamicConstruction::OnDestroy();
 }
 
@@ -355,8 +355,8 @@ Projectile* Hero::Shoot() {
         pool_->TrackActive(projectile);
     }
     projectile->SetTeam(team_);
-    Explosion* explosion = projectile->GetComponent<Explosion>();
-    DestructionExplosion* destruction = projectile->GetComponent<DestructionExplosion>();
+    Explosion* explosion = projectile->gameObject().GetComponent<Explosion>();
+    DestructionExplosion* destruction = projectile->gameObject().GetComponent<DestructionExplosion>();
     if (explosion) explosion->PlusRadius(radiusEffect_);
     if (destruction) destruction->PlusRadius(radiusEffect_);
     const float radiusFactor = RadiusFactor();
@@ -378,7 +378,7 @@ float Hero::GetLastDamage() const {
     const UnitSettings& s = Settings() ? *Settings() : DefaultSettings();
     Projectile* prefab =
         s.arrowPrefab.empty() ? nullptr : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.arrowPrefab);
-    const Explosion* explosion = prefab ? prefab->GetComponent<Explosion>() : nullptr;
+    const Explosion* explosion = prefab ? prefab->gameObject().GetComponent<Explosion>() : nullptr;
     return explosion ? explosion->Damage() * DamageFactor() : 0.0f;
 }
 
@@ -386,7 +386,7 @@ float Hero::GetLastRadius() const {
     const UnitSettings& s = Settings() ? *Settings() : DefaultSettings();
     Projectile* prefab =
         s.arrowPrefab.empty() ? nullptr : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.arrowPrefab);
-    const Explosion* explosion = prefab ? prefab->GetComponent<Explosion>() : nullptr;
+    const Explosion* explosion = prefab ? prefab->gameObject().GetComponent<Explosion>() : nullptr;
     return explosion ? (explosion->Radius() + radiusEffect_) * RadiusFactor() : 0.0f;
 }
 
@@ -473,7 +473,7 @@ void Hero::SetupHealthBar(Engine::Transform* parent) {
     root->transform().SetAsFirstSibling();
     currentHealthBar_ = bar;
     bar->ResetView();
-    barHandlers_.DisconnectAll();
+    barHandlers_.Clear();
     barHandlers_ += OnDead().Subscribe([this] {
         if (HealthBar* b = currentHealthBar_.Get()) b->Hide();
     });

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShieldCase{"YoungKillableTakesTheShareOnly", true, 4, true, 500.0f, 150.0f},
                     ShieldCase{"GrownTakesEverything", true, 5, false, 100.0f, 200.0f},
                     ShieldCase{"GrownNeverBelowZero", true, 9, false, 1000.0f, 0.0f}),
-    [](const testing::TestParamInfo<ShieldCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ShieldCase>& param) { return std::string(param.param.name); });
 
 TEST(HeroShield, IgnoresHitsOnceDead) {
     HeroField f(25, true);
@@ -214,8 +214,8 @@ TEST(HeroShot, ScalesTheBlastByLevelAndBoost) {
     EXPECT_FLOAT_EQ(hero->GetLastDamage(), 60.0f);
     Bowfolk::Projectile* load = hero->Shoot();
     ASSERT_NE(load, nullptr);
-    auto* explosion = load->GetComponent<Bowfolk::Explosion>();
-    auto* destruction = load->GetComponent<Bowfolk::DestructionExplosion>();
+    auto* explosion = load->gameObject().GetComponent<Bowfolk::Explosion>();
+    auto* destruction = load->gameObject().GetComponent<Bowfolk::DestructionExplosion>();
     ASSERT_TRUE(explosion && destruction);
     // 2 ^ (3 - 1) x (1 + 50 / 100).
     EXPECT_FLOAT_EQ(explosion->Damage(), 60.0f);
@@ -234,8 +234,8 @@ TEST(HeroShot, AnOldHerosBlastShrinksToItsFullAgeFactor) {
     hero->UseSources(f.field.pool, nullptr, f.save, 25);
     Bowfolk::Projectile* load = hero->Shoot();
     ASSERT_NE(load, nullptr);
-    EXPECT_FLOAT_EQ(load->GetComponent<Bowfolk::Explosion>()->Radius(), 4.0f * 0.2f);
-    EXPECT_FLOAT_EQ(load->GetComponent<Bowfolk::DestructionExplosion>()->radius(), 6.0f * 0.2f);
+    EXPECT_FLOAT_EQ(load->gameObject().GetComponent<Bowfolk::Explosion>()->Radius(), 4.0f * 0.2f);
+    EXPECT_FLOAT_EQ(load->gameObject().GetComponent<Bowfolk::DestructionExplosion>()->radius(), 6.0f * 0.2f);
     EXPECT_EQ(load->Pool(), f.field.pool);
 }
 
@@ -254,7 +254,7 @@ TEST(HeroAim, HoldsOneLoadAtThePivotAcrossTwoPreparations) {
     EXPECT_EQ(f.LiveLoads(), withOneHeld);
     EXPECT_EQ(hero->aimingProjectile(), second);
     EXPECT_EQ(second->transform().parent(), hero->bucketPivot());
-    EXPECT_FALSE(second->GetComponent<Engine::SphereCollider>()->enabled());
+    EXPECT_FALSE(second->gameObject().GetComponent<Engine::SphereCollider>()->enabled());
 }
 
 TEST(HeroAim, BendsTheSpineFromTheFirstAimUntilTheShot) {
