@@ -71,16 +71,9 @@ void Hero::Inject(Engine::Injector& injector) {
     instantiator_ = &injector.container();
     heroesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::HeroesSave>();
     if (auto level = injector.TryGet<Level>()) level_ = Engine::Ref<Level>(level.get());
-    if (auto player = injector.TryGet<PlayerController>()) player_ = Engine::Ref<PlayerController>(player.get());
-    if (heroArchetype_.hero.empty() && !heroName_.empty()) {
-        using Instance = Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>;
-        auto instance = injector.TryGet<Instance>();
-        const auto settings = instance ? instance->S() : nullptr;
-        if (const Settings::HeroArchetype* found = settings ? settings->GetHeroArchetypeBy(heroName_) : nullptr)
-            heroArchetype_ = *found;
-        else
-            Engine::Log::Warning("[Hero] '{}' is not in the heroes' settings; its level stays 1", heroName_);
-    }
+    if (auto player = injector.TryGet<PlayerController>())
+        player_ = Engine::Ref<PlayerController>(player.get());
+    heroesSettings_ = injector.TryGet<Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>>();
 }
 
 void Hero::UseSources(std::shared_ptr<ProjectilePool> pool, Engine::DiContainer* instantiator,
@@ -189,11 +182,23 @@ int32_t Hero::ScaledMaxProjectiles(int32_t baseCount, int32_t countAtFull, float
 }
 
 void Hero::LogHealth() const {
-    Engine::Log::Info("[Hero] Init health {} healthPerLevel {} Level {}", health_, heroArchetype_.healthPerLevel,
-                      HeroLevel());
+    Engine::Log::Info("[Hero] Init health {} healthPerLevel {} Level {}", health_,
+                      heroArchetype_.healthPerLevel, HeroLevel());
+}
+
+void Hero::ResolveArchetype() {
+    // Only the template's name is known until the heroes' list gives the whole record.
+    if (!heroArchetype_.hero.empty() || heroName_.empty() || !heroesSettings_) return;
+    const auto settings = heroesSettings_->S();
+    if (const Settings::HeroArchetype* found = settings ? settings->GetHeroArchetypeBy(heroName_) : nullptr)
+        heroArchetype_ = *found;
+    else
+        Engine::Log::Warning("[Hero] '{}' is not in the heroes' settings; it grows by the default gains",
+                             heroName_);
 }
 
 void Hero::Init() {
+    ResolveArchetype();
     Setup(0, UnitType::Hero);
     levelDif_ = 0;
     if (const auto record = Record(); record && record->IsBought()) {
@@ -202,7 +207,8 @@ void Hero::Init() {
     }
     allArchersDead_.Disconnect();
     if (PlayerController* player = player_.Get())
-        allArchersDead_ = player->OnAllBowfolkDie.Subscribe([this] { SetUpMaxProjectiles(kArrowsWhenAlone); });
+        allArchersDead_ =
+            player->OnAllBowfolkDie.Subscribe([this] { SetUpMaxProjectiles(kArrowsWhenAlone); });
     if (Engine::Animator* a = animator(); a && a->isInitialized() && !animationName.empty())
         a->Play(animationName, -1, world().random().Range(0.0f, 1.0f));
     const int32_t level = HeroLevel();
@@ -264,10 +270,10 @@ void Hero::AttachToPivot(Projectile& projectile, const Engine::Vector3& template
     Engine::Transform& t = projectile.transform();
     if (t.parent() != pivot) t.SetParent(pivot, true);
     const Engine::Vector3 pivotScale = pivot->lossyScale();
-    t.SetLocalScale(HasZeroAxis(pivotScale) ? templateScale
-                                            : Engine::Vector3(templateScale.x / pivotScale.x,
-                                                              templateScale.y / pivotScale.y,
-                                                              templateScale.z / pivotScale.z));
+    t.SetLocalScale(HasZeroAxis(pivotScale)
+                        ? templateScale
+                        : Engine::Vector3(templateScale.x / pivotScale.x, templateScale.y / pivotScale.y,
+                                          templateScale.z / pivotScale.z));
 }
 
 Projectile* Hero::MakeLoad() {
@@ -376,16 +382,18 @@ Projectile* Hero::Shoot() {
 
 float Hero::GetLastDamage() const {
     const UnitSettings& s = Settings() ? *Settings() : DefaultSettings();
-    Projectile* prefab =
-        s.arrowPrefab.empty() ? nullptr : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.arrowPrefab);
+    Projectile* prefab = s.arrowPrefab.empty()
+                             ? nullptr
+                             : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.arrowPrefab);
     const Explosion* explosion = prefab ? prefab->gameObject().GetComponent<Explosion>() : nullptr;
     return explosion ? explosion->Damage() * DamageFactor() : 0.0f;
 }
 
 float Hero::GetLastRadius() const {
     const UnitSettings& s = Settings() ? *Settings() : DefaultSettings();
-    Projectile* prefab =
-        s.arrowPrefab.empty() ? nullptr : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.arrowPrefab);
+    Projectile* prefab = s.arrowPrefab.empty()
+                             ? nullptr
+                             : world().GetOrCreateSystem<ProjectileTemplates>().Template(s.arrowPrefab);
     const Explosion* explosion = prefab ? prefab->gameObject().GetComponent<Explosion>() : nullptr;
     return explosion ? (explosion->Radius() + radiusEffect_) * RadiusFactor() : 0.0f;
 }
@@ -408,8 +416,8 @@ void Hero::Damage(const DamageInfo& info) {
         if (Engine::CapsuleCollider* capsule = gameObject().GetComponent<Engine::CapsuleCollider>())
             capsule->SetEnabled(false);
         Engine::StartCoroutine(*this, DeathRoutine(info));
-        RagdollContoller* ragdoll = ragdollController() ? ragdollController()
-                                                        : gameObject().GetComponent<RagdollContoller>();
+        RagdollContoller* ragdoll =
+            ragdollController() ? ragdollController() : gameObject().GetComponent<RagdollContoller>();
         if (ragdoll) ragdoll->FadeSkinMaterial(kDeadMain, kDeadShadow, colorDuration);
         OnDeadInvoke();
     }
@@ -462,7 +470,8 @@ void Hero::SetupHealthBar(Engine::Transform* parent) {
     } else {
         Engine::InstantiateOptions options;
         options.parent = parent;
-        root = world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(healthBarPrefab_, options);
+        root =
+            world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(healthBarPrefab_, options);
     }
     HealthBar* bar = root ? root->GetComponentInChildren<HealthBar>(true) : nullptr;
     if (!bar) {

@@ -24,6 +24,13 @@ namespace Thornvale::Bowfolk::Save {
 class HeroesSave;
 class HeroInfo;
 }  // namespace Thornvale::Bowfolk::Save
+namespace Thornvale::Settings {
+template <typename T>
+class ISettingsInstance;
+}
+namespace Bowfolk::Settings {
+class HeroesSettings;
+}
 namespace Thornvale::Coreward::UI::Health {
 class HealthBar;
 }
@@ -153,6 +160,7 @@ protected:
 
 private:
     std::shared_ptr<Thornvale::Bowfolk::Save::HeroInfo> Record() const;
+    void ResolveArchetype();
     float LevelHealth() const;
     float DamageFactor() const;
     float RadiusFactor() const;
@@ -170,6 +178,7 @@ private:
     std::shared_ptr<ProjectilePool> pool_;
     Engine::DiContainer* instantiator_ = nullptr;
     std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave_;
+    std::shared_ptr<Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>> heroesSettings_;
     Engine::Ref<Level> level_;
     std::optional<int> levelId_;
     Engine::Ref<PlayerController> player_;

@@ -64,10 +64,10 @@ TEST(HeroBattleEndToEnd, MerlinThrowsHisOrbWithTheVolleyAndTheKillsAreCountedAnd
     Bowfolk::PlayerHeroesService* heroes = game.player()->HeroesService();
     ASSERT_NE(heroes, nullptr);
     ASSERT_TRUE(heroes->HasPointsForConstruction());
-    auto* merlin =
-        dynamic_cast<Bowfolk::Hero*>(heroes->BuildDynamicConstruction("Units/HeroMerlin", true));
+    auto* merlin = dynamic_cast<Bowfolk::Hero*>(heroes->BuildDynamicConstruction("Units/HeroMerlin", true));
     ASSERT_NE(merlin, nullptr) << game.Summary();
     EXPECT_EQ(merlin->heroArchetype().StoredSaveName(), "Merlin");
+    EXPECT_EQ(merlin->heroArchetype().hero, "Units/HeroMerlin") << "his whole record from the heroes' list";
     EXPECT_EQ(merlin->Type(), Bowfolk::UnitType::Hero);
     EXPECT_GT(merlin->MaxHealth(), 100.0f) << "his level's health";
     ASSERT_NE(merlin->aimingProjectile(), nullptr) << "the orb is held while the player aims";

@@ -36,7 +36,8 @@ std::string HeroTemplate(bool killable) {
     const std::string hands = R"("leftHand": "LeftHand")";
     figure.replace(figure.find(hands), hands.size(),
                    hands + R"(, "bucketPivot": "RightHand", "spineBone": "Spine", "heroArchetype": "TestHero",
-                              "killable": )" + (killable ? "true" : "false"));
+                              "killable": )" +
+                       (killable ? "true" : "false"));
     return figure;
 }
 
@@ -98,8 +99,9 @@ TEST_P(HeroArrowCap, GrowsWithTheLevelsSinceThePurchaseRoundingTiesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HeroArrowCap,
                          testing::Values(ArrowsCase{25, 0, 25}, ArrowsCase{25, 5, 25}, ArrowsCase{25, 6, 26},
-                                         ArrowsCase{25, 8, 26}, ArrowsCase{25, 10, 28}, ArrowsCase{25, 15, 30},
-                                         ArrowsCase{25, 40, 30}, ArrowsCase{10, 6, 12}, ArrowsCase{10, 10, 20}));
+                                         ArrowsCase{25, 8, 26}, ArrowsCase{25, 10, 28},
+                                         ArrowsCase{25, 15, 30}, ArrowsCase{25, 40, 30},
+                                         ArrowsCase{10, 6, 12}, ArrowsCase{10, 10, 20}));
 
 TEST(HeroArrowCap, AHeroOnLoanStaysAtItsOwnCapWhateverTheLevel) {
     HeroField f;
@@ -135,7 +137,8 @@ TEST_P(HeroShield, TakesAShareOfTheHitAndAtMostAFifthOfItsHealthWhileYoung) {
     ASSERT_FLOAT_EQ(hero->Health(), 300.0f);
     hero->SetupForTurn(false);
     float reserved = -1.0f;
-    auto connection = hero->OnDamageReserved().Subscribe([&](const Bowfolk::DamageReserved& r) { reserved = r.damage; });
+    auto connection =
+        hero->OnDamageReserved().Subscribe([&](const Bowfolk::DamageReserved& r) { reserved = r.damage; });
     hero->Damage(UnitTestSupport::Hit(c.hit));
     EXPECT_FLOAT_EQ(hero->Health(), c.healthAfter);
     EXPECT_FLOAT_EQ(reserved, 300.0f - c.healthAfter);

@@ -69,8 +69,9 @@ private:
 struct StatsFolders {
     StatsFolders() {
         std::filesystem::create_directories(data.path() / "player");
-        assets.Write("Settings/SaveEncryptionSettings.json",
-                     R"({"KeyData": "000102030405060708090a0b0c0d0e0f101112131415161718191a", "Sgs": "a0a1a2a3a4a5a6a7"})");
+        assets.Write(
+            "Settings/SaveEncryptionSettings.json",
+            R"({"KeyData": "000102030405060708090a0b0c0d0e0f101112131415161718191a", "Sgs": "a0a1a2a3a4a5a6a7"})");
         assets.Write("Settings/SerializationVersion.json", R"({"currentVersion": 1, "minimumVersion": 1})");
     }
     std::filesystem::path player() const { return data.path() / "player"; }
