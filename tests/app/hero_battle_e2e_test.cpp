@@ -1,6 +1,7 @@
 // The first level booted in-process with Merlin on the castle: he stands on the first
 // construction point, holds his orb while the player aims, throws it with the player's volley
-// through the real aiming input, and the enemies killed are counted and saved.
+// through the real aiming input, and the first volley with his blast wins the level (the archers
+// alone take three); the enemies killed are counted and saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,7 +84,7 @@ TEST(HeroBattleEndToEnd, MerlinThrowsHisOrbWithTheVolleyAndTheKillsAreCountedAnd
         R"({"timeout": 20, "steps": [
               {"step": "wait", "seconds": 0.5},
               {"step": "drag", "from": [540, 1100], "to": [251, 811], "frames": 20},
-              {"step": "wait", "signal": "TurnBegin", "note": "the enemy's turn, once the volley has flown"}]})",
+              {"step": "wait", "signal": "LevelCompleted", "note": "the orb's blast finishes what the arrows leave"}]})",
         "hero volley", error);
     ASSERT_TRUE(script.has_value()) << error;
     std::string summary;
@@ -93,6 +94,7 @@ TEST(HeroBattleEndToEnd, MerlinThrowsHisOrbWithTheVolleyAndTheKillsAreCountedAnd
 
     const int kills = static_cast<int>(AppTestSupport::Lines(game.Trace(), "UnitKilled").size());
     EXPECT_GT(kills, 0) << "the volley kills on the enemy castle";
+    EXPECT_EQ(game.level()->state(), Bowfolk::Signals::LevelState::Win);
     EXPECT_EQ(stats->KilledEnemiesCount(), killsBefore + kills);
     nlohmann::json save;
     ASSERT_TRUE(game.RunUntil(
