@@ -10,9 +10,10 @@
 #include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
-#include "collection/heroes/heroes_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
+#include "collection/heroes/heroes_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
+#include "collection/player_stats/player_stats_bindings.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
@@ -152,7 +153,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Hero cage (HeroCageService, HeroCageSettings, HeroCageSave): come with the collection; a
     // stand-in whose cage is never due until then
     container.Bind<IHeroCageService>().To<HeroCageServiceStandIn>().AsSingle();
-    // PlayerStatsService: comes with the collection
+    PlayerStats::BindPlayerStatsService(container);
     // Notifications: their signals now; BowfolkNotifications, PeriodicNotifications,
     // NotificationPermissionChecker and PeriodicNotificationsSettings come with the meta flow
     DeclareNotificationSignals(container.signalBus());

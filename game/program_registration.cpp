@@ -4,9 +4,11 @@
 
 #include "battle/battle_registration.h"
 #include "collection/gods/gods_bindings.h"
-#include "collection/heroes/ui/heroes_ui_registration.h"
-#include "collection/start_buffs/start_buffs_registration.h"
+#include "collection/heroes/hero_unit_registration.h"
 #include "collection/heroes/heroes_bindings.h"
+#include "collection/heroes/ui/heroes_ui_registration.h"
+#include "collection/player_stats/player_stats_bindings.h"
+#include "collection/start_buffs/start_buffs_registration.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/framework_registration.h"
@@ -39,6 +41,8 @@ void RegisterProgram(Engine::World& world) {
     RegisterHeroesUiComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
     Heroes::RegisterHeroesComponents(registry);
+    RegisterHeroUnitComponents(registry);
+    PlayerStats::RegisterPlayerStatsComponents(registry);
     RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);

@@ -61,7 +61,7 @@ void PlayerHeroesService::GenerateDynamicBuildingsPoints() {
 }
 
 DynamicConstruction* PlayerHeroesService::BuildDynamicConstruction(const std::string& heroTemplate,
-                                                                   bool /*needPlayParticle*/) {
+                                                                   bool needPlayParticle) {
     if (!HasPointsForConstruction()) {
         Engine::Log::Warning(
             "[PlayerHeroesService] Cannot build more constructions, all points are occupied");
@@ -96,6 +96,8 @@ DynamicConstruction* PlayerHeroesService::BuildDynamicConstruction(const std::st
     }
     hero->Init();
     if (boosts_) boosts_->SetupUnitBoost(*hero);
+    auto* kind = dynamic_cast<IHeroConstruction*>(hero);
+    if (kind) kind->RefreshGodPerks(false);
     heroes_.emplace_back(hero);
     free->Construction = hero;
     hero->SetupForTurn(true);
@@ -107,6 +109,7 @@ DynamicConstruction* PlayerHeroesService::BuildDynamicConstruction(const std::st
     });
     connections_.push_back(std::move(handlers));
     if (auto* shooter = dynamic_cast<IBarrageShooter*>(hero)) shooter->PrepareProjectile();
+    if (kind && needPlayParticle) kind->PlayPoofParticle();
     Recount();
     ++TotalUnitCount;
     OnDynamicConstructionAdded.Invoke(hero);
@@ -198,8 +201,10 @@ void PlayerHeroesService::OnHeroDead(DynamicConstruction* hero) {
 }
 
 void PlayerHeroesService::RefreshGodPerks() {
-    for (DynamicConstruction* hero : Heroes())
+    for (DynamicConstruction* hero : Heroes()) {
         if (boosts_) boosts_->SetupUnitBoost(*hero);
+        if (auto* kind = dynamic_cast<IHeroConstruction*>(hero)) kind->RefreshGodPerks(true);
+    }
     Recount();
     OnHeroesStateChanged.Invoke();
 }

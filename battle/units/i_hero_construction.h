@@ -11,6 +11,11 @@ public:
     virtual const Settings::HeroArchetype& heroArchetype() const = 0;
     // One level up; the hero raises its saved level itself.
     virtual void Upgrade() = 0;
+    // Health again from its level and the boosts just set; `preserveHealthRatio` keeps the share
+    // of health it had, else it is healed to full. Nothing by default.
+    virtual void RefreshGodPerks(bool /*preserveHealthRatio*/) {}
+    // The puff of a hero appearing on its point. Nothing by default.
+    virtual void PlayPoofParticle() {}
 };
 
 }  // namespace Bowfolk

@@ -174,6 +174,8 @@ protected:
     void PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
                    const Engine::Vector3& position);
     void SetAnimatorTrigger(const char* name);
+    // For subclasses with their own death: the unit counts as dead from here on.
+    void MarkDead() { dead_ = true; }
 
     Engine::Ref<Engine::Transform> currentHand_;
     Engine::Ref<Engine::Rigidbody> body_;

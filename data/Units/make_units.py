@@ -351,6 +351,168 @@ def write_throwers(sounds):
         write("Templates/" + name, figure(name, "Units/" + name + "Settings", THROWER_CLOTH, True))
 
 
+# --- Heroes: one strong figure per hero on a construction point before the player's castle. A hero
+# stands taller than the archers in its own colours with a mark of its own (Merlin's pointed hat,
+# Odysseus's crest, Hercules's lion hood, Artemis's quiver), holds its load in a raised hand (the
+# bucket pivot) and bends at the torso (the spine bone) to aim. Each throws a heavy load of its own
+# that bursts on impact and breaks the castle walls around it.
+HERO_SCALE = 1.45
+HERO_SOUNDS = {"shootSFX": "Sounds/Data/ArrowShot", "loadingSFX": "Sounds/Data/BowDraw",
+               "aghSFX": "Sounds/Data/UnitHit", "hitSFX": "Sounds/Data/UnitHit",
+               "upgradeMusicSFX": "Sounds/Data/Upgrade", "upgradeAghSFX": "Sounds/Data/CastleBuild"}
+HERO_BAR = "Units/Templates/HeroHealthBar"
+# (hero save name, palette (skin, cloth, trim), mark, load template, load look, load blast)
+HEROES = [
+    ("Merlin", ((0.95, 0.82, 0.7), (0.22, 0.25, 0.7), (0.85, 0.75, 0.2)), "hat",
+     "HeroFireOrb", ("Sphere", (0.9, 0.7, 0.7), (1.0, 0.45, 0.1)), (22, 4.5, 5.0)),
+    ("Odysseus", ((0.92, 0.78, 0.62), (0.7, 0.55, 0.25), (0.75, 0.75, 0.8)), "crest",
+     "HeroSpear", ("Cylinder", (0.12, 1.1, 0.12), (0.7, 0.7, 0.75)), (30, 3.0, 3.5)),
+    ("Hercules", ((0.9, 0.72, 0.55), (0.6, 0.2, 0.15), (0.8, 0.6, 0.3)), "hood",
+     "HeroBoulder", ("Sphere", (1.3, 1.2, 1.3), (0.5, 0.48, 0.45)), (26, 5.0, 6.0)),
+    ("Artemis", ((0.96, 0.84, 0.72), (0.2, 0.55, 0.3), (0.9, 0.9, 0.85)), "quiver",
+     "HeroBigArrow", ("Cylinder", (0.1, 1.3, 0.1), (0.55, 0.35, 0.2)), (34, 2.5, 3.0)),
+]
+
+
+def hero_animator():
+    """Idle until aiming; aim, throw, hurt and the upgrade cheer go back to idle."""
+    def state(name, length):
+        return {"name": name, "length": length,
+                "transitions": [{"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.1}]}
+    trig = lambda p: [{"parameter": p, "mode": "If"}]
+    return {
+        "parameters": [{"name": n, "type": "Trigger"} for n in ("StartAim", "Shoot", "TakeDamage", "Upgrade")],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle", "length": 1.6, "loop": True,
+             "transitions": [{"to": "Aim", "conditions": trig("StartAim"), "duration": 0.1}]},
+            {"name": "Aim", "length": 0.6, "loop": True,
+             "transitions": [{"to": "Shoot", "conditions": trig("Shoot"), "duration": 0.05}]},
+            state("Shoot", 0.5), state("TakeDamage", 0.3), state("Upgrade", 0.8)],
+            "anyState": [{"to": "TakeDamage", "conditions": trig("TakeDamage"), "canTransitionToSelf": True},
+                         {"to": "Upgrade", "conditions": trig("Upgrade")}]}]}
+
+
+def burst(name, rgb, count, speed, active=True, position=(0, 1.0, 0)):
+    return {"name": name, "active": active, "transform": {"position": vec(*position)}, "components": [{
+        "type": "ParticleSystem", "fields": {
+            "main": {"duration": 0.8, "loop": False, "startLifetime": 0.7, "startSpeed": speed, "startSize": 0.35,
+                     "startColor": color(*rgb), "gravityModifier": -0.2, "playOnAwake": False},
+            "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": count}]},
+            "shape": {"shapeType": "Sphere", "radius": 0.8}}}]}
+
+
+def hero_mark(mark, trim, cloth):
+    """What tells the heroes apart at a glance, worn on the head or the back."""
+    if mark == "hat":
+        return [{"name": "Hat", "transform": {"position": vec(0, 0.38, 0), "scale": vec(0.42, 0.45, 0.42)},
+                 "components": mesh("Cylinder", cloth)},
+                {"name": "HatTip", "transform": {"position": vec(0, 0.75, 0), "scale": vec(0.16, 0.2, 0.16)},
+                 "components": mesh("Sphere", trim)}]
+    if mark == "crest":
+        return [{"name": "Helmet", "transform": {"position": vec(0, 0.08, 0), "scale": vec(0.38, 0.3, 0.38)},
+                 "components": mesh("Sphere", trim)},
+                {"name": "Crest", "transform": {"position": vec(0, 0.3, 0), "scale": vec(0.06, 0.25, 0.4)},
+                 "components": mesh("Cube", (0.8, 0.15, 0.15))}]
+    if mark == "hood":
+        return [{"name": "Hood", "transform": {"position": vec(0, 0.1, -0.06), "scale": vec(0.44, 0.4, 0.44)},
+                 "components": mesh("Sphere", trim)}]
+    return [{"name": "Band", "transform": {"position": vec(0, 0.12, 0), "scale": vec(0.36, 0.06, 0.36)},
+             "components": mesh("Cylinder", trim)}]
+
+
+def hero_figure(name, palette, mark, settings_name):
+    skin, cloth, trim = palette
+    pelvis = skeleton((skin, cloth, trim))
+    torso = pelvis["children"][3]
+    head, arm_l, arm_r = torso["children"][1], torso["children"][2], torso["children"][3]
+    head["children"] += hero_mark(mark, trim, cloth)
+    # The raised throwing hand holds the load over the shoulder.
+    arm_r["children"].append({"name": "Bucket", "transform": {"position": vec(0.05, 0.45, 0.1)}})
+    if mark == "quiver":
+        torso["children"].append({"name": "Quiver", "transform": {"position": vec(0.1, 0.1, -0.22),
+                                                                    "scale": vec(0.16, 0.55, 0.16)},
+                                  "components": mesh("Cylinder", trim)})
+    torso["children"].append({"name": "Cape", "transform": {"position": vec(0, -0.1, -0.17),
+                                                            "scale": vec(0.55, 0.8, 0.04)},
+                              "components": mesh("Cube", trim)})
+    fields = {"settings": settings_name, "meshRenderer": "Pelvis/Torso/TorsoMesh",
+              "rightHand": "Pelvis/Torso/ArmR/RightHand", "leftHand": "Pelvis/Torso/ArmL/LeftHand",
+              "animator": ".", "killable": False, "heroArchetype": name,
+              "bucketPivot": "Pelvis/Torso/ArmR/Bucket", "spineBone": "Pelvis/Torso",
+              "upgradeEffect": "UpgradeVFX", "animationName": "Idle", "model": "Pelvis",
+              "poofVfx": "PoofVFX", "healthPowerMultiplier": 1, "damageMultiplier": 0.3,
+              "ragdollBlendTime": 0.05, "colorDuration": 0.5, "healthBarPrefab": HERO_BAR,
+              "dyingForceMultiplayer": vec(1, 1, 1), "delayRange": {"x": 0, "y": 0.2}, "aura": "Aura",
+              "showPrepareProjectile": True, "maxDifficultieLevel": 10, "unbalancedLevelsCount": 5,
+              "maxArrowsMaxDifficultie": 30, "maxExpRadiusMaxDifficultie": 0.2, "radiusEffect": 0}
+    fields.update(HERO_SOUNDS)
+    components = [
+        {"type": "Rigidbody", "fields": {"mass": 2, "isKinematic": True, "constraints": FREEZE_ROTATION}},
+        {"type": "CapsuleCollider", "fields": {"center": vec(0, 0.9, 0), "radius": 0.35, "height": 1.9}},
+        {"type": "Animator", "fields": {"controller": "Units/Animators/Hero"}},
+        {"type": "Hero", "fields": fields},
+        {"type": "RagdollContoller", "fields": {"originSkin": "Pelvis/Torso/TorsoMesh"}},
+    ]
+    aura = {"name": "Aura", "transform": {"position": vec(0, 0.02, 0), "scale": vec(1.4, 0.01, 1.4)},
+            "components": mesh("Cylinder", trim)}
+    children = [pelvis, aura, burst("UpgradeVFX", (1.0, 0.9, 0.3), 40, 4.0),
+                burst("PoofVFX", (0.9, 0.9, 0.9), 30, 3.0, active=False, position=(0, 0.8, 0))]
+    return {"name": "Hero" + name, "layer": UNITS_LAYER,
+            "transform": {"scale": vec(HERO_SCALE, HERO_SCALE, HERO_SCALE)},
+            "components": components, "children": children}
+
+
+def hero_settings(load):
+    return {"health": 100, "damage": 0, "ragdollBlendTime": 0.05, "colorDuration": 0.5, "maxArrows": 25,
+            "deathDoorArrowsCount": 100, "hitChance": 1, "powerModifier": 1,
+            "arrowPrefab": "Projectiles/" + load, "groundLayer": GROUND_MASK, "TargetsOnCastle": 1,
+            "damagePerLevel": 0, "healthPerLevel": 0, "powerWeight": 1, "skeletonMesh": SKELETON,
+            "deathSFX": "Sounds/Data/UnitDeath", "getHitSFX": "Sounds/Data/UnitHit",
+            "unFreezeSFX": "Sounds/Data/UnitHit"}
+
+
+def hero_load(load, look, blast):
+    """A heavy load that rolls what it hits and bursts there: units within the blast radius take
+    its damage, and castle walls within the wider break radius come apart."""
+    shape, size, rgb = look
+    damage, radius, break_radius = blast
+    turned = {"rotation": {"x": 0.7071068, "y": 0, "z": 0, "w": 0.7071068}} if shape == "Cylinder" else {}
+    return {"name": load, "layer": 9, "components": [
+        {"type": "Rigidbody", "fields": {"mass": 20, "isKinematic": True, "collisionDetectionMode": 1}},
+        {"type": "SphereCollider", "fields": {"radius": 0.5}},
+        {"type": "HeavyProjectile", "fields": {
+            "poolable": False, "damage": damage, "settings": "Projectiles/PlayerArrowSettings",
+            "sphereCastRadius": 0.5, "offKinematicOnHit": True, "count": 1,
+            "rotationSpeed": 0 if shape == "Cylinder" else 360, "copyTemplate": "Projectiles/" + load}},
+        {"type": "ArrowExplosion", "fields": {
+            "force": 150, "damage": damage, "radius": radius, "unitsMask": 1 << UNITS_LAYER,
+            "explosionPrefab": "Projectiles/Effects/BombBlast", "explosionSFX": "Sounds/Data/Explosion",
+            "tapticSettings": "Settings/Taptic/Heavy", "destroy": False, "useSlowMotion": False}},
+        {"type": "DestructionExplosion", "fields": {
+            "radius": break_radius, "force": 1000, "damage": 1000, "mask": 1, "explodeOnAwake": False}}],
+        "children": [
+            {"name": "CrushVolume", "layer": 9, "components": [
+                {"type": "SphereCollider", "fields": {"radius": 0.8, "isTrigger": True}},
+                {"type": "HeavyProjectileTrigger", "fields": {"heavyProjectileForce": 5}}]},
+            {"name": "Mesh", "children": [
+                {"name": load + "Look", "transform": dict(turned, scale=vec(*size)), "components": mesh(shape, rgb)}]}]}
+
+
+def write_heroes():
+    write("Animators/Hero", hero_animator())
+    bar = health_bar(False, height=2.3)
+    bar["name"] = "HeroHealthBar"
+    bar["components"][0]["fields"]["healthBarTransform"] = "Fill"
+    write("Templates/HeroHealthBar", bar)
+    for name, palette, mark, load, look, blast in HEROES:
+        write("Hero" + name + "Settings", hero_settings(load))
+        write("Hero" + name, hero_figure(name, palette, mark, "Units/Hero" + name + "Settings"))
+        path = os.path.join(HERE, "..", "Projectiles", load + ".json")
+        with open(path, "w") as f:
+            json.dump(hero_load(load, look, blast), f, indent=2)
+            f.write("\n")
+
+
 def write(name, document):
     path = os.path.join(HERE, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -391,6 +553,7 @@ def main():
                                                   summoned="Units/Templates/EnemySwordsman"))
     write("Templates/EnemyBoss", figure("EnemyBoss", "Units/EnemyBossSettings", BOSS_CLOTH, True, boss=True))
     write_throwers(sounds)
+    write_heroes()
 
 
 if __name__ == "__main__":
