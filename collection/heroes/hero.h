@@ -7,6 +7,7 @@
 #include "battle/units/dynamic_construction.h"
 #include "battle/units/i_barrage_shooter.h"
 #include "battle/units/i_hero_construction.h"
+#include "collection/heroes/i_hero_template.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -49,7 +50,10 @@ class ProjectilePool;
 // heavy, exploding load in every player volley, grows with its saved level and the gods' boosts,
 // and is shielded from most damage for a few levels after it joined (or for good while it is only
 // on loan), while the levels since then make it draw more enemy arrows and widen its blasts.
-class Hero final : public DynamicConstruction, public IBarrageShooter, public IHeroConstruction {
+class Hero final : public DynamicConstruction,
+                   public IBarrageShooter,
+                   public IHeroConstruction,
+                   public IHeroTemplate {
     BOWFOLK_COMPONENT(Hero)
 
 public:
@@ -98,7 +102,7 @@ public:
     void RefreshGodPerks(bool preserveHealthRatio) override;
     void PlayPoofParticle() override;
     // Switches the build puff off (before the hero is shown without one).
-    void PoofOff();
+    void PoofOff() override;
     // Makes the health bar under `parent` once.
     void SetupHealthBar(Engine::Transform* parent);
     void ShowHealthBar();
