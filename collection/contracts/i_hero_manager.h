@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "persistence/contracts/hero_archetype.h"
@@ -24,6 +25,13 @@ public:
     // Shows the balloon of the hero due on this level; `callback` runs exactly once: when no hero
     // is due, when the balloon's hero is taken, or when the balloon goes without it.
     virtual void TryShowBallon(std::function<void()> callback) = 0;
+    // The offer popup owed to a hero taken from its balloon and not bought, with the action that
+    // marks it shown; false when none is owed.
+    virtual bool NeedToForcePopup(std::string& popup, std::function<void()>& onForced) const {
+        popup.clear();
+        onForced = nullptr;
+        return false;
+    }
 };
 
 }  // namespace Bowfolk

@@ -142,6 +142,19 @@ bool HeroManager::HaveGemsBuyAnyHero() const {
     return false;
 }
 
+bool HeroManager::NeedToForcePopup(std::string& popup, std::function<void()>& onForced) const {
+    popup.clear();
+    onForced = nullptr;
+    for (const HeroArchetype& hero : sortedHeroes_) {
+        const auto record = Record(hero);
+        if (!record || !record->ForceToShowProposal() || record->IsBought()) continue;
+        popup = hero.popup;
+        onForced = [record] { record->SetForceToShowProposal(false); };
+        return true;
+    }
+    return false;
+}
+
 bool HeroManager::IsBalloonLevel() const {
     const int level = LevelNumber();
     return std::any_of(sortedHeroes_.begin(), sortedHeroes_.end(), [level](const HeroArchetype& hero) {

@@ -73,6 +73,10 @@ public:
     bool HaveGemsBuyAnyHero() const override;
     bool IsBalloonLevel() const override;
     void TryShowBallon(std::function<void()> callback) override;
+    // The first hero (in the order above) taken from its balloon but not bought whose offer is
+    // still owed: its offer popup and the action that marks the offer shown. False, both empty,
+    // when no hero is owed one.
+    bool NeedToForcePopup(std::string& popup, std::function<void()>& onForced) const override;
 
     // The hero whose balloon this level offers (entering a new option level resets its taken
     // flag); null when none is due.

@@ -1,6 +1,8 @@
 #include "tests/app/booted_game.h"
 
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "app/battle_trace.h"
 #include "battle/level/level.h"
@@ -8,12 +10,15 @@
 #include "battle/sides/player_controller.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "engine/core/world.h"
+#include "engine/datetime/time_zone.h"
 #include "engine/di/di_container.h"
 #include "engine/di/scene_context.h"
 #include "engine/window/gl_backend.h"
 #include "framework/boot/scene_context_component.h"
 #include "framework/commands/provider.h"
 #include "game/game_session.h"
+#include "persistence/saves/save_packer.h"
+#include "persistence/saves/save_value_json.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace AppTestSupport {
@@ -125,6 +130,22 @@ Bowfolk::PlayerController* BootedGame::player() {
 
 Bowfolk::AIController* BootedGame::enemy() {
     return world().FindObjectOfType<Bowfolk::AIController>();
+}
+
+nlohmann::json BootedGame::SaveDocument() {
+    const std::filesystem::path file = dataDir() / "save.dat";
+    auto packer = project().TryResolve<Thornvale::Saves::ISavePacker>();
+    if (!packer || !std::filesystem::exists(file)) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    Engine::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+        std::optional<Thornvale::Saves::SaveValue> document = packer->Unpack(bytes);
+        if (!document) return nullptr;
+        return nlohmann::json::parse(
+            Thornvale::Saves::SaveValueJson::Dump(*document, Engine::TimeZone::Utc(), -1));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 std::vector<nlohmann::json> BootedGame::Trace() const {

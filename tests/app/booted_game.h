@@ -80,6 +80,9 @@ public:
     const std::filesystem::path& dataDir() const { return data_.path(); }
     // Every line of <data dir>/trace/battle.jsonl so far.
     std::vector<nlohmann::json> Trace() const;
+    // The save document of <data dir>/save.dat as JSON; null when there is none yet, or while it
+    // is being replaced (the next frame reads it whole).
+    nlohmann::json SaveDocument();
     // Every log line since the boot began.
     const Engine::LogCapture& log() const { return log_; }
     std::string Summary() const;

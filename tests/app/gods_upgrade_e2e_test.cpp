@@ -17,7 +17,6 @@
 
 namespace {
 
-using AppTestSupport::BigEndian;
 using AppTestSupport::GameRun;
 using AppTestSupport::PlayIn;
 using AppTestSupport::PrefInt;
@@ -68,11 +67,7 @@ TEST(GodsUpgradeEndToEnd, TheReplayPaysTheFirstPriceAndTheNextStartLoadsTheRaise
 
     // The last frame of the replay is a picture of the headless window's size.
     if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
-    const std::string png = Engine::Testing::ReadFile(picture);
-    ASSERT_GE(png.size(), 24u) << run.output;
-    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(BigEndian(png, 16), 540u);
-    EXPECT_EQ(BigEndian(png, 20), 960u);
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(picture)) << run.output;
 }
 
 }  // namespace

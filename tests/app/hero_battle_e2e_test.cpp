@@ -31,24 +31,7 @@ namespace {
 
 using AppTestSupport::BootedGame;
 
-// The save document of <data dir>/save.dat as JSON; null while there is none (or it is being
-// replaced).
-nlohmann::json SaveFile(BootedGame& game) {
-    const std::filesystem::path file = game.dataDir() / "save.dat";
-    auto packer = game.project().TryResolve<Thornvale::Saves::ISavePacker>();
-    if (!packer || !std::filesystem::exists(file)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    Engine::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        std::optional<Thornvale::Saves::SaveValue> document = packer->Unpack(bytes);
-        if (!document) return nullptr;
-        return nlohmann::json::parse(
-            Thornvale::Saves::SaveValueJson::Dump(*document, Engine::TimeZone::Utc(), -1));
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
+// The saved kill count; -1 when the save holds none.
 int SavedKills(const nlohmann::json& save) {
     if (!save.is_object() || !save.contains("PlayerStats")) return -1;
     const nlohmann::json& value = save["PlayerStats"]["KilledEnemiesCount"];
@@ -99,7 +82,7 @@ TEST(HeroBattleEndToEnd, MerlinThrowsHisOrbWithTheVolleyAndTheKillsAreCountedAnd
     nlohmann::json save;
     ASSERT_TRUE(game.RunUntil(
         [&] {
-            save = SaveFile(game);
+            save = game.SaveDocument();
             return SavedKills(save) == killsBefore + kills;
         },
         600))

@@ -44,23 +44,6 @@ using AppTestSupport::PlayReplay;
 using AppTestSupport::Replay;
 using LevelState = Bowfolk::Signals::LevelState;
 
-// The save document of <data dir>/save.dat as JSON; null when there is none yet.
-nlohmann::json SaveFile(BootedGame& game) {
-    const std::filesystem::path file = game.dataDir() / "save.dat";
-    auto packer = game.project().TryResolve<Thornvale::Saves::ISavePacker>();
-    if (!packer || !std::filesystem::exists(file)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    Engine::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        std::optional<Thornvale::Saves::SaveValue> document = packer->Unpack(bytes);
-        if (!document) return nullptr;
-        return nlohmann::json::parse(
-            Thornvale::Saves::SaveValueJson::Dump(*document, Engine::TimeZone::Utc(), -1));
-    } catch (const std::exception&) {
-        return nullptr;  // being replaced meanwhile: the next frame reads it whole
-    }
-}
-
 // A preference of <data dir>/prefs.json as int; -1 when it is not there.
 int PrefInt(BootedGame& game, const std::string& key) {
     const nlohmann::json prefs = AppTestSupport::ReadJson(game.dataDir() / "prefs.json");
@@ -91,7 +74,7 @@ TEST(Level1ReplayEndToEnd, TheWinReplayWinsIsPaidAndSavedLoadsLevelTwoAndPlaysTh
         nlohmann::json save;
         ASSERT_TRUE(game.RunUntil(
             [&] {
-                save = SaveFile(game);
+                save = game.SaveDocument();
                 return SavedInt(save, "Level", "LevelsPlayed") == 1 &&
                        PrefInt(game, "G_PlayerMoney") == 200 + won.killGold;
             },

@@ -2,9 +2,12 @@
 // Runs the built game on a data directory and reads back what it left there: the preferences,
 // other JSON documents and the size of a picture it wrote. For the app tests only (they know
 // where the executable and the source tree are).
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -46,6 +49,18 @@ inline uint32_t BigEndian(const std::string& bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
+}
+
+// Whether `file` is a PNG of the headless window's size (540 x 960).
+inline ::testing::AssertionResult IsHeadlessPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (png.size() < 24 || png.substr(0, 8) != std::string("\x89PNG\r\n\x1a\n", 8))
+        return ::testing::AssertionFailure() << file << " is not a PNG (" << png.size() << " bytes)";
+    if (BigEndian(png, 16) != 540u || BigEndian(png, 20) != 960u)
+        return ::testing::AssertionFailure()
+               << file << " is " << BigEndian(png, 16) << " x " << BigEndian(png, 20) << ", not 540 x 960";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace AppTestSupport

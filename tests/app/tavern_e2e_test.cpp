@@ -16,7 +16,6 @@
 
 namespace {
 
-using AppTestSupport::BigEndian;
 using AppTestSupport::GameRun;
 using AppTestSupport::PlayIn;
 using AppTestSupport::PrefInt;
@@ -49,8 +48,7 @@ int UnexpectedErrors(const std::string& output) {
 
 TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoadsHimAtLevelTwo) {
     Engine::Testing::TempDirectory data;
-    std::filesystem::copy(kSource / "tests/fixtures/heroes", data.path(),
-                          std::filesystem::copy_options::recursive);
+    AppTestSupport::CopyFixture("heroes", data.path());
     const nlohmann::json before = ReadJson(data.path() / "prefs.json");
     ASSERT_FALSE(before.is_discarded());
     ASSERT_EQ(PrefInt(before, "G_PlayerGems"), 1000);
@@ -86,11 +84,7 @@ TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoad
     EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerGems"), 615) << "no second payment";
 
     if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
-    const std::string png = Engine::Testing::ReadFile(picture);
-    ASSERT_GE(png.size(), 24u) << run.output;
-    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(BigEndian(png, 16), 540u);
-    EXPECT_EQ(BigEndian(png, 20), 960u);
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(picture)) << run.output;
 }
 
 }  // namespace

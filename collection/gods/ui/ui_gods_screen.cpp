@@ -20,17 +20,17 @@ using Bowfolk::Presentation::LevelPresentationState;
 namespace {}  // namespace
 
 void UIGodsScreen::Inject(Engine::Injector& injector) {
-    UIScreen::Inject(injector);
+    UIMenuChildScreen::Inject(injector);
     shop_ = injector.TryGet<Bowfolk::Gods::GodsShop>();
     gods_ =
         injector.TryGet<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>();
     levels_ = injector.TryGet<Thornvale::Core::IProvider<Bowfolk::Level>>();
     save_ = injector.TryGet<Thornvale::Bowfolk::Save::GodsSave>();
-    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     presentation_ = injector.TryGet<Bowfolk::Presentation::LevelPresentationController>();
 }
 
 void UIGodsScreen::OnEnable() {
+    UIMenuChildScreen::OnEnable();
     if (shop_)
         upgraded_ = shop_->UpgradeSucceededEvent().Subscribe(
             [this](const Thornvale::Bowfolk::GodAsset&) { UpdateScreen(true); });
@@ -40,15 +40,13 @@ void UIGodsScreen::OnEnable() {
     if (UIGodSelectorArrows* arrows = selectorArrows_.Get())
         selectFromArrows_ = arrows->OnSelectAsset().Subscribe(
             [this](const Thornvale::Bowfolk::GodAsset* god) { SelectGod(god); });
-    if (Engine::Button* back = backButton_.Get()) back_ = back->onClick().Subscribe([this] { BackToMenu(); });
 }
 
 void UIGodsScreen::OnDisable() {
     upgraded_.Disconnect();
     selectFromPanel_.Disconnect();
     selectFromArrows_.Disconnect();
-    back_.Disconnect();
-    UIScreen::OnDisable();
+    UIMenuChildScreen::OnDisable();
 }
 
 void UIGodsScreen::OnStartShow() {
@@ -58,8 +56,7 @@ void UIGodsScreen::OnStartShow() {
     for (const auto& bar : cardBar_)
         if (UIGodCardBar* live = bar.Get()) live->gameObject().SetActive(true);
     if (UIGodsPanel* panel = godsPanel_.Get()) panel->CreateCards(true);
-    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        ui->UpdateNodes();
+    if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
     ownsPresentationState_ = true;
     if (presentation_) presentation_->ShowGodsPreview();
 }
@@ -121,14 +118,8 @@ void UIGodsScreen::UpdateStatue(bool showUnitsSpawnVfx) {
         level->UpdateStatue(showUnitsSpawnVfx);
 }
 
-void UIGodsScreen::BackToMenu() {
-    if (IsClosing()) return;
-    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        Thornvale::UI::UIMenuScreen::ReturnTo(*ui).Forget();
-}
-
 void UIGodsScreen::Visit(Engine::FieldVisitor& v) {
-    UIScreen::Visit(v);
+    UIMenuChildScreen::Visit(v);
     v.Field("descriptionPanel", descriptionPanel_);
     v.Field("cardBar", cardBar_);
     v.Field("upgradeButton", upgradeButton_);
@@ -136,7 +127,6 @@ void UIGodsScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("godCardsOfferButton", godCardsOfferButton_);
     v.Field("boosterView", boosterView_);
     v.Field("selectorArrows", selectorArrows_);
-    v.Field("backButton", backButton_);
 }
 
 }  // namespace Gameplay::UI

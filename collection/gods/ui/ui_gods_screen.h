@@ -9,7 +9,7 @@
 #include "collection/gods/ui/ui_god_upgrade_button.h"
 #include "collection/gods/ui/ui_gods_panel.h"
 #include "engine/core/connection.h"
-#include "framework/ui/ui_screen.h"
+#include "framework/ui/ui_menu_child_screen.h"
 
 namespace Bowfolk {
 class Level;
@@ -25,7 +25,7 @@ class UIGodCardsOfferButton;
 // The gods screen: the row of god cards, the picked god's perks, token bars, booster and upgrade
 // button. Picking a god saves the choice and puts its statue on the castle; while the screen is
 // open the battle scene shows its gods preview. Its back button switches to the main menu.
-class UIGodsScreen final : public Thornvale::UI::UIScreen {
+class UIGodsScreen final : public Thornvale::UI::UIMenuChildScreen {
     BOWFOLK_COMPONENT(UIGodsScreen)
 
 public:
@@ -52,13 +52,11 @@ protected:
 private:
     void ReleasePresentation();
     void UpdateStatue(bool showUnitsSpawnVfx);
-    void BackToMenu();
 
     std::shared_ptr<Bowfolk::Gods::GodsShop> shop_;
     std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>> gods_;
     std::shared_ptr<Thornvale::Core::IProvider<Bowfolk::Level>> levels_;
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save_;
-    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     std::shared_ptr<Bowfolk::Presentation::LevelPresentationController> presentation_;
     Engine::Ref<UIGodDescriptionPanel> descriptionPanel_;
     std::vector<Engine::Ref<UIGodCardBar>> cardBar_;
@@ -67,13 +65,11 @@ private:
     Engine::Ref<UIGodCardsOfferButton> godCardsOfferButton_;
     Engine::Ref<UIGodBoosterView> boosterView_;
     Engine::Ref<UIGodSelectorArrows> selectorArrows_;
-    Engine::Ref<Engine::Button> backButton_;
     const Thornvale::Bowfolk::GodAsset* selected_ = nullptr;
     bool ownsPresentationState_ = false;
     Engine::Connection upgraded_;
     Engine::Connection selectFromPanel_;
     Engine::Connection selectFromArrows_;
-    Engine::Connection back_;
 };
 
 }  // namespace Gameplay::UI

@@ -26,23 +26,13 @@
 namespace Bowfolk {
 
 void UIHeroScreen::Inject(Engine::Injector& injector) {
-    UIScreen::Inject(injector);
+    UIMenuChildScreen::Inject(injector);
     container_ = &injector.container();
     archetypes_ = injector.TryGet<Thornvale::Bowfolk::IHeroArchetypes>();
     settings_ = injector.TryGet<Thornvale::Settings::ISettingsInstance<Settings::HeroesSettings>>();
     heroesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::HeroesSave>();
     heroes_ = injector.TryGet<PlayerHeroesService>();
     saleTimers_ = injector.TryGet<IHeroSaleTimers>();
-    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
-}
-
-void UIHeroScreen::OnEnable() {
-    if (Engine::Button* back = backButton_.Get()) back_ = back->onClick().Subscribe([this] { BackToMenu(); });
-}
-
-void UIHeroScreen::OnDisable() {
-    back_.Disconnect();
-    UIScreen::OnDisable();
 }
 
 void UIHeroScreen::OnStartShow() {
@@ -141,16 +131,9 @@ void UIHeroScreen::ShowNoPlaceMessage() {
     messageTimer_ = sequence;
 }
 
-void UIHeroScreen::BackToMenu() {
-    if (IsClosing()) return;
-    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        Thornvale::UI::UIMenuScreen::ReturnTo(*ui).Forget();
-}
-
 void UIHeroScreen::Visit(Engine::FieldVisitor& v) {
-    UIScreen::Visit(v);
+    UIMenuChildScreen::Visit(v);
     v.Field("content", content_);
-    v.Field("backButton", backButton_);
     v.Field("slots", slots_);
     v.Field("noPlaceMessage", noPlaceMessage_);
     v.Field("noPlaceMessageSeconds", noPlaceMessageSeconds_);

@@ -11,7 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/ui/ui_screen.h"
+#include "framework/ui/ui_menu_child_screen.h"
 #include "persistence/contracts/hero_archetype.h"
 
 namespace Engine {
@@ -47,7 +47,7 @@ class PlayerHeroesService;
 // The tavern: one card per hero the player may see, markers of the castle's free construction
 // points, and a back button to the main menu. A card's paid upgrade levels its hero here, and a
 // hero that finds no free point shows a short message.
-class UIHeroScreen final : public Thornvale::UI::UIScreen {
+class UIHeroScreen final : public Thornvale::UI::UIMenuChildScreen {
     BOWFOLK_COMPONENT(UIHeroScreen)
 
 public:
@@ -63,8 +63,6 @@ public:
     void Visit(Engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStartShow() override;
 
 private:
@@ -72,7 +70,6 @@ private:
     std::vector<Settings::HeroArchetype> ListedHeroes() const;
     void MakeCards();
     void ShowNoPlaceMessage();
-    void BackToMenu();
 
     Engine::DiContainer* container_ = nullptr;
     std::shared_ptr<Thornvale::Bowfolk::IHeroArchetypes> archetypes_;
@@ -80,10 +77,8 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave_;
     std::shared_ptr<PlayerHeroesService> heroes_;
     std::shared_ptr<IHeroSaleTimers> saleTimers_;
-    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
 
     Engine::Ref<Engine::RectTransform> content_;
-    Engine::Ref<Engine::Button> backButton_;
     std::vector<Engine::Ref<Engine::GameObject>> slots_;
     Engine::Ref<Engine::GameObject> noPlaceMessage_;
     float noPlaceMessageSeconds_ = 1.5f;
@@ -95,7 +90,6 @@ private:
     std::vector<HeroPanel*> cards_;
     std::vector<std::string> cardHeroes_;
     Engine::Tween messageTimer_;
-    Engine::Connection back_;
     Engine::ConnectionSet cardEvents_;
 };
 

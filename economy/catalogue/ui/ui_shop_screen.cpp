@@ -22,21 +22,11 @@
 namespace Bowfolk::Catalogue {
 
 void UIShopScreen::Inject(Engine::Injector& injector) {
-    UIScreen::Inject(injector);
+    UIMenuChildScreen::Inject(injector);
     container_ = &injector.container();
     items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
-    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     daily_ = injector.TryGet<DailyRewards::DailyRewardsController>();
     adsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::AdsSave>();
-}
-
-void UIShopScreen::OnEnable() {
-    if (Engine::Button* back = backButton_.Get()) back_ = back->onClick().Subscribe([this] { BackToMenu(); });
-}
-
-void UIShopScreen::OnDisable() {
-    back_.Disconnect();
-    UIScreen::OnDisable();
 }
 
 void UIShopScreen::OnStartShow() {
@@ -118,22 +108,14 @@ void UIShopScreen::AddView(const std::string& id, const std::shared_ptr<BowfolkI
     if (cards)
         if (auto* cardsView = made->GetComponent<GodCardsItemView>()) cardsView->SetItem(cards);
     bought_.push_back(view->OnItemBought().Subscribe([this] {
-        if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-            ui->UpdateNodes();
+        if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
     }));
     views_.push_back(view);
 }
 
-void UIShopScreen::BackToMenu() {
-    if (IsClosing()) return;
-    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        Thornvale::UI::UIMenuScreen::ReturnTo(*ui).Forget();
-}
-
 void UIShopScreen::Visit(Engine::FieldVisitor& v) {
-    UIScreen::Visit(v);
+    UIMenuChildScreen::Visit(v);
     v.Field("content", content_);
-    v.Field("backButton", backButton_);
     v.Field("itemTemplate", itemTemplate_);
     v.Field("godCardsItemTemplate", godCardsItemTemplate_);
     v.Field("order", order_);

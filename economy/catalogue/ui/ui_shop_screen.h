@@ -9,7 +9,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/ui/ui_screen.h"
+#include "framework/ui/ui_menu_child_screen.h"
 
 namespace Engine {
 class DiContainer;
@@ -40,7 +40,7 @@ class ShopItemView;
 // The shop: a grid of the catalogue's items that can be sold, each with its buy button: the day's
 // rewards first in the day's order, then the others in the authored order. Its back button returns to the
 // main menu.
-class UIShopScreen final : public Thornvale::UI::UIScreen {
+class UIShopScreen final : public Thornvale::UI::UIMenuChildScreen {
     BOWFOLK_COMPONENT(UIShopScreen)
 
 public:
@@ -54,23 +54,18 @@ public:
     void Visit(Engine::FieldVisitor& v) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStartShow() override;
 
 private:
-    void BackToMenu();
     // The catalogue's game items, authored order first, then by id.
     std::vector<std::string> ItemOrder() const;
     void AddView(const std::string& id, const std::shared_ptr<BowfolkItem>& item);
 
     Engine::DiContainer* container_ = nullptr;
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
-    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     std::shared_ptr<DailyRewards::DailyRewardsController> daily_;
     std::shared_ptr<Thornvale::Bowfolk::Save::AdsSave> adsSave_;
     Engine::Ref<Engine::RectTransform> content_;
-    Engine::Ref<Engine::Button> backButton_;
     std::string itemTemplate_ = "ShopItemView";
     std::string godCardsItemTemplate_ = "ShopGodCardsItemView";
     std::vector<std::string> order_;
@@ -79,7 +74,6 @@ private:
     Engine::Vector2 spacing_{20.0f, 20.0f};
     std::vector<ShopItemView*> views_;
     bool built_ = false;
-    Engine::Connection back_;
     // A purchase changes the balances the screen's header counters show.
     std::vector<Engine::Connection> bought_;
 };

@@ -93,6 +93,33 @@ TEST(HeroManager, EquippedHeroesAreBuiltInEquipOrderAndUnequippedOnesKeepSetting
     EXPECT_EQ(f.recorder->built, (std::vector<std::string>{"Units/C", "Units/A"}));
 }
 
+TEST(HeroManager, TheFirstTakenButUnboughtHeroIsOwedItsOfferOnce) {
+    HeroesField f({Hero("A"), Hero("B"), Hero("C")});
+    f.settings->settings->SetAllHeroesArchetypes([&] {
+        std::vector<HeroArchetype> heroes = {Hero("A"), Hero("B"), Hero("C")};
+        for (HeroArchetype& hero : heroes) hero.popup = "UI/Screens/Offer" + hero.StoredSaveName();
+        return heroes;
+    }());
+    f.Record("A")->SetForceToShowProposal(true);
+    f.Record("A")->SetIsBought(true);
+    f.Record("B")->SetForceToShowProposal(true);
+    f.Record("C")->SetForceToShowProposal(true);
+    f.manager->InitHeroes();
+    std::string popup = "stale";
+    std::function<void()> onForced;
+    ASSERT_TRUE(f.manager->NeedToForcePopup(popup, onForced));
+    EXPECT_EQ(popup, "UI/Screens/OfferB") << "a bought hero is owed nothing";
+    ASSERT_TRUE(onForced);
+    onForced();
+    EXPECT_FALSE(f.Record("B")->ForceToShowProposal());
+    ASSERT_TRUE(f.manager->NeedToForcePopup(popup, onForced));
+    EXPECT_EQ(popup, "UI/Screens/OfferC");
+    onForced();
+    EXPECT_FALSE(f.manager->NeedToForcePopup(popup, onForced));
+    EXPECT_TRUE(popup.empty());
+    EXPECT_FALSE(onForced);
+}
+
 TEST(HeroManager, EveryHeroWithoutABoughtLevelTakesTheFirstLevelPlayed) {
     HeroesField f({Hero("A"), Hero("B")});
     f.Record("B")->SetBoughtLevel(2);
