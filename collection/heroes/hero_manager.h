@@ -37,8 +37,9 @@ class HeroBalloon;
 class PlayerController;
 class PlayerHeroesService;
 
-// The battle scene's heroes: puts the equipped heroes on the castle at each level start, counts
-// the owned ones, tells whether one can be upgraded, and offers the level's hero balloon.
+// Runs the player's heroes in a battle scene: stations the chosen ones when a level begins,
+// answers how many are hired and whether the gems cover a level-up, and brings in the balloon
+// hero on the levels that have one.
 class HeroManager final : public Thornvale::Core::MonoProvided<HeroManager, IHeroManager>,
                           public IHeroManager {
     BOWFOLK_COMPONENT(HeroManager)

@@ -19,8 +19,8 @@ class ISettingsInstance;
 
 namespace Bowfolk::StartBuffs {
 
-// Puts one given hero on the castle for this battle only; a castle that already holds two
-// heroes lends the second one's point to it.
+// Lends the player one hero for a single battle. When two heroes already stand, the second of
+// them steps aside for that battle.
 class HeroBuff final : public StartBuff {
     BOWFOLK_COMPONENT(HeroBuff)
 

@@ -53,9 +53,9 @@ class HeroUpgradePurchase;
 class ISaleTimer;
 class PlayerHeroesService;
 
-// One hero's card in the tavern: name, picture, rarity, level and upgrade price, one action button
-// for the hero's state (recruit for a price or for watched ads, put on the castle, take off) and
-// an upgrade button for a recruited hero. The screen that makes it listens to its events.
+// A tavern card for one hero. Besides the portrait and stats it carries a single button that
+// changes with what the player can do next (hire, collect ads, station or stand down) and, once
+// hired, a level-up button. The tavern listens to what the card reports.
 class HeroPanel final : public Engine::Component {
     BOWFOLK_COMPONENT(HeroPanel)
 
@@ -64,8 +64,8 @@ public:
     static constexpr int32_t kBuyingSource = 1;
     static constexpr float kTapBlockSeconds = 0.5f;
 
-    // Binds the card to `hero`; `slots` are the screen's markers of the castle's construction
-    // points (one per point), `timer` the hero sale's countdown (may be null).
+    // Shows `hero` on this card. `slots` are the tavern's point markers, one for each place a hero
+    // can stand; `timer` counts down the hero sale and may be null.
     void Setup(const Settings::HeroArchetype& hero, std::vector<Engine::Ref<Engine::GameObject>> slots,
                std::shared_ptr<ISaleTimer> timer);
     // Turns the equip, buy, upgrade and ad buttons on or off; taking a hero off stays possible.

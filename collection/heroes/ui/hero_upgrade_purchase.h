@@ -41,7 +41,7 @@ public:
     // not read or name no hero record.
     static bool RecoverLevel(Thornvale::Bowfolk::Save::HeroesSave& heroes, std::string_view goods);
 
-    // The gem price of the hero's next level; 0 without balance.
+    // What the next level-up costs in gems; 0 when no balance config is bound.
     int32_t Price(const Settings::HeroArchetype& hero) const;
     // The hero is recruited and the wallet covers the price.
     bool CanUpgrade(const Settings::HeroArchetype& hero) const;
