@@ -2,8 +2,7 @@
 """Draws the pictures of the features that open as the player goes on (shop, heroes, gods, skins,
 slingshot): a white sign on a disc of the feature's colour inside a gold ring. Run from the
 repository root: python3 data/Sprites/make_feature_icons.py (the same bytes on every run)."""
-import struct
-import zlib
+import png_file
 
 SIZE = 128
 GOLD = (0.98, 0.8, 0.25)
@@ -60,13 +59,7 @@ def pixel(x, y, sign, inner):
 
 
 def png(sign, inner):
-    rows = b"".join(b"\x00" + bytes(v for x in range(SIZE) for v in pixel(x, y, sign, inner)) for y in range(SIZE))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    return png_file.encode(SIZE, lambda x, y: pixel(x, y, sign, inner))
 
 
 if __name__ == "__main__":

@@ -2,8 +2,7 @@
 """Draws the tavern's pictures: a portrait per hero (a robed figure with its own colours, hat or
 weapon on a round backdrop), the card's backdrop and the card's frame. Run from the repository
 root: python3 data/Sprites/make_hero_pictures.py (the same bytes on every run)."""
-import struct
-import zlib
+import png_file
 
 SIZE = 256
 
@@ -83,20 +82,11 @@ def button_pixel(x, y):
 
 
 def png(draw):
-    def row(y):
-        out = bytearray(b"\x00")
-        for x in range(SIZE):
-            p = draw(x, y)
-            out += bytes((0, 0, 0, 0)) if p is None else bytes(round(v * 255) for v in p)
-        return bytes(out)
+    def pixel(x, y):
+        p = draw(x, y)
+        return (0, 0, 0, 0) if p is None else tuple(round(v * 255) for v in p)
 
-    rows = b"".join(row(y) for y in range(SIZE))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    return png_file.encode(SIZE, pixel)
 
 
 if __name__ == "__main__":

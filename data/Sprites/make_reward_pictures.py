@@ -2,8 +2,7 @@
 """Draws the pictures that fly from an opened booster chest to its ability's button: a gold ring
 around a disc in the ability's colour with a white plus. Run from the repository root:
 python3 data/Sprites/make_reward_pictures.py (the same bytes on every run)."""
-import struct
-import zlib
+import png_file
 
 SIZE = 128
 KINDS = {
@@ -33,13 +32,7 @@ def pixel(x, y, inner):
 
 
 def png(inner):
-    rows = b"".join(b"\x00" + bytes(v for x in range(SIZE) for v in pixel(x, y, inner)) for y in range(SIZE))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    return png_file.encode(SIZE, lambda x, y: pixel(x, y, inner))
 
 
 if __name__ == "__main__":
