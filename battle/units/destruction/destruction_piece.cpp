@@ -67,8 +67,8 @@ bool DestructionPiece::Break(float fadeOut) {
     if (broken_ || isKinematic_) return false;
     broken_ = true;
     auto* rb = gameObject().AddComponent<Engine::Rigidbody>();
-    // A brick let go before its wall weighed it keeps the engine's default mass; with none it would
-    // shoot away at the first push.
+    // A zero mass would make the first push fling it off; until its wall weighs it, the body
+    // keeps the engine's default.
     if (mass_ > 0.0f) rb->SetMass(mass_);
     rigidBody_ = rb;
     DestructionBody* owner = body_.Get();
@@ -95,18 +95,17 @@ bool DestructionPiece::BreakFake(Engine::Transform* debrisParent, const Engine::
     const Engine::Vector3 end(start.x + std::sin(theta) * distance, -settings.FallDepth,
                               start.z + std::cos(theta) * distance);
     const float speed = random.Range(settings.FlightSpeedMin, settings.FlightSpeedMax);
-    // Across the toss, with u running from 0 to 1, the brick's height is a downward parabola: it
-    // tops out `height` over the start at u = peak and has sunk to the landing depth at u = 1.
-    // A parabola peaking `height` up at `peak` climbs at 2·height/peak and bends by height/peak²;
-    // asking it to pass the landing depth at u = 1 leaves one positive choice of peak.
+    // The throw's rise over its start is climb·u - bend·u² as u goes 0 → 1. We want the top of
+    // that hump to be `height` and its end to sit `depthBelowStart` lower than the start; the top's
+    // place along the throw is then the positive root of a quadratic, and climb and bend follow.
     const float depthBelowStart = start.y + settings.FallDepth;
     const float q = depthBelowStart / height;
     const float peak = (std::sqrt(q + 1.0f) - 1.0f) / q;
     const float climb = 2.0f * height / peak;
     const float bend = height / (peak * peak);
     const float duration = Engine::Vector3::Distance(end, start) / speed;
-    // Without a rise, or from a start no higher than the landing depth, there is no sensible curve
-    // (NaN, or one that goes the wrong way), and without speed it never lands: shrink instead.
+    // Bad toss settings (no hump, a start already below where rubble sinks to, no speed) give a
+    // NaN or backwards curve; such a brick just shrinks where it stands.
     if (!(height > 0.0f) || !(depthBelowStart > 0.0f) || !std::isfinite(climb) || !std::isfinite(bend) ||
         !(duration > 0.0f) || !std::isfinite(duration)) {
         HideQuick(settings.HideScaleDuration);
@@ -158,7 +157,7 @@ void DestructionPiece::ResetPiece() {
     KillAnimations();
     if (Engine::Rigidbody* rb = rigidBody_.Get()) {
         rb->SetIsKinematic(true);
-        // Immediately, so the next overlap query already sees the collider on the wall's body.
+        // Now rather than at the next flush: a blast right after the reset must find it.
         world().DestroyImmediate(rb);
     }
     rigidBody_ = nullptr;
@@ -168,7 +167,7 @@ void DestructionPiece::ResetPiece() {
         t.SetLocalPosition(originalLocalPosition_);
         t.SetLocalRotation(originalLocalRotation_);
         t.SetLocalScale(originalLocalScale_);
-        // It went to the rubble layer when it broke; blasts search the wall's own layer.
+        // Breaking moved it onto the rubble layer, which blasts do not search.
         gameObject().SetLayer(originalLayer_);
     }
     health_ = kFullHealth;

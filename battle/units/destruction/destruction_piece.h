@@ -14,36 +14,36 @@ namespace Bowfolk {
 class DestructionBody;
 class ExplosionBricksSettings;
 
-// One brick of a castle wall. It can be shot like anything damageable; when its wall gives it up
-// it becomes rubble (tumbling under physics, tossed on a scripted curve, or simply shrunk away),
-// and a castle reset rebuilds it exactly where the level put it.
+// A single block of a castle. Arrows and blasts wear it down; once its castle lets go of it, it
+// ends as rubble in one of three ways (a real physics body, a canned throw, or a shrink), and
+// rebuilding the castle puts the block back untouched.
 class DestructionPiece final : public Engine::Component, public IDamagable {
     BOWFOLK_COMPONENT(DestructionPiece)
 
 public:
     static constexpr float kFullHealth = 5.0f;
 
-    // Stored with the castle: the brick's collider, its node number and whether it holds the wall up.
+    // Saved in the castle template: collider, node number and the foundation flag.
     void Visit(Engine::FieldVisitor& v) override;
 
-    // Foundation bricks ignore hits; another brick at zero health or below asks its wall to let it go.
+    // Foundations take no damage; any other block that runs out of health is handed back to its
+    // castle, which decides how it falls.
     Engine::Event<const DamageReserved&>& OnDamageReserved() override { return onDamageReserved_; }
     float Health() const override { return health_; }
     void SetHealth(float value) { health_ = value; }
     void Damage(const DamageInfo& info) override;
 
-    // Turns the brick into a physics body weighing `mass`, parked under the wall's rubble node, and
-    // shrinks it out of sight once `fadeOut` seconds have passed. Refused (false) for foundation
-    // bricks and bricks that are already rubble.
+    // Gives the block a rigid body of its mass under the castle's rubble node and shrinks it
+    // away after `fadeOut` s. False (nothing done) for a foundation or a block already rubble.
     bool Break(float fadeOut);
-    // Tosses the brick on a scripted curve (no physics) under `debrisParent`; it comes down under
-    // the ground at the settings' depth. Settings that allow no such curve make it shrink away
-    // instead. Refused (false) like Break.
+    // Throws the block along a computed hump, without physics, under `debrisParent`, ending below
+    // the field by the settings' depth; when the settings make no usable hump it shrinks instead.
+    // False in the same cases as Break.
     bool BreakFake(Engine::Transform* debrisParent, const Engine::Vector3& explosionPos, float force,
                    const ExplosionBricksSettings& settings);
-    // Drops whatever disappearance was scheduled and shrinks the brick away within `duration` s.
+    // Replaces any pending vanish with a shrink lasting `duration` s.
     void HideQuick(float duration);
-    // Rebuilds the brick where the level placed it, unhurt, until a wall claims it again.
+    // Back to the pose, layer and health it was built with, ready for its castle to claim again.
     void ResetPiece();
 
     int ClusterIndex() const { return clusterIndex_; }
@@ -67,7 +67,7 @@ protected:
 private:
     void CaptureBuiltPose();
     void KillAnimations();
-    // Scales the brick to nothing, then switches its object off.
+    // Scale to zero, then deactivate.
     Engine::Tween Shrink(float duration, float delay);
 
     Engine::Ref<Engine::Rigidbody> rigidBody_;
@@ -86,7 +86,7 @@ private:
     Engine::Vector3 originalLocalScale_{1.0f, 1.0f, 1.0f};
     int originalLayer_ = 0;
     Engine::Tween fadeTween_;
-    // The toss and its tumble; a reset stops them with the fade so the rebuilt brick stays put.
+    // Running throw and tumble; a reset kills them so the rebuilt block stays where it belongs.
     Engine::Tween arcTween_;
     Engine::Tween spinTween_;
     Engine::Event<const DamageReserved&> onDamageReserved_;

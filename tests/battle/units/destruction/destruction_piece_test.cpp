@@ -12,7 +12,7 @@ using Bowfolk::DestructionPiece;
 
 namespace {
 
-// A brick that belongs to no wall, standing at `position`.
+// A block with no castle, at `position`.
 DestructionPiece* LooseBrick(Engine::World& world, const Engine::Vector3& position) {
     Engine::GameObject* go = world.CreateGameObject("Loose");
     go->transform().SetPosition(position);
@@ -22,7 +22,7 @@ DestructionPiece* LooseBrick(Engine::World& world, const Engine::Vector3& positi
     return piece;
 }
 
-// Toss settings without randomness: one rise, 3 across, speed 10, landing `fallDepth` under ground.
+// Throw settings with every range collapsed: a fixed hump, 3 sideways, speed 10, sinking to `fallDepth`.
 Bowfolk::ExplosionBricksSettings FixedToss(float height, float fallDepth) {
     Bowfolk::ExplosionBricksSettings s;
     s.ArcHeightMin = s.ArcHeightMax = height;
@@ -34,7 +34,7 @@ Bowfolk::ExplosionBricksSettings FixedToss(float height, float fallDepth) {
 
 }  // namespace
 
-TEST(DestructionPiece, HitsWearABrickDownUntilItsWallLetsItGo) {
+TEST(DestructionPiece, DamagePastItsHealthHandsABlockBackToItsCastle) {
     Workshop shop;
     Bowfolk::DestructionBody* wall = shop.Wall(3, 2);
     shop.Settle();
@@ -46,7 +46,7 @@ TEST(DestructionPiece, HitsWearABrickDownUntilItsWallLetsItGo) {
     EXPECT_TRUE(piece->broken());
     EXPECT_FLOAT_EQ(piece->Health(), -1.0f);
     EXPECT_TRUE(wall->Graph().IsRemoved(piece->graphIndex()));
-    // A foundation brick shrugs off any hit and refuses both ways of breaking.
+    // Foundations: no damage, and neither kind of break.
     DestructionPiece* anchor = PieceAt(*wall, 3, 0, 0);
     anchor->Damage(Hit(100.0f));
     EXPECT_FLOAT_EQ(anchor->Health(), DestructionPiece::kFullHealth);
@@ -55,30 +55,30 @@ TEST(DestructionPiece, HitsWearABrickDownUntilItsWallLetsItGo) {
     EXPECT_FALSE(anchor->broken());
 }
 
-TEST(DestructionPiece, ATossedBrickTopsOutOverItsStartAndLandsUnderTheGround) {
+TEST(DestructionPiece, AThrownBlockHumpsOverItsStartAndSinksBelowTheField) {
     Workshop shop;
     DestructionPiece* piece = LooseBrick(shop.world, {0, 1, 0});
     shop.world.Step(1);
     ASSERT_TRUE(piece->BreakFake(nullptr, {}, 0.0f, FixedToss(2.0f, 2.5f)));
-    EXPECT_FALSE(piece->BreakFake(nullptr, {}, 0.0f, FixedToss(2.0f, 2.5f)));  // rubble stays rubble
+    EXPECT_FALSE(piece->BreakFake(nullptr, {}, 0.0f, FixedToss(2.0f, 2.5f)));  // only once
     EXPECT_EQ(piece->rigidBody(), nullptr);
     float highest = -1e9f;
     for (int frame = 0; frame < 60; ++frame) {
         shop.world.Step(1);
         highest = std::max(highest, piece->transform().position().y);
     }
-    // Tossed from a height of 1 with a rise of 2: it peaks at 3 and comes to rest 2.5 under ground.
+    // From y = 1 with a hump of 2: highest at y = 3, last at y = -2.5, 3 out from where it began.
     EXPECT_NEAR(highest, 3.0f, 0.01f);
     const Engine::Vector3 end = piece->transform().position();
     EXPECT_NEAR(end.y, -2.5f, 1e-3f);
     EXPECT_NEAR(std::sqrt(end.x * end.x + end.z * end.z), 3.0f, 1e-3f);
     EXPECT_TRUE(piece->gameObject().activeSelf());
-    shop.Run(8.0f);  // past the lifetime tossed rubble is given
+    shop.Run(8.0f);  // longer than thrown rubble lives
     EXPECT_FALSE(piece->gameObject().activeSelf());
 }
 
-// Settings under which no toss can be made simply shrink the brick where it stands.
-TEST(DestructionPiece, ABrickThatCannotBeTossedShrinksInPlace) {
+// Settings that make no usable hump leave the block shrinking on the spot.
+TEST(DestructionPiece, UnusableThrowSettingsShrinkTheBlockInPlace) {
     struct Case {
         const char* name;
         float startY;
@@ -105,7 +105,7 @@ TEST(DestructionPiece, ABrickThatCannotBeTossedShrinksInPlace) {
     }
 }
 
-TEST(DestructionPiece, ShrinkingABrickAtOnceCancelsItsLaterFade) {
+TEST(DestructionPiece, AQuickHideOverridesTheSlowFade) {
     Workshop shop;
     DestructionPiece* fading = LooseBrick(shop.world, {0, 5, 0});
     DestructionPiece* hidden = LooseBrick(shop.world, {5, 5, 0});
@@ -123,7 +123,7 @@ TEST(DestructionPiece, ShrinkingABrickAtOnceCancelsItsLaterFade) {
     EXPECT_FALSE(fading->gameObject().activeSelf());
 }
 
-TEST(DestructionPiece, ARebuiltBrickStandsWhereTheLevelPutItAndCanBreakAgain) {
+TEST(DestructionPiece, ResetPutsTheBlockBackWholeAndBreakableAgain) {
     Workshop shop;
     Engine::GameObject* parent = shop.world.CreateGameObject("Parent");
     parent->transform().SetPosition({0, 4, 0});
