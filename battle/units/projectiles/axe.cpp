@@ -149,8 +149,7 @@ void Axe::MoveThroughPath(const ProjectilePath& path, float dt, float flightTime
     const Engine::Vector3& prev = frame->from;
     const Engine::Vector3& step = frame->move;
     targetPosition_ = frame->to;
-    if (frame->distance > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(step));
-    transform().SetPosition(frame->to);
+    Flight::Place(transform(), *frame, Flight::AlongMove);
     if (t) t->UpdateFlightProgress(pathTime_, flightTime);
 
     const Engine::Vector3 u = frame->direction;

@@ -144,8 +144,7 @@ void Ball::MoveThroughPath(const ProjectilePath& path, float dt, float flightTim
     if (!frame) return;
     const Engine::Vector3& step = frame->move;
     targetPosition_ = frame->to;
-    if (frame->distance > 0.0f) transform().SetRotation(Facing(step));
-    transform().SetPosition(frame->to);
+    Flight::Place(transform(), *frame, Facing);
     if (t) t->UpdateFlightProgress(pathTime_, flightTime);
 
     const Engine::Vector3 u = frame->direction;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/tween/tween.h"
 
@@ -48,6 +50,18 @@ struct Step {
 // a broken path must never reach the transform or a ray.
 std::optional<Step> Advance(const ProjectilePath& path, float& pathTime, const Engine::Vector3& from,
                             float dt, float maxSpeed);
+
+// Puts `t` at the step's end, turned to `facing(move)` when it moved at all.
+template <typename Facing>
+void Place(Engine::Transform& t, const Step& step, Facing facing) {
+    if (step.distance > 0.0f) t.SetRotation(facing(step.move));
+    t.SetPosition(step.to);
+}
+
+// The look of a projectile along its move: its forward on the move.
+inline Engine::Quaternion AlongMove(const Engine::Vector3& move) {
+    return Engine::Quaternion::LookRotation(move);
+}
 
 // The endless turn of a flying model about its own x, `turnsPerSecond` full turns a second; an
 // empty tween for a speed that is not positive.
