@@ -162,7 +162,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();
     // Skins (SkinsService, SkinsSettings, SkinsShop, SkinsPopUpActor, SkinPreview provider): come
     // with the collection; the skins of a player who owns none until then
-    container.Bind<ISkinsService>().To<SkinsServiceStandIn>().AsSingle();
+    container.Bind<Skins::ISkinsService>().To<SkinsServiceStandIn>().AsSingle();
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
     Gods::BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services

@@ -92,7 +92,7 @@ void Level::Inject(Engine::Injector& injector) {
     heroManager_ = injector.TryGet<IHeroManager>();
     statuesManager_ = injector.TryGet<IStatuesManager>();
     heroCageService_ = injector.TryGet<IHeroCageService>();
-    skinsService_ = injector.TryGet<ISkinsService>();
+    skinsService_ = injector.TryGet<Skins::ISkinsService>();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
     instantiator_ = &injector.container();
     music_ = RefOf(injector.TryGet<Thornvale::Sound::MusicController>());

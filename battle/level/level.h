@@ -39,6 +39,9 @@ class GodsSave;
 namespace Thornvale::Sound {
 class MusicController;
 }
+namespace Bowfolk::Skins {
+class ISkinsService;
+}
 namespace Thornvale::UI {
 class UIController;
 }
@@ -61,7 +64,6 @@ class IHeroManager;
 class IMenuTutorialService;
 class PlayerBowfolkService;
 class IProposalController;
-class ISkinsService;
 class ISlingshotTicketsGrantService;
 class IStatuesManager;
 class LevelContent;
@@ -282,7 +284,7 @@ private:
     std::shared_ptr<IHeroManager> heroManager_;
     std::shared_ptr<IStatuesManager> statuesManager_;
     std::shared_ptr<IHeroCageService> heroCageService_;
-    std::shared_ptr<ISkinsService> skinsService_;
+    std::shared_ptr<Skins::ISkinsService> skinsService_;
     std::shared_ptr<Engine::SignalBus> signalBus_;
     Engine::DiContainer* instantiator_ = nullptr;
     Engine::Ref<Thornvale::Sound::MusicController> music_;

@@ -164,7 +164,7 @@ void Level::PlaceCastles() {
 }
 
 Engine::Routine Level::CreateUnits(bool updatePower, bool disableVisuals) {
-    const ArmamentSkin* armament = skinsService_ ? skinsService_->ActiveArmamentSkin() : nullptr;
+    const Skins::ArmamentSkin* armament = skinsService_ ? skinsService_->ActiveArmamentSkin() : nullptr;
     skin_ = armament ? armament->Archetype() : nullptr;
     if (playerBowfolkService_) {
         const int count = (economySave_ ? economySave_->ArmyLevel() : 0) +

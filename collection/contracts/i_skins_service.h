@@ -1,38 +1,49 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "collection/contracts/skins/skins.h"
 #include "engine/core/event.h"
-#include "engine/render/material.h"
 
-namespace Bowfolk {
+namespace Bowfolk::Skins {
 
-// The battle's unit data asset that an armament skin hands the player's archer units.
-class UnitArchetype;
-
-// A skin that arms the player's archer units with another unit kind.
-class ArmamentSkin {
-public:
-    virtual ~ArmamentSkin() = default;
-    // The unit archetype the player's archer units are created from.
-    virtual const UnitArchetype* Archetype() const = 0;
-};
-
-// A skin that recolours each new player archer unit.
-class ColorSkin {
-public:
-    virtual ~ColorSkin() = default;
-    virtual const Engine::Material* Material() const = 0;
-};
-
-// The skins the player wears into battle, and the events the level listens to so a change in
-// the menu re-dresses the castle's units at once.
+// The player's skin collection: which skins exist and what the player holds of each, the skin
+// equipped of each kind, the one picked on the skins screen, and the two questions the new-skin
+// popup asks. The battle re-dresses the castle's units on the armament and colour events.
 class ISkinsService {
 public:
     virtual ~ISkinsService() = default;
-    // Null while the player owns no armament skin.
-    virtual const ArmamentSkin* ActiveArmamentSkin() const = 0;
-    // Null while the player owns no colour skin.
-    virtual const ColorSkin* ActiveColorSkin() const = 0;
+
+    // Any state of any skin changed (the screens refresh).
+    virtual Engine::Event<>& UpdatedEvent() = 0;
     virtual Engine::Event<>& ActiveArmamentSkinChangedEvent() = 0;
+    virtual Engine::Event<>& ActiveProjectileTrailSkinChangedEvent() = 0;
     virtual Engine::Event<>& ActiveColorSkinChangedEvent() = 0;
+    virtual Engine::Event<>& SelectedSkinChangedEvent() = 0;
+
+    // Null when nothing is picked.
+    virtual ISkin* SelectedSkin() const = 0;
+    // The equipped skin of each kind; null while the kind has no skins.
+    virtual ColorSkin* ActiveColorSkin() const = 0;
+    virtual const std::vector<std::shared_ptr<ColorSkin>>& ColorSkins() const = 0;
+    virtual ArmamentSkin* ActiveArmamentSkin() const = 0;
+    virtual const std::vector<std::shared_ptr<ArmamentSkin>>& ArmamentSkins() const = 0;
+    virtual ProjectileTrailSkin* ActiveProjectileTrailSkin() const = 0;
+    virtual const std::vector<std::shared_ptr<ProjectileTrailSkin>>& ProjectileTrailSkins() const = 0;
+
+    virtual bool IsSkinActive(const ISkin* skin) const = 0;
+    // Equips an unlocked skin of its kind; the callers only pass bought ones.
+    virtual void ActivateSkin(ISkin* skin) = 0;
+    // Picks the skin on the skins screen and marks it looked at; null clears the pick.
+    virtual void SelectSkin(ISkin* skin) = 0;
+    // The first offerable skin (unlocked, not bought, popup allowed) never shown in the popup.
+    virtual bool TryGetNewUnlockedSkinForPopup(ISkin*& skin) const = 0;
+    // The next offerable skin in a saved rotation.
+    virtual bool TryGetNextUnlockedNotBoughtSkin(ISkin*& skin) = 0;
+    virtual void MarkNewSkinPopupShown(ISkin* skin) = 0;
+
+    // A skin was bought through the skins shop (after it was equipped).
+    virtual Engine::Event<ISkin*, SkinBuySource>& SkinBoughtEvent() = 0;
 };
 
-}  // namespace Bowfolk
+}  // namespace Bowfolk::Skins

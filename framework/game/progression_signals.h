@@ -47,23 +47,24 @@ struct PlayerArrowSkinLeveledUp {};
 // A skin was unlocked.
 class SkinUnlocked {
 public:
-    explicit SkinUnlocked(std::shared_ptr<ISkin> skin) : skin_(std::move(skin)) {}
-    const std::shared_ptr<ISkin>& Skin() const { return skin_; }
+    explicit SkinUnlocked(std::shared_ptr<Skins::ISkin> skin) : skin_(std::move(skin)) {}
+    const std::shared_ptr<Skins::ISkin>& Skin() const { return skin_; }
 
 private:
-    std::shared_ptr<ISkin> skin_;
+    std::shared_ptr<Skins::ISkin> skin_;
 };
 
 // A skin was bought, and where.
 class SkinBought {
 public:
-    SkinBought(std::shared_ptr<ISkin> skin, SkinBuySource source) : skin_(std::move(skin)), source_(source) {}
-    const std::shared_ptr<ISkin>& Skin() const { return skin_; }
-    SkinBuySource Source() const { return source_; }
+    SkinBought(std::shared_ptr<Skins::ISkin> skin, Skins::SkinBuySource source)
+        : skin_(std::move(skin)), source_(source) {}
+    const std::shared_ptr<Skins::ISkin>& Skin() const { return skin_; }
+    Skins::SkinBuySource Source() const { return source_; }
 
 private:
-    std::shared_ptr<ISkin> skin_;
-    SkinBuySource source_;
+    std::shared_ptr<Skins::ISkin> skin_;
+    Skins::SkinBuySource source_;
 };
 
 // The start-buffs screen closed: every buff with its active flag, and the hero of the last

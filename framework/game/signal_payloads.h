@@ -11,10 +11,22 @@ namespace Thornvale::UI {
 class UIScreen;
 }
 
-namespace Bowfolk {
+namespace Bowfolk::Skins {
 
 // A skin as the skins service hands it out; the signals only carry it.
 class ISkin;
+
+// Where a skin was bought: on the skins screen or from the new-skin popup.
+enum class SkinBuySource : int32_t { Screen = 0, Offer = 1 };
+
+inline constexpr Engine::EnumEntry kSkinBuySourceNames[] = {{"Screen", 0}, {"Offer", 1}};
+constexpr Engine::EnumNames FieldEnumNames(SkinBuySource) {
+    return {"SkinBuySource", kSkinBuySourceNames};
+}
+
+}  // namespace Bowfolk::Skins
+
+namespace Bowfolk {
 
 // The description of a level that the level-lifecycle signals carry.
 struct LevelInfo {
@@ -67,14 +79,6 @@ enum class ChestType : int32_t { Regular = 0, Big = 1, Mega = 2 };
 inline constexpr Engine::EnumEntry kChestTypeNames[] = {{"Regular", 0}, {"Big", 1}, {"Mega", 2}};
 constexpr Engine::EnumNames FieldEnumNames(ChestType) {
     return {"ChestType", kChestTypeNames};
-}
-
-// Where a skin was bought: on the skins screen or from the new-skin popup.
-enum class SkinBuySource : int32_t { Screen = 0, Offer = 1 };
-
-inline constexpr Engine::EnumEntry kSkinBuySourceNames[] = {{"Screen", 0}, {"Offer", 1}};
-constexpr Engine::EnumNames FieldEnumNames(SkinBuySource) {
-    return {"SkinBuySource", kSkinBuySourceNames};
 }
 
 // One start buff as the start-buffs screen reports it when it closes; HeroName is empty for a

@@ -171,7 +171,7 @@ TEST(GameSignals, EnumerationsHaveTheirValuesAndNames) {
     EXPECT_EQ(FieldEnumNames(LevelState{}).FindValue(3)->name, "Leave");
     EXPECT_EQ(FieldEnumNames(ChestOpenSource{}).FindValue(2)->name, "Island");
     EXPECT_EQ(FieldEnumNames(Signals::CurrencyType{}).FindValue(0)->name, "Coins");
-    EXPECT_EQ(FieldEnumNames(SkinBuySource{}).FindValue(1)->name, "Offer");
+    EXPECT_EQ(FieldEnumNames(Skins::SkinBuySource{}).FindValue(1)->name, "Offer");
 }
 
 }  // namespace
