@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "collection/contracts/skins/skin_enums.h"
 #include "framework/game/signal_enums.h"
 #include "framework/game/signal_payloads.h"
 

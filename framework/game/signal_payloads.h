@@ -11,21 +11,6 @@ namespace Thornvale::UI {
 class UIScreen;
 }
 
-namespace Bowfolk::Skins {
-
-// A skin as the skins service hands it out; the signals only carry it.
-class ISkin;
-
-// Where a skin was bought: on the skins screen or from the new-skin popup.
-enum class SkinBuySource : int32_t { Screen = 0, Offer = 1 };
-
-inline constexpr Engine::EnumEntry kSkinBuySourceNames[] = {{"Screen", 0}, {"Offer", 1}};
-constexpr Engine::EnumNames FieldEnumNames(SkinBuySource) {
-    return {"SkinBuySource", kSkinBuySourceNames};
-}
-
-}  // namespace Bowfolk::Skins
-
 namespace Bowfolk {
 
 // The description of a level that the level-lifecycle signals carry.

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/serialization/field_visitor.h"
-#include "framework/game/signal_payloads.h"
 
 namespace Bowfolk::Skins {
 
@@ -21,5 +20,16 @@ inline constexpr Engine::EnumEntry kSkinUnlockTargetTypeNames[] = {{"CompleteLev
 constexpr Engine::EnumNames FieldEnumNames(SkinUnlockTargetType) {
     return {"SkinUnlockTargetType", kSkinUnlockTargetTypeNames};
 }
+
+// Where a skin was bought: on the skins screen or from the new-skin popup.
+enum class SkinBuySource : int32_t { Screen = 0, Offer = 1 };
+
+inline constexpr Engine::EnumEntry kSkinBuySourceNames[] = {{"Screen", 0}, {"Offer", 1}};
+constexpr Engine::EnumNames FieldEnumNames(SkinBuySource) {
+    return {"SkinBuySource", kSkinBuySourceNames};
+}
+
+// A skin as the skins service hands it out.
+class ISkin;
 
 }  // namespace Bowfolk::Skins

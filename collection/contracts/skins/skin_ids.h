@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/tools/static_id.h"
-
 namespace Bowfolk::Skins {
 
 // The identifiers an armament skin may carry; each value is its constant's name.
@@ -21,7 +19,7 @@ struct ArmamentSkinID {
     static constexpr std::string_view Knifeman = "Knifeman";
     static constexpr std::array kStaticIds = {
         Archer, RomanSpearman, AsianArcher, VikingAxeman, EgyptianArcher, Football, Death, Sawman, Knifeman};
-    static std::vector<std::string> GetAll() { return Thornvale::Tools::StaticID::GetAll<ArmamentSkinID>(); }
+    static std::vector<std::string> GetAll() { return {kStaticIds.begin(), kStaticIds.end()}; }
 };
 
 // The identifiers a colour skin may carry.
@@ -42,7 +40,7 @@ struct ColorSkinID {
         BlueSkin,   GreenSkin, YellowSkin, BlueGradientSkin, RedYellowGradientSkin,
         BrownSkin,  MintSkin,  OrangeSkin, BlueLightSkin,    PinkSkin,
         PurpleSkin, GreySkin};
-    static std::vector<std::string> GetAll() { return Thornvale::Tools::StaticID::GetAll<ColorSkinID>(); }
+    static std::vector<std::string> GetAll() { return {kStaticIds.begin(), kStaticIds.end()}; }
 };
 
 // The identifiers a projectile-trail skin may carry.
@@ -67,9 +65,7 @@ struct ProjectileTrailSkinID {
         PrismaticProjectileTrail, NatureProjectileTrail,     FrostProjectileTrail,    InfernoProjectileTrail,
         ArcaneProjectileTrail,    ThunderProjectileTrail,    DustProjectileTrail,     CosmicProjectileTrail,
         StarlightProjectileTrail, SoapBubbleProjectileTrail, RomanceProjectileTrail};
-    static std::vector<std::string> GetAll() {
-        return Thornvale::Tools::StaticID::GetAll<ProjectileTrailSkinID>();
-    }
+    static std::vector<std::string> GetAll() { return {kStaticIds.begin(), kStaticIds.end()}; }
 };
 
 }  // namespace Bowfolk::Skins
