@@ -521,11 +521,11 @@ def write_heroes():
 # shape, head size, head colour))
 ARMAMENTS = [
     ("RomanSpearman", ((0.93, 0.78, 0.62), (0.72, 0.14, 0.12), (0.82, 0.66, 0.26)), "galea", "scutum",
-     (0.7, 0.07, "Cube", (0.1, 0.22, 0.03), (0.78, 0.78, 0.82))),
+     (0.7, 0.07, "Cube", (0.05, 0.05, 0.24), (0.78, 0.78, 0.82))),
     ("AsianArcher", ((0.96, 0.85, 0.7), (0.12, 0.32, 0.3), (0.86, 0.74, 0.42)), "kasa", "quiver",
-     (0.55, 0.04, "Cube", (0.12, 0.12, 0.02), (0.85, 0.18, 0.15))),
+     (0.55, 0.04, "Sphere", (0.07, 0.07, 0.18), (0.85, 0.18, 0.15))),
     ("VikingAxeman", ((0.93, 0.8, 0.66), (0.36, 0.42, 0.24), (0.58, 0.58, 0.62)), "horns", "roundShield",
-     (0.45, 0.06, "Cube", (0.04, 0.24, 0.16), (0.58, 0.58, 0.62))),
+     (0.45, 0.06, "Cube", (0.03, 0.22, 0.14), (0.58, 0.58, 0.62))),
 ]
 HORN = (0.94, 0.9, 0.78)
 
@@ -533,7 +533,7 @@ HORN = (0.94, 0.9, 0.78)
 def armament_mark(mark, trim, cloth):
     """What an armament wears on its head."""
     if mark == "galea":
-        return [{"name": "Helmet", "transform": {"position": vec(0, 0.06, 0), "scale": vec(0.38, 0.32, 0.38)},
+        return [{"name": "Helmet", "transform": {"position": vec(0, 0.1, 0), "scale": vec(0.38, 0.24, 0.38)},
                  "components": mesh("Sphere", trim)},
                 {"name": "Crest", "transform": {"position": vec(0, 0.27, 0), "scale": vec(0.5, 0.16, 0.07)},
                  "components": mesh("Cube", cloth)}]
@@ -542,7 +542,7 @@ def armament_mark(mark, trim, cloth):
                  "components": mesh("Cylinder", trim)},
                 {"name": "HatCrown", "transform": {"position": vec(0, 0.24, 0), "scale": vec(0.3, 0.08, 0.3)},
                  "components": mesh("Cylinder", trim)}]
-    return [{"name": "Helmet", "transform": {"position": vec(0, 0.07, 0), "scale": vec(0.37, 0.3, 0.37)},
+    return [{"name": "Helmet", "transform": {"position": vec(0, 0.1, 0), "scale": vec(0.37, 0.24, 0.37)},
              "components": mesh("Sphere", trim)},
             {"name": "HornL", "transform": {"position": vec(-0.22, 0.18, 0), "rotation": {"x": 0, "y": 0, "z": 0.3826834, "w": 0.9238795},
                                              "scale": vec(0.06, 0.16, 0.06)}, "components": mesh("Cylinder", HORN)},
