@@ -38,6 +38,7 @@ struct CageField {
         sounds->SetSettingsSave(std::make_shared<SoundTest::FakeSoundSettings>());
         sounds->SetSfxGroup(mixer->FindGroup("Effects"));
         world.ReleaseLifecycle(*soundObject);
+        sounds->Initialize();  // published as the scene's sound manager, as its container does
         auto* eye = world.CreateGameObject("Camera");
         eye->transform().SetPosition({0, 2, -20});
         eye->AddComponent<Engine::Camera>();
