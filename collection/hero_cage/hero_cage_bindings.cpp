@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "collection/hero_cage/hero_cage_config.h"
 #include "collection/hero_cage/hero_cage_save.h"
 #include "collection/hero_cage/hero_cage_service.h"
 #include "collection/hero_cage/hero_cage_settings.h"
@@ -13,7 +12,6 @@
 #include "engine/di/di_container.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "engine/scene/component_registry.h"
-#include "persistence/configs/config_type_registry.h"
 #include "persistence/saves/save_type_catalogue.h"
 #include "persistence/settings/settings_instance.h"
 #include "persistence/settings/settings_type_registry.h"
@@ -21,9 +19,6 @@
 namespace Thornvale::Bowfolk::HeroCage {
 
 void BindHeroCageTypes(Engine::DiContainer& container) {
-    auto configs = std::make_shared<Configs::ConfigTypeRegistry>();
-    configs->Register<HeroCageConfig>();
-    container.Bind<Configs::ConfigTypeRegistry>().FromInstance(configs);
     auto settings = std::make_shared<Thornvale::Settings::SettingsTypeRegistry>();
     settings->Register<Settings::HeroCageSettings>();
     container.Bind<Thornvale::Settings::SettingsTypeRegistry>().FromInstance(settings);

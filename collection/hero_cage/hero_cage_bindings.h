@@ -8,8 +8,8 @@ class DiContainer;
 
 namespace Thornvale::Bowfolk::HeroCage {
 
-// The cage's config and settings classes, for the config and settings loaders; bound before
-// those modules install (project-wide).
+// The cage's settings class, for the settings loader; bound before that module installs
+// (project-wide). The cage's config is one of the game's config types (persistence).
 void BindHeroCageTypes(Engine::DiContainer& container);
 // HeroCageService as one shared instance (also as the battle's IHeroCageService), the
 // HeroCageSettings settings instance, and HeroCageSave under itself and its save contracts with

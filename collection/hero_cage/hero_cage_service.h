@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "collection/contracts/i_hero_cage_service.h"
-#include "collection/hero_cage/hero_cage_config.h"
 #include "engine/core/event.h"
+#include "persistence/game_configs/hero_cage_config.h"
 
 namespace Engine {
 class Injector;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/hero_cage/hero_cage_config.h"
+#include "persistence/game_configs/hero_cage_config.h"
 #include "collection/hero_cage/hero_cage_save.h"
 #include "collection/hero_cage/hero_cage_service.h"
 #include "collection/hero_cage/hero_cage_settings.h"
