@@ -109,11 +109,13 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         order.push_back(name.substr(name.rfind("::") + 2));
     }
     EXPECT_EQ(order,
-              (std::vector<std::string>{
-                  "AdDailyRewardSave", "AdsSave", "BalanceSave", "EconomySave", "GameProgressSave",
-                  "GameStagesSave", "GodsSave", "HeroesSave", "ProposalsSave", "RateUsSave", "SettingsSave",
-                  "StarterPackSave", "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
-                  "GameTimersManager", "PlayerStatsService", "PlayerProfiler", "PurchaseRecordBook"}));
+              (std::vector<std::string>{"AdDailyRewardSave",  "AdsSave",           "BalanceSave",
+                                        "EconomySave",        "GameProgressSave",  "GameStagesSave",
+                                        "GodsSave",           "HeroesSave",        "ProposalsSave",
+                                        "RateUsSave",         "SettingsSave",      "StarterPackSave",
+                                        "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
+                                        "GameTimersManager",  "HeroCageSave",      "PlayerStatsService",
+                                        "PlayerProfiler",     "PurchaseRecordBook"}));
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {
