@@ -6,10 +6,10 @@
 #include "battle/level/level_service.h"
 #include "battle/level/level_service_installer.h"
 #include "battle/stand_ins/daily_rewards_stand_in.h"
-#include "battle/stand_ins/hero_cage_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
+#include "collection/hero_cage/hero_cage_bindings.h"
 #include "collection/heroes/heroes_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/player_stats/player_stats_bindings.h"
@@ -97,6 +97,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
 
     // Settings.
     Heroes::BindHeroesSettingsTypes(container);
+    Thornvale::Bowfolk::HeroCage::BindHeroCageTypes(container);
     FromResourceSettings(container.Bind<GameTimersSettings>(), SettingsPath);
     BindSettingsInstance<Bowfolk::Settings::HeroesSettings>(container);
     BindSettingsInstance<Bowfolk::Settings::ProjectilePoolSettings>(container);
@@ -150,9 +151,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // RewardService: comes with the economy
     BindLevelLoader(container);
     Heroes::BindHeroManagerProvider(container);
-    // Hero cage (HeroCageService, HeroCageSettings, HeroCageSave): come with the collection; a
-    // stand-in whose cage is never due until then
-    container.Bind<IHeroCageService>().To<HeroCageServiceStandIn>().AsSingle();
+    // Hero cage: HeroCageService, the HeroCageSettings settings instance and HeroCageSave.
+    Thornvale::Bowfolk::HeroCage::BindHeroCageService(container);
     PlayerStats::BindPlayerStatsService(container);
     // Notifications: their signals now; BowfolkNotifications, PeriodicNotifications,
     // NotificationPermissionChecker and PeriodicNotificationsSettings come with the meta flow

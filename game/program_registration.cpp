@@ -4,6 +4,7 @@
 
 #include "battle/battle_registration.h"
 #include "collection/gods/gods_bindings.h"
+#include "collection/hero_cage/hero_cage_bindings.h"
 #include "collection/heroes/hero_unit_registration.h"
 #include "collection/heroes/heroes_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
@@ -43,6 +44,7 @@ void RegisterProgram(Engine::World& world) {
     Heroes::RegisterHeroesComponents(registry);
     RegisterHeroUnitComponents(registry);
     PlayerStats::RegisterPlayerStatsComponents(registry);
+    Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(registry);
     RegisterMetaComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);

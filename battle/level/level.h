@@ -120,7 +120,7 @@ public:
     void Visit(Engine::FieldVisitor& v) override;
 
     // --- the level's position, read once on creation
-    int LevelId() const { return levelId_; }
+    int LevelId() const override { return levelId_; }
     int LevelsCount() const { return levelsCount_; }
     int LevelInPack() const { return levelInPack_; }
     int PackId() const { return packId_; }

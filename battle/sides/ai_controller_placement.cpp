@@ -205,7 +205,7 @@ void AIController::CageSpawn() {
     }
     HeroCage* cage = placed->GetComponent<HeroCage>();
     if (!cage) cage = placed->AddComponent<HeroCage>();
-    cage->SetHeroArchetype(heroCages_->ActiveHeroArchetype());
+    cage->Setup(heroCages_->ActiveHeroArchetype());
     heroCage_ = cage;
 }
 

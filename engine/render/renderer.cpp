@@ -1,7 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/render_math.h"
 #include "engine/render/render_registry.h"
 #include "engine/serialization/field_visitor.h"
 
@@ -90,6 +93,20 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (auto* registry = world().TryGetSystem<RenderRegistry>()) registry->Remove(this);
+}
+
+bool Renderer::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    const int layer = gameObject().layer();
+    if (layer < 0 || layer >= 32) return false;
+    for (Camera* camera : Camera::allCameras(world())) {
+        if (!camera || (static_cast<uint32_t>(camera->cullingMask()) >> layer & 1u) == 0) continue;
+        if (!cullable()) return true;
+        const Frustum frustum =
+            RenderMath::FrustumOf(camera->projectionMatrix() * camera->worldToCameraMatrix());
+        if (frustum.Intersects(bounds())) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine

@@ -47,6 +47,11 @@ public:
     // Hands this frame's draws for the sink's camera.
     virtual void CollectDraws(DrawSink& sink) const = 0;
 
+    // Whether some enabled camera of the world that draws this object's layer has it in view now:
+    // active and enabled, and its box inside the camera's view volume (a renderer that is never
+    // culled counts as in view). The same test the picture uses to skip what it cannot see.
+    bool isVisible() const;
+
     // Data: "materials" (inline descriptions) and "materialNames" (data materials by asset name,
     // used when there are no inline ones), "sortingOrder".
     void Visit(FieldVisitor& v) override;

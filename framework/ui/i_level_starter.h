@@ -8,6 +8,8 @@ class ILevelStarter {
 public:
     virtual ~ILevelStarter() = default;
     virtual void StartLevel() = 0;
+    // The 0-based id of the level the scene holds (0 for a starter that does not say).
+    virtual int LevelId() const { return 0; }
 };
 
 }  // namespace Thornvale::UI

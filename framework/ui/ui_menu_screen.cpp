@@ -1,5 +1,7 @@
 #include "framework/ui/ui_menu_screen.h"
 
+#include "collection/contracts/i_hero_cage_service.h"
+#include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "framework/commands/provider.h"
@@ -14,6 +16,23 @@ void UIMenuScreen::Inject(Engine::Injector& injector) {
     controllers_ = injector.TryGet<Core::IProvider<UIController>>();
     levels_ = injector.TryGet<Core::IProvider<ILevelStarter>>();
     presentation_ = injector.TryGet<ILevelPresentation>();
+    heroCages_ = injector.TryGet<::Bowfolk::IHeroCageService>();
+}
+
+void UIMenuScreen::UpdateUI() {
+    UpdateHeroCageButton();
+}
+
+void UIMenuScreen::UpdateHeroCageButton() {
+    auto* button = gameObject().GetComponentInChildren<::Bowfolk::IHeroCageButton>(true);
+    auto* host = dynamic_cast<Engine::Component*>(button);
+    if (!host) return;
+    const auto* entry = heroCages_ ? heroCages_->ActiveCageEntry() : nullptr;
+    const ILevelStarter* level = levels_ ? levels_->instance() : nullptr;
+    const bool shown =
+        entry && level && entry->showAfterLevel < level->LevelId() && heroCages_->WasIntroduced();
+    host->gameObject().SetActive(shown);
+    if (shown) button->UpdateView();
 }
 
 Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
@@ -25,6 +44,7 @@ Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
 
 void UIMenuScreen::OnStartShow() {
     if (presentation_) presentation_->ShowCastle();
+    UpdateHeroCageButton();
 }
 
 void UIMenuScreen::Play() {

@@ -5,6 +5,9 @@
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_screen.h"
 
+namespace Bowfolk {
+class IHeroCageService;
+}
 namespace Thornvale::Core {
 template <typename T>
 class IProvider;
@@ -29,7 +32,7 @@ public:
     void Inject(Engine::Injector& injector) override;
 
     // Refreshes the whole menu (power, level label, upgrade and offer buttons).
-    virtual void UpdateUI() {}
+    virtual void UpdateUI();
     // The play button: blocks screen input for kPlayInputBlockSeconds and starts the level.
     // Without a level to start (no battle scene), one error line.
     void Play();
@@ -43,7 +46,11 @@ public:
     static Engine::Task<void> ReturnTo(UIController& ui);
 
 private:
+    // The hero cage button stands only once a cage was introduced and its level is behind.
+    void UpdateHeroCageButton();
+
     std::shared_ptr<Core::IProvider<UIController>> controllers_;
+    std::shared_ptr<::Bowfolk::IHeroCageService> heroCages_;
     std::shared_ptr<ILevelPresentation> presentation_;
     std::shared_ptr<Core::IProvider<ILevelStarter>> levels_;
 };

@@ -7,6 +7,7 @@
 #include "persistence/game_configs/free_reward_config.h"
 #include "persistence/game_configs/gear_upgrade_bar_config.h"
 #include "persistence/game_configs/god_assets_collection.h"
+#include "persistence/game_configs/hero_cage_config.h"
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_configs/levels_config.h"
 #include "persistence/game_configs/offers_config.h"
@@ -31,7 +32,8 @@ Configs::ConfigTypeRegistry GameConfigTypes() {
         .Register<Levels::LevelsConfig4>()
         .Register<::Abilities::AbilitiesSettingsConfig>()
         .Register<BalanceConfig>()
-        .Register<AbilitiesConfig>();
+        .Register<AbilitiesConfig>()
+        .Register<HeroCage::HeroCageConfig>();
     return types;
 }
 

@@ -108,12 +108,14 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         const std::string name = Engine::TypeName(typeid(*saveable));
         order.push_back(name.substr(name.rfind("::") + 2));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{
-                         "AdDailyRewardSave",  "AdsSave",           "BalanceSave",    "EconomySave",
-                         "GameProgressSave",   "GameStagesSave",    "GodsSave",       "HeroesSave",
-                         "ProposalsSave",      "RateUsSave",        "SettingsSave",   "StarterPackSave",
-                         "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",   "GameTimersManager",
-                         "PlayerStatsService", "SkinsService",      "PlayerProfiler", "PurchaseRecordBook"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"AdDailyRewardSave",  "AdsSave",           "BalanceSave",
+                                        "EconomySave",        "GameProgressSave",  "GameStagesSave",
+                                        "GodsSave",           "HeroesSave",        "ProposalsSave",
+                                        "RateUsSave",         "SettingsSave",      "StarterPackSave",
+                                        "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
+                                        "GameTimersManager",  "HeroCageSave",      "PlayerStatsService",
+                                        "SkinsService",       "PlayerProfiler",    "PurchaseRecordBook"}));
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {

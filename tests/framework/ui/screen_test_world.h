@@ -81,6 +81,12 @@ protected:
     }
 };
 
+// The main menu carries the collection's hero cage button, which these layers do not link: a
+// component of no behaviour stands under its name unless a test registered the real one.
+class HeroCageButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIHeroCageButton)
+};
+
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
     registry.Register<OtherScreen>();
@@ -129,6 +135,8 @@ struct ScreenWorld {
 
     // Makes the screen canvas with its controller, injected as a scene would be.
     UI::UIController& Open() {
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
+        if (!registry.Find(HeroCageButtonStandIn::kTypeName)) registry.Register<HeroCageButtonStandIn>();
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =

@@ -14,6 +14,7 @@
 #include "persistence/configs/known_config_types.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
+#include "persistence/game_configs/hero_cage_config.h"
 #include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_configs/levels_config.h"
 
@@ -39,6 +40,15 @@ TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
         if (auto* levels = dynamic_cast<::Bowfolk::Levels::Configs::LevelsConfig*>(loaded.get())) {
             EXPECT_GE(levels->LevelTemplates.size(), 10u);
             for (const auto& level : levels->LevelTemplates) EXPECT_FALSE(level.LevelName().empty());
+            continue;
+        }
+        // The hero cages are authored too (a new instance holds none): each names a hero and has locks.
+        if (auto* cages = dynamic_cast<HeroCage::HeroCageConfig*>(loaded.get())) {
+            EXPECT_FALSE(cages->Cages.empty());
+            for (const auto& cage : cages->Cages) {
+                EXPECT_GE(cage.heroIndex, 0);
+                EXPECT_GT(cage.keysRequired, 0);
+            }
             continue;
         }
         // The level reward shares are authored (the default list is empty and would pay nothing);
