@@ -14,6 +14,7 @@
 #include "collection/heroes/heroes_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/player_stats/player_stats_bindings.h"
+#include "collection/skins/skins_pop_up_actor.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
@@ -163,6 +164,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Skins (SkinsService, SkinsSettings, SkinsShop, SkinsPopUpActor, SkinPreview provider): come
     // with the collection; the skins of a player who owns none until then
     container.Bind<Skins::ISkinsService>().To<SkinsServiceStandIn>().AsSingle();
+    // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
+    Skins::BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
     Gods::BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services
