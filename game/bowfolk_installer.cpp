@@ -7,13 +7,13 @@
 #include "battle/level/level_service_installer.h"
 #include "battle/stand_ins/daily_rewards_stand_in.h"
 #include "battle/stand_ins/hero_cage_service_stand_in.h"
-#include "battle/stand_ins/skins_service_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
 #include "collection/heroes/heroes_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/player_stats/player_stats_bindings.h"
+#include "collection/skins/skins_bindings.h"
 #include "collection/skins/skins_pop_up_actor.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
@@ -161,9 +161,9 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
     // FreeRewardStartupPresenter): come with the meta flow; a calendar that never opens until then
     container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();
-    // Skins (SkinsService, SkinsSettings, SkinsShop, SkinsPopUpActor, SkinPreview provider): come
-    // with the collection; the skins of a player who owns none until then
-    container.Bind<Skins::ISkinsService>().To<SkinsServiceStandIn>().AsSingle();
+    // Skins: the catalogue's settings, the collection and its shop (the SkinPreview provider
+    // comes with the skin preview).
+    Skins::BindSkins(container);
     // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
     Skins::BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);

@@ -10,6 +10,7 @@
 #include "battle/units/archer.h"
 #include "battle/units/shadow_shooter.h"
 #include "battle/units/unit.h"
+#include "collection/contracts/i_skins_service.h"
 #include "collection/contracts/replacement_unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -30,6 +31,7 @@ void PlayerBowfolkService::Inject(Engine::Injector& injector) {
     economy_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
     boosts_ = injector.TryGet<UnitsBoostService>();
     shootService_ = injector.TryGet<PlayerShootService>();
+    skins_ = injector.TryGet<Skins::ISkinsService>();
 }
 
 void PlayerBowfolkService::Use(CastleUnitSpawner* spawner,
@@ -51,6 +53,12 @@ void PlayerBowfolkService::Setup(Castle* castle, ShootTrajectory* shootTrajector
 
 int PlayerBowfolkService::GearLevel() const {
     return economy_ ? economy_->GearLevel() : 0;
+}
+
+std::shared_ptr<Engine::Material> PlayerBowfolkService::SkinMaterial() const {
+    const Skins::ColorSkin* color = skins_ ? skins_->ActiveColorSkin() : nullptr;
+    // Renderers take materials as shared and mutable; skins never change the one they hand out.
+    return color ? std::const_pointer_cast<Engine::Material>(color->setup().material) : nullptr;
 }
 
 std::vector<Unit*> PlayerBowfolkService::Bowfolk() const {
@@ -107,7 +115,7 @@ void PlayerBowfolkService::SpawnBowfolk(int unitsCount, const UnitArchetype* arc
     CastleUnitSpawner* spawner = spawner_.Get();
     if (!spawner || unitsCount < 1) return;
     std::vector<Gods::Processors::ReplacementUnit> entries(static_cast<size_t>(unitsCount),
-                                                           {archetype, 1, false, nullptr});
+                                                           {archetype, 1, false, SkinMaterial()});
     std::vector<Unit*> units;
     const int used = spawner->SpawnUnits(entries, castle_.Get(), kTeam, units);
     if (used < 0) return;
@@ -131,7 +139,7 @@ Unit* PlayerBowfolkService::AddArcherOnIndex(const UnitArchetype* skin, int inde
 Unit* PlayerBowfolkService::PlaceAdded(const UnitArchetype* skin, int slot) {
     ++bowfolkZonePositionIndex_;
     CastleUnitSpawner* spawner = spawner_.Get();
-    Unit* unit = spawner ? spawner->AddUnit(kTeam, castle_.Get(), slot, skin, nullptr) : nullptr;
+    Unit* unit = spawner ? spawner->AddUnit(kTeam, castle_.Get(), slot, skin, SkinMaterial()) : nullptr;
     if (!unit) return nullptr;
     if (Engine::Transform* parent = unitsParent_.Get()) unit->transform().SetParent(parent, true);
     SetupUnit(*unit);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/connection.h"
@@ -11,6 +12,14 @@
 
 namespace Thornvale::Bowfolk::Save {
 class EconomySave;
+}
+
+namespace Bowfolk::Skins {
+class ISkinsService;
+}
+
+namespace Engine {
+class Material;
 }
 
 namespace Bowfolk {
@@ -46,6 +55,9 @@ public:
     void Use(CastleUnitSpawner* spawner, std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy,
              std::shared_ptr<UnitsBoostService> boosts = nullptr,
              std::shared_ptr<PlayerShootService> shootService = nullptr);
+
+    // The skins whose active colour the archers wear (null: they keep their own material).
+    void UseSkins(std::shared_ptr<Skins::ISkinsService> skins) { skins_ = std::move(skins); }
 
     // The player's castle, the aim and the node the archers go under (each may be null).
     void Setup(Castle* castle, ShootTrajectory* shootTrajectory, Engine::Transform* unitsParent);
@@ -107,11 +119,14 @@ private:
     Unit* PlaceAdded(const UnitArchetype* skin, int slot);
     void OnUnitDead(Unit* unit);
     int GearLevel() const;
+    // The material of the active colour skin, or null.
+    std::shared_ptr<Engine::Material> SkinMaterial() const;
 
     Engine::Ref<CastleUnitSpawner> spawner_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy_;
     std::shared_ptr<UnitsBoostService> boosts_;
     std::shared_ptr<PlayerShootService> shootService_;
+    std::shared_ptr<Skins::ISkinsService> skins_;
     Engine::Ref<Castle> castle_;
     Engine::Ref<ShootTrajectory> shootTrajectory_;
     Engine::Ref<Engine::Transform> unitsParent_;

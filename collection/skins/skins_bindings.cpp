@@ -1,0 +1,32 @@
+#include "collection/skins/skins_bindings.h"
+
+#include <memory>
+
+#include "collection/skins/skins_service.h"
+#include "collection/skins/skins_settings.h"
+#include "collection/skins/skins_shop.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "persistence/saves/save_type_catalogue.h"
+#include "persistence/settings/settings_instance.h"
+#include "persistence/settings/settings_type_registry.h"
+
+namespace Bowfolk::Skins {
+
+void BindSkins(Engine::DiContainer& container) {
+    auto types = std::make_shared<Thornvale::Settings::SettingsTypeRegistry>();
+    types->Register<SkinsSettings>();
+    container.Bind<Thornvale::Settings::SettingsTypeRegistry>().FromInstance(types);
+    Thornvale::Settings::BindSettingsInstance<SkinsSettings>(container);
+
+    container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
+        Thornvale::Saves::SaveTypeList::Of<SkinsSaveData>());
+    container
+        .Bind<SkinsService, ISkinsService, Thornvale::Core::ILateInitializable, Engine::IInitializable,
+              Thornvale::Saves::ISaveable, Thornvale::Saves::ISaveableOf<SkinsSaveData>>()
+        .To<SkinsService>()
+        .AsSingle();
+    container.Bind<SkinsShop, ISkinsShop, Engine::IInitializable>().To<SkinsShop>().AsSingle();
+}
+
+}  // namespace Bowfolk::Skins
