@@ -513,6 +513,101 @@ def write_heroes():
             f.write("\n")
 
 
+# --- Armaments: other looks the player may give their archers. Each is the player archer's body and
+# numbers (the same settings but for its own arrow and its own cut halves) in colours of its own,
+# with a mark on the head and a piece on the back that tells it apart at a glance, and an arrow whose
+# head shows the armament even after the flight paints the shaft in the player's colour.
+# (name, palette (skin, cloth, trim), head mark, back piece, arrow (shaft length, shaft width, head
+# shape, head size, head colour))
+ARMAMENTS = [
+    ("RomanSpearman", ((0.93, 0.78, 0.62), (0.72, 0.14, 0.12), (0.82, 0.66, 0.26)), "galea", "scutum",
+     (0.7, 0.07, "Cube", (0.05, 0.05, 0.24), (0.78, 0.78, 0.82))),
+    ("AsianArcher", ((0.96, 0.85, 0.7), (0.12, 0.32, 0.3), (0.86, 0.74, 0.42)), "kasa", "quiver",
+     (0.55, 0.04, "Sphere", (0.07, 0.07, 0.18), (0.85, 0.18, 0.15))),
+    ("VikingAxeman", ((0.93, 0.8, 0.66), (0.36, 0.42, 0.24), (0.58, 0.58, 0.62)), "horns", "roundShield",
+     (0.45, 0.06, "Cube", (0.03, 0.22, 0.14), (0.58, 0.58, 0.62))),
+]
+HORN = (0.94, 0.9, 0.78)
+
+
+def armament_mark(mark, trim, cloth):
+    """What an armament wears on its head."""
+    if mark == "galea":
+        return [{"name": "Helmet", "transform": {"position": vec(0, 0.1, 0), "scale": vec(0.38, 0.24, 0.38)},
+                 "components": mesh("Sphere", trim)},
+                {"name": "Crest", "transform": {"position": vec(0, 0.27, 0), "scale": vec(0.5, 0.16, 0.07)},
+                 "components": mesh("Cube", cloth)}]
+    if mark == "kasa":
+        return [{"name": "HatBrim", "transform": {"position": vec(0, 0.16, 0), "scale": vec(0.72, 0.03, 0.72)},
+                 "components": mesh("Cylinder", trim)},
+                {"name": "HatCrown", "transform": {"position": vec(0, 0.24, 0), "scale": vec(0.3, 0.08, 0.3)},
+                 "components": mesh("Cylinder", trim)}]
+    return [{"name": "Helmet", "transform": {"position": vec(0, 0.1, 0), "scale": vec(0.37, 0.24, 0.37)},
+             "components": mesh("Sphere", trim)},
+            {"name": "HornL", "transform": {"position": vec(-0.22, 0.18, 0), "rotation": {"x": 0, "y": 0, "z": 0.3826834, "w": 0.9238795},
+                                             "scale": vec(0.06, 0.16, 0.06)}, "components": mesh("Cylinder", HORN)},
+            {"name": "HornR", "transform": {"position": vec(0.22, 0.18, 0), "rotation": {"x": 0, "y": 0, "z": -0.3826834, "w": 0.9238795},
+                                             "scale": vec(0.06, 0.16, 0.06)}, "components": mesh("Cylinder", HORN)}]
+
+
+def armament_back(piece, trim, cloth):
+    """What an armament carries on its back."""
+    if piece == "scutum":
+        return {"name": "Scutum", "transform": {"position": vec(0, 0.0, -0.2), "scale": vec(0.46, 0.62, 0.05)},
+                "components": mesh("Cube", cloth)}
+    if piece == "quiver":
+        return {"name": "Quiver", "transform": {"position": vec(0.1, 0.1, -0.22), "scale": vec(0.14, 0.5, 0.14)},
+                "components": mesh("Cylinder", trim)}
+    return {"name": "RoundShield", "transform": {"position": vec(0, 0.0, -0.2),
+                                                  "rotation": {"x": 0.7071068, "y": 0, "z": 0, "w": 0.7071068},
+                                                  "scale": vec(0.58, 0.03, 0.58)},
+            "components": mesh("Cylinder", trim)}
+
+
+def armament_figure(name, palette, mark, back):
+    """The player archer's figure in an armament's colours, with its head mark and back piece."""
+    skin, cloth, trim = palette
+    root = figure("PlayerArcher" + name, "Units/PlayerArcher" + name + "Settings", palette, False)
+    torso = root["children"][0]["children"][3]
+    torso["children"][1]["children"] += armament_mark(mark, trim, cloth)
+    torso["children"].append(armament_back(back, trim, cloth))
+    return root
+
+
+def armament_arrow(name, look):
+    """The armament's arrow: the player's arrow with its own shaft and a head of its own colour (the
+    flight paints the shaft in the side's arrow material, the head keeps its look)."""
+    length, width, head_shape, head_size, head_rgb = look
+    turned = {"rotation": {"x": 0.7071068, "y": 0, "z": 0, "w": 0.7071068}}
+    return {"name": name + "Arrow", "components": [
+        {"type": "Arrow", "fields": {"poolable": True, "damage": 5, "settings": "Projectiles/PlayerArrowSettings",
+                                     "meshRenderer": "Mesh"}}],
+        "children": [
+            {"name": "Mesh", "transform": dict(turned, scale=vec(width, length, width)),
+             "components": mesh("Cylinder", (0.4, 0.28, 0.15))},
+            {"name": "Head", "transform": {"position": vec(0, 0, length), "scale": vec(*head_size)},
+             "components": mesh(head_shape, head_rgb)},
+            {"name": "Trail", "components": [
+                {"type": "TrailRenderer", "fields": {"time": 0.3, "minVertexDistance": 0.2, "startWidth": 0.15,
+                                                     "endWidth": 0.0, "emitting": False}},
+                {"type": "ProjectileTrailStandIn", "fields": {"trailRenderer": "Trail"}}]}]}
+
+
+def write_armaments(sounds):
+    for name, palette, mark, back, arrow in ARMAMENTS:
+        kind = "PlayerArcher" + name
+        write(kind + "Settings", settings(kind, sounds, arrow="Projectiles/" + name + "Arrow"))
+        write("Templates/" + kind + "Top", half(kind + "Top", palette, True))
+        write("Templates/" + kind + "Bottom", half(kind + "Bottom", palette, False))
+        write(kind, {"prefab": "Units/Templates/" + kind, "levelPrefabs": [], "levelIcons": [],
+                     "size": {"x": 1, "y": 1}, "UnitType": "Default"})
+        write("Templates/" + kind, armament_figure(name, palette, mark, back))
+        path = os.path.join(HERE, "..", "Projectiles", name + "Arrow.json")
+        with open(path, "w") as f:
+            json.dump(armament_arrow(name, arrow), f, indent=2)
+            f.write("\n")
+
+
 def write(name, document):
     path = os.path.join(HERE, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -554,6 +649,7 @@ def main():
     write("Templates/EnemyBoss", figure("EnemyBoss", "Units/EnemyBossSettings", BOSS_CLOTH, True, boss=True))
     write_throwers(sounds)
     write_heroes()
+    write_armaments(sounds)
 
 
 if __name__ == "__main__":
