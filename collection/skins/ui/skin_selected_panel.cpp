@@ -1,5 +1,6 @@
 #include "collection/skins/ui/skin_selected_panel.h"
 
+#include <exception>
 #include <utility>
 
 #include "collection/contracts/i_skins_service.h"
@@ -48,8 +49,22 @@ void SkinSelectedPanel::OnButtonPressed() {
         Engine::Log::Error("[SkinSelectedPanel] No skins shop; skin '{}' cannot be bought here", skin->ID());
         return;
     }
-    // The screen redraws from the service's and the shop's events; nothing waits for the outcome.
-    shop_->TryBuy(skin->shared_from_this(), SkinBuySource::Screen).Forget();
+    // Nothing waits for the outcome: the screen redraws from the service's and the shop's events,
+    // and once more when the attempt is over.
+    Engine::Task<bool> attempt = shop_->TryBuy(skin->shared_from_this(), SkinBuySource::Screen);
+    attempt.Forget();
+    if (!attempt.IsCompleted()) RefreshWhenEnded(std::move(attempt)).Forget();
+}
+
+Engine::Task<void> SkinSelectedPanel::RefreshWhenEnded(Engine::Task<bool> attempt) {
+    const Engine::Ref<SkinSelectedPanel> self(this);
+    try {
+        co_await attempt;
+    } catch (const std::exception&) {
+        // The attempt's own fault, reported where it was started.
+    }
+    // The screen may have closed while the ad ran.
+    if (self) Refresh();
 }
 
 void SkinSelectedPanel::Refresh() {

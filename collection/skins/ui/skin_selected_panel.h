@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -42,6 +43,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // Redraws once a purchase attempt has ended: the shop may report its change while the attempt
+    // still holds the skin, when it cannot be bought again yet.
+    Engine::Task<void> RefreshWhenEnded(Engine::Task<bool> attempt);
+
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<ISkinsShop> shop_;
     std::shared_ptr<Thornvale::UI::ICurrencyBalances> balances_;

@@ -11,6 +11,8 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_screen_animation.h"
 
 namespace Bowfolk::Skins {
@@ -31,6 +33,7 @@ void UIGetNewSkin::Inject(Engine::Injector& injector) {
     skins_ = injector.TryGet<ISkinsService>();
     shop_ = injector.TryGet<ISkinsShop>();
     balances_ = injector.TryGet<Thornvale::UI::ICurrencyBalances>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
 }
 
 void UIGetNewSkin::UseServices(std::shared_ptr<ISkinsService> skins, std::shared_ptr<ISkinsShop> shop) {
@@ -122,6 +125,9 @@ Engine::Task<void> UIGetNewSkin::Buy(std::shared_ptr<ISkin> skin) {
     // The popup may have gone with its scene while the attempt ran.
     if (!self) co_return;
     isBuying_ = false;
+    // The header under the popup shows the balance the purchase may have changed.
+    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
+        ui->UpdateNodes();
     if (skin->Bought()) {
         Close(false);
         co_return;

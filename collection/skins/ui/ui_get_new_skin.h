@@ -11,8 +11,13 @@
 #include "engine/ui/text.h"
 #include "framework/ui/ui_popup_screen.h"
 
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
 namespace Thornvale::UI {
 class ICurrencyBalances;
+class UIController;
 class UIScreenAnimation;
 }  // namespace Thornvale::UI
 
@@ -57,6 +62,7 @@ private:
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<ISkinsShop> shop_;
     std::shared_ptr<Thornvale::UI::ICurrencyBalances> balances_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
 
     Engine::Ref<Engine::Image> icon_;
     Engine::Ref<Engine::Text> displayName_;

@@ -15,6 +15,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/engine_value_fields.h"
 #include "engine/serialization/field_visitor.h"
+#include "framework/ui/ui_controller.h"
 
 namespace Bowfolk::Skins {
 
@@ -159,6 +160,8 @@ void UISkinsScreen::Refresh() {
     for (const std::vector<SkinCard*>& cards : cards_)
         for (SkinCard* card : cards) card->Refresh();
     if (SkinSelectedPanel* panel = selectedPanel_.Get()) panel->Refresh();
+    // A purchase may have changed the balances the header shows.
+    if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
 }
 
 void UISkinsScreen::Visit(Engine::FieldVisitor& v) {

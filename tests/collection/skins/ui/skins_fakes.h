@@ -180,7 +180,10 @@ public:
     Engine::Event<>& AvailabilityUpdatedEvent() override { return availability; }
     Engine::Event<ISkin*, SkinBuySource>& BoughtEvent() override { return bought; }
 
-    bool CanBuy(const ISkin& skin) const override { return open && skin.Unlocked() && !skin.Bought(); }
+    // Like the game's shop, a skin whose attempt is still running cannot be bought again yet.
+    bool CanBuy(const ISkin& skin) const override {
+        return open && skin.Unlocked() && !skin.Bought() && held.get() != &skin;
+    }
     Engine::Task<bool> TryBuy(std::shared_ptr<ISkin> skin, SkinBuySource source) override {
         attempts.push_back({skin->ID(), source});
         if (hold) {

@@ -183,6 +183,26 @@ TEST_F(UISkinsScreenTest, ThePanelButtonEquipsOrStartsAPurchaseWithThePriceOnIt)
     shop->Finish(false);
 }
 
+TEST_F(UISkinsScreenTest, ThePanelButtonComesBackOnceAnAdsAttemptHasEnded) {
+    Show();
+    const std::string button = "SelectedPanel/Content/BuyButton";
+    shop->hold = true;
+    skins->SelectSkin(skins->Find("Death"));
+    ASSERT_TRUE(w.driver.Click(button));
+    // The shop counts the watched ad and reports it while the attempt still holds the skin.
+    skins->Find("Death")->SetAdsWatchCount(2);
+    shop->updated.Invoke();
+    EXPECT_EQ(w.driver.ReadText(button + "/Label"), "Ads 2/3");
+    EXPECT_FALSE(w.driver.IsInteractable(button));
+
+    shop->Finish(false);
+    w.world.Step(2);
+    EXPECT_TRUE(w.driver.IsInteractable(button)) << "the last ad can be watched";
+    ASSERT_TRUE(w.driver.Click(button));
+    EXPECT_EQ(shop->attempts.size(), 2u);
+    shop->Finish(true);
+}
+
 TEST_F(UISkinsScreenTest, TheScreenRedrawsWhenTheCollectionOrTheShopReportsAChange) {
     Show();
     skins->Find("BlueSkin")->SetIsNew(true);
