@@ -14,6 +14,7 @@
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/player_stats/player_stats_bindings.h"
 #include "collection/skins/skins_bindings.h"
+#include "collection/skins/skins_pop_up_actor.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
@@ -160,9 +161,11 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
     // FreeRewardStartupPresenter): come with the meta flow; a calendar that never opens until then
     container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();
-    // Skins: the catalogue's settings, the collection and its shop (SkinsPopUpActor and the
-    // SkinPreview provider come with the skins screens).
+    // Skins: the catalogue's settings, the collection and its shop (the SkinPreview provider
+    // comes with the skin preview).
     Skins::BindSkins(container);
+    // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
+    Skins::BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
     Gods::BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services

@@ -1,0 +1,140 @@
+#include "collection/skins/skins_pop_up_actor.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/level/level_service.h"
+#include "collection/contracts/i_skins_service.h"
+#include "collection/skins/ui/ui_get_new_skin.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
+#include "persistence/configs/features_config.h"
+
+namespace Bowfolk::Skins {
+
+namespace {
+
+constexpr const char* kSettingsAsset = "Settings/SkinsSettings";
+constexpr const char* kIntervalField = "NextUnlockedPopUpInterval";
+
+// Lets the next menu visit try again however the showing ends, also when the task is dropped.
+struct ShowingFlag {
+    bool& flag;
+    explicit ShowingFlag(bool& f) : flag(f) { flag = true; }
+    ~ShowingFlag() { flag = false; }
+    ShowingFlag(const ShowingFlag&) = delete;
+    ShowingFlag& operator=(const ShowingFlag&) = delete;
+};
+
+}  // namespace
+
+SkinsPopUpActor::SkinsPopUpActor(
+    std::shared_ptr<ISkinsService> skins, std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> features,
+    std::shared_ptr<const LevelService> levels,
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers, int32_t interval)
+    : skins_(std::move(skins)),
+      features_(std::move(features)),
+      levels_(std::move(levels)),
+      controllers_(std::move(controllers)),
+      interval_(interval) {}
+
+bool SkinsPopUpActor::MayShowRotation() {
+    if (interval_ < 2) return true;
+    ++nextUnlockedPopUpCalls_;
+    return nextUnlockedPopUpCalls_ % interval_ == 0;
+}
+
+ISkin* SkinsPopUpActor::ChooseSkin() {
+    if (!skins_ || !levels_) return nullptr;
+    const int32_t unlockLevel =
+        features_ ? features_->SkinsUnlockAtLevel : Thornvale::Bowfolk::FeaturesConfig().SkinsUnlockAtLevel;
+    if (levels_->CurrentLevel() < unlockLevel) return nullptr;
+    if (isShowing_) return nullptr;
+    ISkin* skin = nullptr;
+    if (skins_->TryGetNewUnlockedSkinForPopup(skin) && skin) return skin;
+    skin = nullptr;
+    if (MayShowRotation() && skins_->TryGetNextUnlockedNotBoughtSkin(skin)) return skin;
+    return nullptr;
+}
+
+Engine::Task<bool> SkinsPopUpActor::TryShowPopUpAsync() {
+    ISkin* chosen = ChooseSkin();
+    if (!chosen) return Engine::Task<bool>::FromResult(false);
+    auto self = weak_from_this().lock();
+    // Without an owner (a test's own object) the actor runs on its own lifetime.
+    if (!self) self = std::shared_ptr<SkinsPopUpActor>(this, [](SkinsPopUpActor*) {});
+    return Show(std::move(self), chosen->shared_from_this());
+}
+
+bool SkinsPopUpActor::TryShowPopUp() {
+    Engine::Task<bool> showing = TryShowPopUpAsync();
+    if (showing.IsCompletedSuccessfully() && !showing.Result()) return false;
+    showing.Forget();
+    return !showing.IsFaulted() && !showing.IsCanceled();
+}
+
+Engine::Task<bool> SkinsPopUpActor::Show(std::shared_ptr<SkinsPopUpActor> self, std::shared_ptr<ISkin> skin) {
+    const ShowingFlag showing(self->isShowing_);
+    Thornvale::UI::UIController* controller = self->controllers_ ? self->controllers_->instance() : nullptr;
+    if (!controller) {
+        Engine::Log::Error("[SkinsPopUpActor] No screen controller; the popup for skin '{}' is not shown",
+                           skin->ID());
+        co_return false;
+    }
+    UIGetNewSkin* popup = co_await controller->AddScreenAsync<UIGetNewSkin>();
+    if (!popup) {
+        Engine::Log::Error("[SkinsPopUpActor] The popup for skin '{}' could not be made", skin->ID());
+        co_return false;
+    }
+    popup->Setup(skin);
+    // Setup may not reach the controller through a scene that is going away.
+    if (Thornvale::UI::UIController* still = self->controllers_ ? self->controllers_->instance() : nullptr)
+        still->ShowScreen(popup);
+    co_await popup->WaitUntilClosed();
+    co_return true;
+}
+
+int32_t SkinsPopUpActor::ReadNextUnlockedPopUpInterval(const Engine::AssetStore& assets) {
+    const Engine::JsonAsset asset = assets.ReadJson(kSettingsAsset);
+    if (!asset) {
+        Engine::Log::Warning(
+            "[SkinsPopUpActor] {} could not be read ({}); the rotation popup comes every {} visits",
+            kSettingsAsset, asset.error, kDefaultNextUnlockedPopUpInterval);
+        return kDefaultNextUnlockedPopUpInterval;
+    }
+    const Engine::Json& document = *asset.document;
+    const auto field = document.is_object() ? document.find(kIntervalField) : document.end();
+    if (field == document.end() || !field->is_number_integer()) {
+        Engine::Log::Warning(
+            "[SkinsPopUpActor] {} has no whole number '{}'; the rotation popup comes every {} visits",
+            kSettingsAsset, kIntervalField, kDefaultNextUnlockedPopUpInterval);
+        return kDefaultNextUnlockedPopUpInterval;
+    }
+    return field->get<int32_t>();
+}
+
+void BindSkinsPopUpActor(Engine::DiContainer& container) {
+    container.Bind<SkinsPopUpActor>()
+        .FromMethod([](Engine::Injector& injector) {
+            Engine::World* world = injector.container().world();
+            const int32_t interval = world ? SkinsPopUpActor::ReadNextUnlockedPopUpInterval(
+                                                 world->GetOrCreateSystem<Engine::AssetStore>())
+                                           : SkinsPopUpActor::kDefaultNextUnlockedPopUpInterval;
+            return std::make_shared<SkinsPopUpActor>(
+                injector.TryGet<ISkinsService>(), injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>(),
+                injector.TryGet<LevelService>(),
+                injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>(), interval);
+        })
+        .AsSingle();
+}
+
+}  // namespace Bowfolk::Skins
