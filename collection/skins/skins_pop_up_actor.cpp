@@ -4,12 +4,10 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/level/level_service.h"
 #include "collection/contracts/i_skins_service.h"
+#include "collection/skins/skins_settings.h"
 #include "collection/skins/ui/ui_get_new_skin.h"
-#include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -18,13 +16,11 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 #include "persistence/configs/features_config.h"
+#include "persistence/settings/settings_instance.h"
 
 namespace Bowfolk::Skins {
 
 namespace {
-
-constexpr const char* kSettingsAsset = "Settings/SkinsSettings";
-constexpr const char* kIntervalField = "NextUnlockedPopUpInterval";
 
 // Lets the next menu visit try again however the showing ends, also when the task is dropped.
 struct ShowingFlag {
@@ -48,9 +44,10 @@ SkinsPopUpActor::SkinsPopUpActor(
       interval_(interval) {}
 
 bool SkinsPopUpActor::MayShowRotation() {
-    if (interval_ < 2) return true;
+    const int32_t interval = nextUnlockedPopUpInterval();
+    if (interval < 2) return true;
     ++nextUnlockedPopUpCalls_;
-    return nextUnlockedPopUpCalls_ % interval_ == 0;
+    return nextUnlockedPopUpCalls_ % interval == 0;
 }
 
 ISkin* SkinsPopUpActor::ChooseSkin() {
@@ -103,36 +100,20 @@ Engine::Task<bool> SkinsPopUpActor::Show(std::shared_ptr<SkinsPopUpActor> self, 
     co_return true;
 }
 
-int32_t SkinsPopUpActor::ReadNextUnlockedPopUpInterval(const Engine::AssetStore& assets) {
-    const Engine::JsonAsset asset = assets.ReadJson(kSettingsAsset);
-    if (!asset) {
-        Engine::Log::Warning(
-            "[SkinsPopUpActor] {} could not be read ({}); the rotation popup comes every {} visits",
-            kSettingsAsset, asset.error, kDefaultNextUnlockedPopUpInterval);
-        return kDefaultNextUnlockedPopUpInterval;
-    }
-    const Engine::Json& document = *asset.document;
-    const auto field = document.is_object() ? document.find(kIntervalField) : document.end();
-    if (field == document.end() || !field->is_number_integer()) {
-        Engine::Log::Warning(
-            "[SkinsPopUpActor] {} has no whole number '{}'; the rotation popup comes every {} visits",
-            kSettingsAsset, kIntervalField, kDefaultNextUnlockedPopUpInterval);
-        return kDefaultNextUnlockedPopUpInterval;
-    }
-    return field->get<int32_t>();
+int32_t SkinsPopUpActor::nextUnlockedPopUpInterval() const {
+    const std::shared_ptr<SkinsSettings> loaded = settings_ ? settings_->S() : nullptr;
+    return loaded ? loaded->NextUnlockedPopUpInterval() : interval_;
 }
 
 void BindSkinsPopUpActor(Engine::DiContainer& container) {
     container.Bind<SkinsPopUpActor>()
         .FromMethod([](Engine::Injector& injector) {
-            Engine::World* world = injector.container().world();
-            const int32_t interval = world ? SkinsPopUpActor::ReadNextUnlockedPopUpInterval(
-                                                 world->GetOrCreateSystem<Engine::AssetStore>())
-                                           : SkinsPopUpActor::kDefaultNextUnlockedPopUpInterval;
-            return std::make_shared<SkinsPopUpActor>(
+            auto actor = std::make_shared<SkinsPopUpActor>(
                 injector.TryGet<ISkinsService>(), injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>(),
                 injector.TryGet<LevelService>(),
-                injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>(), interval);
+                injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>());
+            actor->UseSettings(injector.TryGet<Thornvale::Settings::ISettingsInstance<SkinsSettings>>());
+            return actor;
         })
         .AsSingle();
 }

@@ -1,13 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/routines/task.h"
 
 namespace Engine {
-class AssetStore;
 class DiContainer;
 }  // namespace Engine
+namespace Thornvale::Settings {
+template <typename T>
+class ISettingsInstance;
+}
 namespace Thornvale::Core {
 template <typename T>
 class IProvider;
@@ -26,22 +30,20 @@ namespace Bowfolk::Skins {
 
 class ISkin;
 class ISkinsService;
+class SkinsSettings;
 
 // Offers one skin in the new-skin popup when the player is back on the main menu: a freshly
 // unlocked skin once, otherwise every few visits the next unbought one in turn. At most one popup
 // of its own is open at a time.
 class SkinsPopUpActor final : public std::enable_shared_from_this<SkinsPopUpActor> {
 public:
-    // Used when the skins settings give no interval of their own.
-    static constexpr int32_t kDefaultNextUnlockedPopUpInterval = 3;
-
     // `interval`: every how many quiet menu visits the rotation may show a skin (below 2: every
     // visit). Any service may be null; then no popup is ever due.
     SkinsPopUpActor(std::shared_ptr<ISkinsService> skins,
                     std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> features,
                     std::shared_ptr<const LevelService> levels,
                     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers,
-                    int32_t interval = kDefaultNextUnlockedPopUpInterval);
+                    int32_t interval = 3);
 
     // False at once when nothing is due; otherwise opens the popup, completes once the player has
     // closed it and gives true. A failure to open it ends the task with that error.
@@ -51,12 +53,13 @@ public:
 
     bool isShowing() const { return isShowing_; }
     int32_t nextUnlockedPopUpCalls() const { return nextUnlockedPopUpCalls_; }
-    int32_t nextUnlockedPopUpInterval() const { return interval_; }
+    // The skins settings' interval while they are loaded, else the one given.
+    int32_t nextUnlockedPopUpInterval() const;
     void SetNextUnlockedPopUpInterval(int32_t interval) { interval_ = interval; }
-
-    // "NextUnlockedPopUpInterval" of Settings/SkinsSettings, or the default (with a line saying
-    // why) when the asset or the field is missing or not a number.
-    static int32_t ReadNextUnlockedPopUpInterval(const Engine::AssetStore& assets);
+    // The interval follows the loaded skins settings from now on.
+    void UseSettings(std::shared_ptr<Thornvale::Settings::ISettingsInstance<SkinsSettings>> settings) {
+        settings_ = std::move(settings);
+    }
 
 private:
     // The skin the popup should present now, or null; may advance the rotation.
@@ -68,12 +71,13 @@ private:
     std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> features_;
     std::shared_ptr<const LevelService> levels_;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
-    int32_t interval_ = kDefaultNextUnlockedPopUpInterval;
+    std::shared_ptr<Thornvale::Settings::ISettingsInstance<SkinsSettings>> settings_;
+    int32_t interval_ = 3;
     bool isShowing_ = false;
     int32_t nextUnlockedPopUpCalls_ = 0;
 };
 
-// One shared actor for the game, its interval read from the skins settings asset.
+// One shared actor for the game, its interval taken from the skins settings.
 void BindSkinsPopUpActor(Engine::DiContainer& container);
 
 }  // namespace Bowfolk::Skins

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "battle/level/level_service.h"
+#include "collection/skins/skins_settings.h"
 #include "collection/skins/ui/skins_ui_registration.h"
 #include "collection/skins/ui/ui_get_new_skin.h"
 #include "engine/assets/asset_store.h"
 #include "framework/commands/provider.h"
 #include "persistence/configs/features_config.h"
+#include "persistence/settings/settings_instance.h"
 #include "tests/collection/skins/ui/skins_fakes.h"
 #include "tests/framework/ui/screen_test_world.h"
 
@@ -191,25 +193,20 @@ TEST_F(SkinsPopUpActorTest, AFailedOpeningEndsTheTaskAndLetsTheNextVisitTryAgain
     EXPECT_FALSE(orphan->isShowing());
 }
 
-TEST(SkinsPopUpActorSettings, TheIntervalComesFromTheSkinsSettingsOrFallsBackToThree) {
-    struct Case {
-        const char* name;
-        const char* document;  // null: no asset
-        int interval;
+// The loaded skins settings decide the interval; until they load, the actor keeps its own.
+TEST(SkinsPopUpActorSettings, TheIntervalFollowsTheLoadedSkinsSettings) {
+    struct FixedSettings final : Thornvale::Settings::ISettingsInstance<Bowfolk::Skins::SkinsSettings> {
+        std::shared_ptr<Bowfolk::Skins::SkinsSettings> loaded;
+        std::shared_ptr<Bowfolk::Skins::SkinsSettings> S() const override { return loaded; }
     };
-    const Case cases[] = {
-        {"given", R"({"NextUnlockedPopUpInterval": 5, "ColorSkins": []})", 5},
-        {"missing field", R"({"ColorSkins": []})", 3},
-        {"not a number", R"({"NextUnlockedPopUpInterval": "often"})", 3},
-        {"no asset", nullptr, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestSupport::TempAssetDir dir;
-        if (c.document) dir.Write("Settings/SkinsSettings.json", c.document);
-        const Engine::AssetStore store(dir.path());
-        EXPECT_EQ(SkinsPopUpActor::ReadNextUnlockedPopUpInterval(store), c.interval);
-    }
+    auto settings = std::make_shared<FixedSettings>();
+    SkinsPopUpActor actor(nullptr, nullptr, nullptr, nullptr, 4);
+    actor.UseSettings(settings);
+    EXPECT_EQ(actor.nextUnlockedPopUpInterval(), 4) << "nothing loaded yet";
+
+    settings->loaded = std::make_shared<Bowfolk::Skins::SkinsSettings>();
+    settings->loaded->SetNextUnlockedPopUpInterval(5);
+    EXPECT_EQ(actor.nextUnlockedPopUpInterval(), 5);
 }
 
 }  // namespace
