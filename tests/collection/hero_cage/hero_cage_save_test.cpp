@@ -22,62 +22,30 @@
 #include "persistence/saves/saves_installer.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/di/lambda_installer.h"
-#include "tests/persistence/saves/save_pump.h"
+#include "tests/persistence/saves/saves_only_game.h"
 
 namespace {
 
 using Thornvale::Bowfolk::HeroCage::Save::HeroCageSave;
 using Thornvale::Bowfolk::HeroCage::Save::HeroCageSaveData;
 
-// A game with only the save machinery and the cage's record, reading and writing one folder.
-class CageSaveGame {
+// The save machinery and the cage's record over one data folder.
+class CageSaveGame final : public SaveTesting::SavesOnlyGame {
 public:
-    CageSaveGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets) {
-        Engine::WorldOptions options;
-        options.clock = std::make_shared<Engine::VirtualClock>(Engine::kUnixEpochTicks +
-                                                               1'735'689'600LL * Engine::kTicksPerSecond);
-        world_ = std::make_unique<Engine::World>(options);
-        world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
-        context_ = std::make_unique<Engine::ProjectContext>(*world_);
-        context_->AddInstaller<Thornvale::Saves::SavesInstaller>();
-        context_->AddInstaller<DiTesting::LambdaInstaller>([dataDir](Engine::DiContainer& c) {
-            auto directory = Engine::DataDirectory::Open({dataDir, Engine::DataDirectorySource::Override});
-            c.Bind<Engine::DataDirectory>().FromInstance(std::make_shared<Engine::DataDirectory>(*directory));
-            c.Bind<Engine::Prefs>().FromInstance(std::make_shared<Engine::Prefs>(dataDir / "prefs.json"));
-            Thornvale::Bowfolk::HeroCage::BindHeroCageSave(c);
-        });
-        context_->Run();
-        save = context_->container().Resolve<HeroCageSave>();
-        started = SaveTesting::StartSaves(*world_, context_->container(), 200);
+    CageSaveGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets)
+        : SavesOnlyGame(dataDir, assets,
+                        [](Engine::DiContainer& c) { Thornvale::Bowfolk::HeroCage::BindHeroCageSave(c); }) {
+        save = container().Resolve<HeroCageSave>();
     }
-    ~CageSaveGame() {
-        SaveTesting::WaitForWrites(*world_, context_->container(), 200);
+    ~CageSaveGame() override {
+        WaitForWrites();
         save.reset();
-        context_.reset();
-        world_.reset();
     }
-    bool WaitForWrites() { return SaveTesting::WaitForWrites(*world_, context_->container(), 200); }
 
     std::shared_ptr<HeroCageSave> save;
-    bool started = false;
-
-private:
-    std::unique_ptr<Engine::World> world_;
-    std::unique_ptr<Engine::ProjectContext> context_;
 };
 
-struct Folders {
-    Folders() {
-        std::filesystem::create_directories(data.path() / "player");
-        assets.Write(
-            "Settings/SaveEncryptionSettings.json",
-            R"({"KeyData": "000102030405060708090a0b0c0d0e0f101112131415161718191a", "Sgs": "a0a1a2a3a4a5a6a7"})");
-        assets.Write("Settings/SerializationVersion.json", R"({"currentVersion": 1, "minimumVersion": 1})");
-    }
-    std::filesystem::path player() const { return data.path() / "player"; }
-    TestSupport::TempAssetDir data;
-    TestSupport::TempAssetDir assets;
-};
+using Folders = SaveTesting::SaveFolders;
 
 TEST(HeroCageSave, AFreshGameHoldsNothingAndTheProgressSurvivesARestart) {
     Folders folders;

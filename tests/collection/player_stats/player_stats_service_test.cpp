@@ -20,64 +20,33 @@
 #include "persistence/saves/saves_installer.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/di/lambda_installer.h"
-#include "tests/persistence/saves/save_pump.h"
+#include "tests/persistence/saves/saves_only_game.h"
 
 namespace {
 
 using PlayerStats::IPlayerStatsService;
 
-// A game with only the save machinery and the statistics, reading and writing one data folder.
-class StatsGame {
+// The save machinery and the statistics over one data folder.
+class StatsGame final : public SaveTesting::SavesOnlyGame {
 public:
-    StatsGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets) {
-        Engine::WorldOptions options;
-        options.clock = std::make_shared<Engine::VirtualClock>(Engine::kUnixEpochTicks +
-                                                               1'735'689'600LL * Engine::kTicksPerSecond);
-        world_ = std::make_unique<Engine::World>(options);
-        world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
-        context_ = std::make_unique<Engine::ProjectContext>(*world_);
-        context_->AddInstaller<Thornvale::Saves::SavesInstaller>();
-        context_->AddInstaller<DiTesting::LambdaInstaller>([dataDir](Engine::DiContainer& c) {
-            auto directory = Engine::DataDirectory::Open({dataDir, Engine::DataDirectorySource::Override});
-            c.Bind<Engine::DataDirectory>().FromInstance(std::make_shared<Engine::DataDirectory>(*directory));
-            c.Bind<Engine::Prefs>().FromInstance(std::make_shared<Engine::Prefs>(dataDir / "prefs.json"));
-            c.signalBus().DeclareSignal<Bowfolk::UnitKilled>();
-            PlayerStats::BindPlayerStatsService(c);
-        });
-        context_->Run();
-        stats = context_->container().Resolve<IPlayerStatsService>();
-        started = SaveTesting::StartSaves(*world_, context_->container(), 200);
+    StatsGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets)
+        : SavesOnlyGame(dataDir, assets, [](Engine::DiContainer& c) {
+              c.signalBus().DeclareSignal<Bowfolk::UnitKilled>();
+              PlayerStats::BindPlayerStatsService(c);
+          }) {
+        stats = container().Resolve<IPlayerStatsService>();
     }
-    ~StatsGame() {
-        SaveTesting::WaitForWrites(*world_, context_->container(), 200);
+    ~StatsGame() override {
+        WaitForWrites();
         stats.reset();
-        context_.reset();
-        world_.reset();
     }
 
-    void Kill() { context_->container().signalBus().Fire(Bowfolk::UnitKilled(5)); }
-    bool WaitForWrites() { return SaveTesting::WaitForWrites(*world_, context_->container(), 200); }
+    void Kill() { container().signalBus().Fire(Bowfolk::UnitKilled(5)); }
 
     std::shared_ptr<IPlayerStatsService> stats;
-    bool started = false;
-
-private:
-    std::unique_ptr<Engine::World> world_;
-    std::unique_ptr<Engine::ProjectContext> context_;
 };
 
-struct StatsFolders {
-    StatsFolders() {
-        std::filesystem::create_directories(data.path() / "player");
-        assets.Write(
-            "Settings/SaveEncryptionSettings.json",
-            R"({"KeyData": "000102030405060708090a0b0c0d0e0f101112131415161718191a", "Sgs": "a0a1a2a3a4a5a6a7"})");
-        assets.Write("Settings/SerializationVersion.json", R"({"currentVersion": 1, "minimumVersion": 1})");
-    }
-    std::filesystem::path player() const { return data.path() / "player"; }
-    TestSupport::TempAssetDir data;
-    TestSupport::TempAssetDir assets;
-};
+using StatsFolders = SaveTesting::SaveFolders;
 
 TEST(PlayerStatsService, CountsEveryKillOnceAndKeepsTheCountAcrossARestart) {
     StatsFolders folders;

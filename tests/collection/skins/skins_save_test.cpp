@@ -22,7 +22,7 @@
 #include "tests/collection/skins/skins_test_support.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/di/lambda_installer.h"
-#include "tests/persistence/saves/save_pump.h"
+#include "tests/persistence/saves/saves_only_game.h"
 
 namespace {
 
@@ -42,57 +42,33 @@ private:
 };
 
 // The save machinery and the skins rows of the game, over one data folder.
-class SkinsGame {
+class SkinsGame final : public SaveTesting::SavesOnlyGame {
 public:
     SkinsGame(const std::filesystem::path& dataDir, const std::filesystem::path& assets,
-              std::shared_ptr<SkinsSettings> settings) {
-        Engine::WorldOptions options;
-        options.clock = std::make_shared<Engine::VirtualClock>(Engine::kUnixEpochTicks +
-                                                               1'735'689'600LL * Engine::kTicksPerSecond);
-        world_ = std::make_unique<Engine::World>(options);
-        world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
-        context_ = std::make_unique<Engine::ProjectContext>(*world_);
-        context_->AddInstaller<Thornvale::Saves::SavesInstaller>();
-        context_->AddInstaller<DiTesting::LambdaInstaller>([dataDir, settings](Engine::DiContainer& c) {
-            auto directory = Engine::DataDirectory::Open({dataDir, Engine::DataDirectorySource::Override});
-            c.Bind<Engine::DataDirectory>().FromInstance(std::make_shared<Engine::DataDirectory>(*directory));
-            c.Bind<Engine::Prefs>().FromInstance(std::make_shared<Engine::Prefs>(dataDir / "prefs.json"));
-            c.Bind<Thornvale::Settings::ISettingsProvider>().FromInstance(
-                std::make_shared<OneCatalogue>(settings));
-            Bowfolk::Skins::BindSkins(c);
-        });
-        context_->Run();
-        started = SaveTesting::StartSaves(*world_, context_->container(), 200);
-        for (const auto& late : context_->container().ResolveAll<Thornvale::Core::ILateInitializable>())
+              std::shared_ptr<SkinsSettings> settings)
+        : SavesOnlyGame(dataDir, assets, [settings](Engine::DiContainer& c) {
+              c.Bind<Thornvale::Settings::ISettingsProvider>().FromInstance(
+                  std::make_shared<OneCatalogue>(settings));
+              Bowfolk::Skins::BindSkins(c);
+          }) {
+        for (const auto& late : container().ResolveAll<Thornvale::Core::ILateInitializable>())
             late->LateInitialize();
-        service = context_->container().Resolve<SkinsService>();
-        interfaceIsTheService = context_->container().Resolve<ISkinsService>().get() == service.get();
+        service = container().Resolve<SkinsService>();
+        interfaceIsTheService = container().Resolve<ISkinsService>().get() == service.get();
     }
-    ~SkinsGame() {
-        SaveTesting::WaitForWrites(*world_, context_->container(), 200);
+    ~SkinsGame() override {
+        WaitForWrites();
         service.reset();
-        context_.reset();
-        world_.reset();
     }
-    bool WaitForWrites() { return SaveTesting::WaitForWrites(*world_, context_->container(), 200); }
 
     std::shared_ptr<SkinsService> service;
-    bool started = false;
     bool interfaceIsTheService = false;
-
-private:
-    std::unique_ptr<Engine::World> world_;
-    std::unique_ptr<Engine::ProjectContext> context_;
 };
 
 TEST(SkinsSave, TheCollectionIsSavedAndTakenBackOnTheNextStart) {
-    TestSupport::TempAssetDir data;
-    TestSupport::TempAssetDir assets;
-    std::filesystem::create_directories(data.path() / "player");
-    assets.Write(
-        "Settings/SaveEncryptionSettings.json",
-        R"({"KeyData": "000102030405060708090a0b0c0d0e0f101112131415161718191a", "Sgs": "a0a1a2a3a4a5a6a7"})");
-    assets.Write("Settings/SerializationVersion.json", R"({"currentVersion": 1, "minimumVersion": 1})");
+    SaveTesting::SaveFolders folders;
+    auto& data = folders.data;
+    auto& assets = folders.assets;
     auto settings = std::make_shared<SkinsSettings>();
     settings->ColorSkins().push_back(MakeSetup<ColorSkinSetup>({.id = "BlueSkin", .isDefault = true}));
     settings->ColorSkins().push_back(MakeSetup<ColorSkinSetup>({.id = "GreenSkin", .price = 10}));
