@@ -44,6 +44,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterHeroUnitComponents(registry);
     PlayerStats::RegisterPlayerStatsComponents(registry);
     RegisterMetaComponents(registry);
+    RegisterMetaModules(catalog);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

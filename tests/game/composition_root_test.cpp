@@ -108,12 +108,19 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         const std::string name = Engine::TypeName(typeid(*saveable));
         order.push_back(name.substr(name.rfind("::") + 2));
     }
-    EXPECT_EQ(order,
-              (std::vector<std::string>{
-                  "AdDailyRewardSave", "AdsSave", "BalanceSave", "EconomySave", "GameProgressSave",
-                  "GameStagesSave", "GodsSave", "HeroesSave", "ProposalsSave", "RateUsSave", "SettingsSave",
-                  "StarterPackSave", "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
-                  "GameTimersManager", "PlayerStatsService", "PlayerProfiler", "PurchaseRecordBook"}));
+    const std::vector<std::string> expected{
+        "AdDailyRewardSave", "AdsSave",
+        "BalanceSave",       "EconomySave",
+        "GameProgressSave",  "GameStagesSave",
+        "GodsSave",          "HeroesSave",
+        "ProposalsSave",     "NotificationPermissionSave",
+        "RateUsSave",        "SettingsSave",
+        "StarterPackSave",   "PlayerPrefsMutator",
+        "FeatureUnlockSave", "LevelService",
+        "GameTimersManager", "PlayerStatsService",
+        "PlayerProfiler",    "PurchaseRecordBook",
+    };
+    EXPECT_EQ(order, expected);
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {
