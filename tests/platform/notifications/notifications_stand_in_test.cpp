@@ -66,7 +66,7 @@ size_t CallCount(const std::vector<Engine::Json>& lines, const std::string& call
 // One run of the app over a data directory, on a clock the test moves.
 struct AppRun {
     explicit AppRun(const std::filesystem::path& data, NotificationsStandInSettings settings = {},
-                 int32_t intent = -1)
+                    int32_t intent = -1)
         : service(world, settings, data, intent) {
         service.SetUtcClock([this] { return now; });
     }
