@@ -81,12 +81,15 @@ bool ReadBool(const Engine::Json& object, const char* name, bool& out, std::stri
 
 StandInPermissionStatus StandInPermissionRequest::Status() {
     if (answered_) return answer_;
-    if (service_->Frame() < answerFrame_) return StandInPermissionStatus::Pending;
+    const std::shared_ptr<NotificationsStandIn*> alive = service_.lock();
+    if (!alive) return StandInPermissionStatus::Denied;
+    NotificationsStandIn& service = **alive;
+    if (service.Frame() < answerFrame_) return StandInPermissionStatus::Pending;
     answered_ = true;
-    answer_ = service_->settings_.permission == NotificationPermissionAnswer::Granted
+    answer_ = service.settings_.permission == NotificationPermissionAnswer::Granted
                   ? StandInPermissionStatus::Allowed
                   : StandInPermissionStatus::Denied;
-    service_->PermissionAnswered(answer_);
+    service.PermissionAnswered(answer_);
     return answer_;
 }
 
@@ -374,7 +377,7 @@ std::shared_ptr<StandInPermissionRequest> NotificationsStandIn::RequestPermissio
     const int32_t frames = answered_ ? 0 : settings_.pendingFrames;
     Engine::Log::Info("{} RequestPermission (the answer comes in {} frame(s))", kTag, frames);
     Trace("RequestPermission", {{"pendingFrames", frames}});
-    return std::shared_ptr<StandInPermissionRequest>(new StandInPermissionRequest(*this, Frame() + frames));
+    return std::shared_ptr<StandInPermissionRequest>(new StandInPermissionRequest(self_, Frame() + frames));
 }
 
 void NotificationsStandIn::PermissionAnswered(StandInPermissionStatus answer) {

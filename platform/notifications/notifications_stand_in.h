@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/di/lifecycle_interfaces.h"
 #include "engine/serialization/json.h"
@@ -25,17 +26,18 @@ namespace Platform {
 class NotificationsStandIn;
 
 // One question to the player whether the app may post notifications; it stays pending for the
-// configured number of frames, then holds the configured answer. It must not outlive its service.
+// configured number of frames, then holds the configured answer. Once the service is gone, an
+// unanswered question reads as denied.
 class StandInPermissionRequest {
 public:
     StandInPermissionStatus Status();
 
 private:
     friend class NotificationsStandIn;
-    StandInPermissionRequest(NotificationsStandIn& service, int64_t answerFrame)
-        : service_(&service), answerFrame_(answerFrame) {}
+    StandInPermissionRequest(std::weak_ptr<NotificationsStandIn*> service, int64_t answerFrame)
+        : service_(std::move(service)), answerFrame_(answerFrame) {}
 
-    NotificationsStandIn* service_;
+    std::weak_ptr<NotificationsStandIn*> service_;
     int64_t answerFrame_;
     bool answered_ = false;
     StandInPermissionStatus answer_ = StandInPermissionStatus::Pending;
@@ -139,6 +141,8 @@ private:
     bool dirty_ = false;
     // Once the player has answered a request, the answer stands.
     bool answered_ = false;
+    // What the requests reach the service through; it goes with the service.
+    std::shared_ptr<NotificationsStandIn*> self_ = std::make_shared<NotificationsStandIn*>(this);
 };
 
 }  // namespace Platform

@@ -45,8 +45,8 @@ TEST(NotificationsEndToEnd, TwoStartsRegisterTheChannelOnceAndReplaceTheReminder
     EXPECT_TRUE(second.Has("[BowfolkNotifications] The app was opened from notification 1001"))
         << second.output;
     EXPECT_EQ(TraceCount(data.path(), "RegisterNotificationChannel"), 1u);
-    EXPECT_EQ(TraceCount(data.path(), "CancelNotification"), 6u)
-        << "every reminder is cancelled at each start";
+    EXPECT_EQ(TraceCount(data.path(), "CancelNotification"), 12u)
+        << "at each start every reminder is cancelled, and again just before it is scheduled";
     EXPECT_EQ(TraceCount(data.path(), "SendNotification"), 6u);
     EXPECT_EQ(ReadJson(data / "notifications.json")["notifications"].size(), 3u);
 }

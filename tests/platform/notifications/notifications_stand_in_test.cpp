@@ -186,6 +186,19 @@ TEST(NotificationsStandIn, ThePermissionAnswerComesAfterThePendingFramesAndThenS
     }
 }
 
+TEST(NotificationsStandIn, AQuestionLeftOpenWhenTheServiceGoesReadsAsDenied) {
+    TempDirectory data;
+    NotificationsStandInSettings settings;
+    settings.pendingFrames = 5;
+    std::shared_ptr<Platform::StandInPermissionRequest> request;
+    {
+        AppRun run(data.path(), settings);
+        request = run.service.RequestPermission();
+        EXPECT_EQ(request->Status(), StandInPermissionStatus::Pending);
+    }
+    EXPECT_EQ(request->Status(), StandInPermissionStatus::Denied);
+}
+
 TEST(NotificationsStandIn, AnUnreadableStoreIsKeptAsideWithOneWarningAndTheScheduleStartsEmpty) {
     const std::string documents[] = {
         R"({"channel": {"id": "x"},)",
