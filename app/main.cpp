@@ -36,6 +36,7 @@ struct CommandLine {
     std::string seed;
     std::string screenshot;
     std::string script;
+    int32_t notificationIntent = -1;
 };
 
 }  // namespace
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"info", "warning", "error"}));
     cli.add_option("--script", cmd.script,
                    "Play the steps of this JSON script, then quit (exit status 1 when a step fails)");
+    cli.add_option("--notification-intent", cmd.notificationIntent,
+                   "Start as if opened from the local notification with this id")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     // A script is read before anything starts: a broken one is one line and no run. Its log
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     Engine::Log::ParseLevel(cmd.logLevel, options.runtime.logLevel);
     options.offline = cmd.offline;
     options.online = cmd.online;
+    options.notificationIntent = cmd.notificationIntent;
 
     session = Bowfolk::GameSession::Start(std::move(options));
     if (!session) return 1;

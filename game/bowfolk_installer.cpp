@@ -38,6 +38,7 @@
 #include "framework/ui/screen_registration.h"
 #include "meta/game_timers/hero_sale_timers.h"
 #include "meta/meta_registration.h"
+#include "meta/notifications/bowfolk/notifications_bindings.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
@@ -104,7 +105,6 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindSettingsInstance<Bowfolk::Settings::ProjectilePoolSettings>(container);
 
     // The save components, in the order of the save file.
-    // NotificationPermissionSave (between ProposalsSave and RateUsSave): comes with the meta flow
     Thornvale::Bowfolk::Save::BindGameSaveComponents(container);
 
     // Start-up step 5 loads the shop's catalogue (the shop module binds what it fills).
@@ -155,9 +155,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Hero cage: HeroCageService, the HeroCageSettings settings instance and HeroCageSave.
     Thornvale::Bowfolk::HeroCage::BindHeroCageService(container);
     PlayerStats::BindPlayerStatsService(container);
-    // Notifications: their signals now; BowfolkNotifications, PeriodicNotifications,
-    // NotificationPermissionChecker and PeriodicNotificationsSettings come with the meta flow
+    // Notifications: their signals, the game's reminders, the permission checker, the periodic
+    // reminders' settings and the start-up step that reports a start from a reminder.
     DeclareNotificationSignals(container.signalBus());
+    Thornvale::Bowfolk::Notifications::BindNotifications(container);
     // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
     // FreeRewardStartupPresenter): come with the meta flow; a calendar that never opens until then
     container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();

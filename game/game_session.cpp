@@ -16,6 +16,7 @@
 #include "platform/device/haptics_device.h"
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
+#include "platform/notifications/notification_launch.h"
 
 namespace Bowfolk {
 
@@ -53,13 +54,16 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     session->startup_ = std::make_unique<StartupObserver>(world);
     session->contexts_ = &world.GetOrCreateSystem<ContextHost>();
     GameSession* self = session.get();
-    session->contexts_->SetProjectBindings([self](Engine::DiContainer& container) {
+    auto launch = std::make_shared<Platform::NotificationLaunch>(
+        Platform::NotificationLaunch{options.notificationIntent});
+    session->contexts_->SetProjectBindings([self, launch](Engine::DiContainer& container) {
         Engine::Runtime& run = *self->runtime_;
         container.Bind<Engine::Prefs>().FromInstance(run.prefs());
         container.Bind<Engine::DataDirectory>().FromInstance(
             std::make_shared<Engine::DataDirectory>(run.dataDirectory()));
         container.Bind<Platform::IReachability>().FromInstance(self->reachability_);
         container.Bind<Platform::IHapticsDevice>().FromInstance(self->haptics_);
+        container.Bind<Platform::NotificationLaunch>().FromInstance(launch);
         self->startup_->Watch(container);
         self->projectCreated_.Invoke(container);
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ struct GameSessionOptions {
     // A headless run stays off the network unless this is set (its runs are meant to be
     // reproducible and local).
     bool online = false;
+    // The id of the notification the app was opened from; -1 for a start from the launcher.
+    int32_t notificationIntent = -1;
 };
 
 // One run of the whole game, as the executable plays it: the program's registrations, the engine

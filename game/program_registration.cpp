@@ -48,6 +48,7 @@ void RegisterProgram(Engine::World& world) {
     PlayerStats::RegisterPlayerStatsComponents(registry);
     Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(registry);
     RegisterMetaComponents(registry);
+    RegisterMetaModules(catalog);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

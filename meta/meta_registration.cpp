@@ -6,6 +6,8 @@
 #include "engine/di/di_container.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "engine/scene/component_registry.h"
+#include "framework/boot/module_catalog.h"
+#include "framework/boot/module_order.h"
 #include "framework/commands/binder_extensions.h"
 #include "meta/contracts/i_feature_unlock_service.h"
 #include "meta/features/feature_unlock_service.h"
@@ -13,12 +15,18 @@
 #include "meta/features/features_unlock_status.h"
 #include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/game_timers/game_timers_manager.h"
+#include "meta/notifications/android/android_notifications_installer.h"
 #include "persistence/saves/saveable.h"
 
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
+}
+
+void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {
+    catalog.Add<Thornvale::Notifications::Android::AndroidNotificationsInstaller>(
+        Thornvale::Core::ModuleOrder::AndroidNotificationsInstaller);
 }
 
 void BindFeaturesUnlock(Engine::DiContainer& container) {

@@ -4,11 +4,17 @@ namespace Engine {
 class ComponentRegistry;
 class DiContainer;
 }  // namespace Engine
+namespace Thornvale::Core {
+class ModuleCatalog;
+}
 
 namespace Bowfolk {
 
 // The meta flow's component types (the feature announcement popup).
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
+
+// The meta flow's modules (the phone's notifications).
+void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog);
 
 // The feature unlocks: the status under its contracts and itself, the announcement settings
 // ("Settings/FeaturesUnlockSettings") and the announcing service, each one shared instance.

@@ -5,6 +5,7 @@
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "persistence/game_saves/legacy_complete_save_mutation_command.h"
+#include "persistence/game_saves/notification_permission_save.h"
 #include "persistence/game_saves/player_profiler.h"
 #include "persistence/saves/save_type_catalogue.h"
 
@@ -28,7 +29,8 @@ void BindGameSaveComponents(Engine::DiContainer& container) {
         Thornvale::Saves::SaveTypeList::Of<
             AdDailyRewardSaveData, AdsSaveData, BalanceSaveData, EconomySaveData, FeatureUnlockSaveData,
             GameProgressSaveData, GameStagesSaveData, GodsSaveData, HeroesSaveData, ProposalsSaveData,
-            RateUsSaveData, SettingsSaveData, StarterPackSaveData, LevelSaveData, GameTimersSaveData>());
+            Notifications::NotificationPermissionSaveData, RateUsSaveData, SettingsSaveData,
+            StarterPackSaveData, LevelSaveData, GameTimersSaveData>());
     BindLegacyMigration(container);
 
     // Registration order is the order of the components in the save document.
@@ -41,6 +43,8 @@ void BindGameSaveComponents(Engine::DiContainer& container) {
     BindSave<GodsSave, GodsSaveData, IGodLevels>(container);
     BindSave<HeroesSave, HeroesSaveData, IHeroLevels>(container);
     BindSave<ProposalsSave, ProposalsSaveData>(container);
+    BindSave<Notifications::NotificationPermissionSave, Notifications::NotificationPermissionSaveData>(
+        container);
     BindSave<RateUsSave, RateUsSaveData>(container);
     BindSave<SettingsSave, SettingsSaveData, Thornvale::Sound::ISoundSettings,
              Thornvale::Taptic::IVibrationSettings>(container);

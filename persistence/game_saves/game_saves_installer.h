@@ -10,8 +10,8 @@ namespace Thornvale::Bowfolk::Save {
 // records whose owners live elsewhere) and binds the move of old key-value progress, then binds
 // each component as one shared instance under itself and its contracts, in the order of the save
 // document's catalogue: AdDailyRewardSave, AdsSave, BalanceSave, EconomySave, GameProgressSave,
-// GameStagesSave, GodsSave, HeroesSave, ProposalsSave, RateUsSave, SettingsSave, StarterPackSave,
-// PlayerPrefsMutator, FeatureUnlockSave.
+// GameStagesSave, GodsSave, HeroesSave, ProposalsSave, NotificationPermissionSave, RateUsSave,
+// SettingsSave, StarterPackSave, PlayerPrefsMutator, FeatureUnlockSave.
 void BindGameSaveComponents(Engine::DiContainer& container);
 
 // The player profiler: its save-data class, and the profiler as one shared instance under itself,

@@ -108,14 +108,20 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         const std::string name = Engine::TypeName(typeid(*saveable));
         order.push_back(name.substr(name.rfind("::") + 2));
     }
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"AdDailyRewardSave",  "AdsSave",           "BalanceSave",
-                                        "EconomySave",        "GameProgressSave",  "GameStagesSave",
-                                        "GodsSave",           "HeroesSave",        "ProposalsSave",
-                                        "RateUsSave",         "SettingsSave",      "StarterPackSave",
-                                        "PlayerPrefsMutator", "FeatureUnlockSave", "LevelService",
-                                        "GameTimersManager",  "HeroCageSave",      "PlayerStatsService",
-                                        "SkinsService",       "PlayerProfiler",    "PurchaseRecordBook"}));
+    const std::vector<std::string> expected{
+        "AdDailyRewardSave",  "AdsSave",
+        "BalanceSave",        "EconomySave",
+        "GameProgressSave",   "GameStagesSave",
+        "GodsSave",           "HeroesSave",
+        "ProposalsSave",      "NotificationPermissionSave",
+        "RateUsSave",         "SettingsSave",
+        "StarterPackSave",    "PlayerPrefsMutator",
+        "FeatureUnlockSave",  "LevelService",
+        "GameTimersManager",  "HeroCageSave",
+        "PlayerStatsService", "SkinsService",
+        "PlayerProfiler",     "PurchaseRecordBook",
+    };
+    EXPECT_EQ(order, expected);
 }
 
 TEST(CompositionRoot, GameTimersSettingsComeFromTheSettingsFolder) {

@@ -129,8 +129,8 @@ TEST(GameSaveComponentsBinding, AFirstRunWritesEveryComponentInOrderAndTheNextRu
     for (const auto& member : doc.members()) keys.push_back(member.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"header", "AdDailyReward", "Ads", "Balance", "Economy",
                                               "GameProgress", "GameStages", "GodsSave", "Heroes", "Proposals",
-                                              "RateUs", "Settings", "StarterPack", "PlayerPrefsAdapter",
-                                              "FeatureUnlock", "PlayerProfiler"}));
+                                              "NotificationPermission", "RateUs", "Settings", "StarterPack",
+                                              "PlayerPrefsAdapter", "FeatureUnlock", "PlayerProfiler"}));
     EXPECT_EQ(*doc.Find("Economy")->Find("BombCount"), SaveValue::Int32(3));
 
     GameSaveRun second(data.path());
@@ -264,8 +264,8 @@ TEST(GameSaveComponentsBinding,
     for (const auto& member : doc.members()) keys.push_back(member.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"header", "AdDailyReward", "Ads", "Balance", "Economy",
                                               "GameProgress", "GameStages", "GodsSave", "Heroes", "Proposals",
-                                              "RateUs", "Settings", "StarterPack", "PlayerPrefsAdapter",
-                                              "FeatureUnlock", "PlayerProfiler"}));
+                                              "NotificationPermission", "RateUs", "Settings", "StarterPack",
+                                              "PlayerPrefsAdapter", "FeatureUnlock", "PlayerProfiler"}));
     EXPECT_EQ(*doc.Find("Economy")->Find("BombCount"), SaveValue::Int32(5));
     EXPECT_EQ(*doc.Find("Economy")->Find("DoublingArrowsCount"), SaveValue::Int32(0));
     EXPECT_EQ(*doc.Find("Balance")->Find("WinsUntilDifficultyUps"), SaveValue::Int32(2));

@@ -1,0 +1,70 @@
+// The built game's reminders on the desktop stand-in of the phone's notification service: the
+// first start registers the channel and schedules the periodic reminders, the next one finds the
+// channel, replaces the reminders and reports that a reminder opened it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/app/product_run.h"
+#include "tests/engine/io/temp_directory.h"
+
+namespace {
+
+using AppTestSupport::GameRun;
+using AppTestSupport::PlayIn;
+using AppTestSupport::ReadJson;
+
+size_t TraceCount(const std::filesystem::path& data, const std::string& call) {
+    std::ifstream in(data / "trace/notifications.jsonl");
+    size_t count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"call\":\"" + call + "\"") != std::string::npos) ++count;
+    return count;
+}
+
+TEST(NotificationsEndToEnd, TwoStartsRegisterTheChannelOnceAndReplaceTheReminders) {
+    Engine::Testing::TempDirectory data;
+    const GameRun first = PlayIn(data.path(), "");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_FALSE(first.Has("opened from notification")) << "a start from the launcher";
+    const nlohmann::json store = ReadJson(data / "notifications.json");
+    ASSERT_TRUE(store.is_object()) << "the schedule outlives the run";
+    EXPECT_EQ(store["channel"]["id"], "com.thornvale.bowfolk");
+    EXPECT_EQ(store["channel"]["name"], "Bowfolk");
+    EXPECT_EQ(store["channel"]["description"], "Play Bowfolk");
+    ASSERT_EQ(store["notifications"].size(), 3u);
+    EXPECT_EQ(store["notifications"][0]["id"], 1000);
+    EXPECT_EQ(store["notifications"][2]["id"], 1002);
+    EXPECT_EQ(store["notifications"][0]["smallIcon"], "icon_0");
+    EXPECT_EQ(store["notifications"][0]["group"], "DefaultGroup");
+    EXPECT_EQ(TraceCount(data.path(), "SendNotification"), 3u);
+
+    const GameRun second = PlayIn(data.path(), "--notification-intent 1001");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(second.Has("[BowfolkNotifications] The app was opened from notification 1001"))
+        << second.output;
+    EXPECT_EQ(TraceCount(data.path(), "RegisterNotificationChannel"), 1u);
+    EXPECT_EQ(TraceCount(data.path(), "CancelNotification"), 12u)
+        << "at each start every reminder is cancelled, and again just before it is scheduled";
+    EXPECT_EQ(TraceCount(data.path(), "SendNotification"), 6u);
+    EXPECT_EQ(ReadJson(data / "notifications.json")["notifications"].size(), 3u);
+}
+
+TEST(NotificationsEndToEnd, AnUnreadableScheduleIsKeptAsideAndTheStartGoesOn) {
+    Engine::Testing::TempDirectory data;
+    { std::ofstream(data / "notifications.json") << "{\"channel\": "; }
+    const GameRun run = PlayIn(data.path(), "");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("does not read")) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data / "notifications.json.unreadable"));
+    EXPECT_EQ(ReadJson(data / "notifications.json")["notifications"].size(), 3u);
+}
+
+TEST(NotificationsEndToEnd, ANegativeIntentIdIsRefused) {
+    Engine::Testing::TempDirectory data;
+    const GameRun run = PlayIn(data.path(), "--notification-intent -4");
+    EXPECT_NE(run.status, 0) << run.output;
+}
+
+}  // namespace
