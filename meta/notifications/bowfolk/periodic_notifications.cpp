@@ -1,6 +1,7 @@
 #include "meta/notifications/bowfolk/periodic_notifications.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/core/world.h"
@@ -40,8 +41,14 @@ PeriodicNotifications::PeriodicNotifications(Engine::Injector& injector)
           injector.TryGet<Thornvale::Settings::ISettingsInstance<PeriodicNotificationsSettings>>(),
           injector.TryGet<Engine::SignalBus>(), injector.TryGet<Time::ITimeService>(),
           injector.Get<BowfolkNotifications>(), nullptr) {
-    if (auto world = injector.TryGet<Engine::World>())
-        draw_ = [random = &world->random()](int count) { return random->Range(0, count); };
+    // The texts are drawn from a generator of their own, started from the shared one's state
+    // without drawing from it: the same seed still gives the same reminders, and the battles
+    // keep the draws a run without reminders would have.
+    if (auto world = injector.TryGet<Engine::World>()) {
+        auto own = std::make_shared<Engine::Random>(0);
+        own->SetState(world->random().state());
+        draw_ = [own](int count) { return own->Range(0, count); };
+    }
 }
 
 void PeriodicNotifications::Initialize() {
