@@ -1,5 +1,6 @@
 #pragma once
-// A time service for benchmarks: UTC time that moves only when the benchmark moves it.
+// A time service for benchmarks: UTC time that moves only when the benchmark moves it, read
+// locally in a fixed zone.
 #include <functional>
 
 #include "framework/services/i_time_service.h"
@@ -9,10 +10,13 @@ namespace BenchSupport {
 class FrameClock final : public Thornvale::Time::ITimeService {
 public:
     Engine::DateTime now{2026, 3, 7, 9, 0, 0, Engine::DateTimeKind::Utc};
+    int zoneHours = 0;
     bool ServerTimeEnabled() const override { return false; }
     Engine::Connection SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
     Engine::DateTime GetUtcTime() const override { return now; }
-    Engine::DateTime GetLocalTime() const override { return now; }
+    Engine::DateTime GetLocalTime() const override {
+        return zoneHours == 0 ? now : now.AddHours(zoneHours).WithKind(Engine::DateTimeKind::Local);
+    }
     Engine::DateTime GetUtcTimeWithoutOffset() const override { return now; }
     Thornvale::Time::DateTimeRequest GetUtcTimeFromServer() const override { return {}; }
     Thornvale::Time::DateTimeRequest GetLocalTimeFromServer() const override { return {}; }

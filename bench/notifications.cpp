@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "bench/frame_clock.h"
 #include "bench/scratch_folder.h"
 #include "engine/core/world.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
 #include "framework/game/neighbour_signals.h"
-#include "framework/services/i_time_service.h"
 #include "meta/notifications/android/android_notifications_provider.h"
 #include "meta/notifications/bowfolk/bowfolk_notifications.h"
 #include "meta/notifications/bowfolk/periodic_notifications.h"
@@ -42,34 +42,9 @@ private:
     std::shared_ptr<PeriodicNotificationsSettings> settings_;
 };
 
-// A phone at UTC+2 whose clock stands still.
-class Phone final : public Thornvale::Time::ITimeService {
-public:
-    Engine::DateTime utc{2026, 3, 7, 9, 0, 0, Engine::DateTimeKind::Utc};
-    bool ServerTimeEnabled() const override { return false; }
-    Engine::Connection SubscribeServerTimeRetrieved(std::function<void()>) override { return {}; }
-    Engine::DateTime GetUtcTime() const override { return utc; }
-    Engine::DateTime GetLocalTime() const override {
-        return utc.AddHours(2).WithKind(Engine::DateTimeKind::Local);
-    }
-    Engine::DateTime GetUtcTimeWithoutOffset() const override { return utc; }
-    Thornvale::Time::DateTimeRequest GetUtcTimeFromServer() const override {
-        return Thornvale::Time::DateTimeRequest::Failed();
-    }
-    Thornvale::Time::DateTimeRequest GetLocalTimeFromServer() const override {
-        return GetUtcTimeFromServer();
-    }
-    Thornvale::Time::DateTimeRequest GetUtcTimeFromServerWithoutOffset() const override {
-        return GetUtcTimeFromServer();
-    }
-    void ResetRetrieveAttempts() override {}
-    void ApplyTimeOffset(float) override {}
-    void ResetTimeOffset() override {}
-};
-
 // One start of the app: everything made anew over the same data folder.
 void Start(Engine::World& world, const std::filesystem::path& data, const std::shared_ptr<Settings>& settings,
-           const std::shared_ptr<Engine::SignalBus>& bus, const std::shared_ptr<Phone>& phone) {
+           const std::shared_ptr<Engine::SignalBus>& bus, const std::shared_ptr<BenchSupport::FrameClock>& phone) {
     auto service = std::make_shared<Platform::NotificationsStandIn>(
         world, Platform::NotificationsStandInSettings{}, data);
     auto provider = std::make_shared<Thornvale::Notifications::Android::AndroidNotificationsProvider>(
@@ -91,7 +66,9 @@ void BM_StartupReschedulesAThousandReminders(benchmark::State& state) {
     const std::filesystem::path data = folder.File().parent_path();
     Engine::World world;
     auto settings = std::make_shared<Settings>();
-    auto phone = std::make_shared<Phone>();
+    // A phone at UTC+2 whose clock stands still.
+    auto phone = std::make_shared<BenchSupport::FrameClock>();
+    phone->zoneHours = 2;
     auto bus = std::make_shared<Engine::SignalBus>();
     bus->DeclareSignal<Bowfolk::NotificationScheduled>();
     bus->DeclareSignal<Bowfolk::NotificationCanceled>();
