@@ -19,12 +19,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_body_kinematic.h"
 #include "battle/units/destruction/destruction_cluster.h"
 #include "battle/units/destruction/destruction_clusterization.h"
 #include "battle/units/destruction/destruction_material.h"
-#include "battle/units/destruction/destruction_piece.h"
 #include "bench/armies_battle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/level/level.h"
-#include "battle/units/destruction/destruction_piece.h"
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/unit.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_registration.h"
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_clusterization.h"
-#include "battle/units/destruction/destruction_piece.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "battle/scene/explosion_bricks_settings.h"
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_cluster.h"
 #include "battle/units/destruction/destruction_material.h"
-#include "battle/units/destruction/destruction_piece.h"
 #include "battle/units/settings_assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

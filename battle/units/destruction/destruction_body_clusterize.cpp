@@ -1,10 +1,10 @@
 // The graph side of a breakable structure: regrouping after breaks, and building its pieces.
 #include <algorithm>
 
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_body_kinematic.h"
 #include "battle/units/destruction/destruction_cluster.h"
-#include "battle/units/destruction/destruction_piece.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

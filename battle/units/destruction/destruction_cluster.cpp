@@ -1,8 +1,8 @@
 #include "battle/units/destruction/destruction_cluster.h"
 
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_material.h"
-#include "battle/units/destruction/destruction_piece.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/units/destruction/destruction_piece.h"
+#include "battle/units/destruction/destruction_block.h"
 #include "engine/log/log.h"
 
 namespace Bowfolk {

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
-#include "battle/units/destruction/destruction_piece.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

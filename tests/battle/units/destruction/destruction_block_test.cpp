@@ -1,4 +1,4 @@
-#include "battle/units/destruction/destruction_piece.h"
+#include "battle/units/destruction/destruction_block.h"
 
 #include <gtest/gtest.h>
 
