@@ -23,7 +23,7 @@ WorkerPool::WorkerPool(World& world)
 }
 
 WorkerPool::~WorkerPool() {
-    std::deque<UniqueFunction> unstarted;
+    std::deque<Queued> unstarted;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -39,12 +39,12 @@ unsigned WorkerPool::DefaultThreadCount() {
     return std::max(1u, hardware > 1 ? hardware - 1 : 1u);
 }
 
-void WorkerPool::Enqueue(UniqueFunction job) {
+void WorkerPool::Enqueue(Job job) {
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        jobs_.push_back(std::move(job));
+        jobs_.push_back(Queued{nextSequence_++, std::move(job)});
         if (sleeping_ > wakesPending_ && jobs_.size() > wakesPending_) {
             ++wakesPending_;
             wake = true;
@@ -60,9 +60,19 @@ void WorkerPool::WaitIdle() {
     --idleWaiters_;
 }
 
+void WorkerPool::Deliver(uint64_t sequence, UniqueFunction complete) {
+    std::lock_guard lock(deliveryMutex_);
+    finished_.emplace(sequence, std::move(complete));
+    // Posting under the lock keeps two workers' runs from interleaving on the main queue.
+    for (auto next = finished_.begin(); next != finished_.end() && next->first == nextToPost_;
+         next = finished_.erase(next), ++nextToPost_) {
+        if (next->second) dispatcher_->Post(std::move(next->second));
+    }
+}
+
 void WorkerPool::WorkerLoop() {
     for (;;) {
-        UniqueFunction job;
+        Queued queued;
         {
             std::unique_lock lock(mutex_);
             while (!stopping_ && jobs_.empty()) {
@@ -74,16 +84,19 @@ void WorkerPool::WorkerLoop() {
                 if (wakesPending_ > 0) --wakesPending_;
             }
             if (stopping_) return;
-            job = std::move(jobs_.front());
+            queued = std::move(jobs_.front());
             jobs_.pop_front();
             ++busy_;
         }
+        UniqueFunction complete;
         try {
-            job();
+            complete = queued.job();
         } catch (...) {
             Log::Error("[WorkerPool] A job threw: {}", DescribeException(std::current_exception()));
         }
-        job.Reset();
+        queued.job.Reset();
+        // Before the job stops counting as busy, so WaitIdle returns with every result posted.
+        Deliver(queued.sequence, std::move(complete));
         bool idle = false;
         {
             std::lock_guard lock(mutex_);

@@ -1,7 +1,9 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,6 +20,8 @@ namespace Engine {
 // The one thread pool for work off the main thread (file writes, HTTP, hashing). Only
 // self-contained functions run there: game logic never does. A job's result comes back as
 // a task completed on the main thread in phase 4, when the main-thread queue drains.
+// Results resume in the order their jobs were queued, whichever worker finishes first: the
+// order of continuations in a frame must not depend on thread timing.
 class WorkerPool : public WorldSystem {
 public:
     explicit WorkerPool(World& world);
@@ -34,24 +38,22 @@ public:
         using R = std::invoke_result_t<F&>;
         TaskCompletionSource<R> source;
         Task<R> task = source.task();
-        Enqueue([fn = std::move(fn), source = std::move(source), dispatcher = dispatcher_]() mutable {
-            UniqueFunction complete;
+        Enqueue([fn = std::move(fn), source = std::move(source)]() mutable -> UniqueFunction {
             try {
                 if constexpr (std::is_void_v<R>) {
                     fn();
-                    complete = [source = std::move(source)]() mutable { source.TrySetResult(); };
+                    return [source = std::move(source)]() mutable { source.TrySetResult(); };
                 } else {
                     R result = fn();  // before `source` moves: a throw must still reach it
-                    complete = [source = std::move(source), result = std::move(result)]() mutable {
+                    return [source = std::move(source), result = std::move(result)]() mutable {
                         source.TrySetResult(std::move(result));
                     };
                 }
             } catch (...) {
-                complete = [source = std::move(source), error = std::current_exception()]() mutable {
+                return [source = std::move(source), error = std::current_exception()]() mutable {
                     source.TrySetException(error);
                 };
             }
-            dispatcher->Post(std::move(complete));
         });
         return task;
     }
@@ -61,14 +63,31 @@ public:
     void WaitIdle();
 
 private:
-    void Enqueue(UniqueFunction job);
+    // Runs on a worker and returns the completion to run on the main thread.
+    using Job = MoveOnlyFunction<UniqueFunction()>;
+    struct Queued {
+        uint64_t sequence = 0;
+        Job job;
+    };
+
+    void Enqueue(Job job);
     void WorkerLoop();
+    // Holds a finished job's completion until every job queued before it has handed over
+    // its own, then posts the run of them that is ready, in queue order. An empty
+    // completion (the job threw past its own handler) still counts as handed over.
+    void Deliver(uint64_t sequence, UniqueFunction complete);
 
     std::shared_ptr<MainThreadDispatcher> dispatcher_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<UniqueFunction> jobs_;
+    std::deque<Queued> jobs_;
+    uint64_t nextSequence_ = 0;
+    // Delivery: completions waiting for an earlier job, keyed by sequence. Its own lock, so
+    // a posting worker never holds up the queue.
+    std::mutex deliveryMutex_;
+    std::map<uint64_t, UniqueFunction> finished_;
+    uint64_t nextToPost_ = 0;
     size_t busy_ = 0;
     // Waking a sleeping worker is a system call on the queuing thread (the frame thread, mostly):
     // it is made only when a job would otherwise wait, that is when more jobs are queued than

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -52,6 +53,34 @@ TEST(WorkerPool, ResultsComeBackOnTheMainThreadInPhaseFour) {
     EXPECT_TRUE(log.empty());  // done on the worker, but nothing resumed off the main thread
     world.Step(1);
     EXPECT_EQ(log, (Log{"update 1", "result 42 in frame 1 on main", "caught job failed"}));
+}
+
+TEST(WorkerPool, ResultsResumeInTheOrderTheirJobsWereQueued) {
+    World world;
+    Log log;
+    world.CreateGameObject("Recorder")->AddComponent<Recorder>()->log = &log;
+    auto& pool = world.GetOrCreateSystem<WorkerPool>();
+    if (pool.threadCount() < 2) GTEST_SKIP() << "needs two workers";
+    const auto mainThread = std::this_thread::get_id();
+    // Each job waits until the one queued after it has finished, so the last job finishes first.
+    // Every job needs a worker of its own while it waits.
+    const int kJobs = static_cast<int>(std::min(4u, pool.threadCount()));
+    std::vector<std::atomic<bool>> finished(kJobs);
+    std::vector<Task<void>> continuations;
+    for (int i = 0; i < kJobs; ++i) {
+        continuations.push_back(Continue(pool.Run([&finished, i, kJobs] {
+            if (i + 1 < kJobs) finished[i + 1].wait(false);
+            finished[i] = true;
+            finished[i].notify_all();
+            return i;
+        }),
+                                         &world, &log, mainThread));
+    }
+    pool.WaitIdle();
+    world.Step(1);
+    Log expected{"update 1"};
+    for (int i = 0; i < kJobs; ++i) expected.push_back("result " + std::to_string(i) + " in frame 1 on main");
+    EXPECT_EQ(log, expected);
 }
 
 TEST(WorkerPool, ManyJobsGatherAndAWorldCanGoWithJobsInFlight) {
