@@ -14,6 +14,7 @@
 #include "meta/features/features_unlock_settings.h"
 #include "meta/features/features_unlock_status.h"
 #include "meta/features/ui/ui_feature_unlock_popup.h"
+#include "meta/force_update/force_update_installer.h"
 #include "meta/game_timers/game_timers_manager.h"
 #include "meta/notifications/android/android_notifications_installer.h"
 #include "persistence/saves/saveable.h"
@@ -25,6 +26,8 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {
+    catalog.Add<Thornvale::ForceUpdate::ForceUpdateInstaller::BattlePassSceneInstaller>(
+        Thornvale::Core::ModuleOrder::BattlePassSceneInstaller);
     catalog.Add<Thornvale::Notifications::Android::AndroidNotificationsInstaller>(
         Thornvale::Core::ModuleOrder::AndroidNotificationsInstaller);
 }

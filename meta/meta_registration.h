@@ -13,7 +13,7 @@ namespace Bowfolk {
 // The meta flow's component types (the feature announcement popup).
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 
-// The meta flow's modules (the phone's notifications).
+// The meta flow's modules (the update prompt's decisions, the phone's notifications).
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog);
 
 // The feature unlocks: the status under its contracts and itself, the announcement settings

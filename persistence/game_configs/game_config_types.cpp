@@ -4,6 +4,7 @@
 #include "persistence/game_configs/abilities_settings_config.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/debug_config.h"
+#include "persistence/game_configs/force_update_config.h"
 #include "persistence/game_configs/free_reward_config.h"
 #include "persistence/game_configs/gear_upgrade_bar_config.h"
 #include "persistence/game_configs/god_assets_collection.h"
@@ -33,7 +34,8 @@ Configs::ConfigTypeRegistry GameConfigTypes() {
         .Register<::Abilities::AbilitiesSettingsConfig>()
         .Register<BalanceConfig>()
         .Register<AbilitiesConfig>()
-        .Register<HeroCage::HeroCageConfig>();
+        .Register<HeroCage::HeroCageConfig>()
+        .Register<::Thornvale::ForceUpdate::ForceUpdateConfig>();
     return types;
 }
 

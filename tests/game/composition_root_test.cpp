@@ -120,6 +120,7 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         "GameTimersManager",  "HeroCageSave",
         "PlayerStatsService", "SkinsService",
         "PlayerProfiler",     "PurchaseRecordBook",
+        "ForceUpdateSave",
     };
     EXPECT_EQ(order, expected);
 }

@@ -13,6 +13,7 @@
 #include "persistence/configs/config_assets.h"
 #include "persistence/configs/known_config_types.h"
 #include "persistence/game_configs/balance_config.h"
+#include "persistence/game_configs/force_update_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/game_configs/hero_cage_config.h"
 #include "persistence/game_configs/islands_collection.h"
@@ -50,6 +51,12 @@ TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
                 EXPECT_GT(cage.keysRequired, 0);
             }
             continue;
+        }
+        // The update rewards are authored (a new instance pays nothing); the rest ships as defaults.
+        if (auto* update = dynamic_cast<ForceUpdate::ForceUpdateConfig*>(loaded.get())) {
+            EXPECT_FALSE(update->Rewards.empty());
+            for (const auto& reward : update->Rewards) EXPECT_GT(reward.Amount, 0);
+            update->Rewards.clear();
         }
         // The level reward shares are authored (the default list is empty and would pay nothing);
         // every other balance value ships as its default.
