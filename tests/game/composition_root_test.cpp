@@ -118,8 +118,9 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         "StarterPackSave",    "PlayerPrefsMutator",
         "FeatureUnlockSave",  "LevelService",
         "GameTimersManager",  "HeroCageSave",
-        "PlayerStatsService", "SkinsService",
-        "PlayerProfiler",     "PurchaseRecordBook",
+        "PlayerStatsService", "DailyRewards",
+        "SkinsService",       "PlayerProfiler",
+        "PurchaseRecordBook",
     };
     EXPECT_EQ(order, expected);
 }
