@@ -11,6 +11,8 @@
 #include "app/show_screen_step.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
+#include "engine/datetime/date_time.h"
+#include "engine/datetime/time_zone.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -37,7 +39,13 @@ struct CommandLine {
     std::string screenshot;
     std::string script;
     int32_t notificationIntent = -1;
+    std::string startUtc;
+    int utcOffsetMinutes = 0;
 };
+
+// The largest distance of a device's time zone from UTC, in minutes (UTC-12 to UTC+14).
+constexpr int kMinZoneMinutes = -12 * 60;
+constexpr int kMaxZoneMinutes = 14 * 60;
 
 }  // namespace
 
@@ -68,6 +76,20 @@ int main(int argc, char** argv) {
     cli.add_option("--notification-intent", cmd.notificationIntent,
                    "Start as if opened from the local notification with this id")
         ->check(CLI::NonNegativeNumber);
+    // A headless run's device clock: today's date in UTC unless told otherwise, so a run about
+    // days and hours (the calendar, the reminders) can be played at a chosen moment and zone.
+    cli.add_option("--start-utc", cmd.startUtc,
+                   "Headless: the device clock's UTC time at start, as 2026-03-07T12:00:00Z")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Engine::DateTime::ParseIso(text, Engine::TimeZone::Utc())
+                           ? std::string()
+                           : "the start time must read as an ISO date and time, not " + text;
+            },
+            "ISO-8601"));
+    cli.add_option("--utc-offset-minutes", cmd.utcOffsetMinutes,
+                   "Headless: the device's time zone, in minutes east of UTC")
+        ->check(CLI::Range(kMinZoneMinutes, kMaxZoneMinutes));
     CLI11_PARSE(cli, argc, argv);
 
     // A script is read before anything starts: a broken one is one line and no run. Its log
@@ -96,6 +118,12 @@ int main(int argc, char** argv) {
     options.runtime.headless = cmd.headless || draws;
     options.runtime.dataDirOverride = cmd.dataDir;
     options.runtime.assetsDir = cmd.assets;
+    if (!cmd.startUtc.empty())
+        options.runtime.virtualStartUtcTicks =
+            Engine::DateTime::ParseIso(cmd.startUtc, Engine::TimeZone::Utc())
+                ->ToUniversalTime(Engine::TimeZone::Utc())
+                .Ticks();
+    options.runtime.virtualZoneOffsetSeconds = int64_t{cmd.utcOffsetMinutes} * 60;
     if (!cmd.seed.empty()) options.runtime.seed = Engine::Random::ParseSeed(cmd.seed);
     Engine::Log::ParseLevel(cmd.logLevel, options.runtime.logLevel);
     options.offline = cmd.offline;

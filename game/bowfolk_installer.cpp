@@ -5,7 +5,6 @@
 #include "battle/battle_bindings.h"
 #include "battle/level/level_service.h"
 #include "battle/level/level_service_installer.h"
-#include "battle/stand_ins/daily_rewards_stand_in.h"
 #include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
@@ -37,6 +36,7 @@
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/screen_registration.h"
 #include "meta/game_timers/hero_sale_timers.h"
+#include "meta/daily_rewards/daily_rewards_bindings.h"
 #include "meta/meta_registration.h"
 #include "meta/notifications/bowfolk/notifications_bindings.h"
 #include "persistence/contracts/i_debug_switches.h"
@@ -159,9 +159,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // reminders' settings and the start-up step that reports a start from a reminder.
     DeclareNotificationSignals(container.signalBus());
     Thornvale::Bowfolk::Notifications::BindNotifications(container);
-    // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
-    // FreeRewardStartupPresenter): come with the meta flow; a calendar that never opens until then
-    container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();
+    // Daily rewards: the calendar (also the battle's IDailyRewards and a save record), its
+    // applicator and the DailyRewardsSettings instance (FreeRewardStartupPresenter comes with the
+    // daily reward screens).
+    Thornvale::Bowfolk::Meta::DailyRewards::BindDailyReward(container);
     // Skins: the catalogue's settings, the collection and its shop (the SkinPreview provider
     // comes with the skin preview).
     Skins::BindSkins(container);

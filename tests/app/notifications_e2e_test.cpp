@@ -15,12 +15,27 @@ using AppTestSupport::GameRun;
 using AppTestSupport::PlayIn;
 using AppTestSupport::ReadJson;
 
-size_t TraceCount(const std::filesystem::path& data, const std::string& call) {
+// The periodic reminders' ids start here; the daily reward calendar's (1 to 3) come beside them.
+constexpr int kFirstPeriodicId = 1000;
+
+// Trace lines of `call`; with `periodic`, only those about a periodic reminder.
+size_t TraceCount(const std::filesystem::path& data, const std::string& call, bool periodic = false) {
     std::ifstream in(data / "trace/notifications.jsonl");
     size_t count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("\"call\":\"" + call + "\"") != std::string::npos) ++count;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_discarded() || entry.value("call", "") != call) continue;
+        if (!periodic || entry.value("id", 0) >= kFirstPeriodicId) ++count;
+    }
     return count;
+}
+
+// The stored notifications of the periodic reminders, in stored order.
+nlohmann::json PeriodicOf(const nlohmann::json& store) {
+    nlohmann::json periodic = nlohmann::json::array();
+    for (const nlohmann::json& n : store["notifications"])
+        if (n.value("id", 0) >= kFirstPeriodicId) periodic.push_back(n);
+    return periodic;
 }
 
 TEST(NotificationsEndToEnd, TwoStartsRegisterTheChannelOnceAndReplaceTheReminders) {
@@ -33,22 +48,23 @@ TEST(NotificationsEndToEnd, TwoStartsRegisterTheChannelOnceAndReplaceTheReminder
     EXPECT_EQ(store["channel"]["id"], "com.thornvale.bowfolk");
     EXPECT_EQ(store["channel"]["name"], "Bowfolk");
     EXPECT_EQ(store["channel"]["description"], "Play Bowfolk");
-    ASSERT_EQ(store["notifications"].size(), 3u);
-    EXPECT_EQ(store["notifications"][0]["id"], 1000);
-    EXPECT_EQ(store["notifications"][2]["id"], 1002);
-    EXPECT_EQ(store["notifications"][0]["smallIcon"], "icon_0");
-    EXPECT_EQ(store["notifications"][0]["group"], "DefaultGroup");
-    EXPECT_EQ(TraceCount(data.path(), "SendNotification"), 3u);
+    const nlohmann::json periodic = PeriodicOf(store);
+    ASSERT_EQ(periodic.size(), 3u);
+    EXPECT_EQ(periodic[0]["id"], 1000);
+    EXPECT_EQ(periodic[2]["id"], 1002);
+    EXPECT_EQ(periodic[0]["smallIcon"], "icon_0");
+    EXPECT_EQ(periodic[0]["group"], "DefaultGroup");
+    EXPECT_EQ(TraceCount(data.path(), "SendNotification", true), 3u);
 
     const GameRun second = PlayIn(data.path(), "--notification-intent 1001");
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_TRUE(second.Has("[BowfolkNotifications] The app was opened from notification 1001"))
         << second.output;
     EXPECT_EQ(TraceCount(data.path(), "RegisterNotificationChannel"), 1u);
-    EXPECT_EQ(TraceCount(data.path(), "CancelNotification"), 12u)
+    EXPECT_EQ(TraceCount(data.path(), "CancelNotification", true), 12u)
         << "at each start every reminder is cancelled, and again just before it is scheduled";
-    EXPECT_EQ(TraceCount(data.path(), "SendNotification"), 6u);
-    EXPECT_EQ(ReadJson(data / "notifications.json")["notifications"].size(), 3u);
+    EXPECT_EQ(TraceCount(data.path(), "SendNotification", true), 6u);
+    EXPECT_EQ(PeriodicOf(ReadJson(data / "notifications.json")).size(), 3u);
 }
 
 TEST(NotificationsEndToEnd, AnUnreadableScheduleIsKeptAsideAndTheStartGoesOn) {
@@ -58,7 +74,7 @@ TEST(NotificationsEndToEnd, AnUnreadableScheduleIsKeptAsideAndTheStartGoesOn) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(run.Has("does not read")) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "notifications.json.unreadable"));
-    EXPECT_EQ(ReadJson(data / "notifications.json")["notifications"].size(), 3u);
+    EXPECT_EQ(PeriodicOf(ReadJson(data / "notifications.json")).size(), 3u);
 }
 
 TEST(NotificationsEndToEnd, ANegativeIntentIdIsRefused) {

@@ -118,9 +118,9 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         "StarterPackSave",    "PlayerPrefsMutator",
         "FeatureUnlockSave",  "LevelService",
         "GameTimersManager",  "HeroCageSave",
-        "PlayerStatsService", "SkinsService",
-        "PlayerProfiler",     "PurchaseRecordBook",
-        "ForceUpdateSave",
+        "PlayerStatsService", "DailyRewards",
+        "SkinsService",       "PlayerProfiler",
+        "PurchaseRecordBook", "ForceUpdateSave",
     };
     EXPECT_EQ(order, expected);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class DiContainer;
+}
+
+namespace Thornvale::Bowfolk::Meta::DailyRewards {
+
+// The daily reward calendar: its settings type and instance ("Settings/DailyRewardsSettings"),
+// its record of the save document, the calendar under itself and its interfaces (the battle's
+// IDailyRewards among them) and the applicator that grants its days.
+void BindDailyReward(Engine::DiContainer& container);
+
+}  // namespace Thornvale::Bowfolk::Meta::DailyRewards
