@@ -16,12 +16,15 @@
 #include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/game_timers/game_timers_manager.h"
 #include "meta/notifications/android/android_notifications_installer.h"
+#include "meta/proposals/proposal_controller.h"
 #include "persistence/saves/saveable.h"
 
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
+    registry.Register<ProposalController>();
+    registry.Register<ProposalUI>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {
