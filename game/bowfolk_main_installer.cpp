@@ -12,7 +12,6 @@
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/stand_ins/menu_tutorial_service_stand_in.h"
-#include "battle/stand_ins/proposal_controller_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/heroes/hero_manager.h"
 #include "collection/heroes/heroes_bindings.h"
@@ -24,6 +23,7 @@
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
 #include "framework/ui/ui_controller.h"
+#include "meta/proposals/proposal_controller.h"
 
 namespace Bowfolk {
 
@@ -65,8 +65,10 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
 #endif
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     BindField<TapticManager, TapticManager, Engine::IInitializable>(container, "tapticManager");
-    // ProposalController (field proposalController): comes with the meta flow; no offers until then
-    container.Bind<IProposalController>().To<ProposalControllerStandIn>().AsSingle();
+    // The offer proposals, when the scene holds them; without them the menu opens no offer popup.
+    if (Field("proposalController"))
+        BindField<ProposalController, ProposalController, IProposalController>(container,
+                                                                               "proposalController");
     BindBarrageController(container);
     // The shop's daily rewards, when the scene holds them (the scene's object names the items).
     if (Engine::GameObject* daily = Field("dailyRewardsController")) {

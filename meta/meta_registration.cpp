@@ -17,12 +17,15 @@
 #include "meta/force_update/force_update_installer.h"
 #include "meta/game_timers/game_timers_manager.h"
 #include "meta/notifications/android/android_notifications_installer.h"
+#include "meta/proposals/proposal_controller.h"
 #include "persistence/saves/saveable.h"
 
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
+    registry.Register<ProposalController>();
+    registry.Register<ProposalUI>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
+#include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
 
 namespace Bowfolk {
@@ -13,6 +14,7 @@ namespace Bowfolk {
 void RegisterGameScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
+    registry.Register<::UI::Screens::UIOfferPopup>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 

@@ -75,10 +75,11 @@ TEST(BattleTrace, AReturningPlayersLevelOpensTheMenuAndPlayStartsIt) {
         data / "prefs.json");
     const TracedRun run = Play(data, "--script tests/scripts/menu_play.json");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 7 of 7 steps passed")) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 11 of 11 steps passed")) << run.output;
     const int chain = run.Find("StartEntryPopupsChain");
     ASSERT_GE(chain, 0) << run.output;
-    EXPECT_EQ(run.trace[static_cast<size_t>(chain)]["hasProposalScreen"], false);
+    // The first menu visit of the run offers the starter pack, which the script closes.
+    EXPECT_EQ(run.trace[static_cast<size_t>(chain)]["hasProposalScreen"], true);
     const int started = run.Find("LevelStarted", chain);
     ASSERT_GT(started, chain);
     EXPECT_EQ(run.trace[static_cast<size_t>(started)]["level"]["levelId"], 2);

@@ -19,6 +19,7 @@
 #include "game/game_session.h"
 #include "persistence/saves/save_packer.h"
 #include "persistence/saves/save_value_json.h"
+#include "screens/offers/ui_offer_popup.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace AppTestSupport {
@@ -90,6 +91,14 @@ bool BootedGame::RunUntil(const std::function<bool()>& done, int maxFrames) {
         Frame();
     }
     return done();
+}
+
+int BootedGame::CloseOfferPopups() {
+    const auto open = [this] { return world().FindObjectsOfType<UI::Screens::UIOfferPopup>(); };
+    const std::vector<UI::Screens::UIOfferPopup*> popups = open();
+    for (UI::Screens::UIOfferPopup* popup : popups) popup->Decline();
+    if (!popups.empty()) RunUntil([&] { return open().empty(); }, 600);
+    return static_cast<int>(popups.size());
 }
 
 void BootedGame::RunFor(double seconds) {

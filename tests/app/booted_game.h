@@ -64,6 +64,9 @@ public:
     void RunFor(double seconds);
     // Game time in seconds.
     double Now() const;
+    // Declines every offer popup open over the menu and plays until they are gone; how many there
+    // were. A returning player's first menu visit may open one before the menu can be used.
+    int CloseOfferPopups();
 
     Engine::World& world();
     Bowfolk::GameSession& session() { return *session_; }

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/catalogue/ui/shop_item_view.h"
+#include "engine/core/connection.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "framework/ui/ui_popup_screen.h"
+
+namespace Thornvale::Shop {
+class IShop;
+class ShopItemsStorage;
+}  // namespace Thornvale::Shop
+namespace Bowfolk::Catalogue {
+class BowfolkItem;
+}
+
+namespace UI::Screens {
+
+// An offer popup the menu opens on its own (the no-ads offer, a starter pack, a hero's offer):
+// it shows one shop item with its price, buys it through the shop and closes once it is bought,
+// or closes on the close button.
+class UIOfferPopup final : public Thornvale::UI::UIPopupScreen {
+    BOWFOLK_COMPONENT(UIOfferPopup)
+
+public:
+    // Where the purchases of these popups start, as the shop's transaction notes it.
+    static constexpr std::string_view kPurchaseSource = "offer";
+
+    // The offered items by shop id: the first one that can be bought now is shown (else the first).
+    std::vector<std::string> offerItems;
+
+    // The item on show; null when the catalogue has none of the offered ids.
+    ::Bowfolk::Catalogue::BowfolkItem* item() const { return item_.get(); }
+    void Buy();
+    void Decline();
+
+    void Inject(Engine::Injector& injector) override;
+    void Visit(Engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Engine::Sequence PlayShowAnimation() override;
+    Engine::Sequence PlayCloseAnimation() override;
+
+private:
+    void PickItem();
+
+    std::shared_ptr<Thornvale::Shop::IShop> shop_;
+    std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
+    std::shared_ptr<::Bowfolk::Catalogue::BowfolkItem> item_;
+    Engine::Ref<::Bowfolk::Catalogue::ShopItemView> itemView_;
+    Engine::Ref<Engine::Button> buyButton_;
+    Engine::Ref<Engine::Button> closeButton_;
+    std::vector<Engine::Connection> listening_;
+};
+
+}  // namespace UI::Screens
