@@ -31,10 +31,11 @@ int ErrorLines(const std::string& output) {
     return count;
 }
 
-// Pixels near the inferno trail's colour (1, 0.45, 0.1), lit or shaded a little.
+// Pixels near the inferno trail's colour (1, 0.45, 0.1) in the screen's window onto the world,
+// between the cards and the selected skin's panel (whose icon shows the same orange).
 int InfernoPixels(const Engine::PixelImage& picture) {
     int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
+    for (int y = picture.height() * 44 / 100; y < picture.height() * 71 / 100; ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const Engine::Color32 c = picture.GetPixel(x, y);
             if (c.r >= 200 && c.g >= 70 && c.g <= 160 && c.b <= 70) ++count;
@@ -62,7 +63,7 @@ TEST(TrailPreviewEndToEnd, ThePickedTrailSkinIsDrawnOnTheArrowOverThePedestal) {
     ASSERT_TRUE(AppTestSupport::IsHeadlessPicture(picture)) << run.output;
     const auto image = Engine::PixelImage::ReadFile(picture);
     ASSERT_TRUE(image.has_value());
-    EXPECT_GE(InfernoPixels(*image), 60) << "the inferno trail should show in " << picture;
+    EXPECT_GE(InfernoPixels(*image), 300) << "the inferno trail should show in " << picture;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,8 @@ struct PreviewStage {
         rig.Armament({.id = "Archer", .isDefault = true});
         rig.settings->ArmamentSkins()[0]->archetype =
             world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype("Units/PlayerArcher");
-        rig.Color({.id = "Blue", .isDefault = true});
-        rig.Color({.id = "Mint"});
+        rig.Color({.id = "BlueSkin", .isDefault = true});
+        rig.Color({.id = "MintSkin"});
         mint = world.GetOrCreateSystem<Engine::RenderAssets>().LoadMaterial("Materials/PlayerArrow");
         rig.settings->ColorSkins()[1]->material = mint;
         rig.Trail({.id = "DefaultProjectileTrail", .isDefault = true});
@@ -85,7 +86,8 @@ struct PreviewStage {
         Engine::GameObject* root = world.CreateGameObject("SkinPreview");
         vfx = world.CreateGameObject("BoughtVfx")->AddComponent<Engine::ParticleSystem>();
         vfx->transform().SetParent(&root->transform());
-        vfx->main().playOnAwake = false;
+        // Made awake, so it started at once; the scene's effect waits for a purchase.
+        vfx->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         preview = root->AddComponent<SkinPreview>();
         preview->SetBoughtVfx(vfx);
         SkinPreview::Services s;
@@ -110,7 +112,7 @@ struct PreviewStage {
 TEST(SkinPreview, ShowingTwicePlacesOnePedestalAtTheCastle) {
     PreviewStage stage;
     stage.pack = 4;
-    stage.rig.service->SelectSkin(stage.rig.Skin("Mint"));
+    stage.rig.service->SelectSkin(stage.rig.Skin("MintSkin"));
     stage.preview->Show();
     ASSERT_TRUE(stage.preview->IsShown());
     Bowfolk::Skins::SkinPreviewPedestal* pedestal = stage.preview->pedestal();
@@ -126,14 +128,14 @@ TEST(SkinPreview, ShowingTwicePlacesOnePedestalAtTheCastle) {
     EXPECT_EQ(stage.preview->pedestal(), pedestal);
     EXPECT_NE(stage.preview->currentPreviewable(), first) << "the second call rebuilds the model only";
     EXPECT_EQ(
-        stage.preview->transform().GetComponentsInChildren<Bowfolk::Skins::SkinPreviewPedestal>(true).size(),
+        stage.preview->gameObject().GetComponentsInChildren<Bowfolk::Skins::SkinPreviewPedestal>(true).size(),
         1u);
 }
 
 TEST(SkinPreview, AColourIsShownOnTheActiveArmamentsUnit) {
     PreviewStage stage;
     stage.preview->Show();
-    stage.rig.service->SelectSkin(stage.rig.Skin("Mint"));
+    stage.rig.service->SelectSkin(stage.rig.Skin("MintSkin"));
     Engine::GameObject* model = stage.preview->currentPreviewable();
     ASSERT_NE(model, nullptr);
     auto* unit = model->GetComponent<Bowfolk::Unit>();
@@ -166,7 +168,7 @@ TEST(SkinPreview, NoPickChangesNothingAndHidingClearsPedestalAndModel) {
 
     stage.preview->Show();
     EXPECT_EQ(stage.preview->currentPreviewable(), nullptr);
-    stage.rig.service->SelectSkin(stage.rig.Skin("Blue"));
+    stage.rig.service->SelectSkin(stage.rig.Skin("BlueSkin"));
     Engine::Ref<Engine::GameObject> model = stage.preview->currentPreviewable();
     ASSERT_TRUE(model);
     Engine::Ref<Bowfolk::Skins::SkinPreviewPedestal> pedestal = stage.preview->pedestal();
@@ -179,7 +181,7 @@ TEST(SkinPreview, NoPickChangesNothingAndHidingClearsPedestalAndModel) {
     EXPECT_FALSE(model);
     EXPECT_FALSE(pedestal);
     // A pick while hidden builds nothing.
-    stage.rig.service->SelectSkin(stage.rig.Skin("Mint"));
+    stage.rig.service->SelectSkin(stage.rig.Skin("MintSkin"));
     EXPECT_EQ(stage.preview->currentPreviewable(), nullptr);
 }
 
@@ -191,10 +193,10 @@ TEST(SkinPreview, BuyingAColourCelebratesButBuyingATrailDoesNot) {
                                                 SkinBuySource::Screen);
     EXPECT_FALSE(stage.vfx->isPlaying());
 
-    stage.rig.service->SelectSkin(stage.rig.Skin("Mint"));
+    stage.rig.service->SelectSkin(stage.rig.Skin("MintSkin"));
     Engine::GameObject* model = stage.preview->currentPreviewable();
     ASSERT_NE(model, nullptr);
-    stage.rig.service->SkinBoughtEvent().Invoke(stage.rig.Skin("Mint"), SkinBuySource::Screen);
+    stage.rig.service->SkinBoughtEvent().Invoke(stage.rig.Skin("MintSkin"), SkinBuySource::Screen);
     EXPECT_TRUE(stage.vfx->isPlaying());
     EXPECT_FLOAT_EQ(stage.vfx->transform().position().x,
                     stage.preview->pedestal()->SpawnMarker().position().x);
@@ -213,7 +215,7 @@ TEST(SkinPreview, WithoutAPedestalTheLookShowsNoModelAndSaysSo) {
     stage.preview->Show();
     EXPECT_TRUE(stage.preview->IsShown());
     EXPECT_EQ(stage.preview->pedestal(), nullptr);
-    stage.rig.service->SelectSkin(stage.rig.Skin("Mint"));
+    stage.rig.service->SelectSkin(stage.rig.Skin("MintSkin"));
     EXPECT_EQ(stage.preview->currentPreviewable(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     EXPECT_FLOAT_EQ(stage.preview->FocusPoint().x, 5.0f);
@@ -231,8 +233,8 @@ TEST(SkinPreview, TheShippedPedestalsStandOnePerLandWithBothMarkers) {
     Engine::LogCapture log;
     for (const Engine::Json& name : pedestals) {
         SCOPED_TRACE(name.dump());
-        Engine::GameObject* made =
-            stage.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(name.get<std::string>());
+        Engine::GameObject* made = stage.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(
+            name.get<std::string>());
         ASSERT_NE(made, nullptr);
         auto* pedestal = made->GetComponent<Bowfolk::Skins::SkinPreviewPedestal>();
         ASSERT_NE(pedestal, nullptr);

@@ -22,13 +22,13 @@ using Bowfolk::SkinnableProjectileTrail;
 // Three trail skins: the plain default (no template), a green and a red one.
 struct SkinnedArrow : TrailsTesting::TrailWorld {
     SkinnedArrow() {
-        rig.Trail({.id = "NoTrail", .isDefault = true});
-        rig.Trail({.id = "GreenTrail"});
-        rig.Trail({.id = "RedTrail"});
+        rig.Trail({.id = "DefaultProjectileTrail", .isDefault = true});
+        rig.Trail({.id = "EmeraldProjectileTrail"});
+        rig.Trail({.id = "InfernoProjectileTrail"});
         rig.settings->ProjectileTrailSkins()[1]->projectileTrailPrefab = "Trails/Green";
         rig.settings->ProjectileTrailSkins()[2]->projectileTrailPrefab = "Trails/Red";
         rig.Start();
-        for (const char* id : {"GreenTrail", "RedTrail"}) {
+        for (const char* id : {"EmeraldProjectileTrail", "InfernoProjectileTrail"}) {
             rig.Skin(id)->SetUnlocked(true);
             rig.Skin(id)->SetBought(true);
         }
@@ -63,7 +63,7 @@ TEST(SkinnableProjectileTrail, EquippingASkinWhileFlyingSwapsInItsTrailAndKeepsI
     ASSERT_TRUE(arrow.skinnable->IsVisible());
     ProjectileTrail* plain = arrow.skinnable->activeTrail();
 
-    arrow.Equip("GreenTrail");
+    arrow.Equip("EmeraldProjectileTrail");
     ProjectileTrail* green = arrow.SkinTrail();
     ASSERT_NE(green, nullptr);
     EXPECT_EQ(green->gameObject().name(), "Green");
@@ -78,7 +78,7 @@ TEST(SkinnableProjectileTrail, EquippingASkinWhileFlyingSwapsInItsTrailAndKeepsI
 TEST(SkinnableProjectileTrail, EquippingASkinWhilePooledKeepsTheNewTrailHidden) {
     SkinnedArrow arrow;
     arrow.skinnable->ResetHidden();
-    arrow.Equip("GreenTrail");
+    arrow.Equip("EmeraldProjectileTrail");
     ASSERT_NE(arrow.SkinTrail(), nullptr);
     EXPECT_EQ(arrow.skinnable->activeTrail(), arrow.SkinTrail());
     EXPECT_FALSE(arrow.skinnable->IsVisible());
@@ -86,21 +86,21 @@ TEST(SkinnableProjectileTrail, EquippingASkinWhilePooledKeepsTheNewTrailHidden) 
 
 TEST(SkinnableProjectileTrail, BackToTheDefaultTheSkinTrailIsKeptAndReusedForTheSameSkin) {
     SkinnedArrow arrow;
-    arrow.Equip("GreenTrail");
+    arrow.Equip("EmeraldProjectileTrail");
     ProjectileTrail* green = arrow.SkinTrail();
     ASSERT_NE(green, nullptr);
 
-    arrow.Equip("NoTrail");
+    arrow.Equip("DefaultProjectileTrail");
     EXPECT_EQ(arrow.skinnable->activeTrail(), arrow.skinnable->defaultTrail());
     EXPECT_EQ(arrow.SkinTrail(), green) << "only deactivated, not destroyed";
     EXPECT_FALSE(green->gameObject().activeSelf());
 
-    arrow.Equip("GreenTrail");
+    arrow.Equip("EmeraldProjectileTrail");
     EXPECT_EQ(arrow.SkinTrail(), green);
     EXPECT_EQ(arrow.skinnable->activeTrail(), green);
 
     // Another template replaces it.
-    arrow.Equip("RedTrail");
+    arrow.Equip("InfernoProjectileTrail");
     ASSERT_NE(arrow.SkinTrail(), nullptr);
     EXPECT_NE(arrow.SkinTrail(), green);
     EXPECT_EQ(arrow.SkinTrail()->gameObject().name(), "Red");
@@ -108,12 +108,12 @@ TEST(SkinnableProjectileTrail, BackToTheDefaultTheSkinTrailIsKeptAndReusedForThe
 
 TEST(SkinnableProjectileTrail, AnOverrideShowsItsSkinInsteadOfTheEquippedOne) {
     SkinnedArrow arrow;
-    auto* red = dynamic_cast<ProjectileTrailSkin*>(arrow.rig.Skin("RedTrail"));
+    auto* red = dynamic_cast<ProjectileTrailSkin*>(arrow.rig.Skin("InfernoProjectileTrail"));
     arrow.skinnable->ApplySkin(red);
     ASSERT_NE(arrow.SkinTrail(), nullptr);
     EXPECT_EQ(arrow.SkinTrail()->gameObject().name(), "Red");
     // The equipped skin changing does not take the override away.
-    arrow.Equip("GreenTrail");
+    arrow.Equip("EmeraldProjectileTrail");
     EXPECT_EQ(arrow.SkinTrail()->gameObject().name(), "Red");
 }
 
@@ -122,7 +122,7 @@ TEST(SkinnableProjectileTrail, ABrokenSkinTemplateKeepsTheDefaultTrailWithAWarni
     arrow.rig.settings->ProjectileTrailSkins()[1]->projectileTrailPrefab = "Trails/Missing";
     Engine::LogCapture log;
     arrow.skinnable->EnsureVisible();
-    arrow.Equip("GreenTrail");
+    arrow.Equip("EmeraldProjectileTrail");
     EXPECT_EQ(arrow.skinnable->activeTrail(), arrow.skinnable->defaultTrail());
     EXPECT_TRUE(arrow.skinnable->IsVisible());
     EXPECT_GE(log.Count(Engine::LogLevel::Warning), 1u);
