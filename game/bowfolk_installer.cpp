@@ -162,8 +162,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Daily rewards (DailyRewards, DailyRewardsApplicator, DailyRewardsSettings,
     // FreeRewardStartupPresenter): come with the meta flow; a calendar that never opens until then
     container.Bind<IDailyRewards>().To<DailyRewardsStandIn>().AsSingle();
-    // Skins: the catalogue's settings, the collection and its shop, the skins look's pedestals
-    // and the SkinPreview provider.
+    // Skins: the catalogue's settings, the collection and its shop, and the SkinPreview provider.
     Skins::BindSkins(container);
     // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
     Skins::BindSkinsPopUpActor(container);

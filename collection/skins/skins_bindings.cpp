@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "collection/contracts/i_skin_preview.h"
-#include "collection/skins/preview/skin_preview_pedestal_collection.h"
 #include "collection/skins/skins_service.h"
 #include "collection/skins/skins_settings.h"
 #include "collection/skins/skins_shop.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
-#include "framework/commands/binder_extensions.h"
 #include "framework/commands/provider.h"
 #include "persistence/saves/save_type_catalogue.h"
 #include "persistence/settings/settings_instance.h"
@@ -31,8 +29,7 @@ void BindSkins(Engine::DiContainer& container) {
         .To<SkinsService>()
         .AsSingle();
     container.Bind<SkinsShop, ISkinsShop, Engine::IInitializable>().To<SkinsShop>().AsSingle();
-    // The skins look's pedestals and the lazy way to the battle scene's SkinPreview.
-    Thornvale::Core::FromResourceSettings(container.Bind<SkinPreviewPedestalCollection>());
+    // The lazy way to the battle scene's SkinPreview.
     Thornvale::Core::BindProvider<Gods::ISkinPreview>(container);
 }
 

@@ -12,6 +12,7 @@
 #include "collection/skins/preview/skin_preview_pedestal_collection.h"
 #include "collection/skins/trails/skinnable_projectile_trail.h"
 #include "engine/animation/particle_system.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -20,6 +21,8 @@
 #include "engine/log/log.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/field_visitor.h"
+#include "engine/serialization/json.h"
+#include "engine/serialization/json_reader.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "persistence/game_saves/game_save_components.h"
@@ -51,7 +54,6 @@ void SkinPreview::Inject(Engine::Injector& injector) {
     };
     auto levels = injector.TryGet<LevelService>();
     s.pack = [levels] { return levels ? levels->CurrentSequenceInfo().pack : 0; };
-    s.pedestals = injector.TryGet<SkinPreviewPedestalCollection>();
     Use(std::move(s));
 }
 
@@ -96,7 +98,8 @@ void SkinPreview::Show() {
     if (Engine::GameObject* castle = services_.castle ? services_.castle() : nullptr)
         transform().SetPosition(castle->transform().position());
     const int pack = services_.pack ? services_.pack() : 0;
-    const std::string name = services_.pedestals ? services_.pedestals->GetPedestal(pack) : std::string();
+    const SkinPreviewPedestalCollection* pedestals = Pedestals();
+    const std::string name = pedestals ? pedestals->GetPedestal(pack) : std::string();
     if (name.empty()) {
         Engine::Log::Error("[SkinPreview] No pedestal for pack {}; the skins look shows no model", pack);
     } else {
@@ -122,6 +125,24 @@ void SkinPreview::Hide() {
         Engine::Destroy(&p->gameObject());
     }
     pedestal_ = nullptr;
+}
+
+const SkinPreviewPedestalCollection* SkinPreview::Pedestals() {
+    if (services_.pedestals || pedestalCollection_.empty()) return services_.pedestals.get();
+    const auto document = world().GetOrCreateSystem<Engine::AssetStore>().LoadJson(pedestalCollection_);
+    if (!document) {
+        Engine::Log::Error("[SkinPreview] No pedestal collection '{}'", pedestalCollection_);
+        pedestalCollection_.clear();  // said once
+        return nullptr;
+    }
+    auto collection = std::make_shared<SkinPreviewPedestalCollection>();
+    Engine::JsonReaderOptions options;
+    options.context = pedestalCollection_;
+    Engine::JsonReader reader(*document, options);
+    collection->Visit(reader);
+    reader.Finish();
+    services_.pedestals = std::move(collection);
+    return services_.pedestals.get();
 }
 
 Engine::GameObject* SkinPreview::Instantiate(const std::string& name, Engine::Transform* parent) {
@@ -234,6 +255,7 @@ void SkinPreview::Visit(Engine::FieldVisitor& v) {
     v.Field("pedestalSpawnMarker", pedestalSpawnMarker_);
     v.Field("projectileTrailPreviewLength", projectileTrailPreviewLength_);
     v.Field("projectileTrailPreviewPoints", projectileTrailPreviewPoints_);
+    v.Field("pedestalCollection", pedestalCollection_);
 }
 
 }  // namespace Bowfolk::Skins

@@ -43,6 +43,7 @@ public:
         std::function<int()> gearBarLevel;
         std::function<Engine::GameObject*()> castle;
         std::function<int()> pack;
+        // The pedestals; without them the preview reads its pedestalCollection asset.
         std::shared_ptr<const SkinPreviewPedestalCollection> pedestals;
     };
 
@@ -75,12 +76,14 @@ private:
     Engine::GameObject* Instantiate(const std::string& name, Engine::Transform* parent);
     void Celebrate(const ISkin* skin);
     int GearBarLevel() const;
+    const SkinPreviewPedestalCollection* Pedestals();
 
     Services services_;
     Engine::Ref<Engine::ParticleSystem> boughtVfx_;
     Engine::Ref<Engine::Transform> pedestalSpawnMarker_;
     float projectileTrailPreviewLength_ = 4.0f;
     int projectileTrailPreviewPoints_ = 12;
+    std::string pedestalCollection_ = "Settings/SkinPreviewPedestalCollection";
     Engine::Ref<SkinPreviewPedestal> pedestal_;
     Engine::Ref<Engine::GameObject> currentPreviewable_;
     bool isShown_ = false;
