@@ -54,7 +54,6 @@
 #include "battle/units/projectiles/heavy_projectile.h"
 #include "battle/units/projectiles/heavy_projectile_trigger.h"
 #include "battle/units/projectiles/projectile.h"
-#include "battle/units/projectiles/projectile_trail_stand_in.h"
 #include "battle/units/projectiles/snowball_explosion.h"
 #include "battle/units/projectiles/trajectory.h"
 #include "battle/units/ragdoll_contoller.h"
@@ -82,7 +81,6 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Ball>();
     registry.Register<HeavyProjectile>();
     registry.Register<HeavyProjectileTrigger>();
-    registry.Register<ProjectileTrailStandIn>();
     registry.Register<Trajectory>();
     registry.Register<CameraController>();
     registry.Register<Ground>();

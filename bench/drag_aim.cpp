@@ -16,6 +16,7 @@
 #include "battle/units/projectiles/trajectory.h"
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_data_library.h"
+#include "collection/skins/skins_components.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -48,6 +49,8 @@ struct Aiming {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterFrameworkComponents(registry);
         Bowfolk::RegisterBattleComponents(registry);
+        // The archers nock the shipped arrows, whose trails are the skins' components.
+        Bowfolk::Skins::RegisterSkinsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();
         world.GetOrCreateSystem<Engine::Input>().SetScreenSize(1080, 1920);

@@ -26,6 +26,7 @@
 #include "collection/gods/statues/god_perk_battle.h"
 #include "collection/gods/statues/god_perk_runtime.h"
 #include "collection/gods/statues/statues_manager.h"
+#include "collection/skins/skins_components.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -73,6 +74,7 @@ struct GodField {
         RegisterFrameworkComponents(registry);
         RegisterBattleComponents(registry);
         BowfolkGods::RegisterGodsComponents(registry);
+        Bowfolk::Skins::RegisterSkinsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();
 

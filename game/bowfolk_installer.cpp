@@ -163,8 +163,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // applicator and the DailyRewardsSettings instance (FreeRewardStartupPresenter comes with the
     // daily reward screens).
     Thornvale::Bowfolk::Meta::DailyRewards::BindDailyReward(container);
-    // Skins: the catalogue's settings, the collection and its shop (the SkinPreview provider
-    // comes with the skin preview).
+    // Skins: the catalogue's settings, the collection and its shop, and the SkinPreview provider.
     Skins::BindSkins(container);
     // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
     Skins::BindSkinsPopUpActor(container);

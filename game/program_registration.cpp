@@ -9,6 +9,7 @@
 #include "collection/heroes/heroes_bindings.h"
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/player_stats/player_stats_bindings.h"
+#include "collection/skins/skins_components.h"
 #include "collection/skins/ui/skins_ui_registration.h"
 #include "collection/start_buffs/start_buffs_registration.h"
 #include "economy/economy_registration.h"
@@ -42,6 +43,7 @@ void RegisterProgram(Engine::World& world) {
     Gods::RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
     Skins::RegisterSkinsUiComponents(registry);
+    Skins::RegisterSkinsComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
     Heroes::RegisterHeroesComponents(registry);
     RegisterHeroUnitComponents(registry);

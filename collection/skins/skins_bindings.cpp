@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "collection/contracts/i_skin_preview.h"
 #include "collection/skins/skins_service.h"
 #include "collection/skins/skins_settings.h"
 #include "collection/skins/skins_shop.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
+#include "framework/commands/provider.h"
 #include "persistence/saves/save_type_catalogue.h"
 #include "persistence/settings/settings_instance.h"
 #include "persistence/settings/settings_type_registry.h"
@@ -27,6 +29,8 @@ void BindSkins(Engine::DiContainer& container) {
         .To<SkinsService>()
         .AsSingle();
     container.Bind<SkinsShop, ISkinsShop, Engine::IInitializable>().To<SkinsShop>().AsSingle();
+    // The lazy way to the battle scene's SkinPreview.
+    Thornvale::Core::BindProvider<Gods::ISkinPreview>(container);
 }
 
 }  // namespace Bowfolk::Skins

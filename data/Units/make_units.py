@@ -587,10 +587,14 @@ def armament_arrow(name, look):
              "components": mesh("Cylinder", (0.4, 0.28, 0.15))},
             {"name": "Head", "transform": {"position": vec(0, 0, length), "scale": vec(*head_size)},
              "components": mesh(head_shape, head_rgb)},
+            # The trail wears the equipped trail skin; its default is a plain white streak.
             {"name": "Trail", "components": [
-                {"type": "TrailRenderer", "fields": {"time": 0.3, "minVertexDistance": 0.2, "startWidth": 0.15,
-                                                     "endWidth": 0.0, "emitting": False}},
-                {"type": "ProjectileTrailStandIn", "fields": {"trailRenderer": "Trail"}}]}]}
+                {"type": "SkinnableProjectileTrail",
+                 "fields": {"trailRoot": "Trail", "defaultTrail": "Trail/DefaultTrail"}}],
+             "children": [{"name": "DefaultTrail", "components": [
+                 {"type": "TrailRenderer", "fields": {"time": 0.3, "minVertexDistance": 0.2, "startWidth": 0.15,
+                                                      "endWidth": 0.0, "emitting": False}},
+                 {"type": "ProjectileTrail", "fields": {"trailRenderer": "Trail/DefaultTrail"}}]}]}]}
 
 
 def write_armaments(sounds):

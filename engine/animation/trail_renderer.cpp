@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/serialization/engine_value_fields.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Engine {
@@ -85,6 +86,32 @@ void TrailRenderer::Visit(FieldVisitor& v) {
     v.Field("startWidth", startWidth);
     v.Field("endWidth", endWidth);
     v.Field("widthMultiplier", widthMultiplier);
+    v.Field("startColor", startColor);
+    v.Field("endColor", endColor);
+    v.Field("materialFloats", materialFloats_);
+}
+
+bool TrailRenderer::HasMaterialFloat(std::string_view property) const {
+    return materialFloats_.find(property) != materialFloats_.end();
+}
+
+float TrailRenderer::GetMaterialFloat(std::string_view property) const {
+    const auto it = materialFloats_.find(property);
+    return it == materialFloats_.end() ? 0.0f : it->second;
+}
+
+void TrailRenderer::SetMaterialFloat(std::string_view property, float value) {
+    const auto it = materialFloats_.find(property);
+    if (it == materialFloats_.end())
+        materialFloats_.emplace(std::string(property), value);
+    else
+        it->second = value;
+}
+
+Color TrailRenderer::TintedColor(const Color& color) const {
+    Color c = color;
+    if (HasMaterialFloat(kOpacityProperty)) c.a *= std::clamp(GetMaterialFloat(kOpacityProperty), 0.0f, 1.0f);
+    return c;
 }
 
 }  // namespace Engine

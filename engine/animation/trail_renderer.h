@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -36,6 +39,16 @@ public:
     Color startColor = Color::white();
     Color endColor = Color::white();
 
+    // The float properties of the trail's own material; drawing scales the colours' alpha by
+    // the opacity one ("Alpha", clamped to 0..1) when it is set.
+    static constexpr std::string_view kOpacityProperty = "Alpha";
+    bool HasMaterialFloat(std::string_view property) const;
+    // 0 when unset.
+    float GetMaterialFloat(std::string_view property) const;
+    void SetMaterialFloat(std::string_view property, float value);
+    // A colour as drawn: its alpha scaled by the material's opacity.
+    Color TintedColor(const Color& color) const;
+
     int positionCount() const { return static_cast<int>(points_.size()); }
     Vector3 GetPosition(int index) const;
     // Copies the points, oldest first, into `out` (resized); returns how many.
@@ -66,6 +79,7 @@ private:
     double Now() const;
 
     std::vector<Point> points_;
+    std::map<std::string, float, std::less<>> materialFloats_;
     float time_ = 5.0f;
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;

@@ -51,7 +51,7 @@ void Trail(const TrailRenderer& trail, DrawSink& sink) {
         const float t = std::clamp(age / life, 0.0f, 1.0f);
         widths.push_back((trail.startWidth + (trail.endWidth - trail.startWidth) * t) *
                          trail.widthMultiplier);
-        colors.push_back(Color::Lerp(trail.startColor, trail.endColor, t));
+        colors.push_back(trail.TintedColor(Color::Lerp(trail.startColor, trail.endColor, t)));
     }
     FlatBatch batch;
     FlatGeometry::AppendLine(batch, points, widths, colors, sink.eye(), false);

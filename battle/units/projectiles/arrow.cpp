@@ -10,7 +10,6 @@
 #include "battle/units/i_damagable.h"
 #include "battle/units/projectiles/arrow_settings.h"
 #include "battle/units/projectiles/projectile_path.h"
-#include "battle/units/projectiles/projectile_trail_stand_in.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit.h"
 #include "collection/contracts/i_projectile_trail.h"
@@ -44,7 +43,7 @@ void Arrow::Awake() {
 
 void Arrow::FindParts() {
     partsFound_ = true;
-    trail_ = ProjectileTrailStandIn::FindOrCreateInChildren(gameObject());
+    trail_ = ProjectileTrails::FindOrCreateInChildren(gameObject());
     trailComponent_ = dynamic_cast<Engine::Component*>(trail_);
     if (!meshRenderer_) meshRenderer_ = gameObject().GetComponentInChildren<Engine::MeshRenderer>(true);
     EnsureInteractions();

@@ -5,7 +5,6 @@
 
 #include "battle/units/projectile_templates.h"
 #include "battle/units/projectiles/arrow_settings.h"
-#include "battle/units/projectiles/projectile_trail_stand_in.h"
 #include "battle/units/unit.h"
 #include "collection/contracts/i_projectile_trail.h"
 #include "engine/core/game_object.h"
@@ -68,7 +67,7 @@ void HeavyProjectile::Awake() {
     if (Engine::Rigidbody* body = body_.Get())
         body->SetCollisionDetectionMode(Engine::CollisionDetectionMode::Continuous);
     meshTransform_ = transform().Find("Mesh");
-    trail_ = ProjectileTrailStandIn::FindOrCreateInChildren(gameObject());
+    trail_ = ProjectileTrails::FindOrCreateInChildren(gameObject());
     trailComponent_ = dynamic_cast<Engine::Component*>(trail_);
     if (trail_) trail_->ResetHidden();
     if (Engine::Transform* mesh = meshTransform_.Get()) {

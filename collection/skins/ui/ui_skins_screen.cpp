@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/scene/level_presentation_controller.h"
 #include "collection/contracts/i_skins_service.h"
 #include "collection/contracts/i_skins_shop.h"
 #include "collection/skins/ui/skin_card.h"
@@ -36,6 +37,7 @@ void UISkinsScreen::Inject(Engine::Injector& injector) {
     skins_ = injector.TryGet<ISkinsService>();
     shop_ = injector.TryGet<ISkinsShop>();
     balances_ = injector.TryGet<Thornvale::UI::ICurrencyBalances>();
+    presentation_ = injector.TryGet<Bowfolk::Presentation::LevelPresentationController>();
 }
 
 void UISkinsScreen::UseServices(std::shared_ptr<ISkinsService> skins, std::shared_ptr<ISkinsShop> shop) {
@@ -70,6 +72,23 @@ void UISkinsScreen::Subscribe() {
 
 void UISkinsScreen::OnStartShow() {
     Setup();
+    ownsPresentationState_ = true;
+    if (presentation_) presentation_->ShowSkinsPreview();
+}
+
+void UISkinsScreen::ReleasePresentation() {
+    if (!ownsPresentationState_) return;
+    ownsPresentationState_ = false;
+    if (presentation_) presentation_->Leave(Bowfolk::Presentation::LevelPresentationState::SkinsPreview);
+}
+
+void UISkinsScreen::OnStartClose() {
+    ReleasePresentation();
+}
+
+void UISkinsScreen::OnDestroy() {
+    ReleasePresentation();
+    UIMenuChildScreen::OnDestroy();
 }
 
 std::vector<std::shared_ptr<ISkin>> UISkinsScreen::SkinsOf(SkinKind kind) const {

@@ -21,6 +21,10 @@ namespace Thornvale::UI {
 class ICurrencyBalances;
 }
 
+namespace Bowfolk::Presentation {
+class LevelPresentationController;
+}
+
 namespace Bowfolk::Skins {
 
 class ISkin;
@@ -62,8 +66,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnStartShow() override;
+    void OnStartClose() override;
+    void OnDestroy() override;
 
 private:
+    // Back to the castle look, once, when this screen put the battle scene in the skins look.
+    void ReleasePresentation();
     static constexpr size_t kKinds = 3;
     static size_t Index(SkinKind kind) { return static_cast<size_t>(kind); }
 
@@ -76,6 +84,8 @@ private:
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<ISkinsShop> shop_;
     std::shared_ptr<Thornvale::UI::ICurrencyBalances> balances_;
+    std::shared_ptr<Bowfolk::Presentation::LevelPresentationController> presentation_;
+    bool ownsPresentationState_ = false;
 
     std::array<Engine::Ref<Engine::Button>, kKinds> tabs_;
     std::array<Engine::Ref<Engine::RectTransform>, kKinds> pages_;

@@ -14,14 +14,17 @@
 #include "engine/di/di_container.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/asset_resource_loader.h"
+#include "tests/battle/units/projectiles/trail_test_double.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace BattleTestSupport {
 
-// The engine's and the battle's component types, in the world's registry.
+// The engine's and the battle's component types, in the world's registry, with plain trails
+// under the names the shipped projectiles give their trails.
 inline void RegisterTypes(Engine::World& world) {
     Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
     Bowfolk::RegisterBattleComponents(Engine::ComponentRegistry::Of(world));
+    TrailTestDouble::Register(Engine::ComponentRegistry::Of(world));
 }
 
 // A headless world reading its assets from `assets`, and a container over it that loads
