@@ -7,13 +7,13 @@
 #include "battle/units/unit_type.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/path/path_creator.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
 
 namespace Engine {
 class GameObject;
 class Material;
-class PathCreator;
 class Renderer;
 class Transform;
 }  // namespace Engine

@@ -25,6 +25,11 @@ void IslandsTraveler::Inject(Engine::Injector& injector) {
     if (auto clouds = injector.TryGet<IslandsClouds>()) clouds_ = clouds.get();
 }
 
+void IslandsTraveler::Use(IslandsMap* map, IslandsClouds* clouds) {
+    map_ = map;
+    clouds_ = clouds;
+}
+
 void IslandsTraveler::Visit(Engine::FieldVisitor& v) {
     v.Field("cameraController", cameraController_);
     v.Field("cameraSpeed", cameraSpeed_);

@@ -53,10 +53,7 @@ public:
     Engine::GameObject* cameraController() const { return cameraController_.Get(); }
 
     // For travellers made outside a scene.
-    void Use(IslandsMap* map, IslandsClouds* clouds) {
-        map_ = map;
-        clouds_ = clouds;
-    }
+    void Use(IslandsMap* map, IslandsClouds* clouds);
     void SetCameraController(Engine::GameObject* rig) { cameraController_ = rig; }
     // The dragging alone, without the screen.
     void StartDragging(Engine::Camera* camera, int pack, int index);

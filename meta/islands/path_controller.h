@@ -5,12 +5,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/path/path_creator.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
 
-namespace Engine {
-class PathCreator;
-}
 
 namespace Bowfolk::Islands {
 

@@ -5,13 +5,13 @@
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/path/path_creator.h"
 #include "engine/path/bezier_path.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component_registry.h"
 
 namespace Engine {
 class ParticleSystem;
-class PathCreator;
 }  // namespace Engine
 
 namespace Bowfolk::Islands {

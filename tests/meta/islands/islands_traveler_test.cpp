@@ -77,10 +77,12 @@ TEST_F(TravelerFixture, AReleaseSnapsOnceAndOnlyInsideTheSnapZones) {
     world.Step(40);
     EXPECT_NEAR(Z(), -60.0f, 1e-3f);
     EXPECT_EQ(traveler->Index(), 1);
-    // Between the zones nothing snaps.
-    for (float z : {-30.0f, 35.0f}) {
-        Tap();
+    // Released between the zones, nothing snaps.
+    for (float z : {-30.0f, -10.0f}) {
+        input.QueuePointerDown({540, 960});
+        world.Step(1);
         SetZ(z);
+        input.QueuePointerUp({540, 960});
         world.Step(40);
         EXPECT_FLOAT_EQ(Z(), z);
     }

@@ -77,10 +77,10 @@ TEST_F(SwitchIslandsFixture, TheLandResetsTakeTheirOwnRows) {
         void (SwitchIslandsService::*reset)();
         Expect after;
     } cases[] = {
-        // The full reset: upgrades, the land marks and the last pack.
-        {"ClearPrefs", &SwitchIslandsService::ClearPrefs, {0, 0, 0, 0, 0, 0, 0, false, true, 1}},
         // The upgrade reset leaves the land marks and the last pack alone.
         {"ResetArmyLevels", &SwitchIslandsService::ResetArmyLevels, {0, 0, 0, 0, 0, 0, 0, true, false, 0}},
+        // The full reset: upgrades, the land marks and the last pack.
+        {"ClearPrefs", &SwitchIslandsService::ClearPrefs, {0, 0, 0, 0, 0, 0, 0, false, true, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +99,7 @@ TEST_F(SwitchIslandsFixture, TheLandResetsTakeTheirOwnRows) {
         EXPECT_EQ(progress->NeedBuildCastle(), c.after.needBuildCastle);
         EXPECT_EQ(levels->LastPack(), c.after.lastPack);
     }
-    // After the full reset the same level goes straight to battle, not to the map.
+    // After the full reset (the last row) the same level goes straight to battle, not to the map.
     EXPECT_FALSE(controller->CheckNewLandUnlocked());
 }
 
