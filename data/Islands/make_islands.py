@@ -103,7 +103,7 @@ def dots_along(points, count):
 
 
 def figure(name, position, rgb):
-    """An enemy figure: a one-body ragdoll with its look on the body."""
+    """An enemy figure under the island's Units: a one-body ragdoll with its look on the body."""
     body = {"name": "Body", "layer": RAGDOLL_LAYER, "transform": {"position": vec(0, 1.0, 0)},
             "components": [{"type": "Rigidbody", "fields": {"mass": 1.0, "isKinematic": True}},
                            {"type": "BoxCollider", "fields": {"size": vec(0.8, 2.0, 0.6)}}],
@@ -113,7 +113,7 @@ def figure(name, position, rgb):
                 "transform": {"scale": vec(0.8, 1.0, 0.6)},
                 "children": [look("Helmet", "Sphere", (0, 1.15, 0), (0.9, 0.6, 1.1), (0.55, 0.1, 0.1))]}]}
     return {"name": name, "transform": {"position": vec(*position)},
-            "components": [{"type": "RagdollContoller", "fields": {"originSkin": "Body/BodyMesh"}}],
+            "components": [{"type": "RagdollContoller", "fields": {"originSkin": "Units/%s/Body/BodyMesh" % name}}],
             "children": [body]}
 
 

@@ -109,12 +109,14 @@ void IslandsTraveler::DragCamera() {
         dragCameraTween_.Kill();
         SetRigZ(z + kStep);
         --index_;
+        Engine::Log::Info("[IslandsTraveler] Stepped back to the lands {} to {}", pack_ + index_ - 2, pack_ + index_);
         if (IslandsMap* map = map_.Get()) map->ShowIslands();
         if (IslandsClouds* clouds = clouds_.Get()) clouds->CloseClouds(CloudsType::Closed, nullptr);
     } else if (z >= 40.0f && index_ <= 0) {
         dragCameraTween_.Kill();
         SetRigZ(z - kStep);
         ++index_;
+        Engine::Log::Info("[IslandsTraveler] Stepped forward to the lands {} to {}", pack_ + index_ - 2, pack_ + index_);
         if (IslandsMap* map = map_.Get()) map->ShowIslands();
         if (IslandsClouds* clouds = clouds_.Get()) clouds->OpenClouds(CloudsType::Open, 0.0f, nullptr);
     }
