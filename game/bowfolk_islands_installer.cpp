@@ -4,6 +4,10 @@
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
 #include "framework/ui/ui_controller.h"
+#include "meta/islands/islands_clouds.h"
+#include "meta/islands/islands_map.h"
+#include "meta/islands/islands_traveler.h"
+#include "meta/meta_registration.h"
 
 namespace Bowfolk {
 
@@ -13,10 +17,10 @@ BowfolkIslandsInstaller::BowfolkIslandsInstaller()
 
 void BowfolkIslandsInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Sound::SoundManager;
-    // IslandsMap (field islandsMap): comes with the meta flow
-    // IslandsTraveler (field islandsTraveler): comes with the meta flow
-    // SwitchIslandsService: comes with the meta flow
-    // IslandsClouds (field islandsClouds): comes with the meta flow
+    BindField<Islands::IslandsMap>(container, "islandsMap");
+    BindField<Islands::IslandsTraveler>(container, "islandsTraveler");
+    BindSwitchIslandsService(container);
+    BindField<Islands::IslandsClouds>(container, "islandsClouds");
     BindField<Thornvale::UI::UIController>(container, "uiController");
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     // The islands map waits for the chest screen's end, so the actor is bound as itself too.

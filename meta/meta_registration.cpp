@@ -16,6 +16,19 @@
 #include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/game_timers/game_timers_manager.h"
+#include "meta/islands/island.h"
+#include "meta/islands/island_location.h"
+#include "meta/islands/islands_clouds.h"
+#include "meta/islands/islands_map.h"
+#include "meta/islands/islands_traveler.h"
+#include "meta/islands/location_unit.h"
+#include "meta/islands/path_controller.h"
+#include "meta/islands/ship.h"
+#include "meta/islands/switch_islands_service.h"
+#include "meta/islands/trail_ship.h"
+#include "meta/islands/ui/islands_screen.h"
+#include "meta/islands/ui/ui_map_button.h"
+#include "meta/islands/ui/ui_new_land_unlocked_screen.h"
 #include "meta/notifications/android/android_notifications_installer.h"
 #include "meta/proposals/proposal_controller.h"
 #include "persistence/saves/saveable.h"
@@ -26,6 +39,18 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
     registry.Register<ProposalController>();
     registry.Register<ProposalUI>();
+    registry.Register<Islands::Island>();
+    registry.Register<Islands::IslandLocation>();
+    registry.Register<Islands::IslandsClouds>();
+    registry.Register<Islands::IslandsMap>();
+    registry.Register<Islands::IslandsTraveler>();
+    registry.Register<Islands::LocationUnit>();
+    registry.Register<Islands::PathController>();
+    registry.Register<Islands::Ship>();
+    registry.Register<Islands::TrailShip>();
+    registry.Register<Islands::IslandsScreen>();
+    registry.Register<Islands::UINewLandUnlockedScreen>();
+    registry.Register<Islands::UIMapButton>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {
@@ -52,6 +77,11 @@ void BindGameTimersManager(Engine::DiContainer& container) {
               Thornvale::Saves::ISaveableOf<Data>>()
         .To<GameTimersManager>()
         .AsSingle();
+}
+
+void BindSwitchIslandsService(Engine::DiContainer& container) {
+    using Islands::SwitchIslandsService;
+    container.Bind<SwitchIslandsService, Engine::IInitializable>().To<SwitchIslandsService>().AsSingle();
 }
 
 }  // namespace Bowfolk

@@ -10,7 +10,7 @@ class ModuleCatalog;
 
 namespace Bowfolk {
 
-// The meta flow's component types (the feature announcement popup).
+// The meta flow's component types (the feature announcement popup, the islands map and its screens).
 void RegisterMetaComponents(Engine::ComponentRegistry& registry);
 
 // The meta flow's modules (the update prompt's decisions, the phone's notifications).
@@ -22,5 +22,8 @@ void BindFeaturesUnlock(Engine::DiContainer& container);
 
 // The saved countdowns: one manager under itself and its save contracts.
 void BindGameTimersManager(Engine::DiContainer& container);
+
+// The islands scene's land switching: one service under itself and its initialise contract.
+void BindSwitchIslandsService(Engine::DiContainer& container);
 
 }  // namespace Bowfolk

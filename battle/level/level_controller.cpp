@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/ui/content_loader.h"
+#include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_saves/game_save_components.h"
 
 namespace Bowfolk {
@@ -22,6 +23,7 @@ void LevelController::Inject(Engine::Injector& injector) {
     LevelCollection_ = injector.TryGet<LevelCollection>();
     GameStagesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::GameStagesSave>();
     BalanceSave_ = injector.TryGet<Thornvale::Bowfolk::Save::BalanceSave>();
+    IslandsCollection_ = injector.TryGet<Islands::IslandsCollection>();
 }
 
 void LevelController::Use(Engine::World& world, std::shared_ptr<LevelService> levelService,
@@ -141,17 +143,44 @@ void LevelController::NewLevelScene() {
 }
 
 void LevelController::LoadLandMap() {
+    bool hasMap = false;
     if (world_) {
         const auto& scenes = world_->GetOrCreateSystem<Engine::SceneManager>().buildScenes();
-        if (std::find(scenes.begin(), scenes.end(), LocationsSceneName) != scenes.end()) {
-            LoadScene(LocationsSceneName);
-            return;
-        }
+        hasMap = std::find(scenes.begin(), scenes.end(), LocationsSceneName) != scenes.end();
     }
-    Engine::Log::Warning(
-        "[LevelController] The game has no islands map scene \"{}\" yet; opening the battle instead",
-        LocationsSceneName);
-    NewLevelScene();
+    if (!hasMap) {
+        Engine::Log::Warning(
+            "[LevelController] The game has no islands map scene \"{}\" yet; opening the battle instead",
+            LocationsSceneName);
+        NewLevelScene();
+        return;
+    }
+    // The map shows the lands pack - 2 to pack in new-land mode; their islands come in first.
+    const int pack = LevelService_ ? LevelService_->CurrentSequenceInfo().pack : 0;
+    std::vector<std::string> names;
+    if (IslandsCollection_ && ContentLoader_) {
+        for (int p = pack - 2; p <= pack; ++p) {
+            std::string name = IslandsCollection_->GetIslandName(p);
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+        }
+    } else {
+        Engine::Log::Error("[LevelController] No island names or content loader; the map opens without preloads");
+    }
+    if (names.empty()) {
+        LoadScene(LocationsSceneName);
+        return;
+    }
+    auto remaining = std::make_shared<size_t>(names.size());
+    std::weak_ptr<LevelController> weak = weak_from_this();
+    for (const std::string& name : names)
+        ContentLoader_->Get<const Engine::Json>(name, [weak, remaining, name](const Engine::Json* island) {
+            if (!island)
+                Engine::Log::Error("[LevelController] The island '{}' did not load; the map shows nothing for it",
+                                   name);
+            if (--*remaining != 0) return;
+            if (auto self = weak.lock()) self->LoadScene(LocationsSceneName);
+        });
 }
 
 void LevelController::LoadScene(const std::string& name) {

@@ -21,6 +21,9 @@ class LevelService;
 namespace Loader {
 class ContentLoader;
 }
+namespace Islands {
+class IslandsCollection;
+}
 
 // Decides which scene comes next and loads it: the battle scene "Main" for the current level,
 // after its enemy castle content has been fetched, or the islands map "Locations" when the
@@ -38,6 +41,7 @@ public:
              std::shared_ptr<Loader::ContentLoader> contentLoader,
              std::shared_ptr<LevelCollection> collection,
              std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> gameStagesSave);
+    void UseIslands(std::shared_ptr<Islands::IslandsCollection> islands) { IslandsCollection_ = std::move(islands); }
     void UseBalanceSave(std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> balanceSave) {
         BalanceSave_ = std::move(balanceSave);
     }
@@ -57,7 +61,9 @@ public:
     // Fetches the current level's enemy castle, then replaces the current scene with "Main".
     // A missing or failed castle is an error line; the battle scene still opens.
     void NewLevelScene();
-    // The islands map; while the game has no such scene, the battle opens instead.
+    // The islands map "Locations", once the island templates of the current land and the two
+    // before it are loaded (a failed one is still waited for, and shows nothing); while the game
+    // has no such scene, the battle opens instead.
     void LoadLandMap();
     // The first level of a pack other than the first and the last one played.
     bool CheckNewLandUnlocked() const;
@@ -79,6 +85,7 @@ private:
     std::shared_ptr<LevelCollection> LevelCollection_;
     std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> GameStagesSave_;
     std::shared_ptr<Thornvale::Bowfolk::Save::BalanceSave> BalanceSave_;
+    std::shared_ptr<Islands::IslandsCollection> IslandsCollection_;
     TestLoadingStuff loadingStuff_;
     // Held weakly: a destroyed level reads empty, and its subscriptions go with the next one.
     Engine::Ref<Level> level_;

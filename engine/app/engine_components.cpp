@@ -7,6 +7,7 @@
 #include "engine/app/navigation_components.h"
 #include "engine/app/physics_components.h"
 #include "engine/audio/audio_components.h"
+#include "engine/path/path_creator.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
@@ -22,6 +23,7 @@ void RegisterEngineComponents(Engine::ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
+    registry.Register<PathCreator>();
 }
 
 }  // namespace Engine

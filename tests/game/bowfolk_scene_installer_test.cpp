@@ -104,8 +104,8 @@ TEST(BowfolkSceneInstallers, AFieldOnAnObjectWithoutTheComponentBindsNothing) {
     installer->InstallBindings(container);
     Engine::Log::SetConsoleEnabled(true);
     EXPECT_FALSE(container.HasBinding<SoundManager>());
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u)
-        << "the sound manager and the empty screen controller";
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 5u)
+        << "the sound manager, the empty screen controller and the map, traveller and clouds fields";
 }
 
 }  // namespace

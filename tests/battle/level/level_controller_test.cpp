@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/ui/content_loader.h"
+#include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "tests/battle/level/level_fixture.h"
 #include "tests/battle/level/level_test_support.h"
@@ -69,7 +71,11 @@ TEST_F(LevelControllerFixture, TheBattleSceneOpensAfterItsEnemyCastleIsIn) {
     EXPECT_FALSE(stages->NewLandUnlocked());
 }
 
-TEST_F(LevelControllerFixture, ANewLandIsMarkedAndWithoutAnIslandsMapTheBattleOpens) {
+TEST_F(LevelControllerFixture, ANewLandIsMarkedAndOpensTheMapOnceItsIslandsAreIn) {
+    // A plain map scene, as the plain battle scene, so the test needs none of the map's types.
+    std::ofstream(data.path() / "Scenes/Locations.json") << R"({"objects": [{"name": "Map Camera"}]})";
+    auto islands = std::make_shared<Bowfolk::Islands::IslandsCollection>();
+    islands->SetIslands({"Ashgrove", "Brookmere", "Covehold", "Duskfen", "Emberpeak", "Frostvale"});
     const struct {
         int level;
         int lastPack;
@@ -86,16 +92,22 @@ TEST_F(LevelControllerFixture, ANewLandIsMarkedAndWithoutAnIslandsMapTheBattleOp
         service->SetCurrentLevel(c.level);
         service->SetLastPack(c.lastPack);
         auto save = std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();
+        auto loader = std::make_shared<Bowfolk::Loader::ContentLoader>(world);
         auto local = std::make_shared<LevelController>();
-        local->Use(world, service, contents, controller->levelCollection(), save);
+        local->Use(world, service, loader, controller->levelCollection(), save);
+        local->UseIslands(islands);
         Engine::LogCapture log;
         local->TryLoadLevel();
         EXPECT_EQ(local->CheckNewLandUnlocked(), c.newLand);
         EXPECT_EQ(save->NewLandUnlocked(), c.newLand);
-        EXPECT_EQ(log.ContainsFragment(Engine::LogLevel::Warning, "no islands map scene \"Locations\""),
-                  c.newLand);
-        world.Step(3);
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Main"));
+        // The lands pack - 2 to pack: the second land's, the first's and (wrapping) the last name.
+        for (const char* island : {"Frostvale", "Ashgrove", "Brookmere"})
+            EXPECT_EQ(loader->Contains(island), c.newLand) << island;
+        EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "Loading scene: Locations")) << "not before the islands";
+        world.Step(4);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Locations"), c.newLand);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Main"), !c.newLand);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     }
 }
 

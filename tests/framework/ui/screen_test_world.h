@@ -86,6 +86,10 @@ protected:
 class HeroCageButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIHeroCageButton)
 };
+// The same for the meta flow's Map button.
+class MapButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIMapButton)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -137,6 +141,7 @@ struct ScreenWorld {
     UI::UIController& Open() {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
         if (!registry.Find(HeroCageButtonStandIn::kTypeName)) registry.Register<HeroCageButtonStandIn>();
+        if (!registry.Find(MapButtonStandIn::kTypeName)) registry.Register<MapButtonStandIn>();
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component_registry.h"
+#include "framework/ui/ui_screen.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace Thornvale::Wallet {
+class IWallet;
+}
+
+namespace Bowfolk::Islands {
+
+class IslandsMap;
+
+// The screen that greets a newly conquered land: it claims the land (the per-land reset) and
+// opens the conquered island's chest; once the chest screen has closed the route to the next
+// land opens.
+class UINewLandUnlockedScreen final : public Thornvale::UI::UIScreen {
+    BOWFOLK_COMPONENT(UINewLandUnlockedScreen)
+
+public:
+    static constexpr std::string_view kAddressableKey = "UINewLandUnlockedScreen";
+
+    void Inject(Engine::Injector& injector) override;
+    void Visit(Engine::FieldVisitor& v) override;
+
+    // Bars hidden with the wallet's counts, the land claimed, the chest opened.
+    void Setup();
+
+private:
+    std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
+    Engine::Ref<IslandsMap> map_;
+    Engine::Ref<Engine::GameObject> goldBar_;
+    Engine::Ref<Engine::Text> goldCount_;
+    Engine::Ref<Engine::GameObject> gemBar_;
+    Engine::Ref<Engine::Text> gemCount_;
+};
+
+}  // namespace Bowfolk::Islands
