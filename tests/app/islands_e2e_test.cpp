@@ -22,11 +22,6 @@ using AppTestSupport::ReadJson;
 
 const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
-std::string Passed(const std::filesystem::path& script) {
-    const size_t steps = ReadJson(script)["steps"].size();
-    return "[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed";
-}
-
 TEST(IslandsEndToEnd, ANewLandIsSeizedItsChestPaidAndTheAttackLeavesForTheBattle) {
     Engine::Testing::TempDirectory data;
     AppTestSupport::CopyFixture("new_land", data.path());
@@ -38,7 +33,7 @@ TEST(IslandsEndToEnd, ANewLandIsSeizedItsChestPaidAndTheAttackLeavesForTheBattle
         PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
                std::filesystem::temp_directory_path());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine(Passed(script))) << run.output;
+    EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
     EXPECT_TRUE(run.Has("Scene loaded successfully: Locations")) << run.output;
     EXPECT_TRUE(run.Has("Scene loaded successfully: Main")) << run.output;
 
@@ -72,7 +67,7 @@ TEST(IslandsEndToEnd, TheMenusMapButtonOpensTheMapToDragBackAndExit) {
     const std::filesystem::path script = kSource / "tests/scripts/drag_map.json";
     const GameRun run = PlayIn(data.path(), "--script '" + script.string() + "'", std::filesystem::temp_directory_path());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine(Passed(script))) << run.output;
+    EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
     EXPECT_TRUE(run.Has("Scene loaded successfully: Locations")) << run.output;
     EXPECT_TRUE(run.Has("'Emberpeak' of land 4 was not preloaded")) << run.output;
     EXPECT_TRUE(run.Has("[IslandsTraveler] Stepped back to the lands 1 to 3")) << run.output;

@@ -24,11 +24,10 @@ TEST(NoAdsOfferEndToEnd, TheFirstMenuVisitOpensTheNoAdsOfferAndTheNextStartKeeps
     Engine::Testing::TempDirectory data;
     AppTestSupport::CopyFixture("proposals", data.path());
     const std::filesystem::path script = kSource / "tests/scripts/no_ads_offer.json";
-    const size_t steps = ReadJson(script)["steps"].size();
     const GameRun run = PlayIn(data.path(), "--script '" + script.string() + "'", data.path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(
-        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        run.HasLine(AppTestSupport::AllStepsPassed(script)))
         << run.output;
     EXPECT_TRUE(run.Has("[ProposalController] Opened the offer popup UI/Screens/Popup_NoAdsOffer"))
         << run.output;

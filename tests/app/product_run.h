@@ -37,6 +37,12 @@ inline nlohmann::json ReadJson(const std::filesystem::path& file) {
 }
 
 // An int preference of a prefs.json document, or -1 when it is not there.
+// The summary line of a script run in which every one of the script's steps passed.
+inline std::string AllStepsPassed(const std::filesystem::path& script) {
+    const std::string steps = std::to_string(ReadJson(script)["steps"].size());
+    return "[Script] " + steps + " of " + steps + " steps passed";
+}
+
 inline int PrefInt(const nlohmann::json& prefs, const std::string& key) {
     const nlohmann::json& entries = prefs.contains("entries") ? prefs["entries"] : prefs;
     if (!entries.contains(key) || !entries[key].contains("value")) return -1;

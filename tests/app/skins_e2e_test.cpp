@@ -65,7 +65,6 @@ TEST(SkinsEndToEnd, TheReplayBuysAGoldColourAndAnAdsArmamentAndTheNextStartWears
     ASSERT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), 600);
 
     const std::filesystem::path script = kSource / "tests/scripts/skins.json";
-    const size_t steps = ReadJson(script)["steps"].size();
     const std::filesystem::path picture = data.path() / "skins.png";
     // Started away from the source tree, so nothing the game writes lands there.
     const GameRun run =
@@ -73,7 +72,7 @@ TEST(SkinsEndToEnd, TheReplayBuysAGoldColourAndAnAdsArmamentAndTheNextStartWears
                std::filesystem::temp_directory_path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(
-        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        run.HasLine(AppTestSupport::AllStepsPassed(script)))
         << run.output;
     EXPECT_EQ(ErrorLines(run.output), 0) << run.output;
 

@@ -54,7 +54,6 @@ TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoad
     ASSERT_EQ(PrefInt(before, "G_PlayerGems"), 1000);
 
     const std::filesystem::path script = kSource / "tests/scripts/tavern.json";
-    const size_t steps = ReadJson(script)["steps"].size();
     const std::filesystem::path picture = data.path() / "tavern.png";
     // Started away from the source tree, so nothing the game writes lands there.
     const GameRun run =
@@ -62,7 +61,7 @@ TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoad
                std::filesystem::temp_directory_path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(
-        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        run.HasLine(AppTestSupport::AllStepsPassed(script)))
         << run.output;
     EXPECT_EQ(UnexpectedErrors(run.output), 0) << run.output;
 

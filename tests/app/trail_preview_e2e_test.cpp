@@ -48,14 +48,13 @@ TEST(TrailPreviewEndToEnd, ThePickedTrailSkinIsDrawnOnTheArrowOverThePedestal) {
     AppTestSupport::CopyFixture("skins", data.path());
 
     const std::filesystem::path script = kSource / "tests/scripts/trail_preview.json";
-    const size_t steps = ReadJson(script)["steps"].size();
     const std::filesystem::path picture = data.path() / "trail_preview.png";
     const GameRun run =
         PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
                std::filesystem::temp_directory_path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(
-        run.HasLine("[Script] " + std::to_string(steps) + " of " + std::to_string(steps) + " steps passed"))
+        run.HasLine(AppTestSupport::AllStepsPassed(script)))
         << run.output;
     EXPECT_EQ(ErrorLines(run.output), 0) << run.output;
 
