@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
-#include "engine/serialization/json_reader.h"
+#include "engine/serialization/typed_document.h"
 
 namespace Bowfolk::Gods {
 
@@ -45,11 +45,7 @@ std::shared_ptr<GodPerk> GodPerkLibrary::Read(std::string_view name, std::string
                            godName, name, asset.error);
         return nullptr;
     }
-    std::string type;
-    if (asset.document->is_object()) {
-        const auto it = asset.document->find("$type");
-        if (it != asset.document->end() && it->is_string()) type = it->get<std::string>();
-    }
+    const std::string type = Engine::TypeMarker(*asset.document).value_or(std::string());
     std::shared_ptr<GodPerk> perk = MakePerk(type);
     if (!perk) {
         Engine::Log::Error(
@@ -57,14 +53,7 @@ std::shared_ptr<GodPerk> GodPerkLibrary::Read(std::string_view name, std::string
             name, type);
         return nullptr;
     }
-    static constexpr std::array<std::string_view, 1> kOwnMembers{"$type"};
-    Engine::JsonReaderOptions options;
-    options.context = asset.file;
-    options.callerMembers = kOwnMembers;
-    {
-        Engine::JsonReader reader(*asset.document, options);
-        perk->Visit(reader);
-    }
+    Engine::ReadTypedMembers(*asset.document, asset.file, *perk);
     perk->Name = std::string(name);
 
     // Unit perks are worth nothing without the unit kind they add.

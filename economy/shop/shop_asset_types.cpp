@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/serialization/json_reader.h"
+#include "engine/serialization/typed_document.h"
 
 namespace Thornvale::Shop {
 
@@ -19,28 +19,19 @@ ShopAsset ShopAssetTypeRegistry::Read(const Engine::Json& document, std::string_
     asset.name = std::string(assetName);
     const size_t slash = assetName.rfind('/');
     asset.typeName = std::string(slash == std::string_view::npos ? assetName : assetName.substr(slash + 1));
-    if (document.is_object()) {
-        const auto marker = document.find("$type");
-        if (marker != document.end() && marker->is_string()) asset.typeName = marker->get<std::string>();
-    }
-    static constexpr std::array<std::string_view, 1> kOwnMembers{"$type"};
-    Engine::JsonReaderOptions options;
-    options.context = file;
-    options.callerMembers = kOwnMembers;
+    if (auto marker = Engine::TypeMarker(document)) asset.typeName = std::move(*marker);
     // The last registration of a name wins, so the game may replace a framework class.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         if (it->typeName != asset.typeName) continue;
         asset.item = it->create();
         asset.item->assetName = asset.name.substr(asset.name.rfind('/') + 1);
-        Engine::JsonReader reader(document, options);
-        asset.item->Visit(reader);
+        Engine::ReadTypedMembers(document, file, *asset.item);
         return asset;
     }
     for (auto it = currencies_.rbegin(); it != currencies_.rend(); ++it) {
         if (it->typeName != asset.typeName) continue;
         asset.currency = it->create();
-        Engine::JsonReader reader(document, options);
-        asset.currency->Visit(reader);
+        Engine::ReadTypedMembers(document, file, *asset.currency);
         return asset;
     }
     return asset;

@@ -7,7 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
-#include "engine/serialization/json_reader.h"
+#include "engine/serialization/typed_document.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_configs/offers_config.h"
 #include "persistence/game_saves/game_save_components.h"
@@ -109,21 +109,14 @@ std::shared_ptr<ProposalPopupSettings> LoadProposalPopupSettings(const Engine::A
                            asset.document ? "not an object" : asset.error);
         return nullptr;
     }
-    const auto marker = asset.document->find("$type");
-    const std::string type =
-        marker != asset.document->end() && marker->is_string() ? marker->get<std::string>() : std::string();
+    const std::string type = Engine::TypeMarker(*asset.document).value_or(std::string());
     std::shared_ptr<ProposalPopupSettings> settings = CreateProposalPopupSettings(type);
     if (!settings) {
         Engine::Log::Error("[ProposalController] The proposal popup asset {} is of the unknown kind '{}'",
                            name, type);
         return nullptr;
     }
-    static constexpr std::array<std::string_view, 1> kOwnMembers{"$type"};
-    Engine::JsonReaderOptions options;
-    options.context = asset.file;
-    options.callerMembers = kOwnMembers;
-    Engine::JsonReader reader(*asset.document, options);
-    settings->Visit(reader);
+    Engine::ReadTypedMembers(*asset.document, asset.file, *settings);
     return settings;
 }
 
