@@ -12,6 +12,9 @@
 #include "economy/chests/loot_card.h"
 #include "economy/chests/temp_open_chest.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
+#include "economy/reward_particles/currency_view_attractor.h"
+#include "economy/reward_particles/default_particles_attractor.h"
+#include "economy/reward_particles/reward_particles_window.h"
 #include "economy/shop/shop_installer.h"
 #include "economy/wallet/currencies_installer.h"
 #include "economy/wallet/debug/currency_debug_line.h"
@@ -42,6 +45,9 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Catalogue::GodCardsItemView>();
     registry.Register<Catalogue::UIShopScreen>();
     registry.Register<DailyRewards::DailyRewardsController>();
+    registry.Register<Thornvale::Bowfolk::UI::RewardParticlesWindow>();
+    registry.Register<Thornvale::Bowfolk::UI::CurrencyViewAttractor>();
+    registry.Register<Thornvale::Bowfolk::UI::DefaultParticlesAttractor>();
 #if BOWFOLK_DEVELOPMENT
     registry.Register<Chests::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;

@@ -17,6 +17,7 @@
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
+#include "economy/reward_particles/reward_particles_bindings.h"
 #include "economy/rewards/reward_service.h"
 #include "economy/shop/initialize_shop_command.h"
 #include "engine/core/world.h"
@@ -193,8 +194,9 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // StartEntryPopupsChain flow: comes with the meta flow
     // LevelStarted flow: comes with the meta flow
 
-    // Reward particles (RewardParticlesSettings, RewardParticles, ParticlesAttractors,
-    // RewardParticlesWindow provider): come with the economy
+    // Reward particles: RewardParticlesSettings, ParticlesAttractors, the RewardParticlesWindow
+    // provider and the ticked RewardParticles service.
+    Thornvale::Bowfolk::UI::BindRewardParticles(container);
 }
 
 std::shared_ptr<Thornvale::Core::IModuleInitializer> BowfolkInstaller::moduleInitializer() {
