@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/reward_particles/i_particles_attractor.h"
 #include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
 #include "engine/core/ref.h"
 #include "framework/ui/node_currency_view.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/reward_particles/i_particles_attractor.h"
 #include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
 
 namespace Thornvale::Bowfolk::UI {
 

@@ -16,7 +16,7 @@ namespace Thornvale::Bowfolk::UI {
 
 namespace {
 // More idle emitters than this under one window means clips are not giving theirs back.
-constexpr size_t kPoolLeakChildren = 30;
+constexpr int kPoolLeakChildren = 30;
 }  // namespace
 
 void RewardParticles::Inject(Engine::Injector& injector) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/scene/component_registry.h"
 #include "engine/core/ref.h"
 
 namespace Thornvale::Bowfolk::UI {
