@@ -53,7 +53,8 @@ void RewardParticles::Tick() {
     for (const auto& builder : builders) {
         const std::shared_ptr<RewardParticlesClip>& clip = builder->Clip();
         _playingClips.push_back(clip);
-        clip->Play(TakeEmitter(clip->Preset));
+        // An effect with nowhere to fly is skipped without claiming an emitter.
+        clip->Play(clip->Attractor.Get() ? TakeEmitter(clip->Preset) : nullptr);
     }
 
     for (const auto& clip : _playingClips)
