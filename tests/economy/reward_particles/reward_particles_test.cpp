@@ -103,7 +103,8 @@ TEST_F(RewardParticlesFixture, AGoldRewardFliesItsIconsToTheCounterWhichCountsAt
     ASSERT_NE(goldAttractor, nullptr) << "the gold counter registers as the gold attractor";
     const int before = goldView->currentValue();
     f.wallet->Add(Thornvale::Wallet::Of<Gold>(5));
-    RewardParticlesClip& clip = *service->Play().OfCurrency<Gold>(5).From({540, 960, 0}).Clip();
+    const std::shared_ptr<RewardParticlesClip> held = service->Play().OfCurrency<Gold>(5).From({540, 960, 0}).Clip();
+    RewardParticlesClip& clip = *held;
     EXPECT_EQ(clip.Attractor.Get(), goldAttractor);
     EXPECT_EQ(clip.Sprite, "icon_gold");
     EXPECT_EQ(clip.AmountFrom, Amount(before));
