@@ -69,10 +69,18 @@ private:
     Engine::Ref<Engine::GameObject> uiController_;
 };
 
+// The loading scene carries the economy's reward-particles window, which these layers do not
+// link: a component of no behaviour stands under its name.
+class RewardParticlesWindowStandIn final : public Engine::Component {
+    BOWFOLK_COMPONENT(RewardParticlesWindow)
+};
+
 inline void RegisterGameRootStandIn(Engine::World& world) {
     Thornvale::Core::ModuleCatalog::Of(world).Add<GameModuleStandIn>(
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
-    Engine::ComponentRegistry::Of(world).Register<BowfolkLoaderInstaller>();
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
+    registry.Register<BowfolkLoaderInstaller>();
+    if (!registry.Find(RewardParticlesWindowStandIn::kTypeName)) registry.Register<RewardParticlesWindowStandIn>();
 }
 
 }  // namespace BootTestSupport

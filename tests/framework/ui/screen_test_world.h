@@ -90,6 +90,10 @@ class HeroCageButtonStandIn : public Engine::Component {
 class MapButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIMapButton)
 };
+// The same for the economy's reward-particle targets on the currency nodes.
+class CurrencyViewAttractorStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(CurrencyViewAttractor)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -142,6 +146,8 @@ struct ScreenWorld {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
         if (!registry.Find(HeroCageButtonStandIn::kTypeName)) registry.Register<HeroCageButtonStandIn>();
         if (!registry.Find(MapButtonStandIn::kTypeName)) registry.Register<MapButtonStandIn>();
+        if (!registry.Find(CurrencyViewAttractorStandIn::kTypeName))
+            registry.Register<CurrencyViewAttractorStandIn>();
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =
