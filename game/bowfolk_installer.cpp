@@ -38,6 +38,7 @@
 #include "framework/ui/screen_registration.h"
 #include "meta/game_timers/hero_sale_timers.h"
 #include "meta/daily_rewards/daily_rewards_bindings.h"
+#include "meta/flow/entry_popups_chain.h"
 #include "meta/meta_registration.h"
 #include "meta/notifications/bowfolk/notifications_bindings.h"
 #include "persistence/contracts/i_debug_switches.h"
@@ -191,7 +192,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The game's signals, before the flows that hear them.
     DeclareMainGameSignals(container.signalBus());
 
-    // StartEntryPopupsChain flow: comes with the meta flow
+    // The menu's waiting popups, one at a time, on every arrival in the menu.
+    Thornvale::Bowfolk::Flow::BindEntryPopupsChain(container);
     // LevelStarted flow: comes with the meta flow
 
     // Reward particles: RewardParticlesSettings, ParticlesAttractors, the RewardParticlesWindow

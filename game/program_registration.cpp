@@ -25,6 +25,7 @@
 #include "persistence/configs/config_modules.h"
 #include "persistence/saves/saves_registration.h"
 #include "screens/screens_registration.h"
+#include "slingshot/slingshot_registration.h"
 
 namespace Bowfolk {
 
@@ -51,6 +52,7 @@ void RegisterProgram(Engine::World& world) {
     Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(registry);
     RegisterMetaComponents(registry);
     RegisterMetaModules(catalog);
+    RegisterSlingshotComponents(registry);
     // The composition root: the game's module and its three scene installers.
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
     registry.Register<BowfolkLoaderInstaller>();

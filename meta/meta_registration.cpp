@@ -14,6 +14,7 @@
 #include "meta/features/features_unlock_settings.h"
 #include "meta/features/features_unlock_status.h"
 #include "meta/features/ui/ui_feature_unlock_popup.h"
+#include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/game_timers/game_timers_manager.h"
 #include "meta/islands/island.h"
@@ -51,6 +52,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Islands::IslandsScreen>();
     registry.Register<Islands::UINewLandUnlockedScreen>();
     registry.Register<Islands::UIMapButton>();
+    registry.Register<Thornvale::Bowfolk::Flow::UINoAdsChoicePopup>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -305,11 +305,11 @@ Engine::Owned<void> Level::ShowMenu() {
         if ((ui = ui_.Get())) ui->ShowScreen(menu);
     }
     if (dailyRewards_) dailyRewards_->CheckStatus();
-    // An offer popup is asked for only when nothing else is due on the menu.
+    // An offer popup is asked for only when nothing else is due on the menu. The slingshot
+    // proposal is told to the chain whatever else is due: the chain shows it in its own place.
     const bool tutorial = menuTutorialService_ && menuTutorialService_->TutorialsIsNeeded();
-    const bool unlocks = !tutorial && featureUnlockService_ && featureUnlockService_->HasPendingUnlocks();
-    const bool slingshot =
-        !tutorial && !unlocks && proposalController_ && proposalController_->ShouldShowSlingshotProposal();
+    const bool unlocks = featureUnlockService_ && featureUnlockService_->HasPendingUnlocks();
+    const bool slingshot = proposalController_ && proposalController_->ShouldShowSlingshotProposal();
     Thornvale::UI::UIScreen* proposal = nullptr;
     bool hasProposal = false;
     if (!tutorial && !unlocks && !slingshot && proposalController_)

@@ -1,0 +1,176 @@
+#include "meta/flow/entry_popup_steps.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "battle/level/level.h"
+#include "battle/level/level_service.h"
+#include "collection/hero_cage/hero_cage_service.h"
+#include "collection/hero_cage/ui/ui_hero_cage_popup.h"
+#include "collection/skins/skins_pop_up_actor.h"
+#include "engine/di/injector.h"
+#include "engine/log/log.h"
+#include "engine/routines/routine.h"
+#include "framework/game/menu_signals.h"
+#include "framework/services/i_coroutine_provider.h"
+#include "framework/tools/wait_ui_screen_closed.h"
+#include "meta/contracts/i_feature_unlock_service.h"
+#include "meta/flow/popup_chain_step.h"
+#include "meta/flow/ui/ui_no_ads_choice_popup.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "services/ads_analytics/contracts/i_advertiser.h"
+
+namespace Thornvale::Bowfolk::Flow {
+
+namespace {
+
+// The slingshot mode's proposal belongs to that mode's screens; the chain only opens it by key.
+constexpr std::string_view kSlingshotProposalKey = "OpenSlingshotGameScreen";
+
+Engine::Task<void> ChooseThenMaybeWatch(std::shared_ptr<ControllerProvider> controllers,
+                                        std::shared_ptr<::Bowfolk::IAdvertiser> advertiser,
+                                        std::shared_ptr<Core::IProvider<::Bowfolk::Level>> levels) {
+    // The answer is read as the popup starts to close: it is destroyed once it has closed.
+    auto withAds = std::make_shared<bool>(false);
+    auto listening = std::make_shared<Engine::Connection>();
+    std::function<void(UINoAdsChoicePopup&)> listen = [withAds, listening](UINoAdsChoicePopup& popup) {
+        UINoAdsChoicePopup* answering = &popup;
+        *listening = popup.OnClose().Subscribe([withAds, answering] { *withAds = answering->PlayWithAdsSelected; });
+    };
+    // Named first: the compiler mishandles temporaries inside an awaited expression.
+    Engine::Task<void> choosing = ShowScreenAndWait<UINoAdsChoicePopup>(controllers, std::move(listen));
+    co_await choosing;
+    if (!*withAds || !advertiser) co_return;
+    ::Bowfolk::Level* level = levels ? levels->instance() : nullptr;
+    const int levelId = level ? level->LevelId() : 0;
+    const std::string placement(ShowLevelFiveNoAdsChoiceCommand::InterstitialPlacement);
+    if (!advertiser->HasInterstitialAndNotCapped(placement, levelId)) co_return;
+    // Whatever the advertisement's result, the chain goes on after it.
+    Engine::Task<::Bowfolk::AdWatchResult> watching = advertiser->ShowInterstitialAd(placement);
+    (void)co_await watching;
+}
+
+Engine::Task<void> ShowSlingshotProposal(std::shared_ptr<ControllerProvider> controllers,
+                                         std::shared_ptr<Save::ProposalsSave> proposals,
+                                         std::shared_ptr<::Bowfolk::LevelService> levels) {
+    UI::UIController& ui = Detail::RequireController(controllers);
+    Engine::Task<UI::UIScreen*> making = ui.AddScreenAsync<UI::UIScreen>(std::string(kSlingshotProposalKey));
+    UI::UIScreen* screen = co_await making;
+    if (!screen) {
+        Engine::Log::Warning("[PopupChain] The slingshot proposal could not be made; nothing is recorded");
+        co_return;
+    }
+    if (proposals && levels) proposals->RegisterSlingshotProposal(levels->CurrentLevel());
+    Detail::ShowMade(controllers, *screen);
+    Engine::Task<void> closing = screen->WaitUntilClosed();
+    co_await closing;
+}
+
+// Waits for the offer popup the menu opened itself; one already closed or gone ends the wait.
+Engine::Routine WaitForProposal(std::shared_ptr<Core::ICommand> keep, Engine::Ref<UI::UIScreen> screen) {
+    auto& command = static_cast<Core::LockableCommand&>(*keep);
+    command.Lock();
+    while (UI::UIScreen* open = screen.Get()) {
+        if (open->IsClosed()) break;
+        co_await Engine::NextFrame{};
+    }
+    command.Unlock();
+}
+
+Engine::Task<void> AwaitSkinPopup(std::shared_ptr<::Bowfolk::Skins::SkinsPopUpActor> actor) {
+    Engine::Task<bool> showing = actor->TryShowPopUpAsync();
+    (void)co_await showing;
+}
+
+}  // namespace
+
+// --- the no-ads choice
+
+void ShowLevelFiveNoAdsChoiceCommand::Inject(Engine::Injector& injector) {
+    GameStagesSave = injector.TryGet<Save::GameStagesSave>();
+    AdsSave = injector.TryGet<Save::AdsSave>();
+    Advertiser = injector.TryGet<::Bowfolk::IAdvertiser>();
+    Level = injector.TryGet<Core::IProvider<::Bowfolk::Level>>();
+    UIController = injector.TryGet<ControllerProvider>();
+}
+
+void ShowLevelFiveNoAdsChoiceCommand::Execute() {
+    if (!GameStagesSave || !GameStagesSave->PendingLevelFiveNoAdsChoice()) return;
+    // Offered at most once, also when the player bought the advertisements away meanwhile.
+    GameStagesSave->SetPendingLevelFiveNoAdsChoice(false);
+    if (AdsSave && AdsSave->NoAdsBought()) return;
+    HoldUntilDone(*this, ChooseThenMaybeWatch(UIController, Advertiser, Level), "The no-ads choice");
+}
+
+// --- the proposals
+
+void WaitProposalPopupsCommand::Inject(Engine::Injector& injector) {
+    Signal = injector.TryGet<::Bowfolk::Signals::StartEntryPopupsChain>();
+    CoroutineProvider = injector.TryGet<Utils::ICoroutineProvider>();
+    UIController = injector.TryGet<ControllerProvider>();
+    ProposalsSave = injector.TryGet<Save::ProposalsSave>();
+    LevelService = injector.TryGet<::Bowfolk::LevelService>();
+}
+
+void WaitProposalPopupsCommand::Execute() {
+    if (!Signal) return;
+    if (Signal->HasSlingshotProposal()) {
+        HoldUntilDone(*this, ShowSlingshotProposal(UIController, ProposalsSave, LevelService),
+                      "The slingshot proposal");
+        return;
+    }
+    if (!Signal->HasProposalScreen()) return;
+    if (!CoroutineProvider) {
+        Engine::Log::Error("[PopupChain] No routine runner; the chain does not wait for the offer popup");
+        return;
+    }
+    CoroutineProvider->StartCoroutine(WaitForProposal(shared_from_this(), Signal->ProposalScreen()));
+}
+
+// --- the feature announcements
+
+void ShowFeatureUnlockCommand::Inject(Engine::Injector& injector) {
+    FeatureUnlockService = injector.TryGet<::Bowfolk::IFeatureUnlockService>();
+    UIController = injector.TryGet<ControllerProvider>();
+}
+
+void ShowFeatureUnlockCommand::Execute() {
+    if (!FeatureUnlockService) return;
+    UI::UIController* ui = UIController ? UIController->instance() : nullptr;
+    // Held by the service until the last announcement has closed.
+    auto self = shared_from_this();
+    const bool queued = FeatureUnlockService->TryShowFeatureUnlocks(ui, [self] {
+        static_cast<Core::LockableCommand&>(*self).Unlock();
+    });
+    if (queued) Lock();
+}
+
+// --- the new-skin popup
+
+void ShowSkinsPopUpCommand::Inject(Engine::Injector& injector) {
+    SkinsPopUpActor = injector.TryGet<::Bowfolk::Skins::SkinsPopUpActor>();
+    Signal = injector.TryGet<::Bowfolk::Signals::StartEntryPopupsChain>();
+}
+
+void ShowSkinsPopUpCommand::Execute() {
+    if (Signal && Signal->HasProposalScreen()) return;
+    if (!SkinsPopUpActor) return;
+    HoldUntilDone(*this, AwaitSkinPopup(SkinsPopUpActor), "The new-skin popup");
+}
+
+// --- the hero cage
+
+void ShowHeroCageCommand::Inject(Engine::Injector& injector) {
+    HeroCageService = injector.TryGet<HeroCage::HeroCageService>();
+    UIController = injector.TryGet<ControllerProvider>();
+}
+
+void ShowHeroCageCommand::Execute() {
+    if (!HeroCageService || !HeroCageService->ShouldForceShowPopup()) return;
+    UI::UIController* ui = UIController ? UIController->instance() : nullptr;
+    if (ui && ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
+    HoldUntilDone(*this, ShowScreenAndWait<HeroCage::UI::UIHeroCagePopup>(UIController), "The hero cage");
+}
+
+}  // namespace Thornvale::Bowfolk::Flow

@@ -1,0 +1,18 @@
+#include "meta/flow/entry_popups_chain.h"
+
+#include "framework/commands/bind_signal_command_to_binder.h"
+#include "framework/game/menu_signals.h"
+#include "meta/flow/entry_popup_steps.h"
+
+namespace Thornvale::Bowfolk::Flow {
+
+void BindEntryPopupsChain(Engine::DiContainer& container) {
+    Core::BindSignalToCommand<::Bowfolk::Signals::StartEntryPopupsChain>(container)
+        .To<ShowLevelFiveNoAdsChoiceCommand>()
+        .To<WaitProposalPopupsCommand>()
+        .To<ShowFeatureUnlockCommand>()
+        .To<ShowSkinsPopUpCommand>()
+        .To<ShowHeroCageCommand>();
+}
+
+}  // namespace Thornvale::Bowfolk::Flow

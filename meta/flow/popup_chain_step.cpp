@@ -1,0 +1,52 @@
+#include "meta/flow/popup_chain_step.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/log/log.h"
+#include "engine/routines/operation_canceled.h"
+
+namespace Thornvale::Bowfolk::Flow {
+
+namespace {
+
+Engine::Task<void> UnlockAfter(std::shared_ptr<Core::ICommand> keep, Engine::Task<void> showing, std::string step) {
+    try {
+        co_await showing;
+    } catch (const Engine::OperationCanceled&) {
+        Engine::Log::Warning("[PopupChain] {} was canceled; the chain goes on", step);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[PopupChain] {} failed: {}; the chain goes on", step, error.what());
+    } catch (...) {
+        Engine::Log::Error("[PopupChain] {} failed; the chain goes on", step);
+    }
+    static_cast<Core::LockableCommand&>(*keep).Unlock();
+}
+
+}  // namespace
+
+void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, std::string step) {
+    command.Lock();
+    UnlockAfter(command.shared_from_this(), std::move(showing), std::move(step)).Forget();
+}
+
+namespace Detail {
+
+UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<UI::UIController>>& controllers) {
+    UI::UIController* ui = controllers ? controllers->instance() : nullptr;
+    if (!ui) throw std::runtime_error("no screen controller in this scene");
+    return *ui;
+}
+
+void ThrowNotMade(const std::string& what) {
+    throw std::runtime_error("the screen '" + what + "' could not be made");
+}
+
+void ShowMade(const std::shared_ptr<Core::IProvider<UI::UIController>>& controllers, UI::UIScreen& screen) {
+    // The set-up may have sent the scene away; then the screen goes with it.
+    if (UI::UIController* ui = controllers ? controllers->instance() : nullptr) ui->ShowScreen(&screen);
+}
+
+}  // namespace Detail
+
+}  // namespace Thornvale::Bowfolk::Flow

@@ -1,0 +1,252 @@
+// The menu's entry-popup chain over the real binding and the real popup templates: with nothing
+// due it runs through without waiting, each popup holds the chain until it has closed, the
+// no-ads choice is offered once and may end in an interstitial, and a popup that cannot be made
+// lets the chain go on.
+#include "meta/flow/entry_popups_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/level/level_service.h"
+#include "engine/di/signal_bus.h"
+#include "engine/ui/ui_driver.h"
+#include "framework/game/menu_signals.h"
+#include "framework/services/coroutine_provider.h"
+#include "framework/services/i_coroutine_provider.h"
+#include "meta/contracts/i_feature_unlock_service.h"
+#include "meta/flow/ui/ui_no_ads_choice_popup.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "services/ads_analytics/contracts/i_advertiser.h"
+#include "tests/framework/ui/screen_test_world.h"
+
+namespace {
+
+namespace Save = Thornvale::Bowfolk::Save;
+using Bowfolk::Signals::StartEntryPopupsChain;
+using Thornvale::Bowfolk::Flow::UINoAdsChoicePopup;
+
+// Stands for the announcements step, which the chain reaches last here: it records when it ran
+// and, when it has announcements, holds the chain until the test lets it go.
+class FakeFeatureUnlocks final : public Bowfolk::IFeatureUnlockService {
+public:
+    int asked = 0;
+    bool announce = false;
+    std::function<void()> finish;
+    bool HasPendingUnlocks() const override { return announce; }
+    bool TryShowFeatureUnlocks(Thornvale::UI::UIController*, std::function<void()> onComplete) override {
+        ++asked;
+        if (!announce) return false;
+        finish = std::move(onComplete);
+        return true;
+    }
+};
+
+class FakeAdvertiser final : public Bowfolk::IAdvertiser {
+public:
+    bool interstitialReady = true;
+    std::vector<std::string> interstitials;
+    std::vector<int> askedAtLevel;
+    Engine::TaskCompletionSource<Bowfolk::AdWatchResult> watching;
+    Engine::Event<bool> changed;
+    void ShowBanner(int) override {}
+    void HideBanner() override {}
+    bool HasRewardedVideos() const override { return false; }
+    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return changed; }
+    bool HasRewardedVideoAndNotCapped(const std::string&) const override { return false; }
+    Engine::Task<Bowfolk::AdWatchResult> ShowRewardedAd(const std::string&) override {
+        return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::NotAvailable);
+    }
+    bool HasInterstitialAndNotCapped(const std::string&, int level) const override {
+        const_cast<FakeAdvertiser*>(this)->askedAtLevel.push_back(level);
+        return interstitialReady;
+    }
+    Engine::Task<Bowfolk::AdWatchResult> ShowInterstitialAd(const std::string& placement) override {
+        interstitials.push_back(placement);
+        return watching.task();
+    }
+};
+
+template <typename TSave, typename TData>
+std::shared_ptr<TSave> FreshSave() {
+    auto save = std::make_shared<TSave>();
+    save->Deserialize(std::make_shared<TData>(), {});
+    return save;
+}
+
+struct EntryPopupsChainTest : testing::Test {
+    EntryPopupsChainTest() {
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
+        registry.Register<UINoAdsChoicePopup>();
+        // The slingshot mode's proposal is a plain closable popup to the chain.
+        w.Write("UI/Screens/OpenSlingshotGameScreen",
+                ScreenTest::ScreenTemplate("OpenSlingshotGameScreen", "ClosablePopup"));
+        w.container.Bind<Thornvale::Utils::ICoroutineProvider>()
+            .To<Thornvale::Utils::CoroutineProvider>()
+            .FromNewComponentOnNewGameObject("CoroutineProvider")
+            .AsSingle();
+        w.container.Bind<Bowfolk::IFeatureUnlockService>().FromInstance(unlocks);
+        w.container.Bind<Bowfolk::IAdvertiser>().FromInstance(ads);
+        w.container.Bind<Save::GameStagesSave>().FromInstance(stages);
+        w.container.Bind<Save::AdsSave>().FromInstance(adsSave);
+        w.container.Bind<Save::ProposalsSave>().FromInstance(proposals);
+        w.container.Bind<Bowfolk::LevelService>().FromInstance(levels);
+        w.container.signalBus().DeclareSignal<StartEntryPopupsChain>();
+        Thornvale::Bowfolk::Flow::BindEntryPopupsChain(w.container);
+        w.container.CreateEagerInstances();
+        w.Open();
+    }
+
+    void Fire(bool hasProposal, Thornvale::UI::UIScreen* proposal, bool slingshot) {
+        w.container.signalBus().Fire(
+            StartEntryPopupsChain(hasProposal, Engine::Ref<Thornvale::UI::UIScreen>(proposal), slingshot));
+    }
+
+    // Steps until the popup of that name is open; false after a second of frames.
+    bool WaitFor(const std::string& name) {
+        return w.world.RunUntil([&] { return w.driver.Exists("Screens/" + name); }, 60);
+    }
+
+    ScreenTest::ScreenWorld w;
+    std::shared_ptr<FakeFeatureUnlocks> unlocks = std::make_shared<FakeFeatureUnlocks>();
+    std::shared_ptr<FakeAdvertiser> ads = std::make_shared<FakeAdvertiser>();
+    std::shared_ptr<Save::GameStagesSave> stages = FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
+    std::shared_ptr<Save::AdsSave> adsSave = FreshSave<Save::AdsSave, Save::AdsSaveData>();
+    std::shared_ptr<Save::ProposalsSave> proposals = FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
+    std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
+};
+
+TEST_F(EntryPopupsChainTest, WithNothingDueEveryStepRunsAtOnceWithoutAPopup) {
+    Fire(false, nullptr, false);
+    EXPECT_EQ(unlocks->asked, 1) << "a step held the chain with nothing to show";
+    w.world.Step(30);
+    EXPECT_EQ(w.controller->ActiveScreensCount(), 0);
+    EXPECT_EQ(unlocks->asked, 1);
+}
+
+TEST_F(EntryPopupsChainTest, AnOfferPopupTheMenuOpenedHoldsTheChainUntilItCloses) {
+    auto opening = w.controller->AddScreenAsync<ScreenTest::ClosablePopup>();
+    ASSERT_TRUE(w.Await(opening, 30));
+    ScreenTest::ClosablePopup* offer = opening.Result();
+    w.controller->ShowScreen(offer);
+
+    Fire(true, offer, false);
+    w.world.Step(30);
+    EXPECT_EQ(unlocks->asked, 0) << "the announcements came while the offer was still open";
+
+    offer->Close(true);
+    w.world.Step(3);
+    EXPECT_EQ(unlocks->asked, 1);
+}
+
+TEST_F(EntryPopupsChainTest, AnOfferPopupAlreadyClosedOrGoneHoldsNothing) {
+    auto opening = w.controller->AddScreenAsync<ScreenTest::ClosablePopup>();
+    ASSERT_TRUE(w.Await(opening, 30));
+    ScreenTest::ClosablePopup* offer = opening.Result();
+    w.controller->ShowScreen(offer);
+    offer->Close(true);
+    Fire(true, offer, false);
+    w.world.Step(3);
+    EXPECT_EQ(unlocks->asked, 1) << "closed before the chain started";
+
+    Fire(true, nullptr, false);
+    w.world.Step(3);
+    EXPECT_EQ(unlocks->asked, 2) << "gone before the chain started";
+}
+
+TEST_F(EntryPopupsChainTest, TheSlingshotProposalIsRecordedAtTheLevelAndHoldsTheChain) {
+    levels->SetCurrentLevel(14);
+    Fire(false, nullptr, true);
+    ASSERT_TRUE(WaitFor("OpenSlingshotGameScreen"));
+    EXPECT_TRUE(proposals->HasShownSlingshotProposal());
+    EXPECT_EQ(proposals->LastSlingshotProposalLevel(), 14);
+    w.world.Step(30);
+    EXPECT_EQ(unlocks->asked, 0);
+
+    ASSERT_TRUE(w.controller->TryCloseScreenByType<ScreenTest::ClosablePopup>());
+    w.world.RunUntil([&] { return unlocks->asked > 0; }, 60);
+    EXPECT_EQ(unlocks->asked, 1);
+}
+
+TEST_F(EntryPopupsChainTest, TheNoAdsChoiceIsOfferedOnceAndSkippedWhenAdsWereBought) {
+    struct Case {
+        const char* name;
+        bool pending;
+        bool bought;
+        bool shown;
+    } const cases[] = {
+        {"due and not bought: shown", true, false, true},
+        {"due but bought meanwhile: not shown, though the flag is used up", true, true, false},
+        {"not due: not shown", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stages->SetPendingLevelFiveNoAdsChoice(c.pending);
+        adsSave->SetNoAdsBought(c.bought);
+        const int before = unlocks->asked;
+        Fire(false, nullptr, false);
+        EXPECT_FALSE(stages->PendingLevelFiveNoAdsChoice());
+        EXPECT_EQ(WaitFor("UINoAdsChoicePopup"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(unlocks->asked, before) << "the chain went on under the choice";
+            ads->interstitialReady = false;
+            ASSERT_TRUE(w.driver.Click("Panel/PlayWithAdsButton"));
+            w.world.RunUntil([&] { return unlocks->asked > before; }, 60);
+        }
+        EXPECT_EQ(unlocks->asked, before + 1);
+        EXPECT_TRUE(ads->interstitials.empty()) << "no interstitial was ready";
+        w.world.Step(3);
+    }
+    // A second firing finds the choice used up.
+    Fire(false, nullptr, false);
+    EXPECT_FALSE(WaitFor("UINoAdsChoicePopup"));
+}
+
+TEST_F(EntryPopupsChainTest, PlayingOnWithAdsWaitsForTheInterstitialOfTheWinScreenPlacement) {
+    stages->SetPendingLevelFiveNoAdsChoice(true);
+    Fire(false, nullptr, false);
+    ASSERT_TRUE(WaitFor("UINoAdsChoicePopup"));
+    ASSERT_TRUE(w.driver.Click("Panel/PlayWithAdsButton"));
+    w.world.RunUntil([&] { return !ads->interstitials.empty(); }, 60);
+    ASSERT_EQ(ads->interstitials, std::vector<std::string>{"win_screen_continue"});
+    w.world.Step(10);
+    EXPECT_EQ(unlocks->asked, 0) << "the chain went on while the advertisement played";
+
+    // Whatever the advertisement's result, the chain goes on.
+    ads->watching.TrySetResult(Bowfolk::AdWatchResult::Closed);
+    w.world.Step(2);
+    EXPECT_EQ(unlocks->asked, 1);
+}
+
+TEST_F(EntryPopupsChainTest, TheRemoveAdsButtonShowsTheNoAdsOfferAndTheChoiceClosesAfterIt) {
+    w.Write("UI/Screens/Popup_NoAdsOffer", ScreenTest::ScreenTemplate("Popup_NoAdsOffer", "ClosablePopup"));
+    stages->SetPendingLevelFiveNoAdsChoice(true);
+    Fire(false, nullptr, false);
+    ASSERT_TRUE(WaitFor("UINoAdsChoicePopup"));
+    ASSERT_TRUE(w.driver.Click("Panel/NoAdsButton"));
+    ASSERT_TRUE(WaitFor("Popup_NoAdsOffer"));
+    w.world.Step(10);
+    EXPECT_TRUE(w.driver.Exists("Screens/UINoAdsChoicePopup"));
+    EXPECT_EQ(unlocks->asked, 0);
+
+    ASSERT_TRUE(w.controller->TryCloseScreenByType<ScreenTest::ClosablePopup>());
+    w.world.RunUntil([&] { return unlocks->asked > 0; }, 90);
+    EXPECT_EQ(unlocks->asked, 1);
+    EXPECT_FALSE(w.driver.Exists("Screens/UINoAdsChoicePopup"));
+    EXPECT_TRUE(ads->interstitials.empty()) << "the player did not choose the advertisements";
+}
+
+TEST_F(EntryPopupsChainTest, APopupThatCannotBeMadeLetsTheChainGoOn) {
+    std::filesystem::remove(w.assets.path() / "UI/Screens/UINoAdsChoicePopup.json");
+    stages->SetPendingLevelFiveNoAdsChoice(true);
+    Fire(false, nullptr, false);
+    w.world.RunUntil([&] { return unlocks->asked > 0; }, 60);
+    EXPECT_EQ(unlocks->asked, 1);
+    EXPECT_EQ(w.controller->ActiveScreensCount(), 0);
+}
+
+}  // namespace
