@@ -73,6 +73,12 @@ private:
 // link: a component of no behaviour stands under its name.
 class RewardParticlesWindowStandIn final : public Engine::Component {
     BOWFOLK_COMPONENT(RewardParticlesWindow)
+
+public:
+    void Visit(Engine::FieldVisitor& v) override { v.Field("ParticleImagesParent", parent); }
+
+private:
+    Engine::Ref<Engine::Transform> parent;
 };
 
 inline void RegisterGameRootStandIn(Engine::World& world) {
