@@ -90,6 +90,10 @@ class HeroCageButtonStandIn : public Engine::Component {
 class MapButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIMapButton)
 };
+// The same for the meta flow's calendar button.
+class DailyRewardsButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(DailyRewardsButton)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -142,6 +146,7 @@ struct ScreenWorld {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
         if (!registry.Find(HeroCageButtonStandIn::kTypeName)) registry.Register<HeroCageButtonStandIn>();
         if (!registry.Find(MapButtonStandIn::kTypeName)) registry.Register<MapButtonStandIn>();
+        if (!registry.Find(DailyRewardsButtonStandIn::kTypeName)) registry.Register<DailyRewardsButtonStandIn>();
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =
