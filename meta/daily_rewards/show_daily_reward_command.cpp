@@ -30,7 +30,8 @@ struct UnlockOnExit {
 void ShowDailyRewardCommand::Inject(Engine::Injector& injector) {
     DailyRewards = injector.TryGet<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewards>();
     UIController = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
-    NotificationPermissionSave = injector.TryGet<Thornvale::Bowfolk::Notifications::NotificationPermissionSave>();
+    NotificationPermissionSave =
+        injector.TryGet<Thornvale::Bowfolk::Notifications::NotificationPermissionSave>();
     NotificationPermissionChecker =
         injector.TryGet<Thornvale::Bowfolk::Notifications::NotificationPermissionChecker>();
 }
@@ -79,7 +80,8 @@ Engine::Task<void> ShowDailyRewardCommand::Show(std::shared_ptr<ShowDailyRewardC
         failure = std::current_exception();
     }
     if (failure)
-        Engine::Log::Error("[DailyRewards] The calendar step failed: {}", Thornvale::UI::FailureText(failure));
+        Engine::Log::Error("[DailyRewards] The calendar step failed: {}",
+                           Thornvale::UI::FailureText(failure));
 }
 
 Engine::Task<void> ShowDailyRewardCommand::AskForPermission() {

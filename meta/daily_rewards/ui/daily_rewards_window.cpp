@@ -94,8 +94,10 @@ void DailyRewardsWindow::BuildNodes() {
         nodes_.emplace_back(node);
     }
     DayNodeView* major = majorDayNode_.Get();
-    if (major) major->Setup(settings->DayNodes.back(), GetDayNodeState(count - 1), onClick);
-    else Engine::Log::Error("[DailyRewards] The calendar window has no node for its last day");
+    if (major)
+        major->Setup(settings->DayNodes.back(), GetDayNodeState(count - 1), onClick);
+    else
+        Engine::Log::Error("[DailyRewards] The calendar window has no node for its last day");
     nodes_.emplace_back(major);
 }
 
@@ -108,15 +110,17 @@ int DailyRewardsWindow::IndexOf(const DayNodeView& node) const {
 void DailyRewardsWindow::OnStartShow() {
     closing_ = false;
     rewardClaimedThisSession_ = false;
-    if (analytics_) analyticsSession_ = analytics_->Show(std::string(kPopupId), analyticsShowReason_, "main_menu");
-    if (Engine::GameObject* root = root_.Get()) root->transform().SetLocalScale(Engine::Vector3(0.0f, 0.0f, 0.0f));
+    if (analytics_)
+        analyticsSession_ = analytics_->Show(std::string(kPopupId), analyticsShowReason_, "main_menu");
+    if (Engine::GameObject* root = root_.Get())
+        root->transform().SetLocalScale(Engine::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 Engine::Sequence DailyRewardsWindow::PlayShowAnimation() {
     Engine::Sequence sequence = Engine::Tweens::CreateSequence(world());
     if (Engine::GameObject* root = root_.Get())
-        sequence.Append(
-            Engine::Tweens::Scale(root->transform(), rootScale_, 0.5f).SetEase(Engine::Ease::OutElastic, 1.2f, 0.3f));
+        sequence.Append(Engine::Tweens::Scale(root->transform(), rootScale_, 0.5f)
+                            .SetEase(Engine::Ease::OutElastic, 1.2f, 0.3f));
     return sequence;
 }
 

@@ -168,7 +168,8 @@ Engine::Sequence DayNodeView::PlayClaimAnimation() {
         claim_.AppendInterval(claimDuration_);
     }
     if (Engine::GameObject* arrow = claimedArrow_.Get())
-        claim_.Join(Engine::Tweens::Scale(arrow->transform(), arrowScale_, claimDuration_).SetEase(Engine::Ease::OutBack));
+        claim_.Join(Engine::Tweens::Scale(arrow->transform(), arrowScale_, claimDuration_)
+                        .SetEase(Engine::Ease::OutBack));
     return claim_;
 }
 

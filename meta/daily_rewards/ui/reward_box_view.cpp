@@ -60,8 +60,9 @@ void RewardBoxView::StartAvailableAnimation() {
     Engine::Image* icon = icon_.Get();
     if (!icon) return;
     pulsation_ = Engine::Tweens::CreateSequence(world());
-    pulsation_.Append(Engine::Tweens::Scale(icon->transform(), iconScale_ * pulsationScale_, pulsationDuration_)
-                          .SetEase(pulsationCurve_));
+    pulsation_.Append(
+        Engine::Tweens::Scale(icon->transform(), iconScale_ * pulsationScale_, pulsationDuration_)
+            .SetEase(pulsationCurve_));
     pulsation_.SetLoops(-1, Engine::LoopType::Restart).SetLink(gameObject());
 }
 

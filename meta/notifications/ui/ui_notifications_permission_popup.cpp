@@ -53,8 +53,10 @@ void UINotificationsPermissionPopup::OnEnableClicked() {
     // The device's own question comes after the popup has gone; the provider outlives it.
     std::shared_ptr<Thornvale::Notifications::INotificationsProvider> provider = provider_;
     Close(false);
-    if (provider) AskTheDevice(std::move(provider)).Forget();
-    else Engine::Log::Error("[Notifications] No notifications service to ask for the permission");
+    if (provider)
+        AskTheDevice(std::move(provider)).Forget();
+    else
+        Engine::Log::Error("[Notifications] No notifications service to ask for the permission");
 }
 
 void UINotificationsPermissionPopup::OnLaterClicked() {
@@ -71,12 +73,14 @@ bool UINotificationsPermissionPopup::TryCloseFromBackButton() {
 }
 
 Engine::Sequence UINotificationsPermissionPopup::PlayShowAnimation() {
-    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>()) return animation->OnShow();
+    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>())
+        return animation->OnShow();
     return UIPopupScreen::PlayShowAnimation();
 }
 
 Engine::Sequence UINotificationsPermissionPopup::PlayCloseAnimation() {
-    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>()) return animation->OnHide();
+    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>())
+        return animation->OnHide();
     return UIPopupScreen::PlayCloseAnimation();
 }
 

@@ -54,7 +54,8 @@ struct StepWorld : CalendarWindowWorld {
     Engine::Task<void> Run() {
         command = std::make_shared<ShowDailyRewardCommand>();
         command->DailyRewards = c.calendar;
-        command->UIController = w.container.Resolve<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
+        command->UIController =
+            w.container.Resolve<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
         command->NotificationPermissionSave = save;
         command->NotificationPermissionChecker =
             std::make_shared<NotificationPermissionChecker>([this] { return permitted; });

@@ -14,11 +14,11 @@
 #include "economy/economy_registration.h"
 #include "economy/reward_particles/particles_attractors.h"
 #include "economy/reward_particles/reward_particles.h"
-#include "framework/ui/ui_menu_screen.h"
 #include "engine/core/game_object.h"
 #include "engine/di/binder.h"
 #include "engine/routines/task.h"
 #include "framework/boot/world_template_instantiator.h"
+#include "framework/ui/ui_menu_screen.h"
 #include "meta/daily_rewards/ui/daily_rewards_window.h"
 #include "meta/daily_rewards/ui/day_node_view.h"
 #include "meta/meta_registration.h"
@@ -44,7 +44,8 @@ struct PopupRecord {
 
 class RecordedPopups final : public Bowfolk::IPopupAnalytics {
 public:
-    std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId, const std::string& showReason,
+    std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId,
+                                                         const std::string& showReason,
                                                          const std::string& tabId) override {
         records.push_back({popupId, showReason, tabId, ""});
         const size_t at = records.size() - 1;
@@ -59,7 +60,8 @@ class StandInChestScreen final : public Bowfolk::Chests::OpenChestScreenBase {
     BOWFOLK_COMPONENT(StandInChestScreen)
 
 public:
-    void Initialize(Bowfolk::Chests::ChestType, const Bowfolk::Chests::LootResult&, Bowfolk::ChestOpenSource) override {}
+    void Initialize(Bowfolk::Chests::ChestType, const Bowfolk::Chests::LootResult&,
+                    Bowfolk::ChestOpenSource) override {}
 };
 
 struct CalendarWindowWorld {
@@ -68,12 +70,15 @@ struct CalendarWindowWorld {
         Bowfolk::RegisterEconomyComponents(registry);
         Bowfolk::RegisterMetaComponents(registry);
         registry.Register<StandInChestScreen>();
-        w.Write("UI/Screens/OpenChestScreen", ScreenTest::ScreenTemplate("OpenChestScreen", "StandInChestScreen"));
+        w.Write("UI/Screens/OpenChestScreen",
+                ScreenTest::ScreenTemplate("OpenChestScreen", "StandInChestScreen"));
 
         c.settings->DayNodeViewPrefab = "UI/Screens/DayNodeView";
         using DailyRewardsTesting::RewardType;
-        c.settings->RewardSpriteSetups = {{RewardType::Gold, "icon_gold"},     {RewardType::Gems, "icon_gem"},
-                                          {RewardType::BoosterBomb, "reward_bomb"}, {RewardType::ChestT1, "loot_gold"},
+        c.settings->RewardSpriteSetups = {{RewardType::Gold, "icon_gold"},
+                                          {RewardType::Gems, "icon_gem"},
+                                          {RewardType::BoosterBomb, "reward_bomb"},
+                                          {RewardType::ChestT1, "loot_gold"},
                                           {RewardType::ChestT2, "loot_gem"}};
         particles->Wallet = c.wallet.wallet;
         particles->Attractors = attractors;
@@ -144,8 +149,9 @@ struct CalendarWindowWorld {
 
     // The path of a day's node (1-based day); the last day is the large node.
     std::string Day(int day) const {
-        return day == static_cast<int>(c.settings->DayNodes.size()) ? kWindow + "MajorDay/"
-                                                                     : kWindow + "MinorDays/Day" + std::to_string(day) + "/";
+        return day == static_cast<int>(c.settings->DayNodes.size())
+                   ? kWindow + "MajorDay/"
+                   : kWindow + "MinorDays/Day" + std::to_string(day) + "/";
     }
     DayNodeView* Node(int day) const { return window->nodes()[static_cast<size_t>(day - 1)].Get(); }
     bool WindowOpen() const { return w.controller->HasActiveScreen<DailyRewardsWindow>(); }

@@ -113,7 +113,8 @@ TEST(DailyRewardsWindow, ATakenDayAnimatesToItsTickAndFurtherTapsOnItOrOnLockedD
     ASSERT_TRUE(f.w.driver.Click(f.Day(2) + "ClaimButton"));
     EXPECT_FALSE(f.Node(2)->button()->IsInteractable());
     EXPECT_TRUE(f.w.driver.IsActive(f.Day(2) + "ClaimedArrow"));
-    EXPECT_EQ(f.Node(2)->State(), DayNodeViewState::Available) << "the node keeps its state while it animates";
+    EXPECT_EQ(f.Node(2)->State(), DayNodeViewState::Available)
+        << "the node keeps its state while it animates";
     f.window->OnDayNodeClick(*f.Node(2));
     f.window->OnDayNodeClick(*f.Node(3));
     f.Advance(0.6f);
@@ -207,7 +208,8 @@ TEST(DailyRewardsWindow, ARewardWithoutAPictureIsOneErrorAndItsDayShowsNoIcon) {
     Engine::LogCapture log;
     f.Open();
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u) << "days 2 and 6 give gems";
-    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "[DailyRewards] Sprite for type Gems not found"));
+    EXPECT_TRUE(
+        log.ContainsFragment(Engine::LogLevel::Error, "[DailyRewards] Sprite for type Gems not found"));
     EXPECT_FALSE(f.w.driver.IsActive(f.Day(2) + "RewardBox/Icon"));
     EXPECT_TRUE(f.w.driver.IsActive(f.Day(1) + "RewardBox/Icon"));
     EXPECT_EQ(f.w.driver.ReadText(f.Day(2) + "RewardBox/Count"), "5");
