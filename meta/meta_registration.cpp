@@ -10,6 +10,10 @@
 #include "framework/boot/module_order.h"
 #include "framework/commands/binder_extensions.h"
 #include "meta/contracts/i_feature_unlock_service.h"
+#include "meta/daily_rewards/ui/daily_rewards_button.h"
+#include "meta/daily_rewards/ui/daily_rewards_window.h"
+#include "meta/daily_rewards/ui/day_node_view.h"
+#include "meta/daily_rewards/ui/reward_box_view.h"
 #include "meta/features/feature_unlock_service.h"
 #include "meta/features/features_unlock_settings.h"
 #include "meta/features/features_unlock_status.h"
@@ -31,6 +35,7 @@
 #include "meta/islands/ui/ui_map_button.h"
 #include "meta/islands/ui/ui_new_land_unlocked_screen.h"
 #include "meta/notifications/android/android_notifications_installer.h"
+#include "meta/notifications/ui/ui_notifications_permission_popup.h"
 #include "meta/proposals/proposal_controller.h"
 #include "persistence/saves/saveable.h"
 
@@ -53,6 +58,11 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Islands::UINewLandUnlockedScreen>();
     registry.Register<Islands::UIMapButton>();
     registry.Register<Thornvale::Bowfolk::Flow::UINoAdsChoicePopup>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsWindow>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DayNodeView>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::RewardBoxView>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsButton>();
+    registry.Register<Thornvale::Bowfolk::Notifications::UI::UINotificationsPermissionPopup>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {

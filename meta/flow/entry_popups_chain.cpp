@@ -2,6 +2,7 @@
 
 #include "framework/commands/bind_signal_command_to_binder.h"
 #include "framework/game/menu_signals.h"
+#include "meta/daily_rewards/show_daily_reward_command.h"
 #include "meta/flow/entry_popup_steps.h"
 
 namespace Thornvale::Bowfolk::Flow {
@@ -9,6 +10,7 @@ namespace Thornvale::Bowfolk::Flow {
 void BindEntryPopupsChain(Engine::DiContainer& container) {
     Core::BindSignalToCommand<::Bowfolk::Signals::StartEntryPopupsChain>(container)
         .To<ShowLevelFiveNoAdsChoiceCommand>()
+        .To<Meta::DailyRewards::ShowDailyRewardCommand>()
         .To<WaitProposalPopupsCommand>()
         .To<ShowFeatureUnlockCommand>()
         .To<ShowSkinsPopUpCommand>()

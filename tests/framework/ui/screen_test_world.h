@@ -20,6 +20,7 @@
 #include "engine/scene/template_instantiator.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/boot/i_internet_connection_checker.h"
+#include "framework/ui/node_currency_view.h"
 #include "framework/ui/screen_registration.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_popup_screen.h"
@@ -93,6 +94,22 @@ class MapButtonStandIn : public Engine::Component {
 // The same for the economy's reward-particle targets on the currency nodes.
 class CurrencyViewAttractorStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(CurrencyViewAttractor)
+
+public:
+    void Visit(Engine::FieldVisitor& v) override {
+        v.Field("attractorKey", attractorKey);
+        v.Field("attractTransform", attractTransform);
+        v.Field("currencyView", currencyView);
+    }
+
+private:
+    std::string attractorKey;
+    Engine::Ref<Engine::Transform> attractTransform;
+    Engine::Ref<UI::NodeCurrencyView> currencyView;
+};
+// The same for the meta flow's calendar button.
+class DailyRewardsButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(DailyRewardsButton)
 };
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
@@ -148,6 +165,7 @@ struct ScreenWorld {
         if (!registry.Find(MapButtonStandIn::kTypeName)) registry.Register<MapButtonStandIn>();
         if (!registry.Find(CurrencyViewAttractorStandIn::kTypeName))
             registry.Register<CurrencyViewAttractorStandIn>();
+        if (!registry.Find(DailyRewardsButtonStandIn::kTypeName)) registry.Register<DailyRewardsButtonStandIn>();
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =
