@@ -54,9 +54,9 @@ Engine::Task<void> ChooseThenMaybeWatch(std::shared_ptr<ControllerProvider> cont
 Engine::Task<void> ShowSlingshotProposal(std::shared_ptr<ControllerProvider> controllers,
                                          std::shared_ptr<Save::ProposalsSave> proposals,
                                          std::shared_ptr<::Bowfolk::LevelService> levels) {
-    UI::UIController& ui = Detail::RequireController(controllers);
-    Engine::Task<UI::UIScreen*> making = ui.AddScreenAsync<UI::UIScreen>(std::string(kSlingshotProposalKey));
-    UI::UIScreen* screen = co_await making;
+    ::Thornvale::UI::UIController& ui = Detail::RequireController(controllers);
+    Engine::Task<::Thornvale::UI::UIScreen*> making = ui.AddScreenAsync<::Thornvale::UI::UIScreen>(std::string(kSlingshotProposalKey));
+    ::Thornvale::UI::UIScreen* screen = co_await making;
     if (!screen) {
         Engine::Log::Warning("[PopupChain] The slingshot proposal could not be made; nothing is recorded");
         co_return;
@@ -68,10 +68,10 @@ Engine::Task<void> ShowSlingshotProposal(std::shared_ptr<ControllerProvider> con
 }
 
 // Waits for the offer popup the menu opened itself; one already closed or gone ends the wait.
-Engine::Routine WaitForProposal(std::shared_ptr<Core::ICommand> keep, Engine::Ref<UI::UIScreen> screen) {
+Engine::Routine WaitForProposal(std::shared_ptr<Core::ICommand> keep, Engine::Ref<::Thornvale::UI::UIScreen> screen) {
     auto& command = static_cast<Core::LockableCommand&>(*keep);
     command.Lock();
-    while (UI::UIScreen* open = screen.Get()) {
+    while (::Thornvale::UI::UIScreen* open = screen.Get()) {
         if (open->IsClosed()) break;
         co_await Engine::NextFrame{};
     }
@@ -137,7 +137,7 @@ void ShowFeatureUnlockCommand::Inject(Engine::Injector& injector) {
 
 void ShowFeatureUnlockCommand::Execute() {
     if (!FeatureUnlockService) return;
-    UI::UIController* ui = UIController ? UIController->instance() : nullptr;
+    ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
     // Held by the service until the last announcement has closed.
     auto self = shared_from_this();
     const bool queued = FeatureUnlockService->TryShowFeatureUnlocks(ui, [self] {
@@ -168,7 +168,7 @@ void ShowHeroCageCommand::Inject(Engine::Injector& injector) {
 
 void ShowHeroCageCommand::Execute() {
     if (!HeroCageService || !HeroCageService->ShouldForceShowPopup()) return;
-    UI::UIController* ui = UIController ? UIController->instance() : nullptr;
+    ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
     if (ui && ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
     HoldUntilDone(*this, ShowScreenAndWait<HeroCage::UI::UIHeroCagePopup>(UIController), "The hero cage");
 }

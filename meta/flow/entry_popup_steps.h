@@ -40,7 +40,7 @@ class SkinsPopUpActor;
 
 namespace Thornvale::Bowfolk::Flow {
 
-using ControllerProvider = Core::IProvider<UI::UIController>;
+using ControllerProvider = Core::IProvider<::Thornvale::UI::UIController>;
 
 // After the fifth level the player chooses between playing on with advertisements and buying
 // them away; choosing the advertisements shows one interstitial when one may be shown.

@@ -32,8 +32,8 @@ void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, s
 
 namespace Detail {
 
-UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<UI::UIController>>& controllers) {
-    UI::UIController* ui = controllers ? controllers->instance() : nullptr;
+::Thornvale::UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {
+    ::Thornvale::UI::UIController* ui = controllers ? controllers->instance() : nullptr;
     if (!ui) throw std::runtime_error("no screen controller in this scene");
     return *ui;
 }
@@ -42,9 +42,9 @@ void ThrowNotMade(const std::string& what) {
     throw std::runtime_error("the screen '" + what + "' could not be made");
 }
 
-void ShowMade(const std::shared_ptr<Core::IProvider<UI::UIController>>& controllers, UI::UIScreen& screen) {
+void ShowMade(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers, ::Thornvale::UI::UIScreen& screen) {
     // The set-up may have sent the scene away; then the screen goes with it.
-    if (UI::UIController* ui = controllers ? controllers->instance() : nullptr) ui->ShowScreen(&screen);
+    if (::Thornvale::UI::UIController* ui = controllers ? controllers->instance() : nullptr) ui->ShowScreen(&screen);
 }
 
 }  // namespace Detail

@@ -20,20 +20,20 @@ void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, s
 // `setup` prepare it, shows it and completes when it has closed. A screen that cannot be made
 // faults the task with a message naming it.
 template <typename T>
-Engine::Task<void> ShowScreenAndWait(std::shared_ptr<Core::IProvider<UI::UIController>> controllers,
+Engine::Task<void> ShowScreenAndWait(std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers,
                                      std::function<void(T&)> setup = {}, std::string key = {});
 
 namespace Detail {
-UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<UI::UIController>>& controllers);
+::Thornvale::UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers);
 [[noreturn]] void ThrowNotMade(const std::string& what);
-void ShowMade(const std::shared_ptr<Core::IProvider<UI::UIController>>& controllers, UI::UIScreen& screen);
+void ShowMade(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers, ::Thornvale::UI::UIScreen& screen);
 }  // namespace Detail
 
 template <typename T>
-Engine::Task<void> ShowScreenAndWait(std::shared_ptr<Core::IProvider<UI::UIController>> controllers,
+Engine::Task<void> ShowScreenAndWait(std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers,
                                      std::function<void(T&)> setup, std::string key) {
-    UI::UIController& ui = Detail::RequireController(controllers);
-    const std::string what = key.empty() ? UI::KeyOf<T>() : key;
+    ::Thornvale::UI::UIController& ui = Detail::RequireController(controllers);
+    const std::string what = key.empty() ? ::Thornvale::UI::KeyOf<T>() : key;
     Engine::Task<T*> making = ui.AddScreenAsync<T>(what);
     T* screen = co_await making;
     if (!screen) Detail::ThrowNotMade(what);

@@ -13,7 +13,7 @@
 namespace Thornvale::Bowfolk::Flow {
 
 void UINoAdsChoicePopup::Inject(Engine::Injector& injector) {
-    controllers_ = injector.TryGet<Core::IProvider<UI::UIController>>();
+    controllers_ = injector.TryGet<Core::IProvider<::Thornvale::UI::UIController>>();
 }
 
 void UINoAdsChoicePopup::OnEnable() {
@@ -42,15 +42,15 @@ void UINoAdsChoicePopup::ShowNoAdsOffer() {
 }
 
 Engine::Owned<void> UINoAdsChoicePopup::ShowOfferThenClose() {
-    UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
+    ::Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
     if (!ui) {
         Engine::Log::Warning("[UINoAdsChoicePopup] No screen controller to open the no-ads offer");
         Close(false);
         co_return;
     }
     offerOpen_ = true;
-    Engine::Task<UI::UIScreen*> making = ui->AddScreenAsync<UI::UIScreen>(std::string(kNoAdsOfferKey));
-    UI::UIScreen* offer = co_await making;
+    Engine::Task<::Thornvale::UI::UIScreen*> making = ui->AddScreenAsync<::Thornvale::UI::UIScreen>(std::string(kNoAdsOfferKey));
+    ::Thornvale::UI::UIScreen* offer = co_await making;
     if (offer) {
         if ((ui = controllers_->instance())) ui->ShowScreen(offer);
         Engine::Task<void> closing = offer->WaitUntilClosed();

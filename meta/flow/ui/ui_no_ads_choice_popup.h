@@ -23,7 +23,7 @@ class UIController;
 namespace Thornvale::Bowfolk::Flow {
 
 // Shown once after the fifth level: play on with advertisements, or look at the no-ads offer.
-class UINoAdsChoicePopup final : public UI::UIPopupScreen {
+class UINoAdsChoicePopup final : public ::Thornvale::UI::UIPopupScreen {
     BOWFOLK_COMPONENT(UINoAdsChoicePopup)
 
 public:
@@ -47,7 +47,7 @@ protected:
 private:
     Engine::Owned<void> ShowOfferThenClose();
 
-    std::shared_ptr<Core::IProvider<UI::UIController>> controllers_;
+    std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers_;
     Engine::Ref<Engine::Button> playWithAdsButton_;
     Engine::Ref<Engine::Button> noAdsButton_;
     std::vector<Engine::Connection> listening_;
