@@ -1,6 +1,6 @@
 // The update module in the whole game: installed among the modules with its signals declared and
-// the shipped config bound, and a fresh player's first check never prompts, even under a minimum
-// the running build is below; the next start shows the loading screen's prompt, which the player
+// the shipped config bound, and a fresh player's first check (at start-up) never prompts; the
+// next check does, and the next start shows the loading screen's prompt, which the player
 // postpones (tests/scripts/force_update.json over tests/fixtures/force_update/). Once the app runs
 // the version a prompt asked for, the menu's reward window pays the update reward once.
 #include <gtest/gtest.h>
@@ -56,15 +56,16 @@ TEST(ForceUpdateStart, AFreshStartDeclaresTheSignalsAndItsFirstCheckNeverPrompts
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->Config().Rewards.size(), 2u) << "the shipped asset, not a bare default";
 
-    // A remote minimum above this build, insisting: still no prompt on the first check.
+    // Start-up made the first check, which never prompts; under a remote minimum above this
+    // build, insisting, the next check does.
     auto config = game.project().Resolve<ForceUpdate::ForceUpdateConfig>();
     ASSERT_EQ(&system->Config(), config.get());
+    EXPECT_GT(system->Save().Data().FirstLaunchTimeTicks, 0);
     config->MinAllowedAndroidVersion = "99.0";
     config->IsForce = true;
     std::string target;
-    EXPECT_FALSE(system->ShouldShowUpdate(target));
-    EXPECT_EQ(target, "99.0");
     EXPECT_TRUE(system->ShouldShowUpdate(target));
+    EXPECT_EQ(target, "99.0");
 
     // The first launch is in the save, with nothing asked for yet.
     nlohmann::json save;
@@ -120,7 +121,7 @@ TEST(ForceUpdateStart, FromTheSecondStartTheOutdatedAppPromptsAndLaterLetsStartU
 }
 
 TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
-    BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 6}}});
+    BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 4}, {"G_LevelsPlayed", 4}}});
     ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
     ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400)) << game.Summary();
