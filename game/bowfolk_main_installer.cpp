@@ -23,6 +23,7 @@
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
 #include "framework/ui/ui_controller.h"
+#include "meta/force_update/force_update_system_adapter.h"
 #include "meta/proposals/proposal_controller.h"
 
 namespace Bowfolk {
@@ -93,7 +94,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindPlayerAbilityCollection(container);
     BindPeekSettings(container);
     BindExplosionBricksSettings(container);
-    // ForceUpdateSystemAdapter: comes with the meta flow
+    Thornvale::Bowfolk::ForceUpdate::BindForceUpdateSystemAdapter(container);
     Heroes::BindHeroesSceneRows(container);
     BindAbilityObserver(container);
 }

@@ -20,6 +20,9 @@
 #include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
+#include "meta/force_update/view/force_update_reward_window.h"
+#include "meta/force_update/view/force_update_window.h"
+#include "meta/force_update/view/reward_item_view.h"
 #include "meta/game_timers/game_timers_manager.h"
 #include "meta/islands/island.h"
 #include "meta/islands/island_location.h"
@@ -63,6 +66,9 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::RewardBoxView>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsButton>();
     registry.Register<Thornvale::Bowfolk::Notifications::UI::UINotificationsPermissionPopup>();
+    registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
+    registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
+    registry.Register<Thornvale::Bowfolk::ForceUpdate::View::RewardItemView>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {

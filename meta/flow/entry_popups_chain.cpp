@@ -4,11 +4,13 @@
 #include "framework/game/menu_signals.h"
 #include "meta/daily_rewards/show_daily_reward_command.h"
 #include "meta/flow/entry_popup_steps.h"
+#include "meta/force_update/flow/show_force_update_reward_command.h"
 
 namespace Thornvale::Bowfolk::Flow {
 
 void BindEntryPopupsChain(Engine::DiContainer& container) {
     Core::BindSignalToCommand<::Bowfolk::Signals::StartEntryPopupsChain>(container)
+        .To<ForceUpdate::Flow::ShowForceUpdateRewardCommand>()
         .To<ShowLevelFiveNoAdsChoiceCommand>()
         .To<Meta::DailyRewards::ShowDailyRewardCommand>()
         .To<WaitProposalPopupsCommand>()

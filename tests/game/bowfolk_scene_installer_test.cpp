@@ -84,10 +84,10 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_TRUE(container.HasBinding<Armies::BattleArmiesController>());
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);
     EXPECT_NE(container.TryResolve<PlayerArmyService>(), nullptr);
-    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 7u)
+    EXPECT_EQ(container.ResolveAll<Engine::IInitializable>().size(), 8u)
         << "the sound manager, the haptics, the chest screen's actor, the ability observer, the "
-           "statues manager, the hero items' settings and the hero shop conductor are initialised "
-           "with the scene";
+           "statues manager, the hero items' settings, the hero shop conductor and the update "
+           "prompt's adapter are initialised with the scene";
     EXPECT_FALSE(container.HasBinding<Thornvale::UI::UIController>());
     const auto errors = capture.Lines(Engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
