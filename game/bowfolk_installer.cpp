@@ -163,8 +163,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     DeclareNotificationSignals(container.signalBus());
     Thornvale::Bowfolk::Notifications::BindNotifications(container);
     // Daily rewards: the calendar (also the battle's IDailyRewards and a save record), its
-    // applicator and the DailyRewardsSettings instance (FreeRewardStartupPresenter comes with the
-    // daily reward screens).
+    // applicator, the DailyRewardsSettings instance and the free daily reward's start-up presenter.
     Thornvale::Bowfolk::Meta::DailyRewards::BindDailyReward(container);
     // Skins: the catalogue's settings, the collection and its shop, and the SkinPreview provider.
     Skins::BindSkins(container);
