@@ -44,7 +44,8 @@ void FreeDailyRewardConsumer::ConsumeReward(FreeRewardAsset& tile) {
         ConsumeChest(*chest);
 }
 
-void FreeDailyRewardConsumer::ConsumeCurrency(const Rewards::CurrencyReward& reward, const Engine::Vector3& from) {
+void FreeDailyRewardConsumer::ConsumeCurrency(const Rewards::CurrencyReward& reward,
+                                              const Engine::Vector3& from) {
     const Wallet::ICurrencyType* currency =
         CurrencyFactory ? CurrencyFactory->TryTypeOf(reward.CurrencyType) : nullptr;
     if (!currency) {
@@ -59,8 +60,8 @@ void FreeDailyRewardConsumer::ConsumeCurrency(const Rewards::CurrencyReward& rew
     Thornvale::UI::UINode* node = data && controller ? controller->GetNodeByID(data->NodeID) : nullptr;
     if (!data)
         // The claim is already granted: the amount is paid even without a counter to fly to.
-        Engine::Log::Warning("[FreeDailyRewardConsumer] No display data for currency '" + reward.CurrencyType +
-                             "'; credited without effects");
+        Engine::Log::Warning("[FreeDailyRewardConsumer] No display data for currency '" +
+                             reward.CurrencyType + "'; credited without effects");
     // Crediting first lets the counter count from the old balance to the new one while the
     // icons fly.
     Finish(*currency, node);
@@ -79,9 +80,8 @@ void FreeDailyRewardConsumer::ConsumeChest(const Rewards::ChestReward& reward) {
         Engine::Log::Error("[FreeDailyRewardConsumer] No chest opening for reward '" + reward.Name + "'");
         return;
     }
-    const std::optional<::Bowfolk::Chests::ChestSetup> chest =
-        ::Bowfolk::Chests::LoadChestSetup(world().GetOrCreateSystem<Engine::AssetStore>(), reward.ChestSetup,
-                                          *CurrencyFactory);
+    const std::optional<::Bowfolk::Chests::ChestSetup> chest = ::Bowfolk::Chests::LoadChestSetup(
+        world().GetOrCreateSystem<Engine::AssetStore>(), reward.ChestSetup, *CurrencyFactory);
     if (!chest) return;  // the loader has said why
     ChestOpeningCoordinator->StartOpen(*chest, ::Bowfolk::ChestOpenSource::FreeRewards);
     RefreshMenu();
@@ -115,7 +115,8 @@ void FreeDailyRewardConsumer::ShowRewardText(const Engine::Vector3& at) {
     textSequence_ = Engine::Tweens::CreateSequence(world());
     textSequence_.SetLink(gameObject());
     textSequence_.Append(Engine::Tweens::Fade(*text, 1.0f, 0.0f));
-    textSequence_.Append(Engine::Tweens::Scale(place, 1.0f, scaleTime_).SetEase(Engine::Ease::OutElastic, 0.3f, 0.2f));
+    textSequence_.Append(
+        Engine::Tweens::Scale(place, 1.0f, scaleTime_).SetEase(Engine::Ease::OutElastic, 0.3f, 0.2f));
     textSequence_.Join(Engine::Tweens::LocalMoveY(place, risenY, moveTime_));
     textSequence_.Join(Engine::Tweens::Fade(*text, 0.0f, fadeTime_));
     textSequence_.SetEase(Engine::Ease::InSine);

@@ -45,7 +45,8 @@ void ShowFreeRewardCommand::Inject(Engine::Injector& injector) {
     Clock = injector.TryGet<Engine::IClock>();
     if (!Clock)
         if (Engine::World* world = injector.container().world()) Clock = world->sharedClock();
-    Chains = injector.TryGet<Thornvale::Settings::ISettingsInstance<Meta::DailyReward::ChainRewardsCollection>>();
+    Chains =
+        injector.TryGet<Thornvale::Settings::ISettingsInstance<Meta::DailyReward::ChainRewardsCollection>>();
 }
 
 void ShowFreeRewardCommand::Execute() {
@@ -60,7 +61,8 @@ void ShowFreeRewardCommand::Execute() {
     if (Chains) {
         const std::shared_ptr<Meta::DailyReward::ChainRewardsCollection> chains = Chains->S();
         if (!chains || chains->ChainsRewards.empty()) {
-            Engine::Log::Error("[ShowFreeRewardCommand] No free reward chains are authored; the free reward is not offered");
+            Engine::Log::Error(
+                "[ShowFreeRewardCommand] No free reward chains are authored; the free reward is not offered");
             return;
         }
     }
@@ -71,16 +73,19 @@ void ShowFreeRewardCommand::Execute() {
 
 Engine::Task<void> ShowFreeRewardCommand::ShowScreen(std::shared_ptr<ShowFreeRewardCommand> self) {
     try {
-        Thornvale::UI::UIController* controller = self->UIController ? self->UIController->instance() : nullptr;
+        Thornvale::UI::UIController* controller =
+            self->UIController ? self->UIController->instance() : nullptr;
         if (!controller) {
-            Engine::Log::Error("[ShowFreeRewardCommand] No screen controller; the free reward popup is not shown");
+            Engine::Log::Error(
+                "[ShowFreeRewardCommand] No screen controller; the free reward popup is not shown");
         } else if (DailyRewardScreen* screen = co_await controller->AddScreenAsync<DailyRewardScreen>()) {
             screen->SetupAnalytics(kShowReason);
             controller->ShowScreen(screen);
             co_await screen->WaitUntilClosed();
         }
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("[ShowFreeRewardCommand] The free reward popup failed: ") + error.what());
+        Engine::Log::Error(std::string("[ShowFreeRewardCommand] The free reward popup failed: ") +
+                           error.what());
     } catch (...) {
         Engine::Log::Error("[ShowFreeRewardCommand] The free reward popup failed");
     }

@@ -23,7 +23,7 @@ using RewardState = FreeRewardAsset::RewardState;
 namespace {
 // A tile holds its reward through the collection, so the reward lives as long as the tile.
 std::shared_ptr<const Rewards::RewardType> Hold(const std::shared_ptr<ChainRewardsCollection>& owner,
-                                                 const std::unique_ptr<Rewards::RewardType>& reward) {
+                                                const std::unique_ptr<Rewards::RewardType>& reward) {
     if (!reward) return nullptr;
     return std::shared_ptr<const Rewards::RewardType>(owner, reward.get());
 }
@@ -114,8 +114,8 @@ void DailyRewardScreen::RefreshStates() {
         if (!tile) continue;
         const auto at = static_cast<int32_t>(i);
         tile->SetState(chainCompleted_ || at < active ? RewardState::Claimed
-                       : at == active                ? RewardState::Active
-                                                     : RewardState::Inactive);
+                       : at == active                 ? RewardState::Active
+                                                      : RewardState::Inactive);
     }
     const int32_t claimed = SaveData ? SaveData->DailyRewardClaimedCount() : 0;
     if (FreeRewardAsset* main = mainTile_.Get())
@@ -146,7 +146,8 @@ Engine::Task<void> DailyRewardScreen::ClaimWithRewardedAction(Engine::Ref<FreeRe
     }
     rewardPending_ = true;
     const Engine::Ref<DailyRewardScreen> self(this);
-    const ::Bowfolk::Davizer::Result result = co_await RewardService->TryGetReward(std::string(kRewardPlacement));
+    const ::Bowfolk::Davizer::Result result =
+        co_await RewardService->TryGetReward(std::string(kRewardPlacement));
     // The popup or the tile may have gone with the scene while the action ran.
     if (!self) co_return;
     rewardPending_ = false;
@@ -169,8 +170,10 @@ void DailyRewardScreen::Pay(FreeRewardAsset& tile) {
             chainCompleted_ = true;
             SaveData->SetDailyRewardIndex(0);
             SaveData->SetDailyRewardChainIndex(SaveData->DailyRewardChainIndex() + 1);
-            SaveData->SetNextDailyProposalTime(
-                Engine::DateTime::Now(world().clock()).Date().AddDays(1).WithKind(Engine::DateTimeKind::Local));
+            SaveData->SetNextDailyProposalTime(Engine::DateTime::Now(world().clock())
+                                                   .Date()
+                                                   .AddDays(1)
+                                                   .WithKind(Engine::DateTimeKind::Local));
         } else {
             SaveData->SetDailyRewardIndex(next);
         }

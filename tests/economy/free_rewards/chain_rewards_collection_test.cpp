@@ -82,15 +82,18 @@ TEST(ChainRewardsCollection, TheShippedChainsReadCleanlyAndNameWhatExists) {
         for (const auto& reward : chain.Rewards) all.push_back(reward.get());
         for (const DR::Rewards::RewardType* reward : all) {
             ASSERT_NE(reward, nullptr);
-            EXPECT_TRUE(std::filesystem::exists(sprites / (reward->ActiveRewardLogo + ".png"))) << reward->Name;
-            EXPECT_TRUE(std::filesystem::exists(sprites / (reward->InactiveRewardLogo + ".png"))) << reward->Name;
+            EXPECT_TRUE(std::filesystem::exists(sprites / (reward->ActiveRewardLogo + ".png")))
+                << reward->Name;
+            EXPECT_TRUE(std::filesystem::exists(sprites / (reward->InactiveRewardLogo + ".png")))
+                << reward->Name;
             if (const auto* currency = dynamic_cast<const DR::Rewards::CurrencyReward*>(reward)) {
                 EXPECT_NE(currencies->TryTypeOf(currency->CurrencyType), nullptr) << currency->CurrencyType;
                 EXPECT_GT(currency->RoundValue, 0);
                 EXPECT_LT(currency->RewardCount.x, currency->RewardCount.y);
                 EXPECT_EQ(currency->RewardCount.x % currency->RoundValue, 0) << "round lower bounds";
             } else if (const auto* chest = dynamic_cast<const DR::Rewards::ChestReward*>(reward)) {
-                EXPECT_TRUE(Bowfolk::Chests::LoadChestSetup(store, chest->ChestSetup, *currencies)) << chest->ChestSetup;
+                EXPECT_TRUE(Bowfolk::Chests::LoadChestSetup(store, chest->ChestSetup, *currencies))
+                    << chest->ChestSetup;
                 if (reward != chain.MainReward.get()) ++chests;
             } else {
                 ADD_FAILURE() << "unknown reward kind " << reward->Name;

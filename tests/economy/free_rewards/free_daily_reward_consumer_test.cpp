@@ -26,7 +26,8 @@ constexpr const char* kConsumer = R"({ "name": "Consumer", "components": [
 struct ConsumerFixture : testing::Test {
     ConsumerFixture() {
         rig.w.Write("Test/Consumer", kConsumer);
-        Engine::GameObject* made = rig.w.container.InstantiateTemplate("Test/Consumer", &rig.w.canvas->transform());
+        Engine::GameObject* made =
+            rig.w.container.InstantiateTemplate("Test/Consumer", &rig.w.canvas->transform());
         consumer = made ? made->GetComponent<DR::FreeDailyRewardConsumer>() : nullptr;
     }
 
@@ -90,11 +91,14 @@ TEST_P(CurrencyWithoutCounter, IsCreditedWithoutEffects) {
     EXPECT_FALSE(Text().gameObject().activeSelf());
     rig.Frames(1);
     EXPECT_EQ(rig.particles->PlayingCount(), 0u);
-    EXPECT_EQ(log.ContainsFragment(Engine::LogLevel::Warning, "[FreeDailyRewardConsumer] No display data for currency"), GetParam().warned);
+    EXPECT_EQ(log.ContainsFragment(Engine::LogLevel::Warning,
+                                   "[FreeDailyRewardConsumer] No display data for currency"),
+              GetParam().warned);
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, CurrencyWithoutCounter,
-                         testing::Values(NoCounterCase{"Davizer", false}, NoCounterCase{"SlingshotCoin", true}));
+                         testing::Values(NoCounterCase{"Davizer", false},
+                                         NoCounterCase{"SlingshotCoin", true}));
 
 TEST_F(ConsumerFixture, AChestTileOpensTheChestFromFreeRewardsAndCreditsItsLootAtOnce) {
     ASSERT_NE(consumer, nullptr);

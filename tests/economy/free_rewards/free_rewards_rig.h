@@ -88,13 +88,14 @@ struct Rig {
         Bowfolk::RegisterEconomyComponents(registry);
         // The shipped chests, for chest tiles.
         std::filesystem::create_directories(w.assets.path() / "Settings");
-        std::filesystem::copy(TestSupport::DataSource() / "Settings/Chests", w.assets.path() / "Settings/Chests",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(TestSupport::DataSource() / "Settings/Chests",
+                              w.assets.path() / "Settings/Chests", std::filesystem::copy_options::recursive);
         particleSettings->settings->ParticleImagePairs = {
             {Thornvale::Bowfolk::UI::ParticleImagePreset::Default, "UI/RewardParticles/CurrencyIcons"}};
-        currencyData->currenciesData = {{"Gold", Thornvale::UI::UINodeId::Gold, "icon_gold", {}, "Gold"},
-                                        {"Gem", Thornvale::UI::UINodeId::Gem, "icon_gem", {}, "Gems"},
-                                        {"Davizer", Thornvale::UI::UINodeId::Davizer, "icon_davizer", {}, "Davizer"}};
+        currencyData->currenciesData = {
+            {"Gold", Thornvale::UI::UINodeId::Gold, "icon_gold", {}, "Gold"},
+            {"Gem", Thornvale::UI::UINodeId::Gem, "icon_gem", {}, "Gems"},
+            {"Davizer", Thornvale::UI::UINodeId::Davizer, "icon_davizer", {}, "Davizer"}};
         Engine::DiContainer& c = w.container;
         c.Bind<Engine::ITemplateInstantiator>().FromInstance(
             std::make_shared<Bowfolk::WorldTemplateInstantiator>(w.world));
@@ -115,7 +116,8 @@ struct Rig {
         particles->Initialize();
 
         w.Open();
-        w.Write("CountersScreen", ScreenTest::ScreenTemplate("CountersScreen", "PlainScreen", {"Gold", "Gem"}));
+        w.Write("CountersScreen",
+                ScreenTest::ScreenTemplate("CountersScreen", "PlainScreen", {"Gold", "Gem"}));
         auto counters = w.controller->AddScreenAsync<ScreenTest::PlainScreen>("CountersScreen");
         EXPECT_TRUE(w.Await(counters));
         w.controller->ShowScreen(counters.Result());
@@ -157,7 +159,8 @@ struct Rig {
             std::make_shared<Bowfolk::Chests::ChestLootProvider>(std::make_shared<Engine::Random>(1), nullptr,
                                                                  nullptr),
             wallet.wallet, nullptr);
-    std::shared_ptr<Fixed<DR::ChainRewardsCollection>> chains = std::make_shared<Fixed<DR::ChainRewardsCollection>>();
+    std::shared_ptr<Fixed<DR::ChainRewardsCollection>> chains =
+        std::make_shared<Fixed<DR::ChainRewardsCollection>>();
     std::shared_ptr<Thornvale::Bowfolk::Save::AdDailyRewardSave> save =
         std::make_shared<Thornvale::Bowfolk::Save::AdDailyRewardSave>();
     std::shared_ptr<HeldReward> rewards = std::make_shared<HeldReward>();

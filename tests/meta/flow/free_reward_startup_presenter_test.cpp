@@ -42,7 +42,8 @@ TEST_P(StartupPresenter, StartsTheChainWhenTheFreeRewardIsUnlockedAndDue) {
     std::vector<std::tuple<bool, bool, bool>> fired;
     Engine::Connection heard = presenter.SignalBus->Subscribe<Bowfolk::Signals::StartEntryPopupsChain>(
         [&](const Bowfolk::Signals::StartEntryPopupsChain& s) {
-            fired.emplace_back(s.HasProposalScreen(), s.ProposalScreen().Get() != nullptr, s.HasSlingshotProposal());
+            fired.emplace_back(s.HasProposalScreen(), s.ProposalScreen().Get() != nullptr,
+                               s.HasSlingshotProposal());
         });
     presenter.Initialize();
     EXPECT_TRUE(fired.empty()) << "the saves are not in yet";

@@ -35,11 +35,13 @@ struct CommandFixture : testing::Test {
 
     std::shared_ptr<ShowFreeRewardCommand> Command(bool hasProposalScreen = false) {
         auto command = std::make_shared<ShowFreeRewardCommand>();
-        command->UIController = rig.w.container.Resolve<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
+        command->UIController =
+            rig.w.container.Resolve<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
         command->AdDailyRewardSave = rig.save;
         command->FeaturesConfig = features;
         command->LevelService = levels;
-        command->Signal = std::make_shared<Bowfolk::Signals::StartEntryPopupsChain>(hasProposalScreen, nullptr, false);
+        command->Signal =
+            std::make_shared<Bowfolk::Signals::StartEntryPopupsChain>(hasProposalScreen, nullptr, false);
         command->Clock = clock;
         command->Chains = rig.chains;
         return command;
@@ -52,7 +54,8 @@ struct CommandFixture : testing::Test {
     Engine::DateTime Now() const { return Engine::DateTime::Now(*clock); }
 
     FreeRewardsTest::Rig rig;
-    std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features = std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
+    std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features =
+        std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
     std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>();
 };
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, SkippedStep,
     testing::Values(
         SkipCase{"BelowTheUnlockLevel", [](CommandFixture& f) { f.levels->SetCurrentLevel(3); }},
-        SkipCase{"AlreadyShownInThisProcess", [](CommandFixture&) { ShowFreeRewardCommand::shownThisSession = true; }},
+        SkipCase{"AlreadyShownInThisProcess",
+                 [](CommandFixture&) { ShowFreeRewardCommand::shownThisSession = true; }},
         SkipCase{"AProposalScreenIsOpen", [](CommandFixture&) {}, true},
         SkipCase{"AChainIsUnderWay", [](CommandFixture& f) { f.rig.save->SetDailyRewardIndex(2); }},
         SkipCase{"NotDueYet",
@@ -109,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                      f.rig.w.controller->ShowScreen(opening.Result());
                      f.rig.Frames(2);
                  }},
-        SkipCase{"NoChainsAreAuthored", [](CommandFixture& f) { f.rig.chains->settings->ChainsRewards.clear(); }}),
+        SkipCase{"NoChainsAreAuthored",
+                 [](CommandFixture& f) { f.rig.chains->settings->ChainsRewards.clear(); }}),
     [](const testing::TestParamInfo<SkipCase>& param) { return std::string(param.param.name); });
 
 TEST_F(CommandFixture, BeforeAnyScreenControllerExistsTheStepWaitsForALaterFiring) {
@@ -126,9 +131,10 @@ TEST_F(CommandFixture, NoChainsIsOneErrorLine) {
     rig.chains->settings->ChainsRewards.clear();
     Engine::LogCapture log;
     EXPECT_TRUE(Command()->ExecuteAsync().IsCompleted());
-    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{
-                  "[ShowFreeRewardCommand] No free reward chains are authored; the free reward is not offered"});
+    EXPECT_EQ(
+        log.Lines(Engine::LogLevel::Error),
+        std::vector<std::string>{
+            "[ShowFreeRewardCommand] No free reward chains are authored; the free reward is not offered"});
     EXPECT_FALSE(ShowFreeRewardCommand::shownThisSession);
 }
 
@@ -156,8 +162,8 @@ TEST_P(FreeRewardDue, FollowsTheChainIndexAndTheNextProposalTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, FreeRewardDue,
-                         testing::Values(DueCase{0, std::nullopt, true}, DueCase{0, -5, true}, DueCase{0, 0, true},
-                                         DueCase{0, 3, false}, DueCase{1, std::nullopt, false},
-                                         DueCase{4, -5, false}));
+                         testing::Values(DueCase{0, std::nullopt, true}, DueCase{0, -5, true},
+                                         DueCase{0, 0, true}, DueCase{0, 3, false},
+                                         DueCase{1, std::nullopt, false}, DueCase{4, -5, false}));
 
 }  // namespace

@@ -22,10 +22,12 @@ class RecordingAnalytics final : public Bowfolk::IPopupAnalytics {
 public:
     std::vector<std::string> shows;
     std::vector<std::string> results;
-    std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId, const std::string& reason,
+    std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId,
+                                                         const std::string& reason,
                                                          const std::string&) override {
         shows.push_back(popupId + ":" + reason);
-        return std::make_shared<Bowfolk::PopupAnalyticsSession>([this](const std::string& r) { results.push_back(r); });
+        return std::make_shared<Bowfolk::PopupAnalyticsSession>(
+            [this](const std::string& r) { results.push_back(r); });
     }
 };
 
@@ -80,7 +82,8 @@ TEST_P(SavedCounters, GiveTheTileAndMainRewardStates) {
     EXPECT_EQ(States(), GetParam().tiles);
     ASSERT_NE(screen->mainTile(), nullptr);
     EXPECT_EQ(screen->mainTile()->currentState(), GetParam().main);
-    Engine::GameObject* value = rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/Progress/Value");
+    Engine::GameObject* value =
+        rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/Progress/Value");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->GetComponent<Engine::Text>()->text(), GetParam().progress);
     EXPECT_EQ(Tile(0).activeRewardText()->text(), "10-11");
@@ -138,7 +141,8 @@ TEST_P(RewardedTile, PaysOnlyWhenTheActionEndedWithDavizerOrAWatchedAd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RewardedTile,
-                         testing::Values(ActionCase{Result::Watched, true}, ActionCase{Result::UseDavizer, true},
+                         testing::Values(ActionCase{Result::Watched, true},
+                                         ActionCase{Result::UseDavizer, true},
                                          ActionCase{Result::Closed, false}));
 
 TEST_F(ScreenFixture, PressesOnOtherTilesOrALockedMainRewardPayNothing) {
@@ -186,7 +190,8 @@ TEST_F(ScreenFixture, WithoutChainsThePopupShowsNoTilesAndSaysSo) {
     EXPECT_TRUE(screen->tiles().empty());
     EXPECT_EQ(screen->mainTile(), nullptr);
     EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{"[DailyRewardScreen] No reward chain to show; the free reward is not offered"});
+              std::vector<std::string>{
+                  "[DailyRewardScreen] No reward chain to show; the free reward is not offered"});
 }
 
 TEST_F(ScreenFixture, TheCloseButtonClosesThePopup) {
