@@ -156,10 +156,13 @@ Engine::Task<void> DailyRewardScreen::ClaimWithRewardedAction(Engine::Ref<FreeRe
 }
 
 void DailyRewardScreen::Pay(FreeRewardAsset& tile) {
-    if (FreeDailyRewardConsumer* consumer = consumer_.Get())
-        consumer->ConsumeReward(tile);
-    else
-        Engine::Log::Error("[DailyRewardScreen] No reward consumer on the popup; the claim pays nothing");
+    FreeDailyRewardConsumer* consumer = consumer_.Get();
+    if (!consumer) {
+        // Nothing could be paid, so the tile stays to be claimed.
+        Engine::Log::Error("[DailyRewardScreen] No reward consumer on the popup; the tile stays unclaimed");
+        return;
+    }
+    consumer->ConsumeReward(tile);
     if (&tile == mainTile_.Get()) {
         SaveData->SetDailyRewardClaimedCount(SaveData->DailyRewardClaimedCount() - UnlockValue());
     } else {

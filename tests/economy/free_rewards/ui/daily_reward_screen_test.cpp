@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include "engine/core/game_object.h"
 #include "engine/datetime/date_time.h"
 #include "engine/log/log.h"
+
+#include "engine/serialization/json.h"
 #include "services/ads_analytics/contracts/i_popup_analytics.h"
 #include "services/ads_analytics/contracts/popup_analytics_session.h"
 #include "tests/economy/free_rewards/free_rewards_rig.h"
@@ -192,6 +197,22 @@ TEST_F(ScreenFixture, WithoutChainsThePopupShowsNoTilesAndSaysSo) {
     EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
               std::vector<std::string>{
                   "[DailyRewardScreen] No reward chain to show; the free reward is not offered"});
+}
+
+TEST_F(ScreenFixture, WithoutAConsumerAClaimPaysNothingAndTheTileStaysToBeClaimed) {
+    const std::filesystem::path file = rig.w.assets.path() / "UI/Screens/DailyRewardScreen.json";
+    Engine::Json screenTemplate = Engine::Json::parse(std::ifstream(file));
+    screenTemplate["components"][1]["fields"].erase("consumer");
+    std::ofstream(file) << screenTemplate.dump();
+    Open(0, 0);
+    Engine::LogCapture log;
+    Tile(0).ClaimReward();
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 0);
+    EXPECT_EQ(rig.save->DailyRewardClaimedCount(), 0);
+    EXPECT_EQ(States(), (std::vector<State>{A, I, I, I, I}));
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "[DailyRewardScreen] No reward consumer on the popup; the tile stays unclaimed"});
 }
 
 TEST_F(ScreenFixture, TheCloseButtonClosesThePopup) {
