@@ -12,6 +12,9 @@
 #include "economy/chests/loot_card.h"
 #include "economy/chests/temp_open_chest.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
+#include "economy/free_rewards/free_daily_reward_consumer.h"
+#include "economy/free_rewards/free_reward_asset.h"
+#include "economy/free_rewards/ui/daily_reward_screen.h"
 #include "economy/reward_particles/currency_view_attractor.h"
 #include "economy/reward_particles/default_particles_attractor.h"
 #include "economy/reward_particles/reward_particles_window.h"
@@ -45,6 +48,9 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Catalogue::GodCardsItemView>();
     registry.Register<Catalogue::UIShopScreen>();
     registry.Register<DailyRewards::DailyRewardsController>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeRewardAsset>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeDailyRewardConsumer>();
+    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::DailyRewardScreen>();
     registry.Register<Thornvale::Bowfolk::UI::RewardParticlesWindow>();
     registry.Register<Thornvale::Bowfolk::UI::CurrencyViewAttractor>();
     registry.Register<Thornvale::Bowfolk::UI::DefaultParticlesAttractor>();

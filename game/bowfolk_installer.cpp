@@ -17,6 +17,7 @@
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
+#include "economy/free_rewards/free_rewards_bindings.h"
 #include "economy/reward_particles/reward_particles_bindings.h"
 #include "economy/rewards/reward_service.h"
 #include "economy/shop/initialize_shop_command.h"
@@ -123,7 +124,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindLevelCollection(container);
     FromResourceSettings(container.Bind<Islands::IslandsCollection>(), SettingsPath);
     BindTutorialsSettings(container);
-    // ChainRewardsCollection: comes with the economy
+    // The free daily reward chains (Settings/ChainRewardsCollection).
+    Thornvale::Bowfolk::Meta::DailyReward::BindChainRewardsCollection(container);
     BindContentLoader(container);
     container.Bind<Thornvale::Sound::MusicController>()
         .FromComponentInNewPrefab("MusicController")
@@ -162,8 +164,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     DeclareNotificationSignals(container.signalBus());
     Thornvale::Bowfolk::Notifications::BindNotifications(container);
     // Daily rewards: the calendar (also the battle's IDailyRewards and a save record), its
-    // applicator and the DailyRewardsSettings instance (FreeRewardStartupPresenter comes with the
-    // daily reward screens).
+    // applicator, the DailyRewardsSettings instance and the free daily reward's start-up presenter.
     Thornvale::Bowfolk::Meta::DailyRewards::BindDailyReward(container);
     // Skins: the catalogue's settings, the collection and its shop, and the SkinPreview provider.
     Skins::BindSkins(container);

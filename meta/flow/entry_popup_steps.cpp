@@ -97,6 +97,7 @@ void ShowLevelFiveNoAdsChoiceCommand::Inject(Engine::Injector& injector) {
 
 void ShowLevelFiveNoAdsChoiceCommand::Execute() {
     if (!GameStagesSave || !GameStagesSave->PendingLevelFiveNoAdsChoice()) return;
+    if (!HasScreens(UIController)) return;
     // Offered at most once, also when the player bought the advertisements away meanwhile.
     GameStagesSave->SetPendingLevelFiveNoAdsChoice(false);
     if (AdsSave && AdsSave->NoAdsBought()) return;
@@ -115,7 +116,7 @@ void WaitProposalPopupsCommand::Inject(Engine::Injector& injector) {
 
 void WaitProposalPopupsCommand::Execute() {
     if (!Signal) return;
-    if (Signal->HasSlingshotProposal()) {
+    if (Signal->HasSlingshotProposal() && HasScreens(UIController)) {
         HoldUntilDone(*this, ShowSlingshotProposal(UIController, ProposalsSave, LevelService),
                       "The slingshot proposal");
         return;
@@ -136,8 +137,9 @@ void ShowFeatureUnlockCommand::Inject(Engine::Injector& injector) {
 }
 
 void ShowFeatureUnlockCommand::Execute() {
-    if (!FeatureUnlockService) return;
+    // An announcement counts as made once it is tried: without screens it would be lost.
     ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
+    if (!FeatureUnlockService || !ui) return;
     // Held by the service until the last announcement has closed.
     auto self = shared_from_this();
     const bool queued = FeatureUnlockService->TryShowFeatureUnlocks(ui, [self] {
@@ -151,11 +153,12 @@ void ShowFeatureUnlockCommand::Execute() {
 void ShowSkinsPopUpCommand::Inject(Engine::Injector& injector) {
     SkinsPopUpActor = injector.TryGet<::Bowfolk::Skins::SkinsPopUpActor>();
     Signal = injector.TryGet<::Bowfolk::Signals::StartEntryPopupsChain>();
+    UIController = injector.TryGet<ControllerProvider>();
 }
 
 void ShowSkinsPopUpCommand::Execute() {
     if (Signal && Signal->HasProposalScreen()) return;
-    if (!SkinsPopUpActor) return;
+    if (!SkinsPopUpActor || !HasScreens(UIController)) return;
     HoldUntilDone(*this, AwaitSkinPopup(SkinsPopUpActor), "The new-skin popup");
 }
 
@@ -169,7 +172,7 @@ void ShowHeroCageCommand::Inject(Engine::Injector& injector) {
 void ShowHeroCageCommand::Execute() {
     if (!HeroCageService || !HeroCageService->ShouldForceShowPopup()) return;
     ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
-    if (ui && ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
+    if (!ui || ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
     HoldUntilDone(*this, ShowScreenAndWait<HeroCage::UI::UIHeroCagePopup>(UIController), "The hero cage");
 }
 

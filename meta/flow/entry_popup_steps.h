@@ -95,6 +95,7 @@ public:
 
     std::shared_ptr<::Bowfolk::Skins::SkinsPopUpActor> SkinsPopUpActor;
     std::shared_ptr<::Bowfolk::Signals::StartEntryPopupsChain> Signal;
+    std::shared_ptr<ControllerProvider> UIController;
 
 protected:
     void Execute() override;

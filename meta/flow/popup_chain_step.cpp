@@ -30,6 +30,10 @@ void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, s
     UnlockAfter(command.shared_from_this(), std::move(showing), std::move(step)).Forget();
 }
 
+bool HasScreens(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {
+    return controllers && controllers->instance();
+}
+
 namespace Detail {
 
 ::Thornvale::UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {

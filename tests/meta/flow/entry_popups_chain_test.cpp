@@ -249,4 +249,14 @@ TEST_F(EntryPopupsChainTest, APopupThatCannotBeMadeLetsTheChainGoOn) {
     EXPECT_EQ(w.controller->ActiveScreensCount(), 0);
 }
 
+TEST_F(EntryPopupsChainTest, AFiringBeforeAnyScreensIsUpUsesNothingUp) {
+    w.world.Destroy(w.canvas);
+    w.world.Step(2);
+    stages->SetPendingLevelFiveNoAdsChoice(true);
+    unlocks->announce = true;
+    Fire(false, nullptr, false);
+    EXPECT_TRUE(stages->PendingLevelFiveNoAdsChoice()) << "the choice was used up with nothing to show it on";
+    EXPECT_EQ(unlocks->asked, 0) << "announcements were tried with nothing to show them on";
+}
+
 }  // namespace

@@ -1,0 +1,33 @@
+#include "meta/flow/free_reward_startup_presenter.h"
+
+#include "battle/level/level_service.h"
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/di/signal_bus.h"
+#include "framework/game/menu_signals.h"
+#include "meta/flow/show_free_reward_command.h"
+#include "persistence/configs/features_config.h"
+#include "persistence/game_saves/game_save_components.h"
+
+namespace Thornvale::Bowfolk::Flow {
+
+void FreeRewardStartupPresenter::Inject(Engine::Injector& injector) {
+    SignalBus = injector.TryGet<Engine::SignalBus>();
+    AdDailyRewardSave = injector.TryGet<Save::AdDailyRewardSave>();
+    FeaturesConfig = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
+    LevelService = injector.TryGet<::Bowfolk::LevelService>();
+    Clock = injector.TryGet<Engine::IClock>();
+    if (!Clock)
+        if (Engine::World* world = injector.container().world()) Clock = world->sharedClock();
+}
+
+void FreeRewardStartupPresenter::LateInitialize() {
+    if (!SignalBus || !AdDailyRewardSave || !FeaturesConfig || !LevelService) return;
+    if (LevelService->CurrentLevel() < FeaturesConfig->AdDailyRewardsUnlockAtLevel) return;
+    if (!ShowFreeRewardCommand::RewardsAvailable(*AdDailyRewardSave, LocalNow(Clock.get()))) return;
+    SignalBus->Fire(::Bowfolk::Signals::StartEntryPopupsChain(false, {}, false));
+}
+
+}  // namespace Thornvale::Bowfolk::Flow

@@ -1,0 +1,227 @@
+// The free daily reward popup: tiles and main reward in the states the saved counters give, the
+// first tile free, the others after the rewarded action, and presses that must pay nothing.
+#include "economy/free_rewards/ui/daily_reward_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include "engine/core/game_object.h"
+#include "engine/datetime/date_time.h"
+#include "engine/log/log.h"
+
+#include "engine/serialization/json.h"
+#include "services/ads_analytics/contracts/i_popup_analytics.h"
+#include "services/ads_analytics/contracts/popup_analytics_session.h"
+#include "tests/economy/free_rewards/free_rewards_rig.h"
+
+namespace FreeRewardsTest {
+namespace {
+
+using State = DR::FreeRewardAsset::RewardState;
+using Thornvale::Wallet::Davizer;
+
+// Records each showing and its result.
+class RecordingAnalytics final : public Bowfolk::IPopupAnalytics {
+public:
+    std::vector<std::string> shows;
+    std::vector<std::string> results;
+    std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId,
+                                                         const std::string& reason,
+                                                         const std::string&) override {
+        shows.push_back(popupId + ":" + reason);
+        return std::make_shared<Bowfolk::PopupAnalyticsSession>(
+            [this](const std::string& r) { results.push_back(r); });
+    }
+};
+
+struct ScreenFixture : testing::Test {
+    ScreenFixture() {
+        std::vector<std::unique_ptr<DR::Rewards::RewardType>> tiles;
+        tiles.push_back(CurrencyTile("Gold", 10, 11, 1));
+        tiles.push_back(CurrencyTile("Gem", 2, 3, 1));
+        tiles.push_back(CurrencyTile("Gold", 20, 21, 1));
+        tiles.push_back(CurrencyTile("Gold", 30, 31, 1));
+        tiles.push_back(CurrencyTile("Gem", 4, 5, 1));
+        rig.SetChain(std::move(tiles));
+        rig.w.container.Bind<Bowfolk::IPopupAnalytics>().FromInstance(analytics);
+    }
+
+    DR::DailyRewardScreen& Open(int32_t index, int32_t claimed) {
+        rig.save->SetDailyRewardIndex(index);
+        rig.save->SetDailyRewardClaimedCount(claimed);
+        auto opening = rig.w.controller->AddScreenAsync<DR::DailyRewardScreen>();
+        EXPECT_TRUE(rig.w.Await(opening));
+        screen = opening.Result();
+        EXPECT_NE(screen, nullptr);
+        screen->SetupAnalytics("launch");
+        rig.w.controller->ShowScreen(screen);
+        rig.Frames(3);
+        return *screen;
+    }
+    std::vector<State> States() const {
+        std::vector<State> states;
+        for (DR::FreeRewardAsset* tile : screen->tiles()) states.push_back(tile->currentState());
+        return states;
+    }
+    DR::FreeRewardAsset& Tile(size_t i) const { return *screen->tiles().at(i); }
+    int Paid() const { return rig.Balance<Gold>() + 1000 * rig.Balance<Gem>(); }
+
+    Rig rig;
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    DR::DailyRewardScreen* screen = nullptr;
+};
+
+struct StatesCase {
+    int32_t index, claimed;
+    std::vector<State> tiles;
+    State main;
+    const char* progress;
+};
+class SavedCounters : public ScreenFixture, public testing::WithParamInterface<StatesCase> {};
+
+TEST_P(SavedCounters, GiveTheTileAndMainRewardStates) {
+    Open(GetParam().index, GetParam().claimed);
+    ASSERT_EQ(screen->tiles().size(), 5u);
+    EXPECT_EQ(States(), GetParam().tiles);
+    ASSERT_NE(screen->mainTile(), nullptr);
+    EXPECT_EQ(screen->mainTile()->currentState(), GetParam().main);
+    Engine::GameObject* value =
+        rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/Progress/Value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetComponent<Engine::Text>()->text(), GetParam().progress);
+    EXPECT_EQ(Tile(0).activeRewardText()->text(), "10-11");
+    EXPECT_FALSE(Tile(0).adIcon()->activeSelf()) << "the first tile is free";
+    EXPECT_TRUE(Tile(1).adIcon()->activeSelf());
+    EXPECT_TRUE(Tile(4).rays().front()->activeSelf());
+    EXPECT_FALSE(Tile(4).arrow()->activeSelf());
+    EXPECT_FALSE(Tile(3).rays().front()->activeSelf());
+    EXPECT_TRUE(Tile(3).arrow()->activeSelf());
+}
+
+constexpr State C = State::Claimed, A = State::Active, I = State::Inactive;
+INSTANTIATE_TEST_SUITE_P(Saves, SavedCounters,
+                         testing::Values(StatesCase{0, 0, {A, I, I, I, I}, I, "0/10"},
+                                         StatesCase{2, 9, {C, C, A, I, I}, I, "9/10"},
+                                         StatesCase{7, 10, {C, C, A, I, I}, A, "10/10"},
+                                         StatesCase{4, 14, {C, C, C, C, A}, A, "10/10"}));
+
+TEST_F(ScreenFixture, TheFirstTileIsPaidAtOnceAndAdvancesTheCounters) {
+    Open(0, 3);
+    const int gold = rig.Balance<Gold>();
+    Tile(0).ClaimReward();
+    EXPECT_EQ(rig.Balance<Gold>(), gold + 10);
+    EXPECT_TRUE(rig.rewards->placements.empty()) << "no rewarded action for the free tile";
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 1);
+    EXPECT_EQ(rig.save->DailyRewardClaimedCount(), 4);
+    EXPECT_EQ(States(), (std::vector<State>{C, A, I, I, I}));
+    EXPECT_EQ(analytics->shows, std::vector<std::string>{"free_daily_reward:launch"});
+}
+
+struct ActionCase {
+    Result result;
+    bool pays;
+};
+class RewardedTile : public ScreenFixture, public testing::WithParamInterface<ActionCase> {};
+
+TEST_P(RewardedTile, PaysOnlyWhenTheActionEndedWithDavizerOrAWatchedAd) {
+    Open(1, 1);
+    const int before = Paid();
+    Tile(1).ClaimReward();
+    ASSERT_EQ(rig.rewards->placements, std::vector<std::string>{"daily_reward"});
+    EXPECT_TRUE(screen->rewardPending());
+    // Presses while the action runs are ignored, the main reward's too.
+    Tile(1).ClaimReward();
+    Tile(2).ClaimReward();
+    EXPECT_EQ(rig.rewards->placements.size(), 1u);
+    EXPECT_EQ(Paid(), before);
+
+    rig.rewards->pending.TrySetResult(GetParam().result);
+    rig.Frames(1);
+    EXPECT_FALSE(screen->rewardPending());
+    EXPECT_EQ(Paid(), GetParam().pays ? before + 2000 : before);
+    EXPECT_EQ(rig.save->DailyRewardIndex(), GetParam().pays ? 2 : 1);
+    EXPECT_EQ(rig.save->DailyRewardClaimedCount(), GetParam().pays ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, RewardedTile,
+                         testing::Values(ActionCase{Result::Watched, true},
+                                         ActionCase{Result::UseDavizer, true},
+                                         ActionCase{Result::Closed, false}));
+
+TEST_F(ScreenFixture, PressesOnOtherTilesOrALockedMainRewardPayNothing) {
+    Open(2, 9);
+    const int before = Paid();
+    for (size_t i : {0u, 1u, 3u, 4u}) Tile(i).ClaimReward();
+    screen->mainTile()->ClaimReward();
+    EXPECT_EQ(Paid(), before);
+    EXPECT_TRUE(rig.rewards->placements.empty());
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 2);
+    EXPECT_EQ(rig.save->DailyRewardClaimedCount(), 9);
+}
+
+TEST_F(ScreenFixture, TheUnlockedMainRewardIsPaidAtOnceAndSpendsTheUnlockCount) {
+    Open(3, 12);
+    const int gold = rig.Balance<Gold>();
+    screen->mainTile()->ClaimReward();
+    EXPECT_EQ(rig.Balance<Gold>(), gold + 500);
+    EXPECT_TRUE(rig.rewards->placements.empty());
+    EXPECT_EQ(rig.save->DailyRewardClaimedCount(), 2);
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 3);
+    EXPECT_EQ(screen->mainTile()->currentState(), State::Inactive);
+}
+
+TEST_F(ScreenFixture, TheLastTileEndsTheChainUntilTheNextLocalDay) {
+    Open(4, 4);
+    rig.save->SetDailyRewardChainIndex(6);
+    Tile(4).ClaimReward();
+    rig.rewards->pending.TrySetResult(Result::Watched);
+    rig.Frames(1);
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 0);
+    EXPECT_EQ(rig.save->DailyRewardChainIndex(), 7);
+    const Engine::DateTime tomorrow = Engine::DateTime::Now(rig.w.world.clock()).Date().AddDays(1);
+    EXPECT_EQ(rig.save->NextDailyProposalTime().Ticks(), tomorrow.Ticks());
+    EXPECT_EQ(States(), (std::vector<State>{C, C, C, C, C}));
+    const int after = Paid();
+    Tile(0).ClaimReward();
+    EXPECT_EQ(Paid(), after) << "a finished chain pays no more";
+}
+
+TEST_F(ScreenFixture, WithoutChainsThePopupShowsNoTilesAndSaysSo) {
+    rig.chains->settings->ChainsRewards.clear();
+    Engine::LogCapture log;
+    Open(0, 0);
+    EXPECT_TRUE(screen->tiles().empty());
+    EXPECT_EQ(screen->mainTile(), nullptr);
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "[DailyRewardScreen] No reward chain to show; the free reward is not offered"});
+}
+
+TEST_F(ScreenFixture, WithoutAConsumerAClaimPaysNothingAndTheTileStaysToBeClaimed) {
+    const std::filesystem::path file = rig.w.assets.path() / "UI/Screens/DailyRewardScreen.json";
+    Engine::Json screenTemplate = Engine::Json::parse(std::ifstream(file));
+    screenTemplate["components"][1]["fields"].erase("consumer");
+    std::ofstream(file) << screenTemplate.dump();
+    Open(0, 0);
+    Engine::LogCapture log;
+    Tile(0).ClaimReward();
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 0);
+    EXPECT_EQ(rig.save->DailyRewardClaimedCount(), 0);
+    EXPECT_EQ(States(), (std::vector<State>{A, I, I, I, I}));
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "[DailyRewardScreen] No reward consumer on the popup; the tile stays unclaimed"});
+}
+
+TEST_F(ScreenFixture, TheCloseButtonClosesThePopup) {
+    Open(0, 0);
+    ASSERT_TRUE(rig.w.driver.Click("ScreenCanvas/Screens/DailyRewardScreen/Panel/CloseButton"));
+    rig.Frames(60);
+    EXPECT_FALSE(rig.w.controller->HasActiveScreen<DR::DailyRewardScreen>());
+    EXPECT_EQ(analytics->results, std::vector<std::string>{"close"});
+}
+
+}  // namespace
+}  // namespace FreeRewardsTest
