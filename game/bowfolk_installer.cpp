@@ -124,8 +124,11 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindLevelCollection(container);
     FromResourceSettings(container.Bind<Islands::IslandsCollection>(), SettingsPath);
     BindTutorialsSettings(container);
-    // The free daily reward chains (Settings/ChainRewardsCollection).
+    // The free daily reward chains (Settings/ChainRewardsCollection) and the factory of their
+    // tiles. The popup that makes the tiles lives on the loading scene's canvas, which does not
+    // see the battle scene's bindings, so the factory is bound here.
     Thornvale::Bowfolk::Meta::DailyReward::BindChainRewardsCollection(container);
+    Thornvale::Bowfolk::Meta::DailyReward::BindFreeRewardAssetFactory(container);
     BindContentLoader(container);
     container.Bind<Thornvale::Sound::MusicController>()
         .FromComponentInNewPrefab("MusicController")

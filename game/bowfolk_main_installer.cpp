@@ -18,7 +18,6 @@
 #include "economy/catalogue/bowfolk_item.h"
 #include "economy/chests/chest_opening_ui_actor.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
-#include "economy/free_rewards/free_rewards_bindings.h"
 #include "economy/wallet/debug/wallet_debug_placer.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "framework/services/sound_manager.h"
@@ -88,7 +87,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
     Gods::BindStatuesManager(container);
-    Thornvale::Bowfolk::Meta::DailyReward::BindFreeRewardAssetFactory(container);
+    // FreeRewardAssetFactory: bound with the chains, for the screens of the loading scene's canvas.
     Chests::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools
     BindShootTutorialSettings(container);
