@@ -140,10 +140,11 @@ void ShowFeatureUnlockCommand::Execute() {
     // An announcement counts as made once it is tried: without screens it would be lost.
     ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
     if (!FeatureUnlockService || !ui) return;
-    // Held by the service until the last announcement has closed.
-    auto self = shared_from_this();
-    const bool queued = FeatureUnlockService->TryShowFeatureUnlocks(ui, [self] {
-        static_cast<Core::LockableCommand&>(*self).Unlock();
+    // The running sequence keeps this step; the service only reaches it while it lives, so a
+    // popup still up at shutdown does not keep the two alive through each other.
+    std::weak_ptr<Core::ICommand> weak = weak_from_this();
+    const bool queued = FeatureUnlockService->TryShowFeatureUnlocks(ui, [weak] {
+        if (auto self = weak.lock()) static_cast<Core::LockableCommand&>(*self).Unlock();
     });
     if (queued) Lock();
 }
