@@ -40,6 +40,7 @@
 #include "meta/daily_rewards/daily_rewards_bindings.h"
 #include "meta/meta_registration.h"
 #include "meta/notifications/bowfolk/notifications_bindings.h"
+#include "meta/flow/level_start/level_start_bindings.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
@@ -192,7 +193,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     DeclareMainGameSignals(container.signalBus());
 
     // StartEntryPopupsChain flow: comes with the meta flow
-    // LevelStarted flow: comes with the meta flow
+    // Every level start: the start-animation wait, the start buffs, the hero balloon, the shooting tutorials.
+    Thornvale::Bowfolk::LevelFlow::BindLevelStartChain(container);
 
     // Reward particles: RewardParticlesSettings, ParticlesAttractors, the RewardParticlesWindow
     // provider and the ticked RewardParticles service.
