@@ -90,6 +90,25 @@ class HeroCageButtonStandIn : public Engine::Component {
 class MapButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIMapButton)
 };
+// The same for the meta flow's screen access of the menu's bottom panel buttons.
+class BattleScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(BattleScreenAccess)
+};
+class ShopScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(ShopScreenAccess)
+};
+class HeroScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(HeroScreenAccess)
+};
+class GodsScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(GodsScreenAccess)
+};
+class SkinsScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(SkinsScreenAccess)
+};
+class ScreenAccessButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIScreenAccessButton)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -142,6 +161,12 @@ struct ScreenWorld {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
         if (!registry.Find(HeroCageButtonStandIn::kTypeName)) registry.Register<HeroCageButtonStandIn>();
         if (!registry.Find(MapButtonStandIn::kTypeName)) registry.Register<MapButtonStandIn>();
+        RegisterUnlessPresent<BattleScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<ShopScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<HeroScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<GodsScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<SkinsScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<ScreenAccessButtonStandIn>(registry);
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =
@@ -151,6 +176,11 @@ struct ScreenWorld {
         EXPECT_NE(controller, nullptr);
         world.Step(1);
         return *controller;
+    }
+
+    template <typename T>
+    static void RegisterUnlessPresent(Engine::ComponentRegistry& registry) {
+        if (!registry.Find(T::kTypeName)) registry.Register<T>();
     }
 
     std::shared_ptr<UI::UIWindowCache> cache() { return container.Resolve<UI::UIWindowCache>(); }
