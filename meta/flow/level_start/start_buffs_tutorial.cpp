@@ -88,8 +88,10 @@ void StartBuffsTutorial::Update() {
         Finish();
         return;
     }
-    if (Engine::GameObject* pointer = pointer_.Get())
-        pointer->transform().SetPosition(taught->transform().position());
+    // Rest on the buff's own button, where the tap goes.
+    const Engine::Button* button = taught->gameObject().GetComponentInChildren<Engine::Button>();
+    const Engine::Transform& target = button ? button->transform() : taught->transform();
+    if (Engine::GameObject* pointer = pointer_.Get()) pointer->transform().SetPosition(target.position());
 }
 
 void StartBuffsTutorial::Finish() {
