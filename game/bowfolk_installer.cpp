@@ -42,6 +42,7 @@
 #include "meta/flow/entry_popups_chain.h"
 #include "meta/meta_registration.h"
 #include "meta/notifications/bowfolk/notifications_bindings.h"
+#include "meta/flow/level_start/level_start_bindings.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
@@ -198,7 +199,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
 
     // The menu's waiting popups, one at a time, on every arrival in the menu.
     Thornvale::Bowfolk::Flow::BindEntryPopupsChain(container);
-    // LevelStarted flow: comes with the meta flow
+    // Every level start: the start-animation wait, the start buffs, the hero balloon, the shooting tutorials.
+    Thornvale::Bowfolk::LevelFlow::BindLevelStartChain(container);
 
     // Reward particles: RewardParticlesSettings, ParticlesAttractors, the RewardParticlesWindow
     // provider and the ticked RewardParticles service.

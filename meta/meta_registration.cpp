@@ -17,7 +17,11 @@
 #include "meta/features/feature_unlock_service.h"
 #include "meta/features/features_unlock_settings.h"
 #include "meta/features/features_unlock_status.h"
+#include "meta/features/screen_access/hero_screen_access.h"
+#include "meta/features/screen_access/screen_access.h"
+#include "meta/features/screen_access/ui_screen_access_button.h"
 #include "meta/features/ui/ui_feature_unlock_popup.h"
+#include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/force_update/view/force_update_reward_window.h"
@@ -69,6 +73,14 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::RewardItemView>();
+    // The level-start flow's tutorial and the main menu's guarded panel buttons.
+    registry.Register<Thornvale::Bowfolk::LevelFlow::StartBuffsTutorial>();
+    registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
+    registry.Register<Thornvale::Bowfolk::UI::ShopScreenAccess>();
+    registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
+    registry.Register<Thornvale::Bowfolk::UI::GodsScreenAccess>();
+    registry.Register<Thornvale::Bowfolk::UI::SkinsScreenAccess>();
+    registry.Register<Thornvale::Bowfolk::UI::UIScreenAccessButton>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -8,6 +8,11 @@ namespace Thornvale::UI {
 // game's battle screen fills in its panels (abilities, health bars, peeks).
 class UIGameScreen : public UIScreen {
     BOWFOLK_COMPONENT(UIGameScreen)
+
+public:
+    // Starts the current level's shooting tutorial once the level-start flow is through. The plain
+    // battle screen carries no shooting tutorial, so it has nothing to begin.
+    virtual void ShowShootTutorials() {}
 };
 
 }  // namespace Thornvale::UI

@@ -153,7 +153,11 @@ TEST(BattleArmiesEndToEnd, APlayerArmyMeetsTheEnemyArmyFightsOnTheNavMeshUntilOn
         {"step": "wait", "object": "ScreenCanvas/Screens/UIMenuScreen", "active": true},
         {"step": "wait", "seconds": 1},
         {"step": "tap", "path": "UIMenuScreen/PlayButton"},
-        {"step": "wait", "signal": "TurnBegin"}]})";
+        {"step": "wait", "signal": "TurnBegin"},
+        {"step": "wait", "object": "ScreenCanvas/Screens/SpotlightPopup", "active": true},
+        {"step": "wait", "seconds": 0.5},
+        {"step": "tap", "path": "SpotlightPopup/TapArea"},
+        {"step": "wait", "object": "ScreenCanvas/Screens/SpotlightPopup", "active": false}]})";
     ASSERT_TRUE(AppTestSupport::PlayReplay(game, opening.string()).passed);
 
     // Eight swordsmen in two columns in front of the castle, registered for the battle.

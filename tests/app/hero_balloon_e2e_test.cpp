@@ -44,8 +44,7 @@ TEST(HeroBalloonEndToEnd, MerlinsFirstOfferComesFreeWithTheSpotlightAndItsTapPut
     EXPECT_TRUE(manager.IsBalloonLevel());
     ASSERT_EQ(heroes->HeroesCount(), 0);
 
-    int calls = 0;
-    manager.TryShowBallon([&] { ++calls; });
+    // The level-start flow lets the balloon in once the start animation is over.
     Bowfolk::HeroBalloon* balloon = manager.balloon();
     ASSERT_NE(balloon, nullptr) << game.Summary();
     ASSERT_TRUE(game.RunUntil([&] { return balloon->isSetup(); }, 600)) << game.Summary();
@@ -65,7 +64,6 @@ TEST(HeroBalloonEndToEnd, MerlinsFirstOfferComesFreeWithTheSpotlightAndItsTapPut
     // With BOWFOLK_PICTURE_DIR set, a picture of the offer is kept there to look at.
     if (const char* out = std::getenv("BOWFOLK_PICTURE_DIR"); out && game.backend())
         game.backend()->ReadFrame().WritePng(std::filesystem::path(out) / "hero_balloon.png");
-    EXPECT_EQ(calls, 0);
 
     spotlights.front()->OnTap();
     ASSERT_TRUE(game.RunUntil([&] { return heroes->HeroesCount() == 1; }, 300)) << game.Summary();
@@ -73,7 +71,6 @@ TEST(HeroBalloonEndToEnd, MerlinsFirstOfferComesFreeWithTheSpotlightAndItsTapPut
     ASSERT_NE(merlin, nullptr);
     EXPECT_EQ(merlin->heroArchetype().StoredSaveName(), "Merlin");
     game.RunFor(3.0);
-    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(game.world().FindObjectsOfType<Bowfolk::HeroBalloon>().empty()) << "the balloon flew away";
 }
 

@@ -111,6 +111,25 @@ private:
 class DailyRewardsButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(DailyRewardsButton)
 };
+// The same for the meta flow's screen access of the menu's bottom panel buttons.
+class BattleScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(BattleScreenAccess)
+};
+class ShopScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(ShopScreenAccess)
+};
+class HeroScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(HeroScreenAccess)
+};
+class GodsScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(GodsScreenAccess)
+};
+class SkinsScreenAccessStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(SkinsScreenAccess)
+};
+class ScreenAccessButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIScreenAccessButton)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -166,6 +185,12 @@ struct ScreenWorld {
         if (!registry.Find(CurrencyViewAttractorStandIn::kTypeName))
             registry.Register<CurrencyViewAttractorStandIn>();
         if (!registry.Find(DailyRewardsButtonStandIn::kTypeName)) registry.Register<DailyRewardsButtonStandIn>();
+        RegisterUnlessPresent<BattleScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<ShopScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<HeroScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<GodsScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<SkinsScreenAccessStandIn>(registry);
+        RegisterUnlessPresent<ScreenAccessButtonStandIn>(registry);
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =
@@ -175,6 +200,11 @@ struct ScreenWorld {
         EXPECT_NE(controller, nullptr);
         world.Step(1);
         return *controller;
+    }
+
+    template <typename T>
+    static void RegisterUnlessPresent(Engine::ComponentRegistry& registry) {
+        if (!registry.Find(T::kTypeName)) registry.Register<T>();
     }
 
     std::shared_ptr<UI::UIWindowCache> cache() { return container.Resolve<UI::UIWindowCache>(); }

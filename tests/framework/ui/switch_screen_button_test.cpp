@@ -26,7 +26,7 @@ TEST_F(SwitchScreenButtonFixture, TheMenusGodsButtonClosesTheMenuAndShowsTheScre
     // The gods screen's own classes live above this layer: a plain screen stands in under its key.
     w.Write("UI/Screens/UIGodsScreen", ScreenTest::ScreenTemplate("UIGodsScreen", "PlainScreen"));
     Thornvale::UI::UIController& c = OpenMenu();
-    ASSERT_TRUE(w.driver.Click("UIMenuScreen/GodsButton"));
+    ASSERT_TRUE(w.driver.Click("UIMenuScreen/BottomPanel/GodsButton"));
     w.world.Step(40);
     ScreenTest::PlainScreen* gods = nullptr;
     EXPECT_TRUE(c.TryGetActiveScreen<ScreenTest::PlainScreen>(gods));

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "engine/di/fwd.h"
+#include "framework/commands/lockable_command.h"
+
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+namespace Thornvale::UI {
+class UIController;
+}
+
+namespace Thornvale::Bowfolk::LevelFlow {
+
+// The level-start flow's last step: starts the level's shooting tutorial on the battle screen.
+// It never holds the flow.
+class ShowShootTutorialsCommand final : public Core::LockableCommand {
+public:
+    // Takes IProvider<UIController>.
+    void Inject(Engine::Injector& injector);
+
+protected:
+    void Execute() override;
+
+private:
+    std::shared_ptr<Core::IProvider<Thornvale::UI::UIController>> controllers_;
+};
+
+}  // namespace Thornvale::Bowfolk::LevelFlow

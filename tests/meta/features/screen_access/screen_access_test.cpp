@@ -1,0 +1,164 @@
+// The main menu's bottom panel from its shipped template: each button asks its screen access, a
+// locked one shows "Lvl" and the opening level and ignores taps, and the buttons ask again when the
+// features' status changes or a hero is recruited.
+#include "meta/features/screen_access/screen_access.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collection/contracts/i_hero_manager.h"
+#include "economy/economy_registration.h"
+#include "engine/di/signal_bus.h"
+#include "framework/commands/provider.h"
+#include "framework/game/progression_signals.h"
+#include "framework/ui/i_level_starter.h"
+#include "framework/ui/ui_menu_screen.h"
+#include "meta/features/i_features_unlock_status.h"
+#include "meta/features/screen_access/hero_screen_access.h"
+#include "meta/features/screen_access/ui_screen_access_button.h"
+#include "persistence/configs/features_config.h"
+#include "tests/framework/ui/screen_test_world.h"
+
+namespace {
+
+using Thornvale::Bowfolk::UI::UIScreenAccessButton;
+
+class FakeLevel final : public Engine::Component, public Thornvale::UI::ILevelStarter {
+public:
+    int levelId = 0;
+    void StartLevel() override {}
+    int LevelId() const override { return levelId; }
+};
+
+class FakeHeroes final : public Engine::Component, public Bowfolk::IHeroManager {
+public:
+    int owned = 0;
+    const std::vector<Bowfolk::Settings::HeroArchetype>& Heroes() const override { return heroes_; }
+    void InitHeroes() override {}
+    int HeroCount() const override { return owned; }
+    bool HaveGemsBuyAnyHero() const override { return false; }
+    bool IsBalloonLevel() const override { return false; }
+    void TryShowBallon(std::function<void()> callback) override { callback(); }
+
+private:
+    std::vector<Bowfolk::Settings::HeroArchetype> heroes_;
+};
+
+class FakeUnlockStatus final : public Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus {
+public:
+    bool IsUnlocked(Thornvale::Bowfolk::Save::FeatureKey) const override { return false; }
+    Engine::Event<>& Updated() override { return updated; }
+    Engine::Event<> updated;
+};
+
+struct ScreenAccessTest : testing::Test {
+    ScreenAccessTest() {
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
+        Engine::RegisterEngineComponents(registry);
+        // The menu's currency nodes carry the reward particles' attractors.
+        Bowfolk::RegisterEconomyComponents(registry);
+        registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::ShopScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::GodsScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::SkinsScreenAccess>();
+        registry.Register<UIScreenAccessButton>();
+        w.Write("UI/Screens/UIShopScreen", ScreenTest::ScreenTemplate("UIShopScreen", "PlainScreen"));
+
+        Engine::DiContainer& c = w.container;
+        c.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(config);
+        c.Bind<Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus>().FromInstance(
+            std::static_pointer_cast<Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus>(status));
+        Thornvale::Core::BindProvider<Thornvale::UI::ILevelStarter>(c);
+        Thornvale::Core::BindProvider<Bowfolk::IHeroManager>(c);
+        level = w.world.CreateGameObject("Level")->AddComponent<FakeLevel>();
+        heroes = w.world.CreateGameObject("HeroManager")->AddComponent<FakeHeroes>();
+        c.Resolve<Thornvale::Core::IRegistry<Thornvale::UI::ILevelStarter>>()->Registry(level);
+        c.Resolve<Thornvale::Core::IRegistry<Bowfolk::IHeroManager>>()->Registry(heroes);
+        c.signalBus().DeclareSignal<Bowfolk::Signals::RecruitedNewHero>();
+
+        config->ShopUnlockAtLevel = 3;
+        config->HeroesUnlockAtLevel = 10;
+        config->HeroCountToUnlock = 1;
+        config->GodsUnlockAtLevel = 4;
+        config->SkinsUnlockAtLevel = 15;
+    }
+
+    void OpenMenu() {
+        Thornvale::UI::UIController& c = w.controller ? *w.controller : w.Open();
+        auto menu = c.SwitchScreenToAsync<Thornvale::UI::UIMenuScreen>();
+        ASSERT_TRUE(w.Await(menu));
+        c.ShowScreen(menu.Result());
+        w.world.Step(40);
+    }
+    static std::string Path(const std::string& button) { return "UIMenuScreen/BottomPanel/" + button; }
+    // "open", or the lock's text while locked.
+    std::string Shows(const std::string& button) const {
+        const bool locked = w.driver.IsActive(Path(button) + "/Lock");
+        EXPECT_EQ(w.driver.IsInteractable(Path(button)), !locked) << button;
+        return locked ? w.driver.ReadText(Path(button) + "/Lock/Text") : "open";
+    }
+    bool MenuOpen() const { return w.controller->HasActiveScreen<Thornvale::UI::UIMenuScreen>(); }
+
+    ScreenTest::ScreenWorld w;
+    std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> config =
+        std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
+    std::shared_ptr<FakeUnlockStatus> status = std::make_shared<FakeUnlockStatus>();
+    FakeLevel* level = nullptr;
+    FakeHeroes* heroes = nullptr;
+};
+
+TEST_F(ScreenAccessTest, EachPanelButtonShowsItsLockWithTheOpeningLevelNumberOrStandsOpen) {
+    struct Case {
+        int levelId;
+        std::vector<std::string> battleShopHeroesGodsSkins;
+    };
+    const Case cases[] = {
+        {0, {"open", "Lvl 4", "Lvl 11", "Lvl 5", "Lvl 16"}},
+        {2, {"open", "Lvl 4", "Lvl 11", "Lvl 5", "Lvl 16"}},
+        {3, {"open", "open", "Lvl 11", "Lvl 5", "Lvl 16"}},
+        {15, {"open", "open", "open", "open", "open"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelId);
+        level->levelId = c.levelId;
+        OpenMenu();
+        std::vector<std::string> shown;
+        for (const char* button : {"BattleButton", "ShopButton", "HeroesButton", "GodsButton", "SkinsButton"})
+            shown.push_back(Shows(button));
+        EXPECT_EQ(shown, c.battleShopHeroesGodsSkins);
+    }
+}
+
+TEST_F(ScreenAccessTest, ALockedButtonIgnoresATapAndOpensOnceTheFeaturesStatusSaysSo) {
+    level->levelId = 2;
+    OpenMenu();
+    w.driver.Click(Path("ShopButton"));
+    w.world.Step(40);
+    EXPECT_TRUE(MenuOpen()) << "the locked shop does not open";
+    EXPECT_FALSE(w.controller->HasActiveScreen<ScreenTest::PlainScreen>());
+
+    level->levelId = 3;
+    EXPECT_EQ(Shows("ShopButton"), "Lvl 4") << "nothing is asked until the status changes";
+    status->updated.Invoke();
+    EXPECT_EQ(Shows("ShopButton"), "open");
+    ASSERT_TRUE(w.driver.Click(Path("ShopButton")));
+    w.world.Step(40);
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_TRUE(w.controller->HasActiveScreen<ScreenTest::PlainScreen>());
+}
+
+TEST_F(ScreenAccessTest, RecruitingEnoughHeroesBeforeTheirLevelOpensTheHeroesButtonAtOnce) {
+    level->levelId = 4;
+    OpenMenu();
+    EXPECT_EQ(Shows("HeroesButton"), "Lvl 11");
+    heroes->owned = 1;
+    w.container.signalBus().Fire(Bowfolk::Signals::RecruitedNewHero{"Merlin"});
+    EXPECT_EQ(Shows("HeroesButton"), "open");
+    EXPECT_EQ(Shows("ShopButton"), "open");
+}
+
+}  // namespace
