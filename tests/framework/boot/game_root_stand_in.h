@@ -4,6 +4,7 @@
 // services, the music and the network check), the game's signals, and the loading scene's
 // installer. The game's own tests boot the real composition root.
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -14,6 +15,9 @@
 #include "engine/di/signal_bus.h"
 #include "engine/scene/component_registry.h"
 #include "engine/serialization/field_visitor.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/boot/i_module_initializer.h"
 #include "framework/boot/internet_connection_checker.h"
 #include "framework/boot/module_catalog.h"
@@ -81,12 +85,45 @@ private:
     Engine::Ref<Engine::Transform> parent;
 };
 
+// The same for the update prompt the loading scene keeps hidden, and its reward slots.
+class RewardItemViewStandIn final : public Engine::Component {
+    BOWFOLK_COMPONENT(RewardItemView)
+
+public:
+    void Visit(Engine::FieldVisitor& v) override {
+        v.Field("amountText", amountText);
+        v.Field("iconImage", iconImage);
+    }
+
+private:
+    Engine::Ref<Engine::Text> amountText;
+    Engine::Ref<Engine::Image> iconImage;
+};
+
+class ForceUpdateWindowStandIn final : public Engine::Component {
+    BOWFOLK_COMPONENT(ForceUpdateWindow)
+
+public:
+    void Visit(Engine::FieldVisitor& v) override {
+        v.Field("laterButton", laterButton);
+        v.Field("updateButton", updateButton);
+        v.Field("rewardItems", rewardItems);
+    }
+
+private:
+    Engine::Ref<Engine::Button> laterButton;
+    Engine::Ref<Engine::Button> updateButton;
+    std::vector<Engine::Ref<RewardItemViewStandIn>> rewardItems;
+};
+
 inline void RegisterGameRootStandIn(Engine::World& world) {
     Thornvale::Core::ModuleCatalog::Of(world).Add<GameModuleStandIn>(
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
     registry.Register<BowfolkLoaderInstaller>();
     if (!registry.Find(RewardParticlesWindowStandIn::kTypeName)) registry.Register<RewardParticlesWindowStandIn>();
+    if (!registry.Find(RewardItemViewStandIn::kTypeName)) registry.Register<RewardItemViewStandIn>();
+    if (!registry.Find(ForceUpdateWindowStandIn::kTypeName)) registry.Register<ForceUpdateWindowStandIn>();
 }
 
 }  // namespace BootTestSupport
