@@ -95,7 +95,7 @@ TEST(AbilityPanelEndToEnd, TheThirdAbilityLocksThePanelUntilTheNextTurnAndTheArm
     ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
         << game.Summary();
     game.RunFor(0.6);
-    game.CloseOfferPopups();
+    game.CloseMenuPopups();
     ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
     ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
     game.RunFor(0.5);

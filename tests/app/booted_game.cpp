@@ -16,10 +16,12 @@
 #include "engine/window/gl_backend.h"
 #include "framework/boot/scene_context_component.h"
 #include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_game_screen.h"
+#include "framework/ui/ui_menu_screen.h"
 #include "game/game_session.h"
 #include "persistence/saves/save_packer.h"
 #include "persistence/saves/save_value_json.h"
-#include "screens/offers/ui_offer_popup.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace AppTestSupport {
@@ -93,12 +95,26 @@ bool BootedGame::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-int BootedGame::CloseOfferPopups() {
-    const auto open = [this] { return world().FindObjectsOfType<UI::Screens::UIOfferPopup>(); };
-    const std::vector<UI::Screens::UIOfferPopup*> popups = open();
-    for (UI::Screens::UIOfferPopup* popup : popups) popup->Decline();
-    if (!popups.empty()) RunUntil([&] { return open().empty(); }, 600);
-    return static_cast<int>(popups.size());
+int BootedGame::CloseMenuPopups() {
+    constexpr int kQuietFrames = 90;
+    constexpr int kMostFrames = 3600;
+    int closed = 0;
+    int quiet = 0;
+    for (int frame = 0; frame < kMostFrames && quiet < kQuietFrames; ++frame) {
+        bool any = false;
+        for (Thornvale::UI::UIController* ui : world().FindObjectsOfType<Thornvale::UI::UIController>())
+            for (Thornvale::UI::UIScreen* screen : ui->ActiveScreens()) {
+                if (!screen || screen->IsClosing()) continue;
+                if (dynamic_cast<Thornvale::UI::UIMenuScreen*>(screen) || dynamic_cast<Thornvale::UI::UIGameScreen*>(screen))
+                    continue;
+                screen->Close(false);
+                ++closed;
+                any = true;
+            }
+        Frame();
+        quiet = any ? 0 : quiet + 1;
+    }
+    return closed;
 }
 
 void BootedGame::RunFor(double seconds) {

@@ -64,9 +64,11 @@ public:
     void RunFor(double seconds);
     // Game time in seconds.
     double Now() const;
-    // Declines every offer popup open over the menu and plays until they are gone; how many there
-    // were. A returning player's first menu visit may open one before the menu can be used.
-    int CloseOfferPopups();
+    // Closes every popup the menu's arrival opens (the offer, the daily rewards, announcements, the
+    // new skin, the hero cage...) as each comes, and plays until none has come for a second and a
+    // half; how many there were. A returning player's menu visit may open several one after another
+    // before the menu can be used.
+    int CloseMenuPopups();
 
     Engine::World& world();
     Bowfolk::GameSession& session() { return *session_; }

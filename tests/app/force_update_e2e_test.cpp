@@ -126,7 +126,7 @@ TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
     Engine::UiDriver ui(game.world());
     ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400)) << game.Summary();
     game.RunFor(0.6);
-    game.CloseOfferPopups();
+    game.CloseMenuPopups();
 
     // An earlier start asked for this very version: the reward is owed now.
     auto save = game.project().Resolve<ForceUpdate::ForceUpdateSave>();

@@ -32,6 +32,7 @@ TEST(HeroBalloonEndToEnd, MerlinsFirstOfferComesFreeWithTheSpotlightAndItsTapPut
     ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
         << game.Summary();
     game.RunFor(0.6);
+    game.CloseMenuPopups();
     ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
     ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
     Engine::DiContainer* scene = game.battleScene();

@@ -35,7 +35,7 @@ struct CageRun {
     bool AtMenu() {
         if (!game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400)) return false;
         game.RunFor(0.6);
-        game.CloseOfferPopups();
+        game.CloseMenuPopups();
         return true;
     }
     // From the menu: plays the level, wins it at once and moves on to the next level's menu.

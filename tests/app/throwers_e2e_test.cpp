@@ -39,7 +39,7 @@ bool ToFirstTurn(BootedGame& game) {
     Engine::UiDriver ui(game.world());
     if (!game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200)) return false;
     game.RunFor(0.6);
-    game.CloseOfferPopups();
+    game.CloseMenuPopups();
     return ui.Click("UIMenuScreen/PlayButton") && game.RunUntilPlayersFirstTurn();
 }
 
