@@ -9,6 +9,7 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/failure_text.h"
 #include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_menu_screen.h"
 #include "meta/daily_rewards/daily_rewards.h"
 #include "meta/daily_rewards/ui/daily_rewards_window.h"
 #include "meta/notifications/bowfolk/notification_permission_checker.h"
@@ -48,7 +49,9 @@ void ShowDailyRewardCommand::Execute() {
         Engine::Log::Error("[DailyRewards] No screen controller; the calendar window is not shown");
         return;
     }
-    if (ui->HasActiveScreen<DailyRewardsWindow>()) return;
+    // Before the menu is up the window would be closed by the menu's arrival; the menu's own
+    // firing shows it.
+    if (!ui->HasActiveScreen<Thornvale::UI::UIMenuScreen>() || ui->HasActiveScreen<DailyRewardsWindow>()) return;
     Lock();
     Show(std::static_pointer_cast<ShowDailyRewardCommand>(shared_from_this())).Forget();
 }

@@ -97,7 +97,7 @@ void ShowLevelFiveNoAdsChoiceCommand::Inject(Engine::Injector& injector) {
 
 void ShowLevelFiveNoAdsChoiceCommand::Execute() {
     if (!GameStagesSave || !GameStagesSave->PendingLevelFiveNoAdsChoice()) return;
-    if (!HasScreens(UIController)) return;
+    if (!MenuIsUp(UIController)) return;
     // Offered at most once, also when the player bought the advertisements away meanwhile.
     GameStagesSave->SetPendingLevelFiveNoAdsChoice(false);
     if (AdsSave && AdsSave->NoAdsBought()) return;
@@ -116,7 +116,7 @@ void WaitProposalPopupsCommand::Inject(Engine::Injector& injector) {
 
 void WaitProposalPopupsCommand::Execute() {
     if (!Signal) return;
-    if (Signal->HasSlingshotProposal() && HasScreens(UIController)) {
+    if (Signal->HasSlingshotProposal() && MenuIsUp(UIController)) {
         HoldUntilDone(*this, ShowSlingshotProposal(UIController, ProposalsSave, LevelService),
                       "The slingshot proposal");
         return;
@@ -137,9 +137,9 @@ void ShowFeatureUnlockCommand::Inject(Engine::Injector& injector) {
 }
 
 void ShowFeatureUnlockCommand::Execute() {
-    // An announcement counts as made once it is tried: without screens it would be lost.
+    // An announcement counts as made once it is tried: before the menu is up it would be lost.
     ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
-    if (!FeatureUnlockService || !ui) return;
+    if (!FeatureUnlockService || !MenuIsUp(UIController)) return;
     // The running sequence keeps this step; the service only reaches it while it lives, so a
     // popup still up at shutdown does not keep the two alive through each other.
     std::weak_ptr<Core::ICommand> weak = weak_from_this();
@@ -159,7 +159,7 @@ void ShowSkinsPopUpCommand::Inject(Engine::Injector& injector) {
 
 void ShowSkinsPopUpCommand::Execute() {
     if (Signal && Signal->HasProposalScreen()) return;
-    if (!SkinsPopUpActor || !HasScreens(UIController)) return;
+    if (!SkinsPopUpActor || !MenuIsUp(UIController)) return;
     HoldUntilDone(*this, AwaitSkinPopup(SkinsPopUpActor), "The new-skin popup");
 }
 
@@ -173,7 +173,7 @@ void ShowHeroCageCommand::Inject(Engine::Injector& injector) {
 void ShowHeroCageCommand::Execute() {
     if (!HeroCageService || !HeroCageService->ShouldForceShowPopup()) return;
     ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
-    if (!ui || ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
+    if (!MenuIsUp(UIController) || ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
     HoldUntilDone(*this, ShowScreenAndWait<HeroCage::UI::UIHeroCagePopup>(UIController), "The hero cage");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/routines/operation_canceled.h"
+#include "framework/ui/ui_menu_screen.h"
 
 namespace Thornvale::Bowfolk::Flow {
 
@@ -30,8 +31,9 @@ void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, s
     UnlockAfter(command.shared_from_this(), std::move(showing), std::move(step)).Forget();
 }
 
-bool HasScreens(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {
-    return controllers && controllers->instance();
+bool MenuIsUp(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {
+    ::Thornvale::UI::UIController* ui = controllers ? controllers->instance() : nullptr;
+    return ui && ui->HasActiveScreen<::Thornvale::UI::UIMenuScreen>();
 }
 
 namespace Detail {

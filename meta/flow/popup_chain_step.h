@@ -16,8 +16,10 @@ namespace Thornvale::Bowfolk::Flow {
 // is kept alive until then.
 void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, std::string step);
 
-// Whether a scene with screens is up to show a popup on.
-bool HasScreens(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers);
+// Whether the main menu is up to show an entry popup over. A firing that comes earlier (the
+// start-up's, on the loading screen) would have its popup closed by the menu's arrival before
+// the player could answer it.
+bool MenuIsUp(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers);
 
 // Makes the screen T (by its class key, or `key` when given) on top of the open screens, lets
 // `setup` prepare it, shows it and completes when it has closed. A screen that cannot be made

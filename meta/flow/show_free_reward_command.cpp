@@ -13,6 +13,7 @@
 #include "framework/commands/provider.h"
 #include "framework/game/menu_signals.h"
 #include "framework/ui/ui_controller.h"
+#include "meta/flow/popup_chain_step.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/settings/settings_instance.h"
@@ -56,8 +57,9 @@ void ShowFreeRewardCommand::Execute() {
     if (Signal && Signal->HasProposalScreen()) return;
     if (!RewardsAvailable()) return;
     Thornvale::UI::UIController* controller = UIController ? UIController->instance() : nullptr;
-    // Before the menu's scene is up there is nowhere to show the popup; a later firing shows it.
-    if (!controller || controller->HasActiveScreen<DailyRewardScreen>()) return;
+    // Before the menu is up the popup would be closed by the menu's arrival unanswered; the
+    // menu's own firing shows it.
+    if (!MenuIsUp(UIController) || controller->HasActiveScreen<DailyRewardScreen>()) return;
     if (Chains) {
         const std::shared_ptr<Meta::DailyReward::ChainRewardsCollection> chains = Chains->S();
         if (!chains || chains->ChainsRewards.empty()) {

@@ -1,10 +1,15 @@
 // The daily reward calendar in the built game: a returning player at level 13 (the old-key
-// fixture tests/fixtures/calendar/) finds the calendar unlocked on the first start, opens it from
-// the menu button (tests/scripts/calendar.json), and closing the window takes day 1; the picture
-// of the open window is drawn and the next start loads the claim.
+// fixture tests/fixtures/calendar/) meets the menu's popup chain on the first start
+// (tests/scripts/calendar.json): the offer, the calendar over it, whose closing takes day 1, the
+// reminders question answered later, then the offer closed; the Shop button stays locked. The
+// picture of the open window is drawn, day 1's land-scaled gold and its vibration are recorded,
+// and the next start loads the claim and the one question asked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/game_run.h"
@@ -19,7 +24,7 @@ using AppTestSupport::ReadJson;
 
 const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
-TEST(CalendarEndToEnd, TheMenuButtonOpensTheCalendarAndClosingItTakesTheFirstDay) {
+TEST(CalendarEndToEnd, TheFirstMenuVisitMeetsTheChainsPopupsInOrderAndClosingTheCalendarTakesDayOne) {
     Engine::Testing::TempDirectory data;
     AppTestSupport::CopyFixture("calendar", data.path());
     const std::filesystem::path script = kSource / "tests/scripts/calendar.json";
@@ -29,6 +34,11 @@ TEST(CalendarEndToEnd, TheMenuButtonOpensTheCalendarAndClosingItTakesTheFirstDay
     EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
     EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(data.path() / "calendar.png"));
+    // Day 1 of the second land: 100 gold times two.
+    EXPECT_EQ(AppTestSupport::PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), 300 + 200);
+    std::ifstream haptics(data.path() / "trace/haptics.jsonl");
+    const std::string vibrations((std::istreambuf_iterator<char>(haptics)), std::istreambuf_iterator<char>());
+    EXPECT_NE(vibrations.find("\"call\":\"Vibrate\""), std::string::npos) << vibrations;
 
     std::filesystem::remove(data.path() / "savefile.loaded.json");
     const GameRun next = PlayIn(data.path(), "--frames 60", std::filesystem::temp_directory_path());
@@ -37,6 +47,8 @@ TEST(CalendarEndToEnd, TheMenuButtonOpensTheCalendarAndClosingItTakesTheFirstDay
     ASSERT_TRUE(loaded.is_object() && loaded.contains("DailyRewardsSave")) << next.output;
     EXPECT_EQ(loaded["DailyRewardsSave"]["ClaimedRewards"], nlohmann::json::array({0}));
     EXPECT_EQ(loaded["DailyRewardsSave"]["CurrentDay"], 1);
+    ASSERT_TRUE(loaded.contains("NotificationPermission")) << next.output;
+    EXPECT_EQ(loaded["NotificationPermission"]["PromptShownCount"], 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "framework/ui/node_currency_view.h"
 #include "framework/ui/screen_registration.h"
 #include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_menu_screen.h"
 #include "framework/ui/ui_popup_screen.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
@@ -208,6 +209,15 @@ struct ScreenWorld {
     }
 
     std::shared_ptr<UI::UIWindowCache> cache() { return container.Resolve<UI::UIWindowCache>(); }
+    // Opens the main menu on top of the open screens and shows it, as the battle scene's arrival
+    // does for the popups that come over it; false when it could not be made.
+    bool OpenMenu() {
+        auto opening = controller->AddScreenAsync<UI::UIMenuScreen>();
+        if (!Await(opening, 60) || !opening.IsCompletedSuccessfully() || !opening.Result()) return false;
+        controller->ShowScreen(opening.Result());
+        world.Step(2);
+        return true;
+    }
     // Steps until the task has completed; false after maxFrames.
     template <typename TaskT>
     bool Await(const TaskT& task, int maxFrames = 10) {

@@ -48,6 +48,8 @@ struct StepWorld : CalendarWindowWorld {
         w.container.Bind<NotificationPermissionSave>().FromInstance(save);
         w.container.Bind<Thornvale::Notifications::INotificationsProvider>().FromInstance(device);
         w.Open();
+        // The calendar comes over the main menu.
+        EXPECT_TRUE(w.OpenMenu());
     }
 
     // A fresh step as the chain makes one, run.

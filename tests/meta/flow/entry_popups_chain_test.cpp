@@ -18,6 +18,7 @@
 #include "framework/game/menu_signals.h"
 #include "framework/services/coroutine_provider.h"
 #include "framework/services/i_coroutine_provider.h"
+#include "framework/ui/ui_menu_screen.h"
 #include "meta/contracts/i_feature_unlock_service.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "persistence/game_saves/game_save_components.h"
@@ -99,6 +100,8 @@ struct EntryPopupsChainTest : testing::Test {
         Thornvale::Bowfolk::Flow::BindEntryPopupsChain(w.container);
         w.container.CreateEagerInstances();
         w.Open();
+        // The chain shows its popups over the main menu.
+        EXPECT_TRUE(w.OpenMenu());
     }
 
     void Fire(bool hasProposal, Thornvale::UI::UIScreen* proposal, bool slingshot) {
@@ -124,7 +127,7 @@ TEST_F(EntryPopupsChainTest, WithNothingDueEveryStepRunsAtOnceWithoutAPopup) {
     Fire(false, nullptr, false);
     EXPECT_EQ(unlocks->asked, 1) << "a step held the chain with nothing to show";
     w.world.Step(30);
-    EXPECT_EQ(w.controller->ActiveScreensCount(), 0);
+    EXPECT_EQ(w.controller->ActiveScreensCount(), 1) << "only the menu";
     EXPECT_EQ(unlocks->asked, 1);
 }
 
@@ -246,17 +249,18 @@ TEST_F(EntryPopupsChainTest, APopupThatCannotBeMadeLetsTheChainGoOn) {
     Fire(false, nullptr, false);
     w.world.RunUntil([&] { return unlocks->asked > 0; }, 60);
     EXPECT_EQ(unlocks->asked, 1);
-    EXPECT_EQ(w.controller->ActiveScreensCount(), 0);
+    EXPECT_EQ(w.controller->ActiveScreensCount(), 1) << "only the menu";
 }
 
-TEST_F(EntryPopupsChainTest, AFiringBeforeAnyScreensIsUpUsesNothingUp) {
-    w.world.Destroy(w.canvas);
-    w.world.Step(2);
+TEST_F(EntryPopupsChainTest, AFiringBeforeTheMenuIsUpUsesNothingUp) {
+    // The start-up's firing comes on the loading screen, whose popups the menu's arrival closes.
+    ASSERT_TRUE(w.controller->TryCloseScreenByType<Thornvale::UI::UIMenuScreen>());
+    w.world.Step(30);
     stages->SetPendingLevelFiveNoAdsChoice(true);
     unlocks->announce = true;
     Fire(false, nullptr, false);
-    EXPECT_TRUE(stages->PendingLevelFiveNoAdsChoice()) << "the choice was used up with nothing to show it on";
-    EXPECT_EQ(unlocks->asked, 0) << "announcements were tried with nothing to show them on";
+    EXPECT_TRUE(stages->PendingLevelFiveNoAdsChoice()) << "the choice was used up before the menu was up";
+    EXPECT_EQ(unlocks->asked, 0) << "announcements were tried before the menu was up";
 }
 
 }  // namespace

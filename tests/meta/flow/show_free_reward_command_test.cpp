@@ -30,6 +30,8 @@ struct CommandFixture : testing::Test {
         rig.SetChain(std::move(tiles));
         levels->SetCurrentLevel(6);
         features->AdDailyRewardsUnlockAtLevel = 4;
+        // The free reward comes over the main menu.
+        EXPECT_TRUE(rig.w.OpenMenu());
     }
     ~CommandFixture() override { ShowFreeRewardCommand::ResetSession(); }
 
