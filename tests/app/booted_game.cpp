@@ -39,6 +39,7 @@ void WritePrefs(const std::filesystem::path& dir, const std::vector<std::pair<st
 
 BootedGame::BootedGame(BootOptions options) {
     WritePrefs(data_.path(), options.prefs);
+    if (!options.remoteConfig.empty()) std::ofstream(data_.path() / "remote-config.json") << options.remoteConfig;
     Bowfolk::GameSessionOptions session;
     session.runtime.headless = true;
     session.runtime.dataDirOverride = data_.path().string();

@@ -40,6 +40,8 @@ struct BootOptions {
     // Integer preferences written to prefs.json before the boot (for example "G_CurrentLevel"),
     // so a test starts at a later level the way a returning player does.
     std::vector<std::pair<std::string, int>> prefs;
+    // The remote configuration the device fetched (remote-config.json), when not empty.
+    std::string remoteConfig{};
 };
 
 // One run of the whole game booted in-process; frames are played only by the test.
