@@ -36,7 +36,8 @@ Engine::Task<void> ChooseThenMaybeWatch(std::shared_ptr<ControllerProvider> cont
     auto listening = std::make_shared<Engine::Connection>();
     std::function<void(UINoAdsChoicePopup&)> listen = [withAds, listening](UINoAdsChoicePopup& popup) {
         UINoAdsChoicePopup* answering = &popup;
-        *listening = popup.OnClose().Subscribe([withAds, answering] { *withAds = answering->PlayWithAdsSelected; });
+        *listening =
+            popup.OnClose().Subscribe([withAds, answering] { *withAds = answering->PlayWithAdsSelected; });
     };
     // Named first: the compiler mishandles temporaries inside an awaited expression.
     Engine::Task<void> choosing = ShowScreenAndWait<UINoAdsChoicePopup>(controllers, std::move(listen));
@@ -55,7 +56,8 @@ Engine::Task<void> ShowSlingshotProposal(std::shared_ptr<ControllerProvider> con
                                          std::shared_ptr<Save::ProposalsSave> proposals,
                                          std::shared_ptr<::Bowfolk::LevelService> levels) {
     ::Thornvale::UI::UIController& ui = Detail::RequireController(controllers);
-    Engine::Task<::Thornvale::UI::UIScreen*> making = ui.AddScreenAsync<::Thornvale::UI::UIScreen>(std::string(kSlingshotProposalKey));
+    Engine::Task<::Thornvale::UI::UIScreen*> making =
+        ui.AddScreenAsync<::Thornvale::UI::UIScreen>(std::string(kSlingshotProposalKey));
     ::Thornvale::UI::UIScreen* screen = co_await making;
     if (!screen) {
         Engine::Log::Warning("[PopupChain] The slingshot proposal could not be made; nothing is recorded");
@@ -68,7 +70,8 @@ Engine::Task<void> ShowSlingshotProposal(std::shared_ptr<ControllerProvider> con
 }
 
 // Waits for the offer popup the menu opened itself; one already closed or gone ends the wait.
-Engine::Routine WaitForProposal(std::shared_ptr<Core::ICommand> keep, Engine::Ref<::Thornvale::UI::UIScreen> screen) {
+Engine::Routine WaitForProposal(std::shared_ptr<Core::ICommand> keep,
+                                Engine::Ref<::Thornvale::UI::UIScreen> screen) {
     auto& command = static_cast<Core::LockableCommand&>(*keep);
     command.Lock();
     while (::Thornvale::UI::UIScreen* open = screen.Get()) {
@@ -101,7 +104,8 @@ void ShowLevelFiveNoAdsChoiceCommand::Execute() {
     // Offered at most once, also when the player bought the advertisements away meanwhile.
     GameStagesSave->SetPendingLevelFiveNoAdsChoice(false);
     if (AdsSave && AdsSave->NoAdsBought()) return;
-    HoldUntilDone(*this, ChooseThenMaybeWatch(UIController, Advertiser, Level), "The no-ads choice");
+    HoldUntilDone(*this, ChooseThenMaybeWatch(UIController, Advertiser, Level),
+                  "[ShowLevelFiveNoAdsChoiceCommand] The no-ads choice");
 }
 
 // --- the proposals
@@ -118,7 +122,7 @@ void WaitProposalPopupsCommand::Execute() {
     if (!Signal) return;
     if (Signal->HasSlingshotProposal() && MenuIsUp(UIController)) {
         HoldUntilDone(*this, ShowSlingshotProposal(UIController, ProposalsSave, LevelService),
-                      "The slingshot proposal");
+                      "[WaitProposalPopupsCommand] The slingshot proposal");
         return;
     }
     if (!Signal->HasProposalScreen()) return;
@@ -160,7 +164,7 @@ void ShowSkinsPopUpCommand::Inject(Engine::Injector& injector) {
 void ShowSkinsPopUpCommand::Execute() {
     if (Signal && Signal->HasProposalScreen()) return;
     if (!SkinsPopUpActor || !MenuIsUp(UIController)) return;
-    HoldUntilDone(*this, AwaitSkinPopup(SkinsPopUpActor), "The new-skin popup");
+    HoldUntilDone(*this, AwaitSkinPopup(SkinsPopUpActor), "[ShowSkinsPopUpCommand] The new-skin popup");
 }
 
 // --- the hero cage
@@ -174,7 +178,8 @@ void ShowHeroCageCommand::Execute() {
     if (!HeroCageService || !HeroCageService->ShouldForceShowPopup()) return;
     ::Thornvale::UI::UIController* ui = UIController ? UIController->instance() : nullptr;
     if (!MenuIsUp(UIController) || ui->HasActiveScreen<HeroCage::UI::UIHeroCagePopup>()) return;
-    HoldUntilDone(*this, ShowScreenAndWait<HeroCage::UI::UIHeroCagePopup>(UIController), "The hero cage");
+    HoldUntilDone(*this, ShowScreenAndWait<HeroCage::UI::UIHeroCagePopup>(UIController),
+                  "[ShowHeroCageCommand] The hero cage");
 }
 
 }  // namespace Thornvale::Bowfolk::Flow

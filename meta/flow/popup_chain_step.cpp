@@ -11,15 +11,16 @@ namespace Thornvale::Bowfolk::Flow {
 
 namespace {
 
-Engine::Task<void> UnlockAfter(std::shared_ptr<Core::ICommand> keep, Engine::Task<void> showing, std::string step) {
+Engine::Task<void> UnlockAfter(std::shared_ptr<Core::ICommand> keep, Engine::Task<void> showing,
+                               std::string step) {
     try {
         co_await showing;
     } catch (const Engine::OperationCanceled&) {
-        Engine::Log::Warning("[PopupChain] {} was canceled; the chain goes on", step);
+        Engine::Log::Warning("{} was canceled; the chain goes on", step);
     } catch (const std::exception& error) {
-        Engine::Log::Error("[PopupChain] {} failed: {}; the chain goes on", step, error.what());
+        Engine::Log::Error("{} failed: {}; the chain goes on", step, error.what());
     } catch (...) {
-        Engine::Log::Error("[PopupChain] {} failed; the chain goes on", step);
+        Engine::Log::Error("{} failed; the chain goes on", step);
     }
     static_cast<Core::LockableCommand&>(*keep).Unlock();
 }
@@ -38,7 +39,8 @@ bool MenuIsUp(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIControlle
 
 namespace Detail {
 
-::Thornvale::UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {
+::Thornvale::UI::UIController& RequireController(
+    const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers) {
     ::Thornvale::UI::UIController* ui = controllers ? controllers->instance() : nullptr;
     if (!ui) throw std::runtime_error("no screen controller in this scene");
     return *ui;
@@ -48,9 +50,13 @@ void ThrowNotMade(const std::string& what) {
     throw std::runtime_error("the screen '" + what + "' could not be made");
 }
 
-void ShowMade(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers, ::Thornvale::UI::UIScreen& screen) {
-    // The set-up may have sent the scene away; then the screen goes with it.
-    if (::Thornvale::UI::UIController* ui = controllers ? controllers->instance() : nullptr) ui->ShowScreen(&screen);
+void ShowMade(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers,
+              ::Thornvale::UI::UIScreen& screen) {
+    // The controller may have gone with its scene while the screen loaded or was set up; the
+    // screen goes with it and would never close.
+    ::Thornvale::UI::UIController* ui = controllers ? controllers->instance() : nullptr;
+    if (!ui) throw std::runtime_error("the screen controller went away");
+    ui->ShowScreen(&screen);
 }
 
 }  // namespace Detail

@@ -12,7 +12,8 @@
 namespace Thornvale::Bowfolk::Flow {
 
 // Holds `command` locked until `showing` ends and unlocks it however it ends: a fault or a
-// cancel is logged under the step's name and the chain goes on with its next step. The command
+// cancel is logged under `step` (the step's bracketed tag and what it shows) and the chain goes
+// on with its next step. The command
 // is kept alive until then.
 void HoldUntilDone(Core::LockableCommand& command, Engine::Task<void> showing, std::string step);
 
@@ -25,18 +26,22 @@ bool MenuIsUp(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIControlle
 // `setup` prepare it, shows it and completes when it has closed. A screen that cannot be made
 // faults the task with a message naming it.
 template <typename T>
-Engine::Task<void> ShowScreenAndWait(std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers,
-                                     std::function<void(T&)> setup = {}, std::string key = {});
+Engine::Task<void> ShowScreenAndWait(
+    std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers,
+    std::function<void(T&)> setup = {}, std::string key = {});
 
 namespace Detail {
-::Thornvale::UI::UIController& RequireController(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers);
+::Thornvale::UI::UIController& RequireController(
+    const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers);
 [[noreturn]] void ThrowNotMade(const std::string& what);
-void ShowMade(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers, ::Thornvale::UI::UIScreen& screen);
+void ShowMade(const std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>>& controllers,
+              ::Thornvale::UI::UIScreen& screen);
 }  // namespace Detail
 
 template <typename T>
-Engine::Task<void> ShowScreenAndWait(std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers,
-                                     std::function<void(T&)> setup, std::string key) {
+Engine::Task<void> ShowScreenAndWait(
+    std::shared_ptr<Core::IProvider<::Thornvale::UI::UIController>> controllers,
+    std::function<void(T&)> setup, std::string key) {
     ::Thornvale::UI::UIController& ui = Detail::RequireController(controllers);
     const std::string what = key.empty() ? ::Thornvale::UI::KeyOf<T>() : key;
     Engine::Task<T*> making = ui.AddScreenAsync<T>(what);

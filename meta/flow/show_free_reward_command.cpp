@@ -1,6 +1,6 @@
 #include "meta/flow/show_free_reward_command.h"
 
-#include <exception>
+#include <functional>
 
 #include "battle/level/level_service.h"
 #include "economy/free_rewards/chain_rewards_collection.h"
@@ -69,29 +69,11 @@ void ShowFreeRewardCommand::Execute() {
         }
     }
     shownThisSession = true;
-    Lock();
-    ShowScreen(std::static_pointer_cast<ShowFreeRewardCommand>(shared_from_this())).Forget();
-}
-
-Engine::Task<void> ShowFreeRewardCommand::ShowScreen(std::shared_ptr<ShowFreeRewardCommand> self) {
-    try {
-        Thornvale::UI::UIController* controller =
-            self->UIController ? self->UIController->instance() : nullptr;
-        if (!controller) {
-            Engine::Log::Error(
-                "[ShowFreeRewardCommand] No screen controller; the free reward popup is not shown");
-        } else if (DailyRewardScreen* screen = co_await controller->AddScreenAsync<DailyRewardScreen>()) {
-            screen->SetupAnalytics(kShowReason);
-            controller->ShowScreen(screen);
-            co_await screen->WaitUntilClosed();
-        }
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("[ShowFreeRewardCommand] The free reward popup failed: ") +
-                           error.what());
-    } catch (...) {
-        Engine::Log::Error("[ShowFreeRewardCommand] The free reward popup failed");
-    }
-    self->Unlock();
+    std::function<void(DailyRewardScreen&)> setup = [](DailyRewardScreen& screen) {
+        screen.SetupAnalytics(kShowReason);
+    };
+    HoldUntilDone(*this, ShowScreenAndWait<DailyRewardScreen>(UIController, std::move(setup)),
+                  "[ShowFreeRewardCommand] The free reward popup");
 }
 
 }  // namespace Thornvale::Bowfolk::Flow

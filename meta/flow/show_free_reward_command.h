@@ -70,9 +70,6 @@ public:
 
 protected:
     void Execute() override;
-
-private:
-    static Engine::Task<void> ShowScreen(std::shared_ptr<ShowFreeRewardCommand> self);
 };
 
 // The local time of a clock, or the minimum time without one.

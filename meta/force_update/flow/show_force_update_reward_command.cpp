@@ -1,8 +1,8 @@
 #include "meta/force_update/flow/show_force_update_reward_command.h"
 
-#include <exception>
+#include <functional>
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,9 +13,9 @@
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
-#include "engine/routines/operation_canceled.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
+#include "meta/flow/popup_chain_step.h"
 #include "meta/force_update/force_update_signals.h"
 #include "meta/force_update/force_update_system.h"
 #include "meta/force_update/view/force_update_reward_window.h"
@@ -43,42 +43,24 @@ void ShowForceUpdateRewardCommand::Execute() {
     if (!System) return;
     std::optional<std::string> target;
     if (!System->ShouldShowReward(target)) return;
-    if (Thornvale::UI::UIController* ui = UIController(); ui && ui->HasActiveScreen<ForceUpdateRewardWindow>())
+    if (Thornvale::UI::UIController* ui = UIController();
+        ui && ui->HasActiveScreen<ForceUpdateRewardWindow>())
         return;
     rewardTargetVersion_ = target.value_or(std::string());
-    Lock();
-    ShowWindow(std::static_pointer_cast<ShowForceUpdateRewardCommand>(shared_from_this())).Forget();
-}
-
-Engine::Task<void> ShowForceUpdateRewardCommand::ShowWindow(std::shared_ptr<ShowForceUpdateRewardCommand> self) {
-    std::string error;
-    try {
-        Thornvale::UI::UIController* ui = self->UIController();
-        if (!ui) throw std::runtime_error("there is no screen controller");
-        ForceUpdateRewardWindow* window = co_await ui->AddScreenAsync<ForceUpdateRewardWindow>();
-        if (!window) throw std::runtime_error("the window could not be made");
-        const std::weak_ptr<ShowForceUpdateRewardCommand> weak = self;
-        window->Setup(self->Config ? self->Config->Rewards : std::vector<Thornvale::ForceUpdate::ForceUpdateReward>{},
-                      [weak] {
-                          if (auto command = weak.lock()) command->OnRewardClaimed();
-                      });
-        // The controller may have gone with its scene while the window loaded.
-        if (Thornvale::UI::UIController* still = self->UIController())
-            still->ShowScreen(window);
-        else
-            throw std::runtime_error("the screen controller went away");
-        co_await window->WaitUntilClosed();
-    } catch (const Engine::OperationCanceled&) {
-        error = "its loading was cancelled";
-    } catch (const std::exception& failure) {
-        error = failure.what();
-    } catch (...) {
-        error = "an unknown error";
-    }
-    if (!error.empty())
-        Engine::Log::Error("[ShowForceUpdateRewardCommand] The update reward window was not shown ({}); going on",
-                           error);
-    self->Unlock();
+    const std::weak_ptr<Core::ICommand> weak = weak_from_this();
+    std::function<void(ForceUpdateRewardWindow&)> setup = [weak,
+                                                           config = Config](ForceUpdateRewardWindow& window) {
+        window.Setup(config ? config->Rewards : std::vector<Thornvale::ForceUpdate::ForceUpdateReward>{},
+                     [weak] {
+                         if (auto command = weak.lock())
+                             static_cast<ShowForceUpdateRewardCommand&>(*command).OnRewardClaimed();
+                     });
+    };
+    Thornvale::Bowfolk::Flow::HoldUntilDone(
+        *this,
+        Thornvale::Bowfolk::Flow::ShowScreenAndWait<ForceUpdateRewardWindow>(ProviderUIController,
+                                                                             std::move(setup)),
+        "[ShowForceUpdateRewardCommand] The update reward window");
 }
 
 void ShowForceUpdateRewardCommand::OnRewardClaimed() {

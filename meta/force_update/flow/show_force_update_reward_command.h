@@ -53,7 +53,6 @@ protected:
     void Execute() override;
 
 private:
-    static Engine::Task<void> ShowWindow(std::shared_ptr<ShowForceUpdateRewardCommand> self);
     Thornvale::UI::UIController* UIController() const;
 
     std::string rewardTargetVersion_;
