@@ -267,7 +267,7 @@ void World::Destroy(Object* object) {
             return true;
         });
     }
-    destroyQueue_.push_back(object);
+    destroyQueue_.push_back(object->handle_);
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -299,13 +299,11 @@ bool World::IsAlive(const Object* object) const {
 void World::ProcessDestroyQueue() {
     // OnDestroy may destroy more objects: keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> batch;
+        std::vector<ObjectHandle> batch;
         batch.swap(destroyQueue_);
-        // Resolve through handles first: an earlier entry may have taken a later one with it.
-        std::vector<ObjectHandle> handles;
-        for (Object* o : batch) handles.push_back(o->handle_);
-        for (size_t i = 0; i < batch.size(); ++i) {
-            Object* o = objectTable_->Resolve(handles[i]);
+        // Resolved one by one: an earlier entry may have taken a later one with it.
+        for (const ObjectHandle& handle : batch) {
+            Object* o = objectTable_->Resolve(handle);
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
                 DestroyGameObjectNow(*go);
@@ -328,13 +326,17 @@ void World::DestroyGameObjectNow(GameObject& root) {
     }
     auto alive = [&](size_t i) { return objectTable_->Resolve(handles[i]) == subtree[i]; };
 
+    // Every component that heard OnEnable hears OnDisable before it goes, whatever the object's
+    // state now: one deactivated after its destruction was asked for never heard it, and the
+    // lists components join on enable (renderers, bodies, sources, agents) would keep it.
     for (size_t i = 0; i < subtree.size(); ++i) {
         GameObject* g = subtree[i];
         if (!alive(i) || g->lifecycleDeferred_) continue;
-        if (g->activeInHierarchy_) {
-            for (size_t k = 0; k < g->components_.size(); ++k) DeliverDisable(*g->components_[k]);
-            objectDeactivated_.Invoke(*g);
+        const bool wasActive = g->activeInHierarchy_;
+        for (size_t k = 0; k < g->components_.size(); ++k) {
+            DeliverDisable(*g->components_[k]);
         }
+        if (wasActive) objectDeactivated_.Invoke(*g);
     }
     for (size_t i = 0; i < subtree.size(); ++i) {
         GameObject* g = subtree[i];

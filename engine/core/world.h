@@ -215,7 +215,9 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingBatch_;
     int iteratingBehaviours_ = 0;
-    std::vector<Object*> destroyQueue_;
+    // By handle: an object asked to go at the end of the frame may be freed before then (its
+    // scene unloaded, DestroyImmediate), and its entry must then read as gone.
+    std::vector<ObjectHandle> destroyQueue_;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -16,7 +22,8 @@ using Engine::World;
 // Records every life-cycle callback as "<object>.<callback>" into a shared journal.
 class Recorder : public Engine::Component {
 public:
-    explicit Recorder(std::vector<std::string>* journal, std::string tag = {}) : journal_(journal), tag_(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* journal, std::string tag = {})
+        : journal_(journal), tag_(std::move(tag)) {}
     int updates = 0;
     int fixedUpdates = 0;
 
@@ -56,19 +63,21 @@ TEST(WorldLifecycle, OrderFromCreationToDestruction) {
     parent->AddComponent<Recorder>(&j, "b");
     GameObject* child = world.CreateGameObject("C", &parent->transform());
     child->AddComponent<Recorder>(&j);
-    EXPECT_EQ(j, (std::vector<std::string>{"P#a.Awake", "P#a.OnEnable", "P#b.Awake", "P#b.OnEnable", "C.Awake",
-                                           "C.OnEnable"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"P#a.Awake", "P#a.OnEnable", "P#b.Awake", "P#b.OnEnable",
+                                           "C.Awake", "C.OnEnable"}));
     j.clear();
     world.Frame();
-    EXPECT_EQ(j, (std::vector<std::string>{"P#a.Start", "P#b.Start", "C.Start", "P#a.Update", "P#b.Update", "C.Update",
-                                           "P#a.LateUpdate", "P#b.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"P#a.Start", "P#b.Start", "C.Start", "P#a.Update", "P#b.Update",
+                                           "C.Update", "P#a.LateUpdate", "P#b.LateUpdate", "C.LateUpdate"}));
     j.clear();
     world.Destroy(parent);
     EXPECT_TRUE(j.empty()) << "destruction waits for the end of the frame";
     world.Frame();
-    EXPECT_EQ(Without(j, "Update"), (std::vector<std::string>{"P#a.OnDisable", "P#b.OnDisable", "C.OnDisable",
-                                                              "P#a.OnDestroy", "P#b.OnDestroy", "C.OnDestroy"}));
-    EXPECT_TRUE(std::find(j.begin(), j.end(), "P#a.Update") == j.end()) << "a destroyed object gets no more updates";
+    EXPECT_EQ(Without(j, "Update"),
+              (std::vector<std::string>{"P#a.OnDisable", "P#b.OnDisable", "C.OnDisable", "P#a.OnDestroy",
+                                        "P#b.OnDestroy", "C.OnDestroy"}));
+    EXPECT_TRUE(std::find(j.begin(), j.end(), "P#a.Update") == j.end())
+        << "a destroyed object gets no more updates";
 }
 
 TEST(WorldLifecycle, InactiveObjectWaitsForAwakeUntilActivated) {
@@ -152,7 +161,8 @@ TEST(WorldLifecycle, DestructionAndCreationDuringTraversal) {
     auto* beforeRec = before->AddComponent<Recorder>(&j);
     after->AddComponent<Recorder>(&j);
     (void)beforeRec;
-    killer->victims = {Engine::Ref<GameObject>(after), Engine::Ref<GameObject>(killer->gameObject().Parent())};
+    killer->victims = {Engine::Ref<GameObject>(after),
+                       Engine::Ref<GameObject>(killer->gameObject().Parent())};
     killer->spawn = true;
     world.Frame();  // Start + first Update: kills "after" before it updates
     EXPECT_TRUE(std::find(j.begin(), j.end(), "after.Update") == j.end());
@@ -296,6 +306,76 @@ TEST(WorldScenes, SiblingOrderOfRootsAndChildren) {
     c2->transform().SetSiblingIndex(0);
     EXPECT_EQ(a->transform().GetChild(0), &c2->transform());
     EXPECT_EQ(c1->transform().GetSiblingIndex(), 1);
+}
+
+// A component that heard OnEnable hears OnDisable before OnDestroy on every way its object ends,
+// so the lists components join on enable (bodies, colliders, sound sources, agents, cameras) drop
+// it before it is freed.
+TEST(WorldLifecycle, EveryEnabledComponentIsDisabledBeforeItIsDestroyed) {
+    struct Case {
+        const char* name;
+        void (*end)(World&, GameObject& object, Engine::Scene& scene);
+    };
+    const Case cases[] = {
+        {"destroyed, then hidden",
+         [](World& w, GameObject& o, Engine::Scene&) {
+             w.Destroy(&o);
+             o.SetActive(false);
+             w.Step(1);
+         }},
+        {"destroyed, then its parent hidden",
+         [](World& w, GameObject& o, Engine::Scene&) {
+             w.Destroy(&o);
+             o.Parent()->SetActive(false);
+             w.Step(1);
+         }},
+        {"destroyed and hidden, then its scene unloaded",
+         [](World& w, GameObject& o, Engine::Scene& scene) {
+             w.Destroy(&o);
+             o.SetActive(false);
+             w.UnloadScene(scene);
+         }},
+        {"hidden with its scene unloaded",
+         [](World& w, GameObject& o, Engine::Scene& scene) {
+             o.SetActive(false);
+             w.UnloadScene(scene);
+         }},
+        {"with the world", [](World&, GameObject&, Engine::Scene&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;
+        {
+            World world;
+            Engine::Scene& scene = world.CreateScene("Battle", 1);
+            Engine::GameObjectOptions inBattle;
+            inBattle.scene = &scene;
+            auto* parent = world.CreateGameObject("Line", std::move(inBattle));
+            auto* dot = world.CreateGameObject("Dot", &parent->transform());
+            dot->AddComponent<Recorder>(&journal);
+            dot->AddComponent<Engine::Rigidbody>();
+            dot->AddComponent<Engine::BoxCollider>();
+            dot->AddComponent<Engine::AudioSource>();
+            dot->AddComponent<Engine::Camera>();
+            auto& physics = world.GetOrCreateSystem<Engine::PhysicsWorld>();
+            auto& audio = world.GetOrCreateSystem<Engine::AudioSystem>();
+            ASSERT_EQ(physics.bodyCount(), 1u);
+            ASSERT_EQ(physics.colliderCount(), 1u);
+            ASSERT_EQ(audio.sources().size(), 1u);
+            ASSERT_EQ(Engine::Camera::allCamerasCount(world), 1);
+
+            c.end(world, *dot, scene);
+
+            if (std::string(c.name) != "with the world") {
+                EXPECT_EQ(physics.bodyCount(), 0u);
+                EXPECT_EQ(physics.colliderCount(), 0u);
+                EXPECT_TRUE(audio.sources().empty());
+                EXPECT_EQ(Engine::Camera::allCamerasCount(world), 0);
+            }
+        }
+        EXPECT_EQ(Without(journal, "Update"),
+                  (std::vector<std::string>{"Dot.Awake", "Dot.OnEnable", "Dot.OnDisable", "Dot.OnDestroy"}));
+    }
 }
 
 }  // namespace

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_registry.h"
+#include "engine/render/world_draw_list.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_manager.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace {
@@ -121,6 +126,84 @@ TEST(RendererTest, AMissingMeshOrMaterialIsOneErrorAndDrawsNothing) {
     EXPECT_EQ(errors[0].rfind("[RenderAssets] Mesh Meshes/Nowhere cannot be read: ", 0), 0u) << errors[0];
     EXPECT_EQ(errors[1].rfind("[RenderAssets] Material Materials/Nowhere cannot be read: ", 0), 0u)
         << errors[1];
+}
+
+// However a renderer's object ends, it leaves the drawing list, and the next picture is sound: the
+// player's aim dots were once destroyed, hidden in the same frame, and freed with their scene while
+// still listed.
+TEST(RendererTest, ARendererLeavesTheDrawingListHoweverItsObjectEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::World&, Engine::GameObject& dot, Engine::Scene& scene)> end;
+    };
+    const Case cases[] = {
+        {"destroyed, then hidden in the same frame",
+         [](Engine::World& w, Engine::GameObject& dot, Engine::Scene&) {
+             w.Destroy(&dot);
+             dot.SetActive(false);
+             w.Step(1);
+         }},
+        {"destroyed, then its parent hidden",
+         [](Engine::World& w, Engine::GameObject& dot, Engine::Scene&) {
+             w.Destroy(&dot);
+             dot.Parent()->SetActive(false);
+             w.Step(1);
+         }},
+        {"destroyed, then moved under a hidden object",
+         [](Engine::World& w, Engine::GameObject& dot, Engine::Scene& scene) {
+             Engine::GameObjectOptions hiddenRoot;
+             hiddenRoot.scene = &scene;
+             hiddenRoot.active = false;
+             auto* hidden = w.CreateGameObject("Hidden", std::move(hiddenRoot));
+             w.Destroy(&dot);
+             dot.transform().SetParent(&hidden->transform());
+             w.Step(1);
+         }},
+        {"destroyed and hidden, then its scene unloaded before the frame ends",
+         [](Engine::World& w, Engine::GameObject& dot, Engine::Scene& scene) {
+             scene.SetLoaded(true);
+             w.Destroy(&dot);
+             dot.SetActive(false);
+             (void)w.GetOrCreateSystem<Engine::SceneManager>().UnloadSceneAsync(scene);
+             w.Step(1);
+         }},
+        {"hidden, then its scene unloaded",
+         [](Engine::World& w, Engine::GameObject& dot, Engine::Scene& scene) {
+             dot.SetActive(false);
+             w.UnloadScene(scene);
+         }},
+        {"its scene unloaded with it shown",
+         [](Engine::World& w, Engine::GameObject&, Engine::Scene& scene) { w.UnloadScene(scene); }},
+        {"destroyed at once while hidden",
+         [](Engine::World& w, Engine::GameObject& dot, Engine::Scene&) {
+             w.Destroy(&dot);
+             dot.SetActive(false);
+             w.DestroyImmediate(&dot);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::World world;
+        auto* cameraObject = world.CreateGameObject("Camera");
+        cameraObject->transform().SetPosition({0, 0, -10});
+        const auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        Engine::Scene& scene = world.CreateScene("Battle", 1);
+        Engine::GameObjectOptions inBattle;
+        inBattle.scene = &scene;
+        auto* line = world.CreateGameObject("AimLine", std::move(inBattle));
+        auto* dot = world.CreateGameObject("AimDot", &line->transform());
+        dot->AddComponent<Engine::MeshFilter>()->SetMeshName("Cube");
+        dot->AddComponent<Engine::MeshRenderer>();
+        auto& registry = world.GetOrCreateSystem<Engine::RenderRegistry>();
+        ASSERT_EQ(registry.renderers().size(), 1u);
+
+        c.end(world, *dot, scene);
+
+        EXPECT_TRUE(registry.renderers().empty());
+        Engine::CameraDrawList list;
+        Engine::WorldDrawList::Build(world, *camera, Engine::RenderSettings{}, list);
+        EXPECT_TRUE(list.opaque.empty());
+    }
 }
 
 }  // namespace
