@@ -2,8 +2,12 @@
 """Draws the currency logos the counters, popups and price tags show for the god tokens, the
 slingshot's tickets and coins and the shop's ad and free prices: the coin (or ticket) of the
 currency's loot picture, in its colour with its dark rim, its shade towards the lower right and
-its white gleam, carrying the currency's white sign outlined in the rim colour. Run from the
-repository root: python3 data/Sprites/make_currency_icons.py (the same bytes on every run)."""
+its white gleam, carrying the currency's white sign outlined in the rim colour. The token of a god
+drawn at random (the god cards offer's random pack) is a coin of the three gods' colours with a
+question mark. Run from the repository root: python3 data/Sprites/make_currency_icons.py (the same
+bytes on every run)."""
+import math
+
 import png_file
 
 SIZE = 128
@@ -31,6 +35,11 @@ SIGNS = {
                           (-0.3, -0.4), (-0.19, -0.06), (-0.48, 0.15), (-0.12, 0.16)]],
     # A price paid by watching an advertisement: a play sign.
     "ad": [[(-0.22, 0.4), (0.42, 0.0), (-0.22, -0.4)]],
+    # A god drawn at random: a question mark (its hook, its stem and its dot).
+    "token_random": [[(-0.36, 0.3), (-0.3, 0.5), (-0.12, 0.62), (0.12, 0.62), (0.32, 0.5), (0.38, 0.3),
+                      (0.32, 0.12), (0.1, -0.04), (0.1, -0.2), (-0.1, -0.2), (-0.1, 0.04), (0.14, 0.22),
+                      (0.16, 0.34), (0.08, 0.44), (-0.08, 0.44), (-0.16, 0.3)],
+                     [(-0.1, -0.34), (0.1, -0.34), (0.1, -0.54), (-0.1, -0.54)]],
     # A price of nothing: a tick.
     "free": [[(-0.5, 0.02), (-0.32, 0.2), (-0.1, -0.02), (0.36, 0.46), (0.54, 0.28), (-0.1, -0.38)]],
 }
@@ -41,11 +50,14 @@ COLOURS = {
     "token_ymir": (180, 235, 255),
     "slingshot_coin": (200, 200, 210),
     "slingshot_ticket": (240, 150, 60),
+    "token_random": (150, 150, 150),
     "ad": (235, 95, 150),
     "free": (80, 190, 110),
 }
 # How large a sign is drawn on the face.
 SIGN_SCALE = 0.78
+# The random token's face is split three ways among the gods' colours, from the top clockwise.
+SECTORS = {"token_random": [COLOURS["token_zeus"], COLOURS["token_ares"], COLOURS["token_ymir"]]}
 # The ticket is a ticket; the rest are coins.
 TICKETS = {"slingshot_ticket"}
 
@@ -81,6 +93,15 @@ def shape(kind, x, y):
     return "rim" if r > 49.9 else "face"
 
 
+def face_colour(name, dx, dy):
+    """The face's colour at (dx, dy) from the middle: the currency's, or its sector's."""
+    if name not in SECTORS:
+        return COLOURS[name]
+    sectors = SECTORS[name]
+    turn = (math.atan2(dx, -dy) / (2 * math.pi)) % 1.0
+    return sectors[int(turn * len(sectors)) % len(sectors)]
+
+
 def pixel(x, y, name):
     base = COLOURS[name]
     rim = tuple(int(v * 0.62) for v in base)
@@ -101,7 +122,7 @@ def pixel(x, y, name):
     if (dx + 19.25) ** 2 + (dy + 19.25) ** 2 <= 11.45 ** 2:
         return WHITE + (255,)
     shade = 1.0 - 0.25 * max(0.0, (dx + dy) / 2 ** 0.5) / 64
-    return tuple(int(v * shade) for v in base) + (255,)
+    return tuple(int(v * shade) for v in face_colour(name, dx, dy)) + (255,)
 
 
 def png(name):

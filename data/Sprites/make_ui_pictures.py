@@ -8,56 +8,77 @@ rounded for the shapes' usual proportions. Run from the repository root:
 python3 data/Sprites/make_ui_pictures.py (the same bytes on every run)."""
 import png_file
 
-SIZE = 128
+# The shapes are laid out on a 128 x 128 square and drawn at twice that, so a large panel's edge
+# is magnified less.
+UNIT = 128
+SIZE = 256
 
 
-def in_rounded(x, y, rx, ry):
-    """Whether pixel (x, y) lies in the square with corners rounded by the ellipse rx x ry."""
-    px, py = x + 0.5, y + 0.5
-    cx = min(max(px, rx), SIZE - rx)
-    cy = min(max(py, ry), SIZE - ry)
-    return ((px - cx) / rx) ** 2 + ((py - cy) / ry) ** 2 <= 1.0
+def in_rounded(x, y, rx, ry, inset=0.0):
+    """Whether the point (x, y) lies in the square, shrunk by `inset` on every side, with corners
+    rounded by the ellipse rx x ry."""
+    lo, hi = inset, UNIT - inset
+    cx = min(max(x, lo + rx), hi - rx)
+    cy = min(max(y, lo + ry), hi - ry)
+    return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
 
 
-def grey(v):
-    g = round(v * 255)
-    return (g, g, g, 255)
+def smoothed(sample):
+    """A pixel function from sample(x, y) -> grey level or None (outside), over 4 x 4 samples."""
+    def pixel(x, y):
+        inside, total = 0, 0.0
+        scale = UNIT / SIZE
+        for i in range(4):
+            for j in range(4):
+                v = sample((x + (i + 0.5) / 4) * scale, (y + (j + 0.5) / 4) * scale)
+                if v is not None:
+                    inside += 1
+                    total += v
+        if inside == 0:
+            return (255, 255, 255, 0)
+        g = round(total / inside * 255)
+        return (g, g, g, round(inside / 16 * 255))
+    return pixel
 
 
+@smoothed
 def button(x, y):
-    if not in_rounded(x, y, 16, 16):
-        return (0, 0, 0, 0)
+    if not in_rounded(x, y, 10, 14):
+        return None
     # The lip along the bottom edge.
-    return grey(0.8 if y >= SIZE - 10 else 1.0)
+    return 0.8 if y >= UNIT - 10 else 1.0
 
 
+@smoothed
 def panel(x, y):
     if not in_rounded(x, y, 12, 12):
-        return (0, 0, 0, 0)
-    edge = not in_rounded(x - 2, y - 2, 12, 12) or not in_rounded(x + 2, y + 2, 12, 12) or \
-        not in_rounded(x - 2, y + 2, 12, 12) or not in_rounded(x + 2, y - 2, 12, 12)
-    return grey(0.8 if edge else 1.0)
+        return None
+    # A thin darker edge just inside the outline.
+    return 1.0 if in_rounded(x, y, 10.5, 10.5, inset=1.5) else 0.8
 
 
+@smoothed
 def pill(x, y):
-    return grey(1.0) if in_rounded(x, y, 24, 48) else (0, 0, 0, 0)
+    return 1.0 if in_rounded(x, y, 24, 48) else None
 
 
 def bar_shade(y):
     # Bright along the top third, darkening towards the bottom.
-    t = (y + 0.5) / SIZE
+    t = y / UNIT
     return 1.0 if t < 0.35 else 1.0 - 0.25 * (t - 0.35) / 0.65
 
 
+@smoothed
 def bar(x, y):
-    return grey(bar_shade(y)) if in_rounded(x, y, 6, 40) else (0, 0, 0, 0)
+    return bar_shade(y) if in_rounded(x, y, 6, 40) else None
 
 
+@smoothed
 def bar_full(x, y):
     if not in_rounded(x, y, 6, 40):
-        return (0, 0, 0, 0)
-    stripe = ((x + y) // 16) % 2 == 0
-    return grey(bar_shade(y) * (1.0 if stripe else 0.85))
+        return None
+    stripe = int((x + y) // 16) % 2 == 0
+    return bar_shade(y) * (1.0 if stripe else 0.85)
 
 
 PICTURES = {"button": button, "panel": panel, "pill": pill, "bar": bar, "bar_full": bar_full}
