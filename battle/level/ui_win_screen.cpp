@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <vector>
+
 #include "battle/level/level.h"
 #include "battle/level/level_controller.h"
+#include "collection/contracts/i_hero_cage_service.h"
+#include "economy/contracts/currencies.h"
 #include "economy/contracts/i_backpack.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
@@ -12,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
 
 namespace Bowfolk {
 
@@ -20,6 +26,8 @@ void UIWinScreen::Inject(Engine::Injector& injector) {
     levels_ = injector.TryGet<Thornvale::Core::IProvider<Level>>();
     levelController_ = injector.TryGet<LevelController>();
     backpack_ = injector.TryGet<Thornvale::Wallet::IBackpack>();
+    heroCage_ = injector.TryGet<IHeroCageService>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
 }
 
 void UIWinScreen::Visit(Engine::FieldVisitor& v) {
@@ -39,16 +47,31 @@ void UIWinScreen::Awake() {
 
 void UIWinScreen::OnStartShow() {
     if (Engine::Text* text = rewardsText_.Get()) text->SetText(RewardsText());
+    // The counters were made before the battle paid its kills and its win: they count up to the
+    // wallet now.
+    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
+        ui->UpdateNodes();
 }
 
 std::string UIWinScreen::RewardsText() const {
-    const Level* level = levels_ ? levels_->instance() : nullptr;
-    if (!level) return "Victory";
-    std::string text = "Victory";
-    if (const auto& tokens = level->GodTokenReward())
-        text += fmt::format("  god tokens +{}", tokens->Amount().Value());
-    if (const auto& tickets = level->TicketsReward())
-        text += fmt::format("  tickets +{}", tickets->Amount().Value());
+    using namespace Thornvale::Wallet;
+    std::vector<std::string> rows;
+    const auto row = [&rows](std::string_view what, int32_t amount) {
+        if (amount > 0) rows.push_back(fmt::format("{} +{}", what, amount));
+    };
+    // The backpack holds the battle's gold and gems, already in the wallet too.
+    if (backpack_) {
+        row("Gold", backpack_->GetAmountOf<Gold>().Value());
+        row("Gems", backpack_->GetAmountOf<Gem>().Value());
+    }
+    if (const Level* level = levels_ ? levels_->instance() : nullptr) {
+        if (const auto& tokens = level->GodTokenReward())
+            row(fmt::format("{} tokens", tokens->Type().Name()), tokens->Amount().Value());
+        if (const auto& tickets = level->TicketsReward()) row("Tickets", tickets->Amount().Value());
+    }
+    if (heroCage_ && heroCage_->HasPendingKey()) row("Hero key", 1);
+    std::string text;
+    for (const std::string& line : rows) text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 

@@ -16,14 +16,20 @@ class IProvider;
 namespace Thornvale::Wallet {
 class IBackpack;
 }
+namespace Thornvale::UI {
+class UIController;
+}
 
 namespace Bowfolk {
 
+class IHeroCageService;
 class Level;
 class LevelController;
 
-// The screen of a won level: shows the god tokens and tickets the level paid, and its next-level
-// button empties the backpack and loads the next level.
+// The screen of a won level: one row for each thing the battle paid (the gold of its kills and
+// its gems, from the backpack; the god tokens and tickets the level paid; a hero cage key), none
+// for what it did not pay, and currency counters that catch up with the payout as it shows. Its
+// next-level button empties the backpack and loads the next level.
 class UIWinScreen final : public Thornvale::UI::UIScreen {
     BOWFOLK_COMPONENT(UIWinScreen)
 
@@ -33,7 +39,7 @@ public:
 
     // The next-level button's action.
     void NextLevel();
-    // "Victory" and the rewards line, from the battle's Level (none without one).
+    // The rows of what the battle paid, one a line ("Gold +15"); empty when it paid nothing.
     std::string RewardsText() const;
 
 protected:
@@ -44,6 +50,8 @@ private:
     std::shared_ptr<Thornvale::Core::IProvider<Level>> levels_;
     std::shared_ptr<LevelController> levelController_;
     std::shared_ptr<Thornvale::Wallet::IBackpack> backpack_;
+    std::shared_ptr<IHeroCageService> heroCage_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     Engine::Ref<Engine::Button> nextLevelButton_;
     Engine::Ref<Engine::Text> rewardsText_;
     bool loading_ = false;

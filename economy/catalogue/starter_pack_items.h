@@ -33,6 +33,9 @@ struct StarterPackRewardEntry {
 class StarterPackBaseItem : public BowfolkItem {
 public:
     std::string_view Type() const override { return "starter_pack"; }
+    // The tier both variants of a pack belong to ("regular" or "premium"): one offer, sold as
+    // whichever variant can be bought now.
+    virtual std::string_view Tier() const = 0;
     const std::vector<StarterPackRewardEntry>& Rewards() const { return rewards; }
     bool GoodsLiveInSave() const override { return true; }
     // Grants again what the save document holds; currencies went with the payment.
@@ -55,6 +58,7 @@ private:
 // The first tier while advertisements are on.
 class StarterPackRegularNoAdsItem final : public StarterPackBaseItem {
 public:
+    std::string_view Tier() const override { return "regular"; }
     bool CanBePurchased() override { return !RegularBought() && !NoAdsBought(); }
 
 protected:
@@ -64,6 +68,7 @@ protected:
 // The first tier after the no-ads purchase.
 class StarterPackRegularChestItem final : public StarterPackBaseItem {
 public:
+    std::string_view Tier() const override { return "regular"; }
     bool CanBePurchased() override { return !RegularBought() && NoAdsBought(); }
 
 protected:
@@ -73,6 +78,7 @@ protected:
 // The second tier while advertisements are on.
 class StarterPackPremiumNoAdsItem final : public StarterPackBaseItem {
 public:
+    std::string_view Tier() const override { return "premium"; }
     bool CanBePurchased() override { return !PremiumBought() && !NoAdsBought(); }
 
 protected:
@@ -82,6 +88,7 @@ protected:
 // The second tier after the no-ads purchase.
 class StarterPackPremiumChestItem final : public StarterPackBaseItem {
 public:
+    std::string_view Tier() const override { return "premium"; }
     bool CanBePurchased() override { return !PremiumBought() && NoAdsBought(); }
 
 protected:

@@ -236,7 +236,8 @@ TEST(GameSessionBattle, TheFirstLevelIsWonWhenTheEnemyFallsAndPaysTheWinThenLoad
 
     // The next-level button loads level 2 with a fresh battle.
     Bowfolk::UIWinScreen* screen = b.world().FindObjectOfType<Bowfolk::UIWinScreen>();
-    EXPECT_NE(screen->RewardsText().find("tickets +0"), std::string::npos) << screen->RewardsText();
+    EXPECT_EQ(screen->RewardsText(), "Gold +" + std::to_string(5 * enemies.size()) + "\nGems +5")
+        << "what the battle paid, and no row for the zero tickets of a slingshot mode that is off";
     Engine::Transform* next = screen->transform().Find("NextLevelButton");
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(

@@ -13,7 +13,8 @@
 
 namespace Engine {
 class DiContainer;
-}
+class SignalBus;
+}  // namespace Engine
 namespace Thornvale::Core {
 template <typename T>
 class IProvider;
@@ -38,8 +39,9 @@ class BowfolkItem;
 class ShopItemView;
 
 // The shop: a grid of the catalogue's items that can be sold, each with its buy button: the day's
-// rewards first in the day's order, then the others in the authored order. Its back button returns to the
-// main menu.
+// rewards first in the day's order, then the others in the authored order. The variants of one
+// offer (a starter pack's no-ads and chest variants) share one place, which shows the variant for
+// sale now, else the one bought. Its back button returns to the main menu.
 class UIShopScreen final : public Thornvale::UI::UIMenuChildScreen {
     BOWFOLK_COMPONENT(UIShopScreen)
 
@@ -48,6 +50,8 @@ public:
 
     // Makes the item views once (also when the screen starts to show).
     void Setup();
+    // Puts in each shared place the variant to show now; done on every purchase.
+    void ShowCurrentVariants();
     const std::vector<ShopItemView*>& views() const { return views_; }
 
     void Inject(Engine::Injector& injector) override;
@@ -57,14 +61,23 @@ protected:
     void OnStartShow() override;
 
 private:
+    // One place of the grid: an item, or the variants of one offer.
+    struct Place {
+        std::vector<std::shared_ptr<BowfolkItem>> items;
+        ShopItemView* view = nullptr;
+    };
+
     // The catalogue's game items, authored order first, then by id.
     std::vector<std::string> ItemOrder() const;
-    void AddView(const std::string& id, const std::shared_ptr<BowfolkItem>& item);
+    // The places for the ids in order, the variants of one offer in the place of the first.
+    static std::vector<Place> Places(const std::vector<std::shared_ptr<BowfolkItem>>& items);
+    ShopItemView* AddView(const std::shared_ptr<BowfolkItem>& item);
 
     Engine::DiContainer* container_ = nullptr;
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
     std::shared_ptr<DailyRewards::DailyRewardsController> daily_;
     std::shared_ptr<Thornvale::Bowfolk::Save::AdsSave> adsSave_;
+    std::shared_ptr<Engine::SignalBus> signals_;
     Engine::Ref<Engine::RectTransform> content_;
     std::string itemTemplate_ = "ShopItemView";
     std::string godCardsItemTemplate_ = "ShopGodCardsItemView";
@@ -73,9 +86,11 @@ private:
     Engine::Vector2 cellSize_{330.0f, 400.0f};
     Engine::Vector2 spacing_{20.0f, 20.0f};
     std::vector<ShopItemView*> views_;
+    std::vector<Place> places_;
     bool built_ = false;
     // A purchase changes the balances the screen's header counters show.
     std::vector<Engine::Connection> bought_;
+    Engine::Connection anyBought_;
 };
 
 }  // namespace Bowfolk::Catalogue

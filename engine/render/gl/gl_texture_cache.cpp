@@ -40,11 +40,12 @@ GlTextureCache::~GlTextureCache() {
     glDeleteTextures(1, &white_.id);
 }
 
-std::filesystem::path GlTextureCache::FindFile(std::string_view name) const {
+std::filesystem::path GlTextureCache::FindFile(const std::filesystem::path& assetRoot,
+                                               std::string_view name) {
     if (name.empty() || !AssetStore::IsSafeName(name)) return {};
     std::error_code ec;
     for (const char* folder : {"", "Textures/", "Sprites/"}) {
-        auto file = root_ / (std::string(folder) + std::string(name) + ".png");
+        auto file = assetRoot / (std::string(folder) + std::string(name) + ".png");
         if (std::filesystem::is_regular_file(file, ec)) return file;
     }
     return {};

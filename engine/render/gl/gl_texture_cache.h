@@ -26,7 +26,9 @@ public:
     const Texture& Get(std::string_view name);
     const Texture& white() const { return white_; }
     // Where a texture name's file is; empty when there is none.
-    std::filesystem::path FindFile(std::string_view name) const;
+    std::filesystem::path FindFile(std::string_view name) const { return FindFile(root_, name); }
+    // The same under any asset directory, without a texture context (checks of data files).
+    static std::filesystem::path FindFile(const std::filesystem::path& assetRoot, std::string_view name);
 
 private:
     std::filesystem::path root_;

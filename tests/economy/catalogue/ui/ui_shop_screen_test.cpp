@@ -1,14 +1,18 @@
 // The shop screen made from its shipped template over a catalogue the test fills: one view per
 // item, the day's rewards first in the day's order and otherwise the authored order, the god cards packs
-// with their count and result popup, and the Davizer offer moved on by a Davizer pack purchase.
+// with their count and result popup, the Davizer offer moved on by a Davizer pack purchase, and a
+// starter pack tier listed once, as its variant for sale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "economy/catalogue/currency_pack_items.h"
 #include "economy/catalogue/god_cards_item.h"
 #include "economy/catalogue/no_ads_item.h"
+#include "economy/catalogue/starter_pack_items.h"
 #include "economy/catalogue/ui/god_cards_item_view.h"
 #include "economy/catalogue/ui/shop_item_view.h"
 #include "economy/catalogue/ui/ui_shop_screen.h"
@@ -30,8 +34,10 @@ using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 
 struct ShopScreenRig {
-    // With `dailyRewards`, the scene's daily rewards hold those items of the catalogue.
-    explicit ShopScreenRig(std::vector<std::string> dailyRewards = {})
+    // With `dailyRewards`, the scene's daily rewards hold those items of the catalogue; `more`
+    // adds items of the test's own.
+    explicit ShopScreenRig(std::vector<std::string> dailyRewards = {},
+                           const std::function<void(CatalogueRig&)>& more = {})
         : rig(500, {"Merlin"}, TestSupport::DataSource()) {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(rig.world());
         Engine::RegisterEngineComponents(registry);
@@ -45,6 +51,7 @@ struct ShopScreenRig {
         cards->cardType = "Zeus";
         for (const char* id : {"daily_gold", "daily_gems", "daily_more_gold"})
             rig.Add<GoldItem>(id, {Price(rig.adCurrency, 1)})->IsDailyReward = true;
+        if (more) more(rig);
         rig.Start();
         if (!dailyRewards.empty()) {
             Engine::GameObject* holder = rig.world().CreateGameObject("DailyRewards");
@@ -73,6 +80,16 @@ struct ShopScreenRig {
         std::vector<std::string> ids;
         for (ShopItemView* view : screen->views()) ids.push_back(view->item()->Id());
         return ids;
+    }
+    // The names the views show, in grid order.
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (ShopItemView* view : screen->views()) {
+            Engine::Transform* name = view->gameObject().transform().Find("Name");
+            Engine::Text* text = name ? name->gameObject().GetComponent<Engine::Text>() : nullptr;
+            names.push_back(text ? text->text() : std::string());
+        }
+        return names;
     }
 
     CatalogueRig rig;
@@ -147,6 +164,51 @@ TEST(UIShopScreen, EachDavizerPackPurchaseMovesTheDavizerOfferOn) {
     s.View("gold_pack_small")->Buy();
     EXPECT_EQ(proposals->DavizerOfferIndex(), before + 3);
     EXPECT_EQ(s.rig.Balance("Davizer"), 35);
+}
+
+// The shop's two starter packs, each in its no-ads and its chest variant, as the shipped catalogue
+// has them.
+void AddStarterPacks(CatalogueRig& rig) {
+    rig.Add<StarterPackRegularNoAdsItem>("starter_regular_noads", {Price(rig.gemsCurrency, 150)})
+        ->displayName = "Starter pack";
+    rig.Add<StarterPackPremiumNoAdsItem>("starter_premium_noads", {Price(rig.gemsCurrency, 400)})
+        ->displayName = "Hero pack";
+    rig.Add<StarterPackRegularChestItem>("starter_regular_chest", {Price(rig.gemsCurrency, 150)})
+        ->displayName = "Starter pack";
+    rig.Add<StarterPackPremiumChestItem>("starter_premium_chest", {Price(rig.gemsCurrency, 400)})
+        ->displayName = "Hero pack";
+}
+
+TEST(UIShopScreen, EachStarterPackIsListedOnceAsTheVariantForSaleNowAndThenAsTheOneBought) {
+    ShopScreenRig s({}, AddStarterPacks);
+    ASSERT_NE(s.screen, nullptr);
+    const auto listed = [&](const std::string& name) {
+        const std::vector<std::string> names = s.Names();
+        return std::count(names.begin(), names.end(), name);
+    };
+    EXPECT_EQ(listed("Starter pack"), 1);
+    EXPECT_EQ(listed("Hero pack"), 1);
+    ASSERT_NE(s.View("starter_regular_noads"), nullptr) << "with ads on, the no-ads variant is for sale";
+    EXPECT_EQ(s.View("starter_regular_noads")->priceText(), "Gems 150");
+    EXPECT_EQ(s.View("starter_regular_chest"), nullptr);
+    const size_t places = s.screen->views().size();
+
+    // Buying no-ads puts the chest variants up for sale in the same places.
+    s.View("no_ads")->Buy();
+    EXPECT_EQ(s.View("starter_regular_noads"), nullptr);
+    ASSERT_NE(s.View("starter_regular_chest"), nullptr);
+    EXPECT_EQ(s.View("starter_regular_chest")->priceText(), "Gems 150");
+    ASSERT_NE(s.View("starter_premium_chest"), nullptr);
+    EXPECT_EQ(s.screen->views().size(), places);
+    EXPECT_EQ(listed("Starter pack"), 1);
+    EXPECT_EQ(listed("Hero pack"), 1);
+
+    // A bought tier stays in its place as the variant bought.
+    s.View("starter_regular_chest")->Buy();
+    ASSERT_NE(s.View("starter_regular_chest"), nullptr);
+    EXPECT_EQ(s.View("starter_regular_chest")->priceText(), "Bought");
+    EXPECT_EQ(listed("Starter pack"), 1);
+    EXPECT_EQ(s.rig.Balance("Gem"), 500 - 200 - 150);
 }
 
 TEST(NoAdsItem, RecoveredGoodsAreOnlyWhatTheSaveHolds) {

@@ -1,0 +1,68 @@
+// The win screen of a returning player's battle, in the booted game: it lists what the battle paid,
+// a row for each reward paid and none for a reward of nothing, and its gold counter, made on the
+// menu before the battle paid anything, counts up to what the wallet holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/level/level.h"
+#include "battle/sides/ai_controller.h"
+#include "battle/units/damage_info.h"
+#include "battle/units/unit.h"
+#include "economy/contracts/currencies.h"
+#include "economy/contracts/i_wallet.h"
+#include "engine/di/di_container.h"
+#include "engine/ui/ui_driver.h"
+#include "tests/app/booted_game.h"
+
+namespace {
+
+using AppTestSupport::BootedGame;
+
+int32_t Balance(BootedGame& game, const Thornvale::Wallet::ICurrencyType& currency) {
+    auto wallet = game.project().TryResolve<Thornvale::Wallet::IWallet>();
+    return wallet ? wallet->GetAmountOf(currency).Value() : -1;
+}
+
+TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
+    // Level 2 of a returning player: the menu comes first, and its gold counter with it.
+    BootedGame game(AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
+    ASSERT_TRUE(game.started()) << game.Summary();
+    Engine::UiDriver ui(game.world());
+    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
+        << game.Summary();
+    game.RunFor(0.6);
+    game.CloseMenuPopups();
+    const Thornvale::Wallet::ICurrencyType& gold =
+        Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
+    const Thornvale::Wallet::ICurrencyType& gems =
+        Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>();
+    const int32_t goldBefore = Balance(game, gold), gemsBefore = Balance(game, gems);
+    EXPECT_EQ(ui.ReadText("Screens/Gold/Value"), std::to_string(goldBefore)) << "the menu's counter";
+
+    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
+    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    ASSERT_NE(game.enemy(), nullptr);
+    // Every enemy falls at once; each kill pays its gold.
+    for (Bowfolk::Unit* unit : game.enemy()->GetUnits()) {
+        Bowfolk::DamageInfo hit;
+        hit.damage = 1e6f;
+        unit->Damage(hit);
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIWinScreen/NextLevelButton"); }, 600))
+        << game.Summary();
+    game.RunFor(1.0);  // the counters' count-up
+
+    const int32_t goldPaid = Balance(game, gold) - goldBefore, gemsPaid = Balance(game, gems) - gemsBefore;
+    ASSERT_GT(goldPaid, 0) << "the kills paid gold";
+    ASSERT_GT(gemsPaid, 0) << "the level pays gems";
+    EXPECT_EQ(ui.ReadText("UIWinScreen/Rewards"),
+              "Gold +" + std::to_string(goldPaid) + "\nGems +" + std::to_string(gemsPaid))
+        << "no slingshot tickets, god tokens or hero key were paid: no rows for them";
+    EXPECT_EQ(ui.ReadText("Screens/Gold/Value"), std::to_string(Balance(game, gold)));
+    EXPECT_EQ(ui.ReadText("Screens/Gem/Value"), std::to_string(Balance(game, gems)));
+}
+
+}  // namespace
