@@ -6,6 +6,7 @@
 #include "battle/scene/castle_module.h"
 #include "battle/scene/rigid_body_units_damager.h"
 #include "battle/sides/castle.h"
+#include "battle/units/archer.h"
 #include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/settings_assets.h"
@@ -77,6 +78,10 @@ void BalloonModule::Start() {
     for (Engine::Collider* collider : physics.OverlapSphere(initialPosition_, kCrewRadius, kUnitsLayerMask))
         if (collider)
             if (Unit* unit = collider->gameObject().GetComponentInParent<Unit>()) AddUnit(unit);
+    for (const Engine::Ref<Unit>& crew : units_)
+        if (auto* archer = dynamic_cast<Archer*>(crew.Get()))
+            riders_.push_back({Engine::Ref<Archer>(archer), archer->startPosition() - initialPosition_,
+                               archer->startPosition()});
 
     if (DestructionBody* structure = gameObject().GetComponentInChildren<DestructionBody>())
         structure->SetEnabled(false);
@@ -118,6 +123,10 @@ Engine::Vector3 BalloonModule::SwayAngles(float t) const {
     return {-offset.z * anglesRotationMod_, 0.0f, -offset.x * anglesRotationMod_};
 }
 
+Engine::Vector3 BalloonModule::SwayPoint(const Engine::Vector3& restOffset, float t) const {
+    return initialPosition_ + SwayOffset(t) + Engine::Quaternion::Euler(SwayAngles(t)) * restOffset;
+}
+
 void BalloonModule::FixedUpdate() {
     Engine::Rigidbody* body = rigidbody_.Get();
     if (!body || popped_ || world().time().frameCount() < kSwayFirstFrame) return;
@@ -126,14 +135,27 @@ void BalloonModule::FixedUpdate() {
     body->MovePosition(initialPosition_ + SwayOffset(t));
     body->MoveRotation(Engine::Quaternion::Euler(SwayAngles(t)));
     CarryBalloon();
+    CarryCrew(t);
 }
 
 void BalloonModule::CarryBalloon() {
     Balloon* b = carryBalloon_ ? balloon_.Get() : nullptr;
     if (!b) return;
     const float t = world().time().time();
-    const Engine::Quaternion tilt = Engine::Quaternion::Euler(SwayAngles(t));
-    b->transform().SetPositionAndRotation(initialPosition_ + SwayOffset(t) + tilt * balloonOffset_, tilt);
+    b->transform().SetPositionAndRotation(SwayPoint(balloonOffset_, t),
+                                          Engine::Quaternion::Euler(SwayAngles(t)));
+}
+
+void BalloonModule::CarryCrew(float t) {
+    std::erase_if(riders_, [](const Rider& r) { return !r.archer.Get() || r.archer.Get()->IsDead(); });
+    for (Rider& rider : riders_) {
+        Archer* archer = rider.archer.Get();
+        const Engine::Vector3 carried = SwayPoint(rider.restOffset, t);
+        if (Engine::Rigidbody* body = archer->body(); body && body->isKinematic())
+            body->MovePosition(body->position() + (carried - rider.carried));
+        archer->SetStartPosition(carried);
+        rider.carried = carried;
+    }
 }
 
 void BalloonModule::OnBalloonPop() {

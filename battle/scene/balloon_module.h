@@ -17,13 +17,15 @@ class SoundData;
 
 namespace Bowfolk {
 
+class Archer;
 class Balloon;
 class RigidBodyUnitsDamager;
 class Unit;
 
 // A castle module that hangs from a balloon: it sways on its own kinematic body, its units stand
-// on a hanging platform, and when the balloon pops (shot, or all but one of its units dead) the
-// platform drops and crushes what it lands on while the module leaves its castle.
+// on a hanging platform and ride the sway with it, and when the balloon pops (shot, or all but
+// one of its units dead) the platform drops and crushes what it lands on while the module leaves
+// its castle.
 class BalloonModule final : public Engine::Component {
     BOWFOLK_COMPONENT(BalloonModule)
 
@@ -54,6 +56,8 @@ public:
     // it tilts it (Euler degrees), from the module's amplitudes, speeds and tilt factor.
     Engine::Vector3 SwayOffset(float t) const;
     Engine::Vector3 SwayAngles(float t) const;
+    // Where the sway at game time `t` carries a point that is `restOffset` from the rest position.
+    Engine::Vector3 SwayPoint(const Engine::Vector3& restOffset, float t) const;
 
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -63,6 +67,11 @@ protected:
 
 private:
     void CarryBalloon();
+    // The sway lifts the platform by up to its amplitude plus its tilt, more than an archer may
+    // rise before it counts as thrown: each archer of the crew measures its fall and rise from the
+    // point the platform carries, and one whose body is kinematic for its side's turn (so it does
+    // not stand on the platform) is carried along.
+    void CarryCrew(float t);
     // Adds the unit once, with its two death handlers.
     void AddUnit(Unit* unit);
     void RemoveUnit(const Unit* unit);
@@ -77,6 +86,14 @@ private:
     std::string explosionSFXName_;
     std::shared_ptr<Thornvale::Sound::SoundData> explosionSFX_;
     std::vector<Engine::Ref<Unit>> units_;
+    struct Rider {
+        Engine::Ref<Archer> archer;
+        // Its start position less the module's rest position.
+        Engine::Vector3 restOffset;
+        // Where the sway carried that point last.
+        Engine::Vector3 carried;
+    };
+    std::vector<Rider> riders_;
     Engine::Vector3 initialPosition_;
     Engine::Vector3 lastPos_;
     Engine::Ref<Engine::Rigidbody> rigidbody_;

@@ -78,6 +78,9 @@ public:
     const Engine::Vector3& aimAngle() const { return aimAngle_; }
     bool aiming() const { return aim_; }
     const Engine::Vector3& startPosition() const { return startPosition_; }
+    // What carries the archer (a swaying platform) moves the point its fall and rise are measured
+    // from, so being carried is neither a fall nor a throw.
+    void SetStartPosition(const Engine::Vector3& position) { startPosition_ = position; }
     Engine::Transform* spineBone() const { return spineBone_.Get(); }
     Engine::GameObject* bow() const { return bow_.Get(); }
     float upwardDeathThreshold() const { return upwardDeathThreshold_; }

@@ -24,7 +24,8 @@ struct LevelTemplate {
     float enemyCastleStartX = 75.0f;
     float enemyCastleEndX = 115.0f;
     float enemyCastleRandX = 10.0f;
-    bool withGems = true;
+    // A level pays the win's gems only when its template asks for them.
+    bool withGems = false;
     bool withChest = false;
     Thornvale::Bowfolk::AbilityType abilityType = Thornvale::Bowfolk::AbilityType::None;
 

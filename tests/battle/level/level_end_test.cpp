@@ -1,12 +1,17 @@
-// The end of a battle on the level: the chest report, the restart, the play time kept across
-// pauses and the end, and the kill money's event.
+// The end of a battle on the level: the chest report, the win's gems, the restart, the play time
+// kept across pauses and the end, and the kill money's event.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/level/level.h"
 #include "battle/level/level_service.h"
+#include "economy/contracts/currencies.h"
+#include "economy/contracts/i_backpack.h"
+#include "engine/serialization/json_reader.h"
 #include "framework/game/battle_signals.h"
 #include "framework/game/neighbour_signals.h"
 #include "tests/battle/level/level_fixture.h"
@@ -62,6 +67,58 @@ TEST(LevelEnd, TheWinReportsTheBoosterChestOfTheLevelNumberedFromOne) {
         EXPECT_FALSE(w.level->GodTokenReward().has_value());
         EXPECT_EQ(w.balance->WinsUntilDifficultyUps(), w.balanceConfig->WinsUntilDifficultyUps - 1)
             << "the fresh save's set-up raised the difficulty; the win counts one down";
+    }
+}
+
+// Keeps what the level puts in the backpack, per currency name.
+struct RecordingBackpack final : Thornvale::Wallet::IBackpack {
+    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType& type) override {
+        Thornvale::Wallet::Amount total = 0;
+        for (const Thornvale::Wallet::Money& m : added)
+            if (m.Type().Name() == type.Name()) total += m.Amount();
+        return total;
+    }
+    void Add(const Thornvale::Wallet::Money& money, std::string_view /*source*/) override {
+        added.push_back(money);
+    }
+    bool TryRemove(const Thornvale::Wallet::Money& /*money*/) override { return false; }
+    bool ApplyContents() override { return true; }
+    void Clear() override { added.clear(); }
+    bool HasAmountOf(const Thornvale::Wallet::Money& money) override {
+        return GetAmountOf(money.Type()) >= money.Amount();
+    }
+    std::vector<Thornvale::Wallet::Money> GetContents() const override { return added; }
+    std::vector<Thornvale::Wallet::BackpackReward> GetRewards() const override { return {}; }
+    std::vector<Thornvale::Wallet::Money> added;
+};
+
+// A won level pays the balance's gems only when its template asks for them; a template that
+// leaves withGems out (a remote value, a new level) pays none.
+TEST(LevelEnd, TheWinPaysGemsOnlyWhenTheLevelsTemplateAsksForThem) {
+    const struct {
+        const char* templateJson;
+        Thornvale::Wallet::Amount gems;
+    } cases[] = {{R"({"levelName": "P0_2"})", 0},
+                 {R"({"levelName": "P0_2", "withGems": false})", 0},
+                 {R"({"levelName": "P0_2", "withGems": true})", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateJson);
+        LevelWorld w;
+        auto backpack = std::make_shared<RecordingBackpack>();
+        w.project.Bind<Thornvale::Wallet::IBackpack>().FromInstance(backpack);
+        w.balanceConfig->GemsForLevel = 7;
+        auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
+        config->LevelTemplates.resize(3);
+        ASSERT_TRUE(Engine::ReadJsonText(c.templateJson, config->LevelTemplates[1]));
+        w.collection->LevelPacks[0].UseConfig(config, config->LevelTemplates);
+        PlayUntilTheFirstTurn(w, 1);
+        ASSERT_EQ(w.level->CurrentTemplate().LevelName(), "P0_2");
+
+        w.ai->Lose();
+        w.world.Step(135);
+        ASSERT_EQ(w.level->state(), Bowfolk::Signals::LevelState::Win);
+        EXPECT_EQ(backpack->GetAmountOf(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>()),
+                  c.gems);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "battle/scene/balloon.h"
 #include "battle/scene/rigid_body_units_damager.h"
 #include "battle/sides/castle.h"
+#include "battle/units/archer.h"
 #include "battle/units/unit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -77,6 +78,20 @@ struct BalloonField : CastleTestSupport::CastleField {
         }
         return crew;
     }
+    // `count` archers standing on the platform, set up where they stand; their bodies keep them
+    // upright, as the game's archers' do.
+    std::vector<Bowfolk::Archer*> ArcherCrew(int count) {
+        std::string upright = UnitTestSupport::FigureTemplate("Archer");
+        const std::string body = R"({"type": "Rigidbody", "fields": {"isKinematic": true}})";
+        upright.replace(upright.find(body), body.size(),
+                        R"({"type": "Rigidbody", "fields": {"isKinematic": true, "constraints": 112}})");
+        dir.Write("Units/UprightArcher.json", upright);
+        std::vector<Bowfolk::Archer*> crew;
+        for (int i = 0; i < count; ++i)
+            crew.push_back(Make<Bowfolk::Archer>("Units/UprightArcher", 1,
+                                                 {-2.0f + 1.5f * static_cast<float>(i), kPlatformTop, 0}));
+        return crew;
+    }
     Bowfolk::BalloonModule* Module() const {
         Engine::Transform* t = castle ? castle->transform().Find("Balloon") : nullptr;
         return t ? t->gameObject().GetComponent<Bowfolk::BalloonModule>() : nullptr;
@@ -130,6 +145,100 @@ TEST(BalloonModule, PopsWhenItsCrewIsDownToOneCountingEachUnitOnce) {
         field.world.Step(1);
         EXPECT_EQ(popped, 1) << c.name;
     }
+}
+
+// Whose turn it is while the crew hangs: on its own side's turn an archer's body is kinematic
+// and does not stand on the platform.
+enum class Turns { Other, Own, Switching };
+
+struct RideCase {
+    const char* name;
+    const char* moduleFields;
+    Turns turns;
+};
+
+// Left alone, the sway never kills the crew: it lifts the platform by up to its amplitude and
+// its tilt, more than an archer may rise before it counts as thrown, yet an archer measures its
+// fall and rise from where the platform carries it, and rides along while its body is kinematic.
+TEST(BalloonModule, ItsArchersRideTheSwayAndNobodyDiesOfItSoTheBalloonStaysUp) {
+    const std::string shipped = kSway;
+    const std::string highSway =
+        R"({"platform": "Balloon/Platform", "noiseMovementScale": {"x": 0.5, "y": 1.5, "z": 0.5},
+            "noiseMovementSpeed": {"x": 0.3, "y": 0.3, "z": 0.3}, "anglesRotationMod": 5})";
+    const std::vector<RideCase> cases = {
+        {"the shipped sway, the other side's turn", shipped.c_str(), Turns::Other},
+        {"the shipped sway, their own turn", shipped.c_str(), Turns::Own},
+        {"the shipped sway, turns of 4 s", shipped.c_str(), Turns::Switching},
+        {"three times the lift, the other side's turn", highSway.c_str(), Turns::Other},
+        {"three times the lift, their own turn", highSway.c_str(), Turns::Own},
+        {"three times the lift, turns of 4 s", highSway.c_str(), Turns::Switching},
+    };
+    constexpr int kTurnFrames = 240;
+    constexpr int kSettleFrames = 30;
+    for (const RideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BalloonField field;
+        const std::vector<Bowfolk::Archer*> crew = field.ArcherCrew(2);
+        // Set up off their turn, with their colliders on, so the module finds them.
+        for (Bowfolk::Archer* archer : crew) archer->EnableCollider(true);
+        ASSERT_NE(field.BuildCastle(c.moduleFields), nullptr);
+        field.world.Step(1);
+        Bowfolk::BalloonModule* module = field.Module();
+        ASSERT_NE(module, nullptr);
+        ASSERT_EQ(module->Units().size(), 2u);
+        Engine::Transform& platform = module->platform()->transform();
+        int pops = 0;
+        auto popped = module->balloon()->OnBalloonPop.Subscribe([&] { ++pops; });
+
+        float highest = -1e9f, lowest = 1e9f;
+        for (int frame = 0; frame < 1800; ++frame) {
+            if (frame % kTurnFrames == 0) {
+                const bool own =
+                    c.turns == Turns::Own || (c.turns == Turns::Switching && frame / kTurnFrames % 2 == 1);
+                for (Bowfolk::Archer* archer : crew) archer->EnableCollider(!own);
+            }
+            field.world.Step(1);
+            for (Bowfolk::Archer* archer : crew) {
+                ASSERT_FALSE(archer->IsDead()) << "frame " << frame;
+                // On the platform: its feet at the platform's top, whichever way it sways, once it
+                // has caught up with the sway's first step off the rest position.
+                const Engine::Vector3 local = platform.InverseTransformPoint(archer->transform().position());
+                if (frame >= kSettleFrames) {
+                    EXPECT_NEAR(local.y, kPlatformTop - (kModuleHeight - 3.0f), 0.2f) << "frame " << frame;
+                }
+            }
+            highest = std::max(highest, platform.position().y);
+            lowest = std::min(lowest, platform.position().y);
+        }
+        EXPECT_EQ(pops, 0);
+        EXPECT_NE(field.Module(), nullptr);
+        EXPECT_GT(highest - (kModuleHeight - 3.0f), crew.front()->upwardDeathThreshold())
+            << "the platform rose past the rise an archer may take";
+        EXPECT_GT(highest - lowest, 0.1f);
+    }
+}
+
+// Riding the sway is no shelter: an archer pushed off the swaying platform still dies of the fall,
+// and with one archer left the balloon pops.
+TEST(BalloonModule, AnArcherPushedOffTheSwayingPlatformDiesOfTheFallAndTheBalloonPops) {
+    BalloonField field;
+    const std::vector<Bowfolk::Archer*> crew = field.ArcherCrew(2);
+    for (Bowfolk::Archer* archer : crew) archer->EnableCollider(true);
+    ASSERT_NE(field.BuildCastle(), nullptr);
+    field.world.Step(120);
+    Bowfolk::BalloonModule* module = field.Module();
+    ASSERT_NE(module, nullptr);
+    ASSERT_FALSE(crew[0]->IsDead());
+    int pops = 0;
+    auto popped = module->balloon()->OnBalloonPop.Subscribe([&] { ++pops; });
+
+    Engine::Rigidbody* body = crew[0]->body();
+    ASSERT_NE(body, nullptr);
+    body->SetPosition(body->position() + Engine::Vector3(0, -2.0f, 4.0f));
+    for (int i = 0; i < 10 && !crew[0]->IsDead(); ++i) field.world.Step(1);
+    EXPECT_TRUE(crew[0]->IsDead());
+    EXPECT_FALSE(crew[1]->IsDead());
+    EXPECT_EQ(pops, 1);
 }
 
 TEST(BalloonModule, AShotBalloonDropsItsPlatformAndLeavesTheCastle) {

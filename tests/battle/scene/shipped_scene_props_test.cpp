@@ -12,10 +12,13 @@
 #include "battle/scene/camera_render_depth.h"
 #include "battle/scene/castle_flag.h"
 #include "battle/scene/castle_stack_zone.h"
+#include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/cloud.h"
 #include "battle/scene/rigid_body_units_damager.h"
 #include "battle/scene/scene_lighting.h"
+#include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/castle.h"
+#include "battle/units/archer.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -123,6 +126,35 @@ TEST(ShippedSceneProps, TheThirdMeadowCastleHangsArchersFromABalloonTheVolleysCa
     const Engine::Vector3 later = balloon->transform().position() - module->transform().position();
     EXPECT_NEAR((later - offset).magnitude(), 0.0f, 0.2f);
     EXPECT_NE(module->transform().position(), module->initialPosition()) << "it sways";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+// Nobody plays: the castle's archers, two of them on the swaying platform, stand for half a
+// minute and the balloon stays up, so the level waits for its player.
+TEST(ShippedSceneProps, LeftAloneTheThirdMeadowCastlesArchersOutlastTheSwayAndTheBalloonStaysUp) {
+    ShippedField field;
+    Engine::LogCapture log;
+    Engine::GameObject* root = field.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(
+        "Levels/Castles/Meadow/Enemy_03");
+    ASSERT_NE(root, nullptr);
+    auto* spawner = field.world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
+    Bowfolk::AIBowfolkService archers;
+    archers.Use(spawner);
+    archers.Setup(root->GetComponent<Bowfolk::LevelContent>(), 1);
+    const std::vector<Bowfolk::Archer*> standing = archers.Bowfolk();
+    ASSERT_GE(standing.size(), 4u);
+    field.world.Step(1);
+    const std::vector<Bowfolk::BalloonModule*> modules =
+        field.world.FindObjectsOfType<Bowfolk::BalloonModule>();
+    ASSERT_EQ(modules.size(), 1u);
+    ASSERT_EQ(modules.front()->Units().size(), 2u) << "two archers on the platform";
+    int pops = 0;
+    auto popped = modules.front()->balloon()->OnBalloonPop.Subscribe([&] { ++pops; });
+
+    field.world.Step(1800);
+    EXPECT_EQ(pops, 0);
+    EXPECT_EQ(archers.Bowfolk().size(), standing.size()) << "nobody fell";
+    EXPECT_EQ(field.world.FindObjectsOfType<Bowfolk::BalloonModule>().size(), 1u);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 

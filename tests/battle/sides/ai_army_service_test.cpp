@@ -4,17 +4,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/armies/battle_armies_controller.h"
 #include "battle/armies/battle_army.h"
 #include "battle/armies/battle_group.h"
 #include "battle/armies/battle_groups_config.h"
 #include "battle/level/level_content.h"
+#include "battle/scene/castle_unit_spawner.h"
+#include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_gameplay_data.h"
 #include "battle/sides/player_heroes_service.h"
+#include "battle/units/archer.h"
 #include "battle/units/unit_death_tracker.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/capsule_collider.h"
@@ -145,6 +150,37 @@ TEST(AIArmyService, BuildsEveryGroupOnItsMarkerTurnedByTheSpawnAngleAndRegisters
     EXPECT_EQ(info->Speed, 6.0f);
     EXPECT_EQ(info->DirectionFactor, -1);
     ASSERT_NE(info->EnemyCastleBowfolk, nullptr);
+}
+
+// Meadow 7 sends its army, then its castle comes up: on the first land, with no kill reward
+// bought, each of its shipped enemies pays the 5 gold of its tracker, and only a doubled reward
+// (the double-gold start buff's) makes it 10.
+TEST(AIArmyService, MeadowSevensArmyAndCastlePayFiveGoldAKillUnlessTheRewardIsDoubled) {
+    ArmyContentField f;
+    f.world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
+    Bowfolk::LevelContent* content = f.Content("Levels/Castles/Meadow/Enemy_07");
+    ASSERT_NE(content, nullptr);
+    f.service.Setup(content, 1);
+    auto* spawner = f.world.CreateGameObject("Spawner")->AddComponent<Bowfolk::CastleUnitSpawner>();
+    Bowfolk::AIBowfolkService archers;
+    archers.Use(spawner);
+    archers.UseLevel(nullptr, f.economy);
+    archers.Setup(content, 1);
+
+    std::vector<Bowfolk::Unit*> enemies = f.service.GetUnits();
+    const size_t warriors = enemies.size();
+    for (Bowfolk::Archer* archer : archers.Bowfolk()) enemies.push_back(archer);
+    ASSERT_GT(warriors, 0u);
+    ASSERT_GT(enemies.size(), warriors) << "the castle's archers too";
+    for (const bool doubled : {false, true}) {
+        for (Bowfolk::Unit* enemy : enemies) {
+            SCOPED_TRACE(enemy->gameObject().name());
+            auto* tracker = enemy->gameObject().GetComponent<Bowfolk::UnitDeathTracker>();
+            ASSERT_NE(tracker, nullptr);
+            if (doubled) tracker->DoubleReward();
+            EXPECT_EQ(tracker->RewardMoney(), doubled ? 10 : 5);
+        }
+    }
 }
 
 // Power g per warrior: two thirds health, the rest fight damage, each rounded ties to even,

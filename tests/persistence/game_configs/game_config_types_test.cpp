@@ -1,6 +1,7 @@
 #include "persistence/game_configs/game_config_types.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +71,25 @@ TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
     }
 }
 
+// A template that leaves withGems out pays no gems, so every shipped level says whether its win
+// pays them, and each of them does.
+TEST(GameConfigAssets, EveryShippedLevelTemplateSaysItsWinPaysGems) {
+    Engine::AssetStore store(DataDirectory());
+    for (const char* name : {"LevelsConfig1", "LevelsConfig2", "LevelsConfig3", "LevelsConfig4"}) {
+        SCOPED_TRACE(name);
+        const auto document = store.LoadJson(std::string("Configs/") + name);
+        ASSERT_TRUE(document);
+        ASSERT_TRUE(document->contains("LevelTemplates"));
+        const Engine::Json& templates = (*document)["LevelTemplates"];
+        ASSERT_FALSE(templates.empty());
+        for (const Engine::Json& level : templates) {
+            SCOPED_TRACE(level.value("levelName", std::string("?")));
+            ASSERT_TRUE(level.contains("withGems"));
+            EXPECT_EQ(level["withGems"], true);
+        }
+    }
+}
+
 TEST(GameConfigAssets, EveryAssetInTheConfigsFolderIsOfAKnownType) {
     Engine::AssetStore store(DataDirectory());
     Configs::ConfigTypeRegistry types = Configs::KnownConfigTypes();
@@ -124,7 +144,7 @@ TEST(LevelTemplate, MissingMembersKeepTheDefaults) {
     EXPECT_EQ(level.EnemyBarrageRange().y, 10.0f);
     EXPECT_EQ(level.MaxHeight(), 4);
     EXPECT_EQ(level.EnemyCastleEndX(), 115.0f);
-    EXPECT_TRUE(level.WithGems());
+    EXPECT_FALSE(level.WithGems()) << "a template that leaves it unset pays no gems";
     EXPECT_FALSE(level.WithChest());
 }
 
