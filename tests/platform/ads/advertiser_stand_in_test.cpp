@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +66,34 @@ TEST(AdvertiserStandInSettings, TheAssetThenAdsJsonDecideAndABadDocumentIsOneWar
         EXPECT_FLOAT_EQ(settings.delaySeconds, c.delaySeconds);
         EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), c.warnings);
         EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+    }
+}
+
+TEST(AdvertiserStandInSettings, AnAdsJsonThatIsNotARegularFileIsOneErrorAndTheDefaults) {
+    // A pipe, a link to a device and a folder where the file should be.
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kinds[] = {
+        {"a named pipe", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a device",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/null", at); }},
+        {"a directory", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        TempDirectory assets;
+        TempDirectory data;
+        make(data.path() / "ads.json");
+        Engine::AssetStore store(assets.path());
+        Engine::LogCapture capture;
+        const AdvertiserStandInSettings settings = AdvertiserStandIn::LoadSettings(store, data.path());
+        EXPECT_EQ(settings.result, AdShowOutcome::Watched);
+        ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.ContainsFragment(
+            Engine::LogLevel::Error,
+            "[AdvertiserStandIn] Cannot read " + (data.path() / "ads.json").string()))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
+        EXPECT_TRUE(
+            capture.ContainsFragment(Engine::LogLevel::Error, "the default advertiser settings apply"))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -221,6 +224,39 @@ TEST(NotificationsStandIn, AnUnreadableStoreIsKeptAsideWithOneWarningAndTheSched
         EXPECT_EQ(ReadFile(data / "notifications.json.unreadable"), document) << "kept as it was";
         AppRun next(data.path());
         EXPECT_EQ(next.service.notificationCount(), 1u) << "the new store reads";
+    }
+}
+
+TEST(NotificationsStandIn, FilesThatAreNotRegularFilesAreOneErrorEachAndTheDefaults) {
+    // A pipe, a link to a device and a folder where the file should be.
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kinds[] = {
+        {"a named pipe", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a device",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/null", at); }},
+        {"a directory", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        TempDirectory data;
+        make(data / "notifications_stand_in.json");
+        make(data / "notifications.json");
+        TempDirectory assets;
+        Engine::AssetStore store(assets.path());
+        Engine::LogCapture capture;
+        const NotificationsStandInSettings settings = NotificationsStandIn::LoadSettings(store, data.path());
+        EXPECT_EQ(settings.pendingFrames, NotificationsStandInSettings{}.pendingFrames);
+        {
+            AppRun run(data.path(), settings);
+            EXPECT_EQ(run.service.notificationCount(), 0u);
+        }
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u)
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
+        EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Error,
+                                             "Cannot read " + (data / "notifications.json").string()))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
+        EXPECT_TRUE(capture.ContainsFragment(
+            Engine::LogLevel::Error, "Cannot read " + (data / "notifications_stand_in.json").string()))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
     }
 }
 
