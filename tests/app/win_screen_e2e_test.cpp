@@ -26,16 +26,21 @@ int32_t Balance(BootedGame& game, const Thornvale::Wallet::ICurrencyType& curren
     return wallet ? wallet->GetAmountOf(currency).Value() : -1;
 }
 
-TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
-    // Level 2 of a returning player: the menu comes first, and its gold counter with it.
-    BootedGame game(AppTestSupport::BootOptions{
-        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
-    ASSERT_TRUE(game.started()) << game.Summary();
-    Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
+// The menu of a returning player (level 2) comes first, and its counters with it; true once its
+// arrival popups are closed.
+bool ReachTheMenu(BootedGame& game, Engine::UiDriver& ui) {
+    if (!game.started() || !game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
+        return false;
     game.RunFor(0.6);
     game.CloseMenuPopups();
+    return true;
+}
+
+TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
+    BootedGame game(AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
+    Engine::UiDriver ui(game.world());
+    ASSERT_TRUE(ReachTheMenu(game, ui)) << game.Summary();
     const Thornvale::Wallet::ICurrencyType& gold =
         Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
     const Thornvale::Wallet::ICurrencyType& gems =
@@ -69,12 +74,8 @@ TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterH
 TEST(WinScreenEndToEnd, ALostBattlesKillGoldReachesTheLoseScreensCounter) {
     BootedGame game(AppTestSupport::BootOptions{
         .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
-    ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
+    ASSERT_TRUE(ReachTheMenu(game, ui)) << game.Summary();
     const Thornvale::Wallet::ICurrencyType& gold =
         Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
     const int32_t goldBefore = Balance(game, gold);

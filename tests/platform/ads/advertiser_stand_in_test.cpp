@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "tests/engine/io/not_regular_files.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -70,14 +68,7 @@ TEST(AdvertiserStandInSettings, TheAssetThenAdsJsonDecideAndABadDocumentIsOneWar
 }
 
 TEST(AdvertiserStandInSettings, AnAdsJsonThatIsNotARegularFileIsOneErrorAndTheDefaults) {
-    // A pipe, a link to a device and a folder where the file should be.
-    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kinds[] = {
-        {"a named pipe", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-        {"a device",
-         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/null", at); }},
-        {"a directory", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
-    };
-    for (const auto& [kind, make] : kinds) {
+    for (const auto& [kind, make] : Engine::Testing::kNotRegularFiles) {
         SCOPED_TRACE(kind);
         TempDirectory assets;
         TempDirectory data;
