@@ -6,11 +6,13 @@
 // tabs, tutorial pointers, names set at run time) is checked by the tests of that code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
