@@ -78,8 +78,10 @@ struct TemplateWorld {
     ~TemplateWorld() { Engine::Log::SetConsoleEnabled(true); }
 
     // The template alone on the screen canvas, laid out and read; then taken away. With `show`, that
-    // object of the template (a path from its root) is shown first, with whatever hid it above.
-    ScreenLegibility::Inspection Read(const std::string& key, const std::string& show = {}) {
+    // object of the template (a path from its root) is shown first, with whatever hid it above;
+    // the objects of `hide` (paths from the canvas, as readings name them) are hidden.
+    ScreenLegibility::Inspection Read(const std::string& key, const std::string& show = {},
+                                      const std::vector<std::string>& hide = {}) {
         Engine::InstantiateOptions options;
         options.parent = canvas ? &canvas->transform() : nullptr;
         Engine::GameObject* shown =
@@ -91,6 +93,10 @@ struct TemplateWorld {
             for (Engine::Transform* t = part; t && t != &shown->transform(); t = t->parent())
                 t->gameObject().SetActive(true);
         }
+        for (const std::string& path : hide)
+            if (Engine::Transform* part =
+                    canvas ? canvas->transform().Find(path.substr(path.find('/') + 1)) : nullptr)
+                part->gameObject().SetActive(false);
         world.Step(1);
         ScreenLegibility::Inspection inspection = ScreenLegibility::Inspect(world, *fonts, sprites);
         if (shown) world.DestroyImmediate(shown);
@@ -158,6 +164,25 @@ TEST(ScreenTemplates, EveryHiddenLookReadsWhenShown) {
         EXPECT_TRUE(low.empty()) << key << " showing " << path << ": texts below "
                                  << ScreenLegibility::kMinimumContrast << ":1\n"
                                  << ScreenLegibility::Describe(low);
+    }
+}
+
+// Looks a template stacks on one spot (a button's states, a notice in a button's place) hide all
+// but the last: each text covered so is read again with what covers it taken away.
+TEST(ScreenTemplates, EveryTextUnderAnotherLookReadsWhenThatLookIsAway) {
+    TemplateWorld w;
+    ASSERT_NE(w.canvas, nullptr);
+    for (const std::string& key : w.keys) {
+        if (key == "UI/ScreenCanvas" || kBeingRebuilt.contains(key)) continue;
+        for (const ScreenLegibility::Reading& under : w.Read(key).shaded) {
+            if (under.coveredBy.empty()) continue;
+            const ScreenLegibility::Inspection uncovered = w.Read(key, {}, under.coveredBy);
+            const ScreenLegibility::Reading* text = uncovered.Find(under.path);
+            if (!text) continue;  // hidden by more than its covers: a shade over the whole look
+            EXPECT_GE(text->contrast, ScreenLegibility::kMinimumContrast)
+                << key << " without " << testing::PrintToString(under.coveredBy) << ":\n"
+                << ScreenLegibility::Describe({*text});
+        }
     }
 }
 

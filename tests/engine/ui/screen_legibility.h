@@ -113,6 +113,8 @@ struct Reading {
     Engine::Color background;
     // How much of the text shows through what is painted over it: 1 uncovered, 0 wholly hidden.
     float visibility = 1.0f;
+    // The pictures painted over its characters, by path.
+    std::vector<std::string> coveredBy;
 };
 
 // Something drawn over part of a visible text.
@@ -335,8 +337,14 @@ inline Inspection Inspect(const Engine::World& world, const Engine::IFontMetrics
             // How much of the glyph the pictures painted after it take away.
             float through = 1.0f;
             for (size_t j = l.index + 1; j < painted.size(); ++j)
-                if (painted[j].image && Detail::Contains(painted[j], p))
-                    through *= 1.0f - std::clamp(Detail::PaintAt(painted[j], p, sprites).a, 0.0f, 1.0f);
+                if (painted[j].image && Detail::Contains(painted[j], p)) {
+                    const float alpha = std::clamp(Detail::PaintAt(painted[j], p, sprites).a, 0.0f, 1.0f);
+                    through *= 1.0f - alpha;
+                    const std::string cover = PathOf(painted[j].graphic->gameObject());
+                    if (alpha >= 0.25f && std::find(reading.coveredBy.begin(), reading.coveredBy.end(),
+                                                    cover) == reading.coveredBy.end())
+                        reading.coveredBy.push_back(cover);
+                }
             reading.visibility = std::max(reading.visibility, through);
             if (through <= 0.5f) continue;
             anyShown = true;
