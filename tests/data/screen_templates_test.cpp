@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,15 +124,12 @@ struct TemplateWorld {
     std::vector<std::pair<std::string, std::string>> hidden;
 };
 
-// The win screen is being rebuilt around the battle's payout; it joins the check with its new rows.
-const std::set<std::string> kBeingRebuilt = {"UI/Screens/UIWinScreen"};
-
 TEST(ScreenTemplates, EveryTextReadsAgainstWhatIsBehindItAndNothingCoversIt) {
     TemplateWorld w;
     ASSERT_NE(w.canvas, nullptr);
     ASSERT_FALSE(w.keys.empty());
     for (const std::string& key : w.keys) {
-        if (key == "UI/ScreenCanvas" || kBeingRebuilt.contains(key)) continue;
+        if (key == "UI/ScreenCanvas") continue;
         const ScreenLegibility::Inspection inspection = w.Read(key);
         const auto low = inspection.Illegible();
         EXPECT_TRUE(low.empty()) << key << ": texts below " << ScreenLegibility::kMinimumContrast << ":1\n"
@@ -155,7 +151,6 @@ TEST(ScreenTemplates, EveryHiddenLookReadsWhenShown) {
     ASSERT_NE(w.canvas, nullptr);
     ASSERT_FALSE(w.hidden.empty());
     for (const auto& [key, path] : w.hidden) {
-        if (kBeingRebuilt.contains(key)) continue;
         const ScreenLegibility::Inspection inspection = w.Read(key, path);
         std::vector<ScreenLegibility::Reading> low;
         for (const ScreenLegibility::Reading& r : inspection.Illegible())
@@ -173,7 +168,7 @@ TEST(ScreenTemplates, EveryTextUnderAnotherLookReadsWhenThatLookIsAway) {
     TemplateWorld w;
     ASSERT_NE(w.canvas, nullptr);
     for (const std::string& key : w.keys) {
-        if (key == "UI/ScreenCanvas" || kBeingRebuilt.contains(key)) continue;
+        if (key == "UI/ScreenCanvas") continue;
         for (const ScreenLegibility::Reading& under : w.Read(key).shaded) {
             if (under.coveredBy.empty()) continue;
             const ScreenLegibility::Inspection uncovered = w.Read(key, {}, under.coveredBy);
