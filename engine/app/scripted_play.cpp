@@ -349,6 +349,8 @@ ScriptedPlay::Outcome ScriptedPlay::PollScreenshot(std::string& why) {
         return Outcome::Failed;
     }
     renderedBefore_ = render->renderedFrames();
+    // A run that draws on request draws this frame for the picture.
+    render->RequestFrame();
     screenshotPending_ = true;
     return Outcome::Running;
 }
