@@ -64,7 +64,8 @@ void BattleTrace::Trace(Engine::SignalBus& bus, const char* name, Fill fill) {
     connections_.push_back(bus.Subscribe<TSignal>([this, name, fill](const TSignal& signal) {
         Line line;
         line.json["frame"] = world_->time().frameCount();
-        line.json["time"] = world_->time().timeAsDouble();
+        // A kill inside a physics step happens in the frame, not at the step's lagging fixed time.
+        line.json["time"] = world_->time().frameTimeAsDouble();
         line.json["signal"] = name;
         fill(line.json, signal);
         Write(line);

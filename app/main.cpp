@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -55,7 +56,18 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", cmd.headless, "Run without a window");
     cli.add_flag("--offline", cmd.offline, "Run as if the device had no network");
     cli.add_flag("--online", cmd.online, "Let a headless run use the network (time servers, remote config)");
-    cli.add_option("--frames", cmd.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    // The range in words: CLI11's own number checks print the largest double in full.
+    cli.add_option("--frames", cmd.frames, "Run this many frames, then quit")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int value = 0;
+                const char* end = text.data() + text.size();
+                const auto [at, error] = std::from_chars(text.data(), end, value);
+                return error == std::errc() && at == end && value >= 0
+                           ? std::string()
+                           : "the number of frames must be a whole number from 0 to 2147483647, not " + text;
+            },
+            "FRAMES"));
     cli.add_option("--data-dir", cmd.dataDir, "Directory for saves, preferences and logs");
     cli.add_option("--assets", cmd.assets, "Directory of the game's assets");
     cli.add_option("--seed", cmd.seed, "Seed of the shared random generator (0 to 18446744073709551615)")

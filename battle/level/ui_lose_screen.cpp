@@ -6,12 +6,21 @@
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
 
 namespace Bowfolk {
 
 void UILoseScreen::Inject(Engine::Injector& injector) {
     UIScreen::Inject(injector);
     levelController_ = injector.TryGet<LevelController>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
+}
+
+void UILoseScreen::OnStartShow() {
+    // A lost battle has paid its kills too: the counters made on the menu count up to the wallet.
+    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
+        ui->UpdateNodes();
 }
 
 void UILoseScreen::Visit(Engine::FieldVisitor& v) {

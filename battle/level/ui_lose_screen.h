@@ -8,6 +8,13 @@
 namespace Engine {
 class Button;
 }
+namespace Thornvale::Core {
+template <typename T>
+class IProvider;
+}
+namespace Thornvale::UI {
+class UIController;
+}
 
 namespace Bowfolk {
 
@@ -26,9 +33,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnStartShow() override;
 
 private:
     std::shared_ptr<LevelController> levelController_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     Engine::Ref<Engine::Button> restartButton_;
     bool restarting_ = false;
 };

@@ -214,6 +214,8 @@ void PlayerController::StartLevel() {
 
 void PlayerController::EndGame() {
     gameEnded_ = true;
+    // A battle won by the player's own volley ends inside the turn, which then never ends itself.
+    if (ShootTrajectory* aim = shootTrajectory()) aim->HideLines();
     Engine::StopCoroutine(turnCoroutine_);
     turnCoroutine_ = {};
     if (shootService_) shootService_->CleanupForEndGame();
@@ -385,6 +387,8 @@ void PlayerController::ArmyTurnDebug() {
 }
 
 void PlayerController::EndTurn() {
+    // The last shot's line belongs to this turn; the enemy's turn and the result screens show none.
+    if (ShootTrajectory* aim = shootTrajectory()) aim->HideLines();
     turnInProgress_ = false;
     SetupObjectsForTurn(false);
     OnTurnEnd.Invoke();

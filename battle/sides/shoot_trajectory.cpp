@@ -287,6 +287,11 @@ void ShootTrajectory::SetActiveGhostTrajectory(bool active) {
     Show(currentGhostTrajectory_.Get(), active);
 }
 
+void ShootTrajectory::HideLines() {
+    Show(currentTrajectory_.Get(), false);
+    Show(currentGhostTrajectory_.Get(), false);
+}
+
 void ShootTrajectory::SetTutorialTrajectory() {
     Show(currentTrajectory_.Get(), false);
     Show(currentGhostTrajectory_.Get(), false);

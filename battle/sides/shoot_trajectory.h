@@ -76,6 +76,9 @@ public:
 
     // --- lines
     void SetActiveGhostTrajectory(bool active);
+    // The aim and ghost lines leave the screen: the player's turn, or the battle, is over. The
+    // ghost keeps its path for the next turn, which shows it again.
+    void HideLines();
     // The tutorial pair becomes current for the rest of the scene.
     void SetTutorialTrajectory();
     // Shows the tutorial's correct path from the shoot position to `point` at 45 degrees and makes

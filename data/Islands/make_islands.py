@@ -218,9 +218,10 @@ def rect(anchor_min, anchor_max, position=(0, 0), size=(0, 0), pivot=None):
     return {"type": "RectTransform", "fields": fields}
 
 
-def label(text, size=56, name="Label"):
+def label(text, size=56, name="Label", rgb=(1, 1, 1)):
     return {"name": name, "components": [rect((0, 0), (1, 1)), {"type": "Text", "fields": {
-        "text": text, "fontSize": size, "alignment": "MiddleCenter", "raycastTarget": False}}]}
+        "text": text, "fontSize": size, "alignment": "MiddleCenter", "raycastTarget": False,
+        "color": color(*rgb)}}]}
 
 
 def button(name, path, position, size, rgb, text):
@@ -239,9 +240,9 @@ def islands_screen():
                                               "unlockNewLandButton": "UnlockNewLandButton",
                                               "loadingMark": "LoadingMark"}}],
         "children": [
-            button("AttackButton", "AttackButton", (0, 260), (520, 180), (0.85, 0.25, 0.2), "Attack!"),
-            button("ExitButton", "ExitButton", (0, 200), (420, 160), (0.25, 0.5, 0.85), "Back"),
-            button("UnlockNewLandButton", "UnlockNewLandButton", (0, 460), (520, 160), (0.3, 0.7, 0.3),
+            button("AttackButton", "AttackButton", (0, 260), (520, 180), (0.72, 0.18, 0.13), "Attack!"),
+            button("ExitButton", "ExitButton", (0, 200), (420, 160), (0.16, 0.36, 0.7), "Back"),
+            button("UnlockNewLandButton", "UnlockNewLandButton", (0, 460), (520, 160), (0.13, 0.45, 0.18),
                    "Sail on"),
             {"name": "LoadingMark", "active": False, "components": [
                 rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 160)),
@@ -252,14 +253,15 @@ def islands_screen():
 
 def currency_bar(name, y, rgb, icon):
     return {"name": name, "components": [rect((0, 1), (0, 1), (210, y), (360, 110)),
-                                         {"type": "Image", "fields": {"color": color(0, 0, 0, 0.45)}}],
+                                         {"type": "Image", "fields": {"color": color(0, 0, 0, 0.75)}}],
             "children": [{"name": "Icon", "components": [rect((0, 0.5), (0, 0.5), (60, 0), (80, 80)),
                                                           {"type": "Image", "fields": {"sprite": icon,
                                                                                        "color": color(*rgb)}}]},
                          {"name": "Count", "components": [rect((0, 0), (1, 1), (50, 0), (-100, 0)),
                                                            {"type": "Text", "fields": {
                                                                "text": "0", "fontSize": 52, "alignment": "MiddleCenter",
-                                                               "raycastTarget": False}}]}]}
+                                                               "raycastTarget": False,
+                                                               "color": color(0.97, 0.93, 0.84)}}]}]}
 
 
 def new_land_screen():
@@ -268,11 +270,16 @@ def new_land_screen():
         {"type": "UINewLandUnlockedScreen", "fields": {"goldBar": "GoldBar", "goldCount": "GoldBar/Count",
                                                         "gemBar": "GemBar", "gemCount": "GemBar/Count"}}],
         "children": [
-            {"name": "Title", "components": [rect((0, 1), (1, 1), (0, -260), (0, 200)),
+            # Below the counters, on a plate of its own over the map's sea and islands.
+            {"name": "TitlePlate", "components": [rect((0, 1), (1, 1), (0, -420), (0, 180)),
+                                                  {"type": "Image", "fields": {"color": color(0.08, 0.07, 0.06, 0.75),
+                                                                               "raycastTarget": False}}]},
+            {"name": "Title", "components": [rect((0, 1), (1, 1), (0, -420), (0, 200)),
                                              {"type": "Text", "fields": {"text": "New land conquered!",
                                                                           "fontSize": 84,
                                                                           "alignment": "MiddleCenter",
-                                                                          "raycastTarget": False}}]},
+                                                                          "raycastTarget": False,
+                                                                          "color": color(0.97, 0.93, 0.84)}}]},
             currency_bar("GoldBar", -90, (1, 0.85, 0.2), "icon_gold"),
             currency_bar("GemBar", -210, (0.4, 0.9, 1), "icon_gem"),
         ]}

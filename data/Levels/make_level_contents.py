@@ -32,13 +32,18 @@ def box(name, position, scale, rgb):
     }
 
 
-def solid(name, position, scale, rgb, rotation=None):
-    """A box that the ground layer's ray casts and marches stand on."""
+def solid(name, position, scale, rgb, rotation=None, collider=None):
+    """A box that the ground layer's ray casts and marches stand on; `collider` (centre, size in the
+    box's own unit frame) keeps the part that collides to a share of what is drawn."""
     part = box(name, position, scale, rgb)
     part["layer"] = GROUND_LAYER
     if rotation is not None:
         part["transform"]["rotation"] = dict(zip("xyzw", rotation))
-    part["components"].append({"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Ground"}})
+    fields = {"material": "PhysicsMaterials/Ground"}
+    if collider is not None:
+        fields["center"] = vec(collider[0])
+        fields["size"] = vec(collider[1])
+    part["components"].append({"type": "BoxCollider", "fields": fields})
     return part
 
 
@@ -53,6 +58,15 @@ STEP_RISE = 1
 GROUND_DEPTH = 20
 GROUND_WIDTH = 80
 GROUND_CENTER_Z = 10
+# The drawn ground comes much nearer the camera than the field that collides: the battle camera at
+# its farthest (framing both castles at once, over 400 units back and low over the ground) looks
+# down on ground from the screen's bottom edge up to the field's far edge, with no sky beneath it.
+# Only the boxes' looks reach out; their colliders stay the field above (0.4375 and 0.125 of the
+# drawn width put them exactly there), so nothing in the battle moves differently.
+DRAWN_FRONT_Z = -590
+DRAWN_WIDTH = GROUND_CENTER_Z + GROUND_WIDTH / 2 - DRAWN_FRONT_Z
+DRAWN_CENTER_Z = DRAWN_FRONT_Z + DRAWN_WIDTH / 2
+FIELD_IN_DRAWN = ((0, 0, (GROUND_CENTER_Z - DRAWN_CENTER_Z) / DRAWN_WIDTH), (1, 1, GROUND_WIDTH / DRAWN_WIDTH))
 
 
 def ground_piece(name, length, rise, can_castle, parts):
@@ -74,7 +88,8 @@ def ground_piece(name, length, rise, can_castle, parts):
 
 
 def flat_ground(name, rgb):
-    surface = solid("Surface", (0, -GROUND_DEPTH / 2, GROUND_CENTER_Z), (FLAT_LENGTH, GROUND_DEPTH, GROUND_WIDTH), rgb)
+    surface = solid("Surface", (0, -GROUND_DEPTH / 2, DRAWN_CENTER_Z), (FLAT_LENGTH, GROUND_DEPTH, DRAWN_WIDTH), rgb,
+                    collider=FIELD_IN_DRAWN)
     return ground_piece(name, FLAT_LENGTH, 0, True, [surface])
 
 
@@ -82,7 +97,8 @@ def step_ground(name, sign, rgb):
     """A ramp rising (sign 1) or falling (sign -1) by STEP_RISE over STEP_LENGTH on a base block
     whose top is the lower of the two surfaces."""
     low = min(0, sign * STEP_RISE)
-    base = solid("Base", (0, low - GROUND_DEPTH / 2, GROUND_CENTER_Z), (STEP_LENGTH, GROUND_DEPTH, GROUND_WIDTH), rgb)
+    base = solid("Base", (0, low - GROUND_DEPTH / 2, DRAWN_CENTER_Z), (STEP_LENGTH, GROUND_DEPTH, DRAWN_WIDTH), rgb,
+                 collider=FIELD_IN_DRAWN)
     # A slab one unit thick whose top face runs from (-L/2, 0) to (L/2, sign * rise).
     angle = sign * math.atan2(STEP_RISE, STEP_LENGTH)
     thickness = 1.0
@@ -91,7 +107,8 @@ def step_ground(name, sign, rgb):
     y = top_mid_y - thickness / 2 * math.cos(angle)
     rotation = (0.0, 0.0, round(math.sin(angle / 2), 6), round(math.cos(angle / 2), 6))
     slope = round(math.hypot(STEP_LENGTH, STEP_RISE), 6)
-    ramp = solid("Ramp", (round(x, 6), round(y, 6), GROUND_CENTER_Z), (slope, thickness, GROUND_WIDTH), rgb, rotation)
+    ramp = solid("Ramp", (round(x, 6), round(y, 6), DRAWN_CENTER_Z), (slope, thickness, DRAWN_WIDTH), rgb, rotation,
+                 collider=FIELD_IN_DRAWN)
     return ground_piece(name, STEP_LENGTH, STEP_RISE, False, [base, ramp])
 
 

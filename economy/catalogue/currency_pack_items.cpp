@@ -34,7 +34,7 @@ void DavizerItem::Visit(Engine::FieldVisitor& v) {
 void BombsItem::Grant() {
     const auto& economy = services().economy;
     if (!economy) throw ItemEffectFailed("no economy save for the bombs '" + Id() + "'");
-    economy->SetBombCount(economy->BombCount() + GetRewardCount());
+    economy->AddAbilityCount(Thornvale::Bowfolk::AbilityType::Bomb, GetRewardCount());
 }
 
 void BombsItem::Visit(Engine::FieldVisitor& v) {

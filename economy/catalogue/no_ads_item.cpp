@@ -22,7 +22,7 @@ void NoAdsItem::GrantSaved() {
     const BowfolkItemServices& own = services();
     if (!own.economy) throw ItemEffectFailed("no economy save for '" + Id() + "'");
     TurnAdsOffForGood(own);
-    own.economy->SetBombCount(own.economy->BombCount() + bombsAmount);
+    own.economy->AddAbilityCount(Thornvale::Bowfolk::AbilityType::Bomb, bombsAmount);
 }
 
 void NoAdsItem::Grant() {

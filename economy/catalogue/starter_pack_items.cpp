@@ -49,12 +49,13 @@ void StarterPackBaseItem::Apply(const StarterPackRewardEntry& entry, bool savedO
     } else if (kind == "Bomb" || kind == "Army" || kind == "DoublingArrows" || kind == "Pig" ||
                kind == "Meteor") {
         if (!economy) throw ItemEffectFailed("no economy save for the pack '" + Id() + "'");
-        if (kind == "Bomb") economy->SetBombCount(economy->BombCount() + entry.Amount);
-        if (kind == "Army") economy->SetArmyAbilityCount(economy->ArmyAbilityCount() + entry.Amount);
-        if (kind == "DoublingArrows")
-            economy->SetDoublingArrowsCount(economy->DoublingArrowsCount() + entry.Amount);
-        if (kind == "Pig") economy->SetPigCount(economy->PigCount() + entry.Amount);
-        if (kind == "Meteor") economy->SetMeteorCount(economy->MeteorCount() + entry.Amount);
+        using Thornvale::Bowfolk::AbilityType;
+        const AbilityType type = kind == "Bomb"             ? AbilityType::Bomb
+                                 : kind == "Army"           ? AbilityType::Army
+                                 : kind == "DoublingArrows" ? AbilityType::DoublingArrows
+                                 : kind == "Pig"            ? AbilityType::Pig
+                                                            : AbilityType::Meteor;
+        economy->AddAbilityCount(type, entry.Amount);
     } else if (kind == "NoAds") {
         TurnAdsOffForGood(own);
     } else if (kind == "Chest") {

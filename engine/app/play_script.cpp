@@ -24,6 +24,22 @@ int LineAt(std::string_view text, size_t offset) {
                    std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+// The lines of ascending byte offsets, in one pass over the text: a long script's steps would
+// otherwise each count from the start.
+std::vector<int> LinesAt(std::string_view text, const std::vector<size_t>& offsets) {
+    std::vector<int> lines;
+    lines.reserve(offsets.size());
+    size_t at = 0;
+    int line = 1;
+    for (size_t offset : offsets) {
+        offset = std::min(offset, text.size());
+        for (; at < offset; ++at)
+            if (text[at] == '\n') ++line;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // Where each step's value begins in the text, found by walking the (already valid) JSON: the
 // parsed document keeps no positions, and a script's author wants the line of a bad step.
 std::vector<size_t> StepOffsets(std::string_view text, bool bareArray) {
@@ -451,10 +467,10 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_v
                             source);
         return std::nullopt;
     }
-    const std::vector<size_t> offsets = StepOffsets(text, doc.is_array());
+    const std::vector<int> lines = LinesAt(text, StepOffsets(text, doc.is_array()));
     for (size_t i = 0; i < steps->size(); ++i) {
         PlayScriptStep step;
-        step.line = i < offsets.size() ? LineAt(text, offsets[i]) : 0;
+        step.line = i < lines.size() ? lines[i] : 0;
         std::string problem;
         auto fail = [&] {
             error = step.line > 0 ? fmt::format("{}:{}: step {}: {}", source, step.line, i + 1, problem)

@@ -14,6 +14,9 @@ public:
     float smoothDeltaTime() const { return smoothDeltaTime_; }
     float time() const { return static_cast<float>(inFixedTimeStep_ ? fixedTime_ : time_); }
     double timeAsDouble() const { return inFixedTimeStep_ ? fixedTime_ : time_; }
+    // The scaled time of the frame now running, the same inside its fixed steps: what a record of
+    // the frame's events is stamped with, so records never go back in time.
+    double frameTimeAsDouble() const { return time_; }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
     double unscaledTimeAsDouble() const { return unscaledTime_; }
     float fixedTime() const { return static_cast<float>(fixedTime_); }

@@ -90,8 +90,7 @@ void DailyRewardsApplicator::ApplyRewards(const DailyRewardsSettings::DayNode& n
             return;
         case RewardType::BoosterBomb:
             if (services_.EconomySave)
-                services_.EconomySave->SetBombCount(
-                    Saturate(int64_t{services_.EconomySave->BombCount()} + quantity));
+                services_.EconomySave->AddAbilityCount(Thornvale::Bowfolk::AbilityType::Bomb, quantity);
             return;
         case RewardType::ChestT1:
         case RewardType::ChestT2: {

@@ -16,6 +16,7 @@ namespace Thornvale::Bowfolk::Flow {
 void FreeRewardStartupPresenter::Inject(Engine::Injector& injector) {
     SignalBus = injector.TryGet<Engine::SignalBus>();
     AdDailyRewardSave = injector.TryGet<Save::AdDailyRewardSave>();
+    GameStagesSave = injector.TryGet<Save::GameStagesSave>();
     FeaturesConfig = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
     LevelService = injector.TryGet<::Bowfolk::LevelService>();
     Clock = injector.TryGet<Engine::IClock>();
@@ -26,8 +27,16 @@ void FreeRewardStartupPresenter::Inject(Engine::Injector& injector) {
 void FreeRewardStartupPresenter::LateInitialize() {
     if (!SignalBus || !AdDailyRewardSave || !FeaturesConfig || !LevelService) return;
     if (LevelService->CurrentLevel() < FeaturesConfig->AdDailyRewardsUnlockAtLevel) return;
+    if (StartupEndsInTheMenu()) return;
     if (!ShowFreeRewardCommand::RewardsAvailable(*AdDailyRewardSave, LocalNow(Clock.get()))) return;
     SignalBus->Fire(::Bowfolk::Signals::StartEntryPopupsChain(false, {}, false));
+}
+
+// The level's start-up routine opens the menu for every level but the very first, unless the
+// level is loaded for a fast restart.
+bool FreeRewardStartupPresenter::StartupEndsInTheMenu() const {
+    const bool fastRestart = GameStagesSave && GameStagesSave->FastRestart();
+    return LevelService && LevelService->CurrentLevel() != 0 && !fastRestart;
 }
 
 }  // namespace Thornvale::Bowfolk::Flow

@@ -57,6 +57,11 @@ int32_t EconomySave::AbilityCount(Thornvale::Bowfolk::AbilityType type) const {
     return 0;
 }
 
+void EconomySave::AddAbilityCount(Thornvale::Bowfolk::AbilityType type, int64_t amount) {
+    const int64_t sum = int64_t{AbilityCount(type)} + std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX);
+    SetAbilityCount(type, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
 void EconomySave::SetAbilityCount(Thornvale::Bowfolk::AbilityType type, int32_t count) {
     using Thornvale::Bowfolk::AbilityType;
     switch (type) {

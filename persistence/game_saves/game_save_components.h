@@ -78,6 +78,8 @@ public:
     // The charges of one ability kind; 0 for none, and setting none stores nothing.
     int32_t AbilityCount(Thornvale::Bowfolk::AbilityType type) const;
     void SetAbilityCount(Thornvale::Bowfolk::AbilityType type, int32_t count);
+    // Adds charges as the wallet adds money: a sum past the int range stays at its end.
+    void AddAbilityCount(Thornvale::Bowfolk::AbilityType type, int64_t amount);
 
 protected:
     std::shared_ptr<EconomySaveData> PrepareInitialSave() override;

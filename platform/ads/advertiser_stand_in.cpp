@@ -1,12 +1,11 @@
 #include "platform/ads/advertiser_stand_in.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
+#include "engine/io/file_system.h"
 #include "engine/log/log.h"
 #include "engine/serialization/json_text.h"
 
@@ -80,14 +79,16 @@ AdvertiserStandInSettings AdvertiserStandIn::LoadSettings(const Engine::AssetSto
     }
     if (dataDirectory.empty()) return settings;
     const std::filesystem::path file = dataDirectory / AdvertiserStandInSettings::kOverrideFile;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return settings;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 20);
+    if (!text && text.notFound()) return settings;
+    if (!text) {
+        // Something that is no file of ours (a pipe, a device, a folder) stands there.
+        Engine::Log::Error("[AdvertiserStandIn] {}; the default advertiser settings apply", text.error());
+        return settings;
+    }
     Engine::Json document;
     std::string error;
-    if (!Engine::ParseJson(text.str(), document, error))
+    if (!Engine::ParseJson(text.value(), document, error))
         problem = "malformed JSON: " + error;
     else if (ApplyOverrides(document, settings, problem))
         return settings;

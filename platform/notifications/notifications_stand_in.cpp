@@ -136,13 +136,16 @@ NotificationsStandInSettings NotificationsStandIn::LoadSettings(const Engine::As
     }
     if (dataDirectory.empty()) return settings;
     const std::filesystem::path file = dataDirectory / NotificationsStandInSettings::kOverrideFile;
-    if (!Engine::FileSystem::Exists(file)) return settings;
     Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 20);
+    if (!text && text.notFound()) return settings;
     Engine::Json document;
     std::string error;
-    if (!text)
-        problem = text.error();
-    else if (!Engine::ParseJson(text.value(), document, error))
+    if (!text) {
+        // Something that is no file of ours (a pipe, a device, a folder) stands there.
+        Engine::Log::Error("{} {}; the default notification settings apply", kTag, text.error());
+        return settings;
+    }
+    if (!Engine::ParseJson(text.value(), document, error))
         problem = "malformed JSON: " + error;
     else if (ApplyOverrides(document, settings, problem))
         return settings;
@@ -189,14 +192,17 @@ void NotificationsStandIn::Trace(std::string_view call, Engine::Json fields) {
 }
 
 void NotificationsStandIn::Load() {
-    if (!Engine::FileSystem::Exists(storeFile_)) return;
     Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(storeFile_);
+    if (!text && text.notFound()) return;
+    if (!text) {
+        // Not a file of ours to move aside: the schedule starts empty and the next save replaces it.
+        Engine::Log::Error("{} {}; the schedule starts empty", kTag, text.error());
+        return;
+    }
     Engine::Json document;
     std::string problem;
     std::string error;
-    if (!text)
-        problem = text.error();
-    else if (!Engine::ParseJson(text.value(), document, error))
+    if (!Engine::ParseJson(text.value(), document, error))
         problem = "malformed JSON: " + error;
     else if (ReadStore(document, problem)) {
         Engine::Log::Info("{} Loaded {} notification(s){} from {}", kTag, notifications_.size(),

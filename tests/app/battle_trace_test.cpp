@@ -86,4 +86,45 @@ TEST(BattleTrace, AReturningPlayersLevelOpensTheMenuAndPlayStartsIt) {
     EXPECT_EQ(run.Find("LevelStarted"), started) << "play starts the level once";
 }
 
+// The free daily reward is due for a player at level 5 who has never taken it: the start-up ends
+// in the main menu, whose arrival starts the entry-popup chain once, and the reward shows once.
+TEST(BattleTrace, TheWayIntoTheMenuStartsTheEntryPopupChainOnce) {
+    Engine::Testing::TempDirectory data;
+    Engine::Testing::WriteFile(data / "prefs.json",
+                               R"({"format": 1, "entries": {"G_CurrentLevel": {"type": "int", "value": 4},)"
+                               R"( "G_LevelsPlayed": {"type": "int", "value": 4}}})");
+    const TracedRun run = Play(data, "--frames 180");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const int chain = run.Find("StartEntryPopupsChain");
+    ASSERT_GE(chain, 0) << run.output;
+    EXPECT_EQ(run.Find("StartEntryPopupsChain", chain + 1), -1)
+        << "a second chain at frame " << run.trace[static_cast<size_t>(chain)]["frame"];
+    const std::string shown = "popup_id=free_daily_reward, show_reason=launch, result=show";
+    const size_t at = run.output.find(shown);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(shown, at + 1), std::string::npos) << run.output;
+}
+
+// The bomb volley's blasts kill inside physics steps, whose fixed time lags the frame's: each
+// line carries the game time of the frame it happened in, so the times never go back.
+TEST(BattleTrace, EveryLineCarriesTheGameTimeOfItsFrame) {
+    Engine::Testing::TempDirectory data;
+    const TracedRun run = Play(data, "--script tests/scripts/bomb_ability.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_GE(run.Find("ArrowExplosion"), 0) << run.output;
+    ASSERT_GE(run.Find("UnitKilled"), 0) << run.output;
+    for (size_t i = 1; i < run.trace.size(); ++i) {
+        const nlohmann::json& before = run.trace[i - 1];
+        const nlohmann::json& line = run.trace[i];
+        SCOPED_TRACE(before.dump() + "\n" + line.dump());
+        const double time = line["time"].get<double>(), earlier = before["time"].get<double>();
+        if (line["frame"] == before["frame"]) {
+            EXPECT_EQ(time, earlier) << "one time a frame";
+        } else {
+            EXPECT_GT(line["frame"].get<int64_t>(), before["frame"].get<int64_t>());
+            EXPECT_GE(time, earlier) << "time goes on";
+        }
+    }
+}
+
 }  // namespace

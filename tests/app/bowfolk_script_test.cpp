@@ -1,14 +1,20 @@
 // The bowfolk executable plays the shipped scripts through the whole game: the showcase, the
-// scripts under tests/scripts, and the command line's errors, with their exit status and lines.
+// scripts under tests/scripts, and the command line's errors, with their exit status and lines;
+// and every replay of the README's table, on the data directory the table names.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
@@ -19,6 +25,8 @@ namespace {
 using AppTestSupport::GameRun;
 using AppTestSupport::PlayIn;
 using AppTestSupport::PrefInt;
+
+const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 // The same on a fresh data directory.
 GameRun Play(const std::string& arguments) {
@@ -214,6 +222,95 @@ TEST(BowfolkScript, ABadScriptIsOneErrorLineBeforeAnyFrame) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "[E] [Script] " + c.line + "\n");
     }
+}
+
+// A row of the README's table of replays: the script and, as written there, what its data
+// directory holds.
+struct ReadmeReplay {
+    std::string script;
+    std::string data;
+};
+[[maybe_unused]] void PrintTo(const ReadmeReplay& r, std::ostream* os) {
+    *os << r.script << " on " << r.data;
+}
+
+std::vector<ReadmeReplay> ReadmeReplays() {
+    std::ifstream in(kSource / "README.md");
+    std::vector<ReadmeReplay> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) inTable = line == "## Replays";
+        if (!inTable || line.rfind("| `", 0) != 0) continue;
+        const size_t from = 3, to = line.find('`', from);
+        const size_t cell = line.find('|', to) + 1, cellEnd = line.find('|', cell);
+        std::string data = line.substr(cell, cellEnd - cell);
+        data = data.substr(data.find_first_not_of(' '));
+        data = data.substr(0, data.find_last_not_of(' ') + 1);
+        rows.push_back({line.substr(from, to - from), data});
+    }
+    return rows;
+}
+
+// Fills `data` as the README's words say; false, with why, for words this test does not know.
+bool PrepareAsTheReadmeSays(const std::string& words, const std::filesystem::path& data, std::string& why) {
+    static const std::regex empty("empty");
+    static const std::regex copy("a copy of `(tests/fixtures/[a-z0-9_]+)/`(, started once before .*)?");
+    static const std::regex prefs("`(tests/[a-z0-9_/]+\\.json)` as `prefs\\.json`");
+    std::smatch m;
+    if (std::regex_match(words, empty)) return true;
+    if (std::regex_match(words, m, copy)) {
+        std::filesystem::copy(kSource / m[1].str(), data, std::filesystem::copy_options::recursive);
+        if (m[2].matched) {
+            const GameRun first = PlayIn(data.string(), "");
+            if (first.status != 0) {
+                why = "the first start failed:\n" + first.output;
+                return false;
+            }
+        }
+        return true;
+    }
+    if (std::regex_match(words, m, prefs)) {
+        std::filesystem::copy_file(kSource / m[1].str(), data / "prefs.json");
+        return true;
+    }
+    why = "the README's data directory \"" + words +
+          "\" is none of: empty; a copy of `tests/fixtures/NAME/` (, started once before ...); `FILE` as "
+          "`prefs.json`";
+    return false;
+}
+
+class TheReadmesReplay : public ::testing::TestWithParam<ReadmeReplay> {};
+
+// Every replay the README names passes on the data directory it names, with the flags it names,
+// from a directory of its own (where its pictures land).
+TEST_P(TheReadmesReplay, PassesOnTheDataDirectoryTheReadmeNames) {
+    const ReadmeReplay& replay = GetParam();
+    Engine::Testing::TempDirectory run;
+    const std::filesystem::path data = run / "data";
+    std::filesystem::create_directory(data);
+    std::string why;
+    ASSERT_TRUE(PrepareAsTheReadmeSays(replay.data, data, why)) << why;
+    const GameRun played = PlayIn(data, "--script '" + (kSource / replay.script).string() + "'", run.path());
+    EXPECT_EQ(played.status, 0) << played.output;
+    static const std::regex passed("\n\\[Script\\] ([0-9]+) of \\1 steps passed\n$");
+    EXPECT_TRUE(std::regex_search(played.output, passed)) << played.output;
+}
+
+std::string ReplayName(const ::testing::TestParamInfo<ReadmeReplay>& info) {
+    const std::string file = std::filesystem::path(info.param.script).stem().string();
+    std::string name;
+    for (char c : file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, TheReadmesReplay, ::testing::ValuesIn(ReadmeReplays()), ReplayName);
+
+// The table above is read from the README: a README without it would test nothing.
+TEST(BowfolkScript, TheReadmeHasATableOfReplaysWithScriptsThatExist) {
+    const std::vector<ReadmeReplay> rows = ReadmeReplays();
+    ASSERT_FALSE(rows.empty()) << "no table of replays under \"## Replays\" in README.md";
+    for (const ReadmeReplay& row : rows)
+        EXPECT_TRUE(std::filesystem::is_regular_file(kSource / row.script)) << row.script;
 }
 
 }  // namespace

@@ -97,4 +97,22 @@ TEST(BowfolkStart, TheSeedTakesAll64BitsAndRefusesWhatDoesNotFit) {
     }
 }
 
+// A refused frame count says its range as a person reads it, in one short line.
+TEST(BowfolkStart, AFrameCountOutOfRangeNamesTheRangeInWords) {
+    TempDirectory temp;
+    for (const char* frames : {"-1", "2147483648", "1e3", "many"}) {
+        SCOPED_TRACE(frames);
+        const GameRun run = Play(temp / "data", std::string("--frames ") + frames);
+        EXPECT_NE(run.status, 0) << run.output;
+        const std::string expected =
+            std::string("the number of frames must be a whole number from 0 to 2147483647, not ") + frames;
+        const size_t at = run.output.find(expected);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        const size_t lineStart = run.output.rfind('\n', at);
+        const size_t lineEnd = run.output.find('\n', at);
+        EXPECT_LT(lineEnd - (lineStart == std::string::npos ? 0 : lineStart), 160u) << run.output;
+    }
+    EXPECT_EQ(Play(temp / "data", "--frames 0").status, 0);
+}
+
 }  // namespace

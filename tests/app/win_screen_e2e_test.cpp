@@ -8,6 +8,7 @@
 
 #include "battle/level/level.h"
 #include "battle/sides/ai_controller.h"
+#include "battle/sides/player_controller.h"
 #include "battle/units/damage_info.h"
 #include "battle/units/unit.h"
 #include "economy/contracts/currencies.h"
@@ -25,16 +26,21 @@ int32_t Balance(BootedGame& game, const Thornvale::Wallet::ICurrencyType& curren
     return wallet ? wallet->GetAmountOf(currency).Value() : -1;
 }
 
-TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
-    // Level 2 of a returning player: the menu comes first, and its gold counter with it.
-    BootedGame game(AppTestSupport::BootOptions{
-        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
-    ASSERT_TRUE(game.started()) << game.Summary();
-    Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
+// The menu of a returning player (level 2) comes first, and its counters with it; true once its
+// arrival popups are closed.
+bool ReachTheMenu(BootedGame& game, Engine::UiDriver& ui) {
+    if (!game.started() || !game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
+        return false;
     game.RunFor(0.6);
     game.CloseMenuPopups();
+    return true;
+}
+
+TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
+    BootedGame game(AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
+    Engine::UiDriver ui(game.world());
+    ASSERT_TRUE(ReachTheMenu(game, ui)) << game.Summary();
     const Thornvale::Wallet::ICurrencyType& gold =
         Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
     const Thornvale::Wallet::ICurrencyType& gems =
@@ -63,6 +69,31 @@ TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterH
         << "no slingshot tickets, god tokens or hero key were paid: no rows for them";
     EXPECT_EQ(ui.ReadText("Screens/Gold/Value"), std::to_string(Balance(game, gold)));
     EXPECT_EQ(ui.ReadText("Screens/Gem/Value"), std::to_string(Balance(game, gems)));
+}
+
+TEST(WinScreenEndToEnd, ALostBattlesKillGoldReachesTheLoseScreensCounter) {
+    BootedGame game(AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
+    Engine::UiDriver ui(game.world());
+    ASSERT_TRUE(ReachTheMenu(game, ui)) << game.Summary();
+    const Thornvale::Wallet::ICurrencyType& gold =
+        Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
+    const int32_t goldBefore = Balance(game, gold);
+
+    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
+    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    ASSERT_NE(game.enemy(), nullptr);
+    ASSERT_NE(game.player(), nullptr);
+    // One enemy falls and pays its gold; then the whole castle of the player does.
+    Bowfolk::DamageInfo hit;
+    hit.damage = 1e6f;
+    game.enemy()->GetUnits().front()->Damage(hit);
+    for (Bowfolk::Unit* unit : game.player()->GetUnits()) unit->Damage(hit);
+    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UILoseScreen"); }, 900)) << game.Summary();
+    game.RunFor(1.0);  // the counters' count-up
+
+    ASSERT_GT(Balance(game, gold), goldBefore) << "the kill paid gold";
+    EXPECT_EQ(ui.ReadText("Screens/Gold/Value"), std::to_string(Balance(game, gold)));
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ write(popup("UINoAdsChoicePopup", "UINoAdsChoicePopup",
             {"playWithAdsButton": "Panel/PlayWithAdsButton", "noAdsButton": "Panel/NoAdsButton"},
             "Play your way", "Keep playing with short ads, or remove them for good.",
             "icon_gem", colour(0.35, 0.75, 0.95),
-            ("NoAdsButton", "Remove ads", colour(0.95, 0.6, 0.15)), ("PlayWithAdsButton", "Play with ads")))
+            ("NoAdsButton", "Remove ads", colour(0.72, 0.3, 0.06)), ("PlayWithAdsButton", "Play with ads")))
 write(popup("OpenSlingshotGameScreen", "OpenSlingshotGameScreen",
             {"enterButton": "Panel/EnterButton", "closeButton": "Panel/CloseButton"},
             "Slingshot challenge!", "Fling your hero as far as you can for prizes.",
             "feature_slingshot", colour(1, 1, 1),
-            ("EnterButton", "Play", colour(0.3, 0.7, 0.3)), ("CloseButton", "Later")))
+            ("EnterButton", "Play", colour(0.13, 0.45, 0.18)), ("CloseButton", "Later")))

@@ -36,10 +36,11 @@ uniform vec3 uEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vWorld;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
-    vDistance = distance((uModel * vec4(aPosition, 1.0)).xyz, uEye);
+    // The world position, not its distance: distances do not interpolate across a large triangle.
+    vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
@@ -50,7 +51,7 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -60,6 +61,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec4 uFogColor;
 uniform float uFogDepth;
+uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor * texture(uTexture, vUv);
@@ -72,7 +74,7 @@ void main() {
     rgb += uEmission;
     // Distance fog: clear near the camera, reaching the fog colour (by its alpha) at the fog depth.
     if (uFogColor.a > 0.0 && uFogDepth > 0.0) {
-        float fog = clamp((vDistance - 0.4 * uFogDepth) / (0.6 * uFogDepth), 0.0, 1.0) * uFogColor.a;
+        float fog = clamp((distance(vWorld, uEye) - 0.4 * uFogDepth) / (0.6 * uFogDepth), 0.0, 1.0) * uFogColor.a;
         rgb = mix(rgb, uFogColor.rgb, fog);
     }
     fragColor = vec4(rgb, base.a);

@@ -29,6 +29,7 @@ void StartBuffsTutorial::Visit(Engine::FieldVisitor& v) {
     UIScreen::Visit(v);
     v.Field("pointer", pointer_);
     v.Field("taughtBuff", taughtBuff_);
+    v.Field("fingerTutorialOffset", fingerTutorialOffset_);
 }
 
 void StartBuffsTutorial::OnScreenShown() {
@@ -88,10 +89,11 @@ void StartBuffsTutorial::Update() {
         Finish();
         return;
     }
-    // Rest on the buff's own button, where the tap goes.
+    // Rest on the buff's own button, where the tap goes, beside its label rather than over it.
     const Engine::Button* button = taught->gameObject().GetComponentInChildren<Engine::Button>();
     const Engine::Transform& target = button ? button->transform() : taught->transform();
-    if (Engine::GameObject* pointer = pointer_.Get()) pointer->transform().SetPosition(target.position());
+    if (Engine::GameObject* pointer = pointer_.Get())
+        pointer->transform().SetPosition(target.TransformPoint(fingerTutorialOffset_));
 }
 
 void StartBuffsTutorial::Finish() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_screen.h"
 
@@ -25,8 +26,9 @@ class StartBuffsScreen;
 namespace Thornvale::Bowfolk::LevelFlow {
 
 // Teaches the start buffs once, over the open start-buffs screen: only the taught buff answers,
-// it is free, a pointer rests on it until it is taken; then every buff answers again, the screen's
-// close button comes back and "StartBuffsTutorialShown" is stored, so the lesson never repeats.
+// it is free, a pointer rests on its button (at the template's offset, beside the button's label)
+// until it is taken; then every buff answers again, the screen's close button comes back and
+// "StartBuffsTutorialShown" is stored, so the lesson never repeats.
 class StartBuffsTutorial final : public Thornvale::UI::UIScreen {
     BOWFOLK_COMPONENT(StartBuffsTutorial)
 
@@ -55,6 +57,8 @@ private:
     std::shared_ptr<Engine::Prefs> prefs_;
     Engine::Ref<::Bowfolk::StartBuffs::StartBuffsScreen> buffsScreen_;
     Engine::Ref<Engine::GameObject> pointer_;
+    // Where the pointer rests in the taught button's own space: off the label it points past.
+    Engine::Vector3 fingerTutorialOffset_;
     int32_t taughtBuff_ = 0;
     bool teaching_ = false;
 };

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/level/level_content.h"
 #include "battle/level/theme.h"
+#include "battle/scene/camera_controller.h"
 #include "battle/scene/ground_segment.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
@@ -16,11 +20,16 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/template_instantiator.h"
+#include "engine/serialization/json.h"
 #include "tests/battle/level/level_test_support.h"
+#include "tests/battle/scene/ground_view.h"
 
 namespace {
 
+using Bowfolk::CameraController;
 using Bowfolk::Ground;
 using Bowfolk::GroundSegment;
 using Engine::Vector3;
@@ -293,6 +302,123 @@ TEST_F(HandMadeGround, ABrokenTemplateIsOneErrorNamingThemeAndTemplateAndLaysNot
     ground->SetSegmentsCount(4);
     ground->BuildGround(0, 1, LoadTheme("Good"), -50, -15);
     EXPECT_EQ(ground->segments().size(), 4u);
+}
+
+// The battle scene's own camera rig and ground, from the shipped scene, over the shipped land
+// pieces: wherever a battle takes the camera - over either side's castle range, low over the
+// ground (where its ground clamp holds it) or high over it, at its close zoom or as far back as
+// framing both castle ranges at once puts it (the widest box a battle frames: the armies' fight
+// frames both armies from castle to castle), in each view a battle shows - the ground fills the
+// view from the bottom of the screen up to its far edge: no sky shows beneath it.
+struct BattlefieldView : GroundFixture {
+    BattlefieldView() {
+        std::ifstream in(TestSupport::DataSource() / "Scenes/Main.json");
+        const Engine::Json scene = Engine::Json::parse(in);
+        for (const Engine::Json& object : scene["objects"]) {
+            if (object["name"] == "CameraRig") {
+                // Alone, the rig is the root its references start from.
+                Engine::Json alone = object;
+                for (Engine::Json& component : alone["components"])
+                    if (component["type"] == "CameraController")
+                        component["fields"]["camera"] = "Main Camera";
+                rig = Build<CameraController>(alone);
+            }
+            if (object["name"] == "Battlefield")
+                for (const Engine::Json& child : object["children"])
+                    if (child["name"] == "Ground") ground = Build<Ground>(child);
+        }
+    }
+
+    template <typename T>
+    T* Build(const Engine::Json& object) {
+        std::string error;
+        auto parsed = Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world), object,
+                                                    Engine::ObjectTemplate::Kind::Template, "Main", error);
+        EXPECT_NE(parsed, nullptr) << error;
+        if (!parsed) return nullptr;
+        Engine::GameObject* root =
+            world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*parsed);
+        return root ? root->GetComponent<T>() : nullptr;
+    }
+
+    CameraController* rig = nullptr;
+    Ground* ground = nullptr;
+};
+
+TEST_F(BattlefieldView, TheGroundFillsTheBattleCamerasViewWhereverTheBattleTakesIt) {
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(rig->camera(), nullptr);
+    // The castle ranges every level uses: the player's, and the widest of the enemy's.
+    constexpr float kPlayerStart = -50.0f, kPlayerEnd = -15.0f, kEnemyStart = 75.0f, kEnemyEnd = 130.0f;
+    const Engine::Bounds bothSides(Vector3((kPlayerStart + kEnemyEnd) / 2, 10, 0),
+                                   Vector3(kEnemyEnd - kPlayerStart, 20, 2));
+    enum class View { Gameplay, Menu, Hero, God, Skins };
+    enum class Zoom {
+        Close,   // the close zoom
+        Volley,  // a volley's follow zoom at its farthest: factor 1.2 towards a distance of 100
+        Wide,    // both castle ranges framed at once
+    };
+    struct Shot {
+        View view;
+        float x;
+        float height;  // above ground level 0; the clamp keeps the rig at least 5 above the ground
+        Zoom zoom;
+    };
+    std::vector<Shot> shots;
+    for (const float height : {0.0f, 40.0f}) {
+        for (const float x : {kPlayerStart, kPlayerEnd, kEnemyStart, kEnemyEnd})
+            for (const Zoom zoom : {Zoom::Close, Zoom::Volley})
+                shots.push_back({View::Gameplay, x, height, zoom});
+        shots.push_back({View::Gameplay, bothSides.center().x, height, Zoom::Wide});
+    }
+    // The menu's own views look at the player's castle.
+    for (const View view : {View::Menu, View::Hero, View::God, View::Skins})
+        for (const float x : {kPlayerStart, kPlayerEnd}) shots.push_back({view, x, 10.0f, Zoom::Close});
+
+    for (const char* land : {"Meadow", "Glacier"}) {
+        Bowfolk::Theme* landTheme = LoadTheme(std::string("Levels/Themes/") + land);
+        ASSERT_NE(landTheme, nullptr) << land;
+        for (const int maxHeight : {0, 8}) {
+            ground->ClearSegments();
+            ground->BuildGround(maxHeight, 12, landTheme, kPlayerStart, kPlayerEnd);
+            world.Step(1);
+            const std::vector<Engine::Bounds> boxes = BattleTestSupport::GroundBoxes(*ground);
+            for (const Shot& shot : shots) {
+                SCOPED_TRACE(testing::Message()
+                             << land << ", max height " << maxHeight << ", view "
+                             << static_cast<int>(shot.view) << ", x " << shot.x << ", height " << shot.height
+                             << ", zoom " << static_cast<int>(shot.zoom));
+                const Vector3 point(shot.x, shot.height, 0);
+                switch (shot.view) {
+                    case View::Gameplay:
+                        rig->ShowGameplayView();
+                        rig->LookAt(point, 0.0f, Engine::Bounds());
+                        break;
+                    case View::Menu:
+                        rig->ShowMenuView(point, Engine::Bounds(), 0.0f);
+                        break;
+                    case View::Hero:
+                        rig->ShowHeroView(point, Engine::Bounds(), 0.0f);
+                        break;
+                    case View::God:
+                        rig->ShowGodView(point, 1.0f, 0.0f, 0.0f);
+                        break;
+                    case View::Skins:
+                        rig->ShowSkinsView(point, 0.0f);
+                        break;
+                }
+                if (shot.view == View::Gameplay) {
+                    if (shot.zoom == Zoom::Close) rig->SetCameraZoom(0.0f, 0.0f);
+                    if (shot.zoom == Zoom::Volley) rig->SetCameraZoom(1.2f, 100.0f, 0.0f);
+                    if (shot.zoom == Zoom::Wide) rig->SetZoomToFit(bothSides, 0.0f);
+                }
+                world.Step(90);  // the rig turns to the view's rotation over a second
+                EXPECT_EQ(BattleTestSupport::SkyPixelsBelowGround(*rig->camera(), boxes, 18, 16), 0)
+                    << "zoom " << rig->targetZoom();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/projectiles/barrage_controller.h"
+#include "battle/units/projectiles/trajectory.h"
 #include "battle/units/shadow_shooter.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_data_library.h"
@@ -134,6 +135,39 @@ TEST(PlayerController, TheAimsEventsAreRelayedOnlyDuringTheTurnAndTheShotIsRepor
     field.player->EndTurn();
     field.aim->OnBeginDrag(Engine::Vector2(540, 960));
     EXPECT_EQ(starts, 1) << "no relay outside the turn";
+}
+
+// The last shot's ghost line is the player's guide in the next turn of theirs, and only there: it
+// leaves the screen when the turn ends (the enemy's turn shows none) and when the battle ends,
+// even inside the player's turn (a won volley), so no result screen shows it.
+TEST(PlayerController, TheLastShotsLineShowsInThePlayersTurnsOnlyAndLeavesWithTheTurnAndTheBattle) {
+    SideField field;
+    auto* aimLine = field.world.CreateGameObject("AimLine")->AddComponent<Bowfolk::Trajectory>();
+    auto* ghostLine = field.world.CreateGameObject("GhostLine")->AddComponent<Bowfolk::Trajectory>();
+    field.aim->SetLines(aimLine, ghostLine, nullptr, nullptr, nullptr);
+    field.aim->SetupController();
+    auto shown = [](const Bowfolk::Trajectory* line) { return line->gameObject().activeSelf(); };
+
+    field.player->StartTurn();
+    EXPECT_TRUE(shown(ghostLine));
+    field.aim->OnBeginDrag(Engine::Vector2(540, 960));
+    field.aim->OnDrag(Engine::Vector2(840, 1260));
+    EXPECT_TRUE(shown(aimLine)) << "the aim shows while dragging";
+    ASSERT_TRUE(field.aim->OnEndDrag(Engine::Vector2(840, 1260)).has_value());
+    EXPECT_FALSE(shown(aimLine));
+    EXPECT_TRUE(shown(ghostLine)) << "the shot's line stays while its volley flies";
+    ASSERT_TRUE(ghostLine->Path().has_value());
+
+    field.player->EndTurn();
+    EXPECT_FALSE(shown(ghostLine)) << "the enemy's turn shows no line of the player's";
+    EXPECT_FALSE(shown(aimLine));
+
+    field.player->StartTurn();
+    EXPECT_TRUE(shown(ghostLine)) << "the next turn shows the last shot again";
+    EXPECT_NEAR(ghostLine->Path()->Angle(), 45.0f, 0.01f);
+
+    field.player->EndGame();
+    EXPECT_FALSE(shown(ghostLine)) << "the battle is over inside the turn";
 }
 
 TEST(PlayerController, TheLastArchersDeathLosesOneFrameLater) {

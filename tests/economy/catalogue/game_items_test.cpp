@@ -133,6 +133,17 @@ TEST(GameItems, AOneTimeItemBoughtAgainIsRefusedAndChargesNothing) {
     EXPECT_EQ(rig.recruited, (std::vector<std::string>{"merlin"}));
 }
 
+// Charges the player owns stop at the int range, as the wallet's money does, instead of wrapping.
+TEST(GameItems, ChargesNearTheIntRangeSaturateInsteadOfWrapping) {
+    CatalogueRig rig;
+    auto noAds = rig.Add<NoAdsItem>("no_ads", {Price(rig.gemsCurrency, 200)});
+    rig.Start();
+    rig.Get<EconomySave>()->SetBombCount(2147483600);
+    rig.Buy(*noAds);
+    EXPECT_EQ(rig.Get<EconomySave>()->BombCount(), 2147483647);
+    EXPECT_EQ(noAds->BoughtCount(), 1);
+}
+
 TEST(GameItems, ARecruitedHeroRecordsItsLevelAndAGemPurchaseAnnouncesNoAdPurchase) {
     CatalogueRig rig;
     auto hero = rig.Add<HeroItem>("merlin", {Price(rig.gemsCurrency, 300)});

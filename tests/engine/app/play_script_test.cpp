@@ -1,5 +1,6 @@
 #include "engine/app/play_script.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -156,6 +157,25 @@ TEST(PlayScript, StepLinesFollowTheStepsArrayNotTheObjectsInsideIt) {
     std::string error;
     EXPECT_FALSE(PlayScript::Parse(text, "s.json", error));
     EXPECT_EQ(error.substr(0, 17), "s.json:8: step 3:");
+}
+
+// A long script's steps keep their own lines (they are counted in one pass, not from the start
+// for each step), and the last step of many still names its line when it is bad.
+TEST(PlayScript, TheStepsOfALongScriptKeepTheirLines) {
+    constexpr int kSteps = 20000;
+    std::string text = "[\n";
+    for (int i = 0; i < kSteps - 1; ++i) text += "  {\"step\": \"wait\", \"frames\": 1},\n\n";
+    text += "  {\"step\": \"nope\"}\n]";
+    std::string error;
+    EXPECT_FALSE(PlayScript::Parse(text, "long.json", error));
+    EXPECT_TRUE(error.starts_with(fmt::format("long.json:{}: step {}:", 2 * kSteps, kSteps))) << error;
+
+    text.replace(text.rfind("\"nope\""), 6, "\"wait\", \"frames\": 2");
+    auto script = PlayScript::Parse(text, "long.json", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), static_cast<size_t>(kSteps));
+    EXPECT_EQ(script->steps()[1].line, 4);
+    EXPECT_EQ(script->steps().back().line, 2 * kSteps);
 }
 
 TEST(PlayScript, GameStepKindsReadTheirOwnMembers) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -100,6 +101,24 @@ TEST(FrameLoop, ClocksUnderTimeScale) {
     EXPECT_EQ(t.frameCount(), 60);
     // The virtual device clock moved with the frames.
     EXPECT_EQ(world.clock().StopwatchTicks(), Engine::kTicksPerSecond);
+}
+
+// Fixed steps lag the frame by up to a step: inside one, time reads the step's fixed time and
+// the frame time the frame's own, which is what a record of the frame's events is stamped with.
+TEST(FrameLoop, AFixedStepReadsItsFixedTimeAndTheFramesTime) {
+    World world;  // 1/60 s frames
+    world.time().SetFixedDeltaTime(0.02f);
+    std::vector<std::pair<double, double>> read;  // (time, frame time) in each fixed step
+    auto hook = world.AddHook(FramePhase::FixedStep, 0, [&] {
+        read.emplace_back(world.time().timeAsDouble(), world.time().frameTimeAsDouble());
+    });
+    world.Step(3);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_NEAR(read[0].first, 0.02, 1e-6);
+    EXPECT_NEAR(read[0].second, 2.0 / 60.0, 1e-9);
+    EXPECT_NEAR(read[1].first, 0.04, 1e-6);
+    EXPECT_NEAR(read[1].second, 3.0 / 60.0, 1e-9);
+    EXPECT_EQ(world.time().frameTimeAsDouble(), world.time().timeAsDouble()) << "outside a fixed step";
 }
 
 TEST(FrameLoop, RefusesBadTimeSettings) {

@@ -1,5 +1,6 @@
 // At start-up the entry-popup chain is started for the free daily reward only when it is
-// unlocked and due.
+// unlocked and due, and only when the start-up goes straight into a battle: a start-up that ends
+// in the main menu leaves the chain to the menu's arrival, so the arrival runs one chain.
 #include "meta/flow/free_reward_startup_presenter.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,29 @@ namespace {
 using Thornvale::Bowfolk::Flow::FreeRewardStartupPresenter;
 
 struct PresenterCase {
+    int32_t unlockAt;
     int32_t level;
+    bool fastRestart;
     int32_t index;
     int nextInHours;
     bool fires;
 };
+[[maybe_unused]] void PrintTo(const PresenterCase& c, std::ostream* os) {
+    *os << "level " << c.level << " of " << c.unlockAt << (c.fastRestart ? " fast restart" : "") << " index "
+        << c.index << " next in " << c.nextInHours << " h";
+}
 class StartupPresenter : public testing::TestWithParam<PresenterCase> {};
 
-TEST_P(StartupPresenter, StartsTheChainWhenTheFreeRewardIsUnlockedAndDue) {
+TEST_P(StartupPresenter, StartsTheChainWhenTheFreeRewardIsUnlockedAndDueAndNoMenuComes) {
     auto clock = std::make_shared<Engine::VirtualClock>();
     FreeRewardStartupPresenter presenter;
     presenter.SignalBus = std::make_shared<Engine::SignalBus>();
     presenter.SignalBus->DeclareSignal<Bowfolk::Signals::StartEntryPopupsChain>();
     presenter.AdDailyRewardSave = std::make_shared<Thornvale::Bowfolk::Save::AdDailyRewardSave>();
     presenter.FeaturesConfig = std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
-    presenter.FeaturesConfig->AdDailyRewardsUnlockAtLevel = 4;
+    presenter.FeaturesConfig->AdDailyRewardsUnlockAtLevel = GetParam().unlockAt;
+    presenter.GameStagesSave = std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();
+    presenter.GameStagesSave->SetFastRestart(GetParam().fastRestart);
     presenter.LevelService = std::make_shared<Bowfolk::LevelService>();
     presenter.LevelService->SetCurrentLevel(GetParam().level);
     presenter.Clock = clock;
@@ -54,9 +63,16 @@ TEST_P(StartupPresenter, StartsTheChainWhenTheFreeRewardIsUnlockedAndDue) {
         EXPECT_TRUE(fired.empty());
 }
 
+// Columns: unlock level, level, fast restart, reward index, next proposal in hours, fires.
 INSTANTIATE_TEST_SUITE_P(Starts, StartupPresenter,
-                         testing::Values(PresenterCase{4, 0, -1, true}, PresenterCase{9, 0, 0, true},
-                                         PresenterCase{3, 0, -1, false}, PresenterCase{6, 0, 2, false},
-                                         PresenterCase{6, 1, -1, false}));
+                         testing::Values(PresenterCase{4, 4, true, 0, -1, true},    // a fast restart
+                                         PresenterCase{4, 9, true, 0, 0, true},     // due this moment
+                                         PresenterCase{0, 0, false, 0, -1, true},   // the first level
+                                         PresenterCase{4, 4, false, 0, -1, false},  // ends in the menu
+                                         PresenterCase{4, 9, false, 0, 0,
+                                                       false},  // ends in the menu, due now
+                                         PresenterCase{4, 3, true, 0, -1, false},    // not unlocked
+                                         PresenterCase{4, 6, true, 0, 2, false},     // not due yet
+                                         PresenterCase{4, 6, true, 1, -1, false}));  // a chain under way
 
 }  // namespace

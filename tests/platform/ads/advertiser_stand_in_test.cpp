@@ -10,6 +10,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "tests/engine/io/not_regular_files.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -63,6 +64,27 @@ TEST(AdvertiserStandInSettings, TheAssetThenAdsJsonDecideAndABadDocumentIsOneWar
         EXPECT_FLOAT_EQ(settings.delaySeconds, c.delaySeconds);
         EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), c.warnings);
         EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0u);
+    }
+}
+
+TEST(AdvertiserStandInSettings, AnAdsJsonThatIsNotARegularFileIsOneErrorAndTheDefaults) {
+    for (const auto& [kind, make] : Engine::Testing::kNotRegularFiles) {
+        SCOPED_TRACE(kind);
+        TempDirectory assets;
+        TempDirectory data;
+        make(data.path() / "ads.json");
+        Engine::AssetStore store(assets.path());
+        Engine::LogCapture capture;
+        const AdvertiserStandInSettings settings = AdvertiserStandIn::LoadSettings(store, data.path());
+        EXPECT_EQ(settings.result, AdShowOutcome::Watched);
+        ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.ContainsFragment(
+            Engine::LogLevel::Error,
+            "[AdvertiserStandIn] Cannot read " + (data.path() / "ads.json").string()))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
+        EXPECT_TRUE(
+            capture.ContainsFragment(Engine::LogLevel::Error, "the default advertiser settings apply"))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
     }
 }
 

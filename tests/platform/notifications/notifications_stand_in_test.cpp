@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/serialization/json_text.h"
+#include "tests/engine/io/not_regular_files.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -221,6 +222,32 @@ TEST(NotificationsStandIn, AnUnreadableStoreIsKeptAsideWithOneWarningAndTheSched
         EXPECT_EQ(ReadFile(data / "notifications.json.unreadable"), document) << "kept as it was";
         AppRun next(data.path());
         EXPECT_EQ(next.service.notificationCount(), 1u) << "the new store reads";
+    }
+}
+
+TEST(NotificationsStandIn, FilesThatAreNotRegularFilesAreOneErrorEachAndTheDefaults) {
+    for (const auto& [kind, make] : Engine::Testing::kNotRegularFiles) {
+        SCOPED_TRACE(kind);
+        TempDirectory data;
+        make(data / "notifications_stand_in.json");
+        make(data / "notifications.json");
+        TempDirectory assets;
+        Engine::AssetStore store(assets.path());
+        Engine::LogCapture capture;
+        const NotificationsStandInSettings settings = NotificationsStandIn::LoadSettings(store, data.path());
+        EXPECT_EQ(settings.pendingFrames, NotificationsStandInSettings{}.pendingFrames);
+        {
+            AppRun run(data.path(), settings);
+            EXPECT_EQ(run.service.notificationCount(), 0u);
+        }
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2u)
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
+        EXPECT_TRUE(capture.ContainsFragment(Engine::LogLevel::Error,
+                                             "Cannot read " + (data / "notifications.json").string()))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
+        EXPECT_TRUE(capture.ContainsFragment(
+            Engine::LogLevel::Error, "Cannot read " + (data / "notifications_stand_in.json").string()))
+            << ::testing::PrintToString(capture.Lines(Engine::LogLevel::Error));
     }
 }
 

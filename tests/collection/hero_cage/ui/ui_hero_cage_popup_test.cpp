@@ -17,10 +17,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/render/text/font_library.h"
 #include "engine/serialization/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/collection/hero_cage/hero_cage_rig.h"
+#include "tests/engine/ui/screen_legibility.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
@@ -195,6 +198,38 @@ TEST(UIHeroCagePopup, AForcedPopupIgnoresTheBackButtonUntilTheFirstLockIsOpen) {
     EXPECT_TRUE(f.Shown("Panel/CloseButton"));
     EXPECT_TRUE(popup.TryCloseFromBackButton());
     EXPECT_TRUE(popup.IsClosing());
+}
+
+// The screen box of a UI object.
+Engine::Rect ScreenBox(const Engine::GameObject& go) {
+    const auto corners = static_cast<const Engine::RectTransform&>(go.transform()).GetWorldCorners();
+    return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// The finger, on the open-lock button of a forced popup and then on the claim button, lies on the
+// button it points at and off the button's label.
+TEST(UIHeroCagePopup, TheFingerRestsOnItsButtonBesideTheLabelNotOverIt) {
+    CagePopupWorld f(3);
+    f.rig.Progress(4, 0, true);
+    UIHeroCagePopup& popup = f.Open();
+    Engine::FontLibrary fonts(TestSupport::DataSource());
+    ScreenLegibility::SpritePixels sprites(TestSupport::DataSource());
+    auto check = [&](const Engine::Button& button, const char* label) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(popup.finger()->activeSelf());
+        const Engine::Rect finger = ScreenBox(*popup.finger()), target = ScreenBox(button.gameObject());
+        EXPECT_TRUE(finger.Overlaps(target)) << "the finger points at its button";
+        const ScreenLegibility::Inspection read = ScreenLegibility::Inspect(f.w.world, fonts, sprites);
+        EXPECT_TRUE(read.overlaps.empty()) << ScreenLegibility::Describe(read.overlaps);
+        const ScreenLegibility::Reading* text = read.Find(label);
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->contrast, ScreenLegibility::kMinimumContrast) << ScreenLegibility::Describe({*text});
+    };
+    check(*popup.openLockButton(), "Panel/OpenLockButton/Label");
+    ASSERT_TRUE(f.w.driver.Click(kPopup + "Panel/OpenLockButton"));
+    f.w.world.Step(60);  // the cage opens and the claim panel comes
+    ASSERT_TRUE(popup.claimPanelShown());
+    check(*popup.claimButton(), "Panel/ClaimPanel/ClaimButton/Label");
 }
 
 TEST(UIHeroCagePopup, AnOpenCageClaimsTheHeroAndHandsOverToTheTavernTutorial) {

@@ -12,6 +12,7 @@
 #include "collection/contracts/i_hero_manager.h"
 #include "economy/economy_registration.h"
 #include "engine/di/signal_bus.h"
+#include "engine/render/text/font_library.h"
 #include "framework/commands/provider.h"
 #include "framework/game/progression_signals.h"
 #include "framework/ui/i_level_starter.h"
@@ -20,6 +21,7 @@
 #include "meta/features/screen_access/hero_screen_access.h"
 #include "meta/features/screen_access/ui_screen_access_button.h"
 #include "persistence/configs/features_config.h"
+#include "tests/engine/ui/screen_legibility.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
@@ -159,6 +161,31 @@ TEST_F(ScreenAccessTest, RecruitingEnoughHeroesBeforeTheirLevelOpensTheHeroesBut
     w.container.signalBus().Fire(Bowfolk::Signals::RecruitedNewHero{"Merlin"});
     EXPECT_EQ(Shows("HeroesButton"), "open");
     EXPECT_EQ(Shows("ShopButton"), "open");
+}
+
+// A locked tab shows its lock alone: the level that opens it, readable on the lock, with the tab's
+// name hidden under it rather than drawn through it.
+TEST_F(ScreenAccessTest, ALockedButtonShowsOnlyItsOpeningLevelAndItReads) {
+    level->levelId = 2;
+    OpenMenu();
+    Engine::FontLibrary fonts(TestSupport::DataSource());
+    ScreenLegibility::SpritePixels sprites(TestSupport::DataSource());
+    const ScreenLegibility::Inspection read = ScreenLegibility::Inspect(w.world, fonts, sprites);
+    EXPECT_TRUE(read.overlaps.empty()) << ScreenLegibility::Describe(read.overlaps);
+    for (const char* button : {"ShopButton", "HeroesButton", "GodsButton", "SkinsButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_NE(Shows(button), "open");
+        // The name, if drawn at all, is under the lock and does not show through it.
+        if (const ScreenLegibility::Reading* name = read.FindDrawn(std::string(button) + "/Label")) {
+            EXPECT_LT(name->visibility, 0.05f) << "the tab's name shows through its lock";
+        }
+        const ScreenLegibility::Reading* lock = read.Find(std::string(button) + "/Lock/Text");
+        ASSERT_NE(lock, nullptr);
+        EXPECT_GE(lock->contrast, ScreenLegibility::kMinimumContrast) << ScreenLegibility::Describe({*lock});
+    }
+    const ScreenLegibility::Reading* battle = read.Find("BattleButton/Label");
+    ASSERT_NE(battle, nullptr) << "the open tab shows its name";
+    EXPECT_GE(battle->contrast, ScreenLegibility::kMinimumContrast) << ScreenLegibility::Describe({*battle});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
+#include "engine/render/text/font_library.h"
 #include "framework/commands/provider.h"
 #include "framework/game/level_signals.h"
 #include "framework/services/coroutine_provider.h"
@@ -27,6 +28,7 @@
 #include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "tests/engine/ui/screen_legibility.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
@@ -292,6 +294,27 @@ TEST_F(LevelStartChainTest,
     EXPECT_EQ(heroes->balloonsAsked, 0) << "the buffs screen still holds the flow";
     CloseBuffs();
     EXPECT_EQ(heroes->balloonsAsked, 1);
+}
+
+// While it teaches, the tutorial's hint and pointer leave every card's texts in view: the hint
+// stands clear of the cards and the pointer rests beside the taught button's label.
+TEST_F(LevelStartChainTest, TheTutorialsHintAndPointerCoverNoTextOfTheCards) {
+    economy->SetDoubleGoldBuffCount(0);
+    OpenBattleScreen();
+    StartLevel();
+    w.world.Step(kAnimationEnd + 60);
+    ASSERT_EQ(Open<StartBuffsTutorial>(), 1);
+    ASSERT_TRUE(w.driver.IsActive("StartBuffsTutorial/Pointer"));
+    Engine::FontLibrary fonts(TestSupport::DataSource());
+    ScreenLegibility::SpritePixels sprites(TestSupport::DataSource());
+    const ScreenLegibility::Inspection read = ScreenLegibility::Inspect(w.world, fonts, sprites);
+    EXPECT_TRUE(read.overlaps.empty()) << ScreenLegibility::Describe(read.overlaps);
+    for (const char* path : {"StartBuffsTutorial/Hint", "Tiles/DoubleGoldBuff/ApplyButton/FreeLook/Label",
+                             "Tiles/DoubleGoldBuff/Title", "Tiles/DoubleGoldBuff/Description"}) {
+        const ScreenLegibility::Reading* text = read.Find(path);
+        ASSERT_NE(text, nullptr) << path;
+        EXPECT_GE(text->contrast, ScreenLegibility::kMinimumContrast) << ScreenLegibility::Describe({*text});
+    }
 }
 
 }  // namespace
