@@ -175,6 +175,9 @@ int main(int argc, char** argv) {
         Engine::WindowOptions window;
         window.screenshot = cmd.screenshot;
         window.visible = !cmd.headless && cmd.screenshot.empty();
+        // Headless, a script's pictures are all that is drawn: its screenshot steps ask for their
+        // frames, and the frames between them are played undrawn.
+        window.drawOnRequest = cmd.headless && play != nullptr;
         window.frames = play || cmd.screenshot.empty() || cmd.frames >= 0 ? cmd.frames : 120;
         exitCode = Engine::RunWindowed(world, window);
         played = exitCode != Engine::WindowedRunResult::kNoWindow;

@@ -341,13 +341,33 @@ bool ReadStep(const json& item, PlayScriptStep& step, const CustomStepKinds& cus
     return false;
 }
 
-// {"step": "repeat", "times": N, "steps": [...]}: the steps N times over (no repeat inside).
+// What ends a repeat, read as a wait for an object or a signal (without a timeout of its own:
+// the rounds' steps have theirs).
+bool ReadUntil(const json& until, PlayScriptStep& step, std::string& error) {
+    if (!until.is_object() || until.contains("step") || until.contains("timeout") ||
+        (!until.contains("object") && !until.contains("signal"))) {
+        error = "a repeat's \"until\" is {\"object\": ..., \"active\": ...} or {\"signal\": ...}";
+        return false;
+    }
+    StepReader r(until, step, error);
+    if (!ReadWait(until, step, r)) return false;
+    using P = PlayScriptStep::Presence;
+    step.description = step.kind == PlayScriptStep::Kind::WaitSignal ? "signal " + step.text + " fires"
+                       : step.presence == P::Exists                  ? step.path + " exists"
+                       : step.presence == P::Active                  ? step.path + " is active"
+                                                                     : step.path + " is gone or inactive";
+    return true;
+}
+
+// {"step": "repeat", "times": N, "steps": [...]}: the steps N times over (no repeat inside); with
+// "until" one step that plays them round after round until its condition holds, N rounds at most.
 bool ReadRepeat(const json& item, int line, const CustomStepKinds& custom, std::vector<PlayScriptStep>& out,
                 std::string& error) {
     static constexpr int64_t kMaxRepeatedSteps = 100000;
     for (const auto& [key, value] : item.items())
-        if (key != "step" && key != "times" && key != "steps" && key != "note") {
-            error = fmt::format("unknown member \"{}\" (a repeat has \"times\" and \"steps\")", key);
+        if (key != "step" && key != "times" && key != "steps" && key != "until" && key != "note") {
+            error =
+                fmt::format("unknown member \"{}\" (a repeat has \"times\", \"steps\" and \"until\")", key);
             return false;
         }
     if (!item.contains("times") || !item["times"].is_number_integer() || item["times"].get<int64_t>() < 1) {
@@ -360,25 +380,48 @@ bool ReadRepeat(const json& item, int line, const CustomStepKinds& custom, std::
     }
     const int64_t times = item["times"].get<int64_t>();
     const json& inner = item["steps"];
-    if (times * static_cast<int64_t>(inner.size()) > kMaxRepeatedSteps) {
+    const bool until = item.contains("until");
+    if (!until && times * static_cast<int64_t>(inner.size()) > kMaxRepeatedSteps) {
         error = fmt::format("a repeat may write out at most {} steps", kMaxRepeatedSteps);
         return false;
     }
+    std::vector<PlayScriptStep> steps;
+    for (size_t j = 0; j < inner.size(); ++j) {
+        if (inner[j].is_object() && inner[j].contains("step") && inner[j]["step"] == "repeat") {
+            error = fmt::format("repeated step {}: a repeat cannot hold another", j + 1);
+            return false;
+        }
+        PlayScriptStep step;
+        step.line = line;
+        std::string problem;
+        if (!ReadStep(inner[j], step, custom, problem)) {
+            error = fmt::format("repeated step {}: {}", j + 1, problem);
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    if (until) {
+        PlayScriptStep repeat;
+        repeat.kind = PlayScriptStep::Kind::Repeat;
+        repeat.line = line;
+        repeat.frames = times;
+        PlayScriptStep condition;
+        std::string problem;
+        if (!ReadUntil(item["until"], condition, problem)) {
+            error = problem;
+            return false;
+        }
+        repeat.description = fmt::format("repeat until {} ({} rounds at most)", condition.description, times);
+        repeat.until = std::make_shared<const PlayScriptStep>(std::move(condition));
+        repeat.body = std::move(steps);
+        out.push_back(std::move(repeat));
+        return true;
+    }
     for (int64_t round = 1; round <= times; ++round)
-        for (size_t j = 0; j < inner.size(); ++j) {
-            if (inner[j].is_object() && inner[j].contains("step") && inner[j]["step"] == "repeat") {
-                error = fmt::format("repeated step {}: a repeat cannot hold another", j + 1);
-                return false;
-            }
-            PlayScriptStep step;
-            step.line = line;
-            std::string problem;
-            if (!ReadStep(inner[j], step, custom, problem)) {
-                error = fmt::format("repeated step {}: {}", j + 1, problem);
-                return false;
-            }
-            step.description += fmt::format(" (round {} of {})", round, times);
-            out.push_back(std::move(step));
+        for (const PlayScriptStep& step : steps) {
+            PlayScriptStep copy = step;
+            copy.description += fmt::format(" (round {} of {})", round, times);
+            out.push_back(std::move(copy));
         }
     return true;
 }
@@ -387,6 +430,11 @@ bool ReadRepeat(const json& item, int line, const CustomStepKinds& custom, std::
 
 std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_view source,
                                             std::string& error, const CustomStepKinds& custom) {
+    return Parse(text, source, error, custom, 0);
+}
+
+std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_view source,
+                                            std::string& error, const CustomStepKinds& custom, int depth) {
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
@@ -439,6 +487,21 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_v
             for (PlayScriptStep& round : rounds) script.steps_.push_back(std::move(round));
             continue;
         }
+        if (item.is_object() && item.contains("step") && item["step"] == "include") {
+            // The other script's steps in its place, its default time-out kept by its waits.
+            std::optional<PlayScript> included = Include(item, source, custom, depth, problem);
+            if (!included) {
+                fail();
+                return std::nullopt;
+            }
+            for (PlayScriptStep& inner : included->steps_) {
+                if (!inner.timeout) inner.timeout = included->defaultTimeout_;
+                for (PlayScriptStep& round : inner.body)
+                    if (!round.timeout) round.timeout = included->defaultTimeout_;
+                script.steps_.push_back(std::move(inner));
+            }
+            continue;
+        }
         if (!ReadStep(item, step, custom, problem)) {
             fail();
             return std::nullopt;
@@ -448,8 +511,37 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_v
     return script;
 }
 
+std::optional<PlayScript> PlayScript::Include(const nlohmann::json& item, std::string_view source,
+                                              const CustomStepKinds& custom, int depth, std::string& error) {
+    for (const auto& [key, value] : item.items())
+        if (key != "step" && key != "file" && key != "note") {
+            error = fmt::format("unknown member \"{}\" (an include has \"file\")", key);
+            return std::nullopt;
+        }
+    if (!item.contains("file") || !item["file"].is_string() || item["file"].get<std::string>().empty()) {
+        error = "an include needs \"file\", a script's path from this script's folder";
+        return std::nullopt;
+    }
+    if (depth + 1 > kMaxIncludeDepth) {
+        error = fmt::format("includes nest more than {} scripts deep (does a script include itself?)",
+                            kMaxIncludeDepth);
+        return std::nullopt;
+    }
+    const std::filesystem::path file =
+        std::filesystem::path(source).parent_path() / item["file"].get<std::string>();
+    std::string why;
+    std::optional<PlayScript> included = Load(file, why, custom, depth + 1);
+    if (!included) error = "in the included script: " + why;
+    return included;
+}
+
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error,
                                            const CustomStepKinds& custom) {
+    return Load(file, error, custom, 0);
+}
+
+std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error,
+                                           const CustomStepKinds& custom, int depth) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = fmt::format("{}: {}", file.string(),
@@ -462,12 +554,14 @@ std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, st
         error = fmt::format("{}: cannot be read", file.string());
         return std::nullopt;
     }
-    return Parse(text, file.string(), error, custom);
+    return Parse(text, file.string(), error, custom, depth);
 }
 
 bool PlayScript::HasScreenshot() const {
-    return std::any_of(steps_.begin(), steps_.end(),
-                       [](const PlayScriptStep& s) { return s.kind == PlayScriptStep::Kind::Screenshot; });
+    const auto pictures = [](const PlayScriptStep& s) { return s.kind == PlayScriptStep::Kind::Screenshot; };
+    return std::any_of(steps_.begin(), steps_.end(), [&](const PlayScriptStep& s) {
+        return pictures(s) || std::any_of(s.body.begin(), s.body.end(), pictures);
+    });
 }
 
 }  // namespace Engine

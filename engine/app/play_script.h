@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ struct PlayScriptStep {
         Type,         // a tap on an input field, its text replaced by typing, Return
         ExpectPref,   // an entry of the preferences store
         Custom,       // a kind the game added
+        Repeat,       // its steps round after round, until a condition holds
     };
     // What "wait object" waits for.
     enum class Presence { Exists, Active, GoneOrInactive };
@@ -76,6 +78,10 @@ struct PlayScriptStep {
     // on the 1080 x 1920 reference screen.
     InputScript input;
     CustomScriptStep custom;
+    // Repeat: the round's steps, the condition that ends the repeat (a wait for an object or a
+    // signal), and the most rounds it may take (in `frames`).
+    std::vector<PlayScriptStep> body;
+    std::shared_ptr<const PlayScriptStep> until;
 };
 
 // A scripted play read from JSON: the steps and the default time-out of their waits.
@@ -89,7 +95,11 @@ struct PlayScriptStep {
 //     {"step": "expect", "log": "Scene loaded successfully: Main"},
 //     {"step": "screenshot", "file": "dialog.png"}]}
 //
-// A bare array of steps is a script too. README.md lists every step and member.
+// A bare array of steps is a script too. {"step": "include", "file": "start.json"} stands for
+// another script's steps (the path is taken from the including script's folder; its waits keep
+// its default time-out). {"step": "repeat", "times": N, "steps": [...]} writes steps out N times;
+// with "until": {"signal": ...} or {"object": ..., "active": ...} it is one step that plays them
+// round after round until that holds, N rounds at most. README.md lists every step and member.
 class PlayScript {
 public:
     static constexpr double kDefaultTimeoutSeconds = 10.0;
@@ -110,6 +120,16 @@ public:
     bool HasScreenshot() const;
 
 private:
+    // Scripts may include scripts that include others, this many deep.
+    static constexpr int kMaxIncludeDepth = 8;
+    static std::optional<PlayScript> Parse(std::string_view json, std::string_view source, std::string& error,
+                                           const CustomStepKinds& custom, int depth);
+    static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string& error,
+                                          const CustomStepKinds& custom, int depth);
+    // {"step": "include", "file": "x.json"}: the script at the path from the including one's folder.
+    static std::optional<PlayScript> Include(const nlohmann::json& item, std::string_view source,
+                                             const CustomStepKinds& custom, int depth, std::string& error);
+
     std::vector<PlayScriptStep> steps_;
     double defaultTimeout_ = kDefaultTimeoutSeconds;
 };

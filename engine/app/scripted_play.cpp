@@ -35,6 +35,12 @@ bool SendsInput(PlayScriptStep::Kind kind) {
            kind == K::Type;
 }
 
+// "LevelStarted", "Signals::LevelStarted" and the fully qualified name all match.
+bool SignalMatches(const std::string& name, const std::string& wanted) {
+    return name == wanted || (name.size() > wanted.size() + 2 && name.ends_with(wanted) &&
+                              name.compare(name.size() - wanted.size() - 2, 2, "::") == 0);
+}
+
 bool Waits(PlayScriptStep::Kind kind) {
     using K = PlayScriptStep::Kind;
     return kind == K::WaitSeconds || kind == K::WaitObject || kind == K::WaitSignal;
@@ -69,6 +75,7 @@ std::string ScriptedPlay::Summary() const {
 void ScriptedPlay::End(std::string_view reason) {
     if (ended_) return;
     screenshotPending_ = false;
+    repeating_ = false;
     Conclude(false, reason);
 }
 
@@ -76,6 +83,10 @@ void ScriptedPlay::Advance() {
     ++frame_;
     while (!ended_ && !screenshotPending_) {
         const PlayScriptStep& step = script_.steps()[current_];
+        if (step.kind == PlayScriptStep::Kind::Repeat) {
+            if (!AdvanceRepeat(step)) return;
+            continue;
+        }
         if (!begun_) BeginStep();
         std::string why;
         const Outcome outcome = Poll(step, why);
@@ -84,6 +95,76 @@ void ScriptedPlay::Advance() {
         // What the step sent is handled later in this frame; the next step sees its effect.
         if (SendsInput(step.kind)) return;
     }
+}
+
+const PlayScriptStep& ScriptedPlay::Playing() const {
+    const PlayScriptStep& step = script_.steps()[current_];
+    return repeating_ ? step.body[roundStep_] : step;
+}
+
+bool ScriptedPlay::AdvanceRepeat(const PlayScriptStep& repeat) {
+    if (!repeating_) {
+        repeating_ = true;
+        round_ = 1;
+        roundStep_ = 0;
+        untilScanned_ = fires_.size();
+    }
+    const PlayScriptStep& step = repeat.body[roundStep_];
+    // The condition is looked at between steps and all through a wait; a step that sends input
+    // or takes a picture is played to its end, so no pointer is left down.
+    if ((!begun_ || Waits(step.kind)) && UntilHolds(*repeat.until)) {
+        // Between rounds the rounds played are told; within one, the round it ended in.
+        const bool between = roundStep_ == 0 && !begun_;
+        begun_ = false;
+        repeating_ = false;
+        const std::string when = between
+                                     ? fmt::format(" after {} round{}", round_ - 1, round_ == 2 ? "" : "s")
+                                     : fmt::format(" in round {}", round_);
+        Conclude(true, {}, when);
+        return true;
+    }
+    if (!begun_) BeginStep();
+    std::string why;
+    const Outcome outcome = Poll(step, why);
+    if (outcome == Outcome::Running) return false;
+    ConcludeRoundStep(outcome == Outcome::Passed, why);
+    return !SendsInput(step.kind);
+}
+
+void ScriptedPlay::ConcludeRoundStep(bool stepPassed, std::string_view why) {
+    const PlayScriptStep& repeat = script_.steps()[current_];
+    const PlayScriptStep& step = repeat.body[roundStep_];
+    const std::string round = fmt::format("round {}, {}", round_, step.description);
+    begun_ = false;
+    if (!stepPassed) {
+        repeating_ = false;
+        Conclude(false, fmt::format("{}: {}", round, why));
+        return;
+    }
+    Log::Info("[Script] {}/{} {}: ok", current_ + 1, script_.steps().size(), round);
+    if (++roundStep_ < repeat.body.size()) return;
+    roundStep_ = 0;
+    if (++round_ <= repeat.frames) return;
+    // The last round's end is the condition's last chance.
+    const bool held = UntilHolds(*repeat.until);
+    repeating_ = false;
+    const char* unmet = repeat.until->kind == PlayScriptStep::Kind::WaitSignal ? "the signal has not fired"
+                                                                               : "it does not hold";
+    Conclude(held, held ? std::string() : fmt::format("{} after {} rounds", unmet, repeat.frames),
+             " after the last round");
+}
+
+bool ScriptedPlay::UntilHolds(const PlayScriptStep& until) {
+    using P = PlayScriptStep::Presence;
+    if (until.kind == PlayScriptStep::Kind::WaitSignal) {
+        for (; untilScanned_ < fires_.size(); ++untilScanned_)
+            if (SignalMatches(NameOf(fires_[untilScanned_]), until.text)) return true;
+        return false;
+    }
+    const GameObject* go = ui_.Find(until.path, false);
+    return until.presence == P::Exists   ? go != nullptr
+           : until.presence == P::Active ? go && go->activeInHierarchy()
+                                         : !go || !go->activeInHierarchy();
 }
 
 void ScriptedPlay::BeginStep() {
@@ -142,6 +223,10 @@ ScriptedPlay::Outcome ScriptedPlay::Poll(const PlayScriptStep& step, std::string
         case K::Custom:
             why = step.custom.run ? step.custom.run() : std::string();
             return why.empty() ? Outcome::Passed : Outcome::Failed;
+        case K::Repeat:
+            // Played by AdvanceRepeat; a repeat holds no other.
+            why = "a repeat cannot hold another";
+            return Outcome::Failed;
     }
     return Outcome::Failed;
 }
@@ -290,13 +375,8 @@ const std::string& ScriptedPlay::NameOf(std::type_index type) {
 
 ScriptedPlay::Outcome ScriptedPlay::PollWaitSignal(const PlayScriptStep& step, bool timedOut,
                                                    std::string& why) {
-    // "LevelStarted", "Signals::LevelStarted" and the fully qualified name all match.
-    const auto matches = [&](const std::string& name) {
-        return name == step.text || (name.size() > step.text.size() + 2 && name.ends_with(step.text) &&
-                                     name.compare(name.size() - step.text.size() - 2, 2, "::") == 0);
-    };
     for (; firesScanned_ < fires_.size(); ++firesScanned_)
-        if (matches(NameOf(fires_[firesScanned_]))) {
+        if (SignalMatches(NameOf(fires_[firesScanned_]), step.text)) {
             firesTaken_ = ++firesScanned_;
             return Outcome::Passed;
         }
@@ -349,6 +429,8 @@ ScriptedPlay::Outcome ScriptedPlay::PollScreenshot(std::string& why) {
         return Outcome::Failed;
     }
     renderedBefore_ = render->renderedFrames();
+    // A run that draws on request draws this frame for the picture.
+    render->RequestFrame();
     screenshotPending_ = true;
     return Outcome::Running;
 }
@@ -356,27 +438,33 @@ ScriptedPlay::Outcome ScriptedPlay::PollScreenshot(std::string& why) {
 void ScriptedPlay::AfterFrame() {
     if (!screenshotPending_ || ended_) return;
     screenshotPending_ = false;
-    const PlayScriptStep& step = script_.steps()[current_];
+    const PlayScriptStep& step = Playing();
+    const auto conclude = [this](bool stepPassed, std::string_view why) {
+        if (repeating_)
+            ConcludeRoundStep(stepPassed, why);
+        else
+            Conclude(stepPassed, why);
+    };
     auto* render = world_.TryGetSystem<RenderSystem>();
     auto* renderer = render ? dynamic_cast<GlRenderer*>(render->backend()) : nullptr;
     if (!renderer || render->renderedFrames() == renderedBefore_) {
-        Conclude(false, "the frame was not drawn");
+        conclude(false, "the frame was not drawn");
         return;
     }
     const PixelImage frame = renderer->ReadPixels();
     if (!frame.WritePng(step.text)) {
-        Conclude(false, "the PNG file could not be written");
+        conclude(false, "the PNG file could not be written");
         return;
     }
-    Conclude(true, {});
+    conclude(true, {});
 }
 
-void ScriptedPlay::Conclude(bool stepPassed, std::string_view why) {
+void ScriptedPlay::Conclude(bool stepPassed, std::string_view why, std::string_view passedNote) {
     const size_t count = script_.steps().size();
     if (current_ < count) {
         const std::string line =
             fmt::format("[Script] {}/{} {}: {}", current_ + 1, count, script_.steps()[current_].description,
-                        stepPassed ? std::string("ok") : "failed: " + std::string(why));
+                        stepPassed ? "ok" + std::string(passedNote) : "failed: " + std::string(why));
         if (stepPassed)
             Log::Info(line);
         else

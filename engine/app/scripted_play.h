@@ -61,6 +61,14 @@ private:
     enum class Outcome { Running, Passed, Failed };
 
     void Advance();
+    // Plays on in the repeat under way; false when this frame is done with.
+    bool AdvanceRepeat(const PlayScriptStep& repeat);
+    // A step of the repeat's round has ended.
+    void ConcludeRoundStep(bool stepPassed, std::string_view why);
+    // Whether what ends the repeat holds now.
+    bool UntilHolds(const PlayScriptStep& until);
+    // The step under way: the script's, or within a repeat the round's.
+    const PlayScriptStep& Playing() const;
     void AfterFrame();
     void BeginStep();
     Outcome Poll(const PlayScriptStep& step, std::string& why);
@@ -73,7 +81,8 @@ private:
     Outcome PollScreenshot(std::string& why);
     Outcome PollType(const PlayScriptStep& step, std::string& why);
     Outcome PollExpectPref(const PlayScriptStep& step, std::string& why);
-    void Conclude(bool stepPassed, std::string_view why);
+    // Logs the step's line ("ok" and the note, or "failed: " and why) and moves on or ends.
+    void Conclude(bool stepPassed, std::string_view why, std::string_view passedNote = {});
     const std::string& NameOf(std::type_index type);
     bool TimedOut(const PlayScriptStep& step) const;
     double TimeoutOf(const PlayScriptStep& step) const;
@@ -86,6 +95,12 @@ private:
     size_t passedSteps_ = 0;
     bool ended_ = false;
     bool begun_ = false;
+    // A repeat under way: its round (from 1), the round's step, and the fires its "until" has
+    // looked at (it counts those since the repeat began).
+    bool repeating_ = false;
+    int64_t round_ = 0;
+    size_t roundStep_ = 0;
+    size_t untilScanned_ = 0;
     // Frames the player has seen; the current step began at stepFrame_.
     int64_t frame_ = 0;
     int64_t stepFrame_ = 0;

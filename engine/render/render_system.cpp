@@ -22,7 +22,8 @@ void RenderSystem::SyncCameraScreens() {
 
 void RenderSystem::Render() {
     SyncCameraScreens();
-    if (!backend_) return;
+    if (!backend_ || (drawOnRequest_ && !frameRequested_)) return;
+    frameRequested_ = false;
     backend_->RenderFrame(world_, settings_);
     ++renderedFrames_;
 }

@@ -36,6 +36,13 @@ public:
     const RenderSettings& settings() const { return settings_; }
     // Frames a backend drew.
     int64_t renderedFrames() const { return renderedFrames_; }
+    // On request the backend draws only the frames asked for with RequestFrame: a headless
+    // scripted run pictures its screenshots' frames, and drawing the thousands of frames between
+    // them would only cost time (the game's state never depends on what is drawn).
+    void SetDrawOnRequest(bool onRequest) { drawOnRequest_ = onRequest; }
+    bool drawOnRequest() const { return drawOnRequest_; }
+    // Has the next render phase draw (this frame's, when asked before it).
+    void RequestFrame() { frameRequested_ = true; }
 
     // Tells every enabled camera the screen size Input has.
     void SyncCameraScreens();
@@ -51,6 +58,8 @@ private:
     Connection inputHook_;
     Connection resized_;
     int64_t renderedFrames_ = 0;
+    bool drawOnRequest_ = false;
+    bool frameRequested_ = false;
 };
 
 }  // namespace Engine

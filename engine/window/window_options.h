@@ -27,6 +27,9 @@ struct WindowOptions {
     int frames = -1;
     // The last frame is written here as PNG when set.
     std::filesystem::path screenshot;
+    // Draws and shows only the frames asked for (RenderSystem::RequestFrame), as a headless
+    // scripted run wants for its screenshots; not with `screenshot`, whose last frame is drawn.
+    bool drawOnRequest = false;
 };
 
 }  // namespace Engine

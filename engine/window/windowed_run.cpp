@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/render_system.h"
 #include "engine/window/gl_backend.h"
 #include "engine/window/gl_window.h"
 
@@ -27,6 +28,8 @@ int RunWindowed(World& world, const WindowOptions& options) {
     auto backend = GlBackend::Create(world, options);
     if (!backend) return WindowedRunResult::kNoWindow;
     const bool paced = !backend->window().offscreen();
+    auto& render = world.GetOrCreateSystem<RenderSystem>();
+    render.SetDrawOnRequest(options.drawOnRequest && options.screenshot.empty());
     int exitCode = WindowedRunResult::kRanToEnd;
     int frames = 0;
     double titleSince = Now(), workSum = 0.0;
@@ -35,13 +38,14 @@ int RunWindowed(World& world, const WindowOptions& options) {
         const double start = Now();
         const bool open = backend->PumpEvents();
         if (!open) world.time().Quit();
+        const int64_t drawnBefore = render.renderedFrames();
         world.Frame();
         ++frames;
         const bool last =
             !open || world.time().quitRequested() || (options.frames >= 0 && frames >= options.frames);
         if (last && !options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot))
             exitCode = WindowedRunResult::kScreenshotFailed;
-        backend->Present();
+        if (!render.drawOnRequest() || render.renderedFrames() != drawnBefore) backend->Present();
         if (last) break;
 
         // The title shows the time a frame's work took; the fps counts the paced frames.
@@ -63,7 +67,11 @@ int RunWindowed(World& world, const WindowOptions& options) {
             titleFrames = 0;
         }
     }
-    Log::Info("[Window] {} frames played", frames);
+    if (render.drawOnRequest())
+        Log::Info("[Window] {} frames played, {} of them drawn", frames, render.renderedFrames());
+    else
+        Log::Info("[Window] {} frames played", frames);
+    render.SetDrawOnRequest(false);
     return exitCode;
 }
 

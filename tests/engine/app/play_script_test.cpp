@@ -272,3 +272,108 @@ TEST(PlayScript, ARepeatWritesItsStepsOutTimesOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repeat with "until" stays one step holding its round's steps and the condition, read as a
+// wait for an object or a signal; a condition of another form is one error naming the repeat.
+TEST(PlayScript, ARepeatUntilIsOneStepWithItsRoundAndCondition) {
+    const char* text = R"({"steps": [
+  {"step": "repeat", "times": 12, "until": {"signal": "LevelWin"}, "steps": [
+    {"step": "drag", "from": [1, 2], "to": [3, 4], "frames": 2},
+    {"step": "wait", "signal": "TurnBegin"}]},
+  {"step": "repeat", "times": 2, "until": {"object": "Win", "active": false}, "steps": [{"step": "wait", "frames": 1}]}
+]})";
+    std::string error;
+    auto script = PlayScript::Parse(text, "u.json", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), 2u);
+    const auto& repeat = script->steps()[0];
+    EXPECT_EQ(repeat.kind, Kind::Repeat);
+    EXPECT_EQ(repeat.description, "repeat until signal LevelWin fires (12 rounds at most)");
+    EXPECT_EQ(repeat.frames, 12);
+    EXPECT_EQ(repeat.line, 2);
+    ASSERT_EQ(repeat.body.size(), 2u);
+    EXPECT_EQ(repeat.body[0].description, "drag 1,2 to 3,4 over 2 frames");
+    ASSERT_TRUE(repeat.until);
+    EXPECT_EQ(repeat.until->kind, Kind::WaitSignal);
+    EXPECT_EQ(repeat.until->text, "LevelWin");
+    EXPECT_EQ(script->steps()[1].description, "repeat until Win is gone or inactive (2 rounds at most)");
+
+    const struct {
+        const char* step;
+        const char* error;
+    } bad[] = {
+        {R"({"step": "repeat", "times": 2, "until": {"seconds": 3}, "steps": [{"step": "wait", "frames": 1}]})",
+         "u.json:1: step 1: a repeat's \"until\" is {\"object\": ..., \"active\": ...} or {\"signal\": ...}"},
+        {R"({"step": "repeat", "times": 2, "until": {"signal": "A", "timeout": 3}, "steps": [{"step": "wait", "frames": 1}]})",
+         "u.json:1: step 1: a repeat's \"until\""},
+        {R"({"step": "repeat", "times": 2, "until": {"object": "A", "signal": "B"}, "steps": [{"step": "wait", "frames": 1}]})",
+         "u.json:1: step 1: needs exactly one of"},
+        {R"({"step": "repeat", "times": 2, "until": {"signal": "A"}, "steps": [{"step": "repeat", "times": 1, "steps": []}]})",
+         "u.json:1: step 1: repeated step 1: a repeat cannot hold another"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.step);
+        std::string why;
+        EXPECT_FALSE(PlayScript::Parse(std::string("[") + c.step + "]", "u.json", why));
+        EXPECT_EQ(why.rfind(c.error, 0), 0u) << why;
+    }
+}
+
+// An include stands for the other script's steps, found from the including script's folder; its
+// waits keep that script's default time-out. Errors name the include and the included file.
+TEST(PlayScript, AnIncludeStandsForAnotherScriptsSteps) {
+    Engine::Testing::TempDirectory dir;
+    std::filesystem::create_directories(dir / "parts");
+    Engine::Testing::WriteFile(dir / "parts" / "start.json", R"({"timeout": 4, "steps": [
+  {"step": "wait", "object": "Menu"},
+  {"step": "wait", "object": "Play", "timeout": 2},
+  {"step": "repeat", "times": 2, "until": {"signal": "Won"}, "steps": [{"step": "wait", "signal": "Turn"}]}
+]})");
+    Engine::Testing::WriteFile(dir / "parts" / "loop.json", R"([{"step": "include", "file": "loop.json"}])");
+    Engine::Testing::WriteFile(dir / "whole.json", R"({"timeout": 9, "steps": [
+  {"step": "include", "file": "parts/start.json", "note": "the first part"},
+  {"step": "wait", "object": "Win"}
+]})");
+    std::string error;
+    auto script = PlayScript::Load(dir / "whole.json", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), 4u);
+    EXPECT_EQ(script->steps()[0].description, "wait for Menu");
+    EXPECT_EQ(script->steps()[0].timeout, 4.0);
+    EXPECT_EQ(script->steps()[1].timeout, 2.0);
+    EXPECT_EQ(script->steps()[2].body[0].timeout, 4.0);
+    EXPECT_EQ(script->steps()[3].description, "wait for Win");
+    EXPECT_FALSE(script->steps()[3].timeout) << "the including script's own steps keep its default";
+    EXPECT_EQ(script->defaultTimeout(), 9.0);
+
+    const struct {
+        const char* text;
+        std::string error;
+    } bad[] = {
+        {R"([{"step": "include", "file": "parts/missing.json"}])",
+         "x.json:1: step 1: in the included script: " + (dir / "parts" / "missing.json").string() +
+             ": no such file"},
+        {R"([{"step": "include", "file": "parts/loop.json"}])",
+         "x.json:1: step 1: in the included script: " + (dir / "parts" / "loop.json").string() +
+             ":1: step 1: in the included script: "},
+        {R"([{"step": "include"}])",
+         "x.json:1: step 1: an include needs \"file\", a script's path from this script's folder"},
+        {R"([{"step": "include", "file": "parts/start.json", "times": 2}])",
+         "x.json:1: step 1: unknown member \"times\" (an include has \"file\")"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.text);
+        Engine::Testing::WriteFile(dir / "x.json", c.text);
+        std::string why;
+        EXPECT_FALSE(PlayScript::Load(dir / "x.json", why));
+        EXPECT_EQ(why.rfind((dir / c.error).string(), 0), 0u) << why;
+    }
+    // A script that includes itself ends at the nesting limit.
+    std::string why;
+    EXPECT_FALSE(PlayScript::Load(dir / "parts" / "loop.json", why));
+    EXPECT_NE(why.find("includes nest more than 8 scripts deep"), std::string::npos) << why;
+}
+
+}  // namespace

@@ -400,6 +400,91 @@ TEST(ScriptedPlay, TypesIntoAFieldAndChecksPreferences) {
                                 }));
 }
 
+// A repeat with "until" is one step: it plays its rounds until the condition holds, which ends it
+// between steps or in the middle of a wait, and names the rounds it took.
+TEST(ScriptedPlay, ARepeatUntilPlaysRoundsUntilItsConditionHolds) {
+    MenuWorld m;
+    Engine::LogCapture log;
+    // Each round taps Play and waits a second; the dialog the tap opens three frames later ends
+    // the repeat in the first round's wait, so Play is tapped once.
+    auto play = m.Play(R"([
+      {"step": "repeat", "times": 5, "until": {"object": "Dialog", "active": true}, "steps": [
+        {"step": "tap", "path": "Menu/Play"}, {"step": "wait", "seconds": 1}]},
+      {"step": "repeat", "times": 3, "until": {"object": "Dialog", "active": true}, "steps": [
+        {"step": "tap", "path": "Menu/Play"}]},
+      {"step": "wait", "frames": 1}
+    ])");
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(m.Run(*play));
+    EXPECT_TRUE(play->passed());
+    EXPECT_EQ(play->Summary(), "3 of 3 steps passed");
+    EXPECT_EQ(m.playClicks, 1);
+    EXPECT_EQ(ScriptLines(log),
+              (std::vector<std::string>{
+                  "[Script] 1/3 round 1, tap Menu/Play: ok",
+                  "[Script] 1/3 repeat until Dialog is active (5 rounds at most): ok in round 1",
+                  "[Script] 2/3 repeat until Dialog is active (3 rounds at most): ok after 0 rounds",
+                  "[Script] 3/3 wait 1 frame: ok",
+                  "[Script] 3 of 3 steps passed",
+              }));
+}
+
+// A signal ends a repeat once it fires after the repeat began; a drag under way is played to its
+// release first, so no pointer is left down.
+TEST(ScriptedPlay, ARepeatUntilASignalLetsADragFinish) {
+    MenuWorld m;
+    Engine::LogCapture log;
+    auto play = m.Play(R"([
+      {"step": "tap", "path": "Menu/Play"},
+      {"step": "repeat", "times": 4, "until": {"signal": "DialogOpened"}, "steps": [
+        {"step": "drag", "from": [100, 100], "to": [200, 200], "frames": 6}]}
+    ])");
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(m.Run(*play));
+    EXPECT_TRUE(play->passed());
+    EXPECT_FALSE(m.w.input().GetMouseButton(0)) << "the drag was released";
+    EXPECT_EQ(ScriptLines(log),
+              (std::vector<std::string>{
+                  "[Script] 1/2 tap Menu/Play: ok",
+                  "[Script] 2/2 round 1, drag 100,100 to 200,200 over 6 frames: ok",
+                  "[Script] 2/2 repeat until signal DialogOpened fires (4 rounds at most): ok after 1 round",
+                  "[Script] 2 of 2 steps passed",
+              }));
+}
+
+// A repeat whose condition never holds fails after its last round; a round's failing step fails
+// the repeat, naming the round and the step.
+TEST(ScriptedPlay, ARepeatUntilFailsAfterItsRoundsOrWithItsFailingStep) {
+    struct Case {
+        const char* json;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"([{"step": "repeat", "times": 2, "until": {"signal": "DialogOpened"}, "steps": [
+              {"step": "wait", "frames": 1}]}])",
+         "[Script] 1/1 repeat until signal DialogOpened fires (2 rounds at most): failed: the signal has not "
+         "fired after 2 rounds"},
+        {R"([{"step": "repeat", "times": 2, "until": {"object": "Dialog", "active": true}, "steps": [
+              {"step": "wait", "frames": 1}]}])",
+         "[Script] 1/1 repeat until Dialog is active (2 rounds at most): failed: it does not hold after 2 "
+         "rounds"},
+        {R"([{"step": "repeat", "times": 3, "until": {"object": "Dialog", "active": true}, "steps": [
+              {"step": "wait", "frames": 1}, {"step": "wait", "object": "Popup", "timeout": 0.1}]}])",
+         "[Script] 1/1 repeat until Dialog is active (3 rounds at most): failed: round 1, wait for Popup: "
+         "timed out after 0.1 s: there is no object at Popup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        MenuWorld m;
+        Engine::LogCapture log;
+        auto play = m.Play(c.json);
+        ASSERT_TRUE(play);
+        ASSERT_TRUE(m.Run(*play));
+        EXPECT_FALSE(play->passed());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.line));
+    }
+}
+
 TEST(ScriptedPlay, AScriptWithoutStepsHasPassedAtOnce) {
     Engine::World world;
     Engine::ScriptedPlay play(world, Engine::PlayScript{});

@@ -47,6 +47,30 @@ TEST(RenderSystemTest, TheBackendDrawsOnceAFrameAfterLateUpdate) {
     EXPECT_EQ(backend.frames.size(), 2u);
 }
 
+// On request only the frames asked for are drawn, each request answered by the render phase after
+// it; the frames between them are played all the same.
+TEST(RenderSystemTest, OnRequestOnlyTheFramesAskedForAreDrawn) {
+    Engine::World world;
+    auto* counter = world.CreateGameObject("Counter")->AddComponent<LateCounter>();
+    RecordingBackend backend;
+    backend.lateUpdates = &counter->count;
+    auto& render = world.GetOrCreateSystem<Engine::RenderSystem>();
+    render.SetBackend(&backend);
+    render.SetDrawOnRequest(true);
+    world.Step(3);
+    EXPECT_TRUE(backend.frames.empty());
+    render.RequestFrame();
+    render.RequestFrame();
+    world.Step(3);
+    ASSERT_EQ(backend.frames.size(), 1u);
+    EXPECT_EQ(backend.lateUpdatesSeen, (std::vector<int>{4}));
+    EXPECT_EQ(render.renderedFrames(), 1);
+    render.SetDrawOnRequest(false);
+    world.Step(2);
+    EXPECT_EQ(backend.frames.size(), 3u);
+    render.SetBackend(nullptr);
+}
+
 TEST(RenderSystemTest, CamerasFollowTheScreenSize) {
     Engine::World world;
     auto* camera = world.CreateGameObject("Camera")->AddComponent<Engine::Camera>();

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pixel_image.h"
+#include "engine/render/render_system.h"
 #include "engine/window/gl_backend.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -57,6 +58,25 @@ TEST_F(WindowedRunTest, PlaysTheFramesAndWritesTheLastOneAsPng) {
     EXPECT_EQ(shot->height(), 120);
     EXPECT_EQ(shot->GetPixel(80, 60), Engine::Color32(255, 0, 0, 255));
     EXPECT_EQ(shot->GetPixel(0, 0), Engine::Color32(0, 0, 255, 255));
+}
+
+// A run that draws on request plays every frame but draws only the ones asked for.
+TEST_F(WindowedRunTest, OnRequestOnlyTheFramesAskedForAreDrawn) {
+    auto options = Hidden();
+    options.frames = 6;
+    options.drawOnRequest = true;
+    auto& render = world.GetOrCreateSystem<Engine::RenderSystem>();
+    Engine::Connection asks = world.AddHook(Engine::FramePhase::Update, 0, [&] {
+        if (world.time().frameCount() == 3) render.RequestFrame();
+    });
+    Engine::LogCapture capture;
+    EXPECT_EQ(Engine::RunWindowed(world, options), Engine::WindowedRunResult::kRanToEnd);
+    EXPECT_EQ(world.time().frameCount(), 6);
+    EXPECT_EQ(render.renderedFrames(), 1);
+    EXPECT_TRUE(
+        capture.ContainsFragment(Engine::LogLevel::Info, "[Window] 6 frames played, 1 of them drawn"));
+    // The run leaves the world drawing every frame again.
+    EXPECT_FALSE(render.drawOnRequest());
 }
 
 TEST_F(WindowedRunTest, AQuitEndsTheRunAndAnUnwritableScreenshotFailsIt) {
