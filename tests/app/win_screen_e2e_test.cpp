@@ -26,21 +26,24 @@ int32_t Balance(BootedGame& game, const Thornvale::Wallet::ICurrencyType& curren
     return wallet ? wallet->GetAmountOf(currency).Value() : -1;
 }
 
-// The menu of a returning player (level 2) comes first, and its counters with it; true once its
-// arrival popups are closed.
-bool ReachTheMenu(BootedGame& game, Engine::UiDriver& ui) {
-    if (!game.started() || !game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        return false;
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
-    return true;
-}
+// A returning player (level 2) on the menu, which comes first and its counters with it, with its
+// arrival popups closed.
+class WinScreenEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.started()) << game.Summary();
+        ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
+            << game.Summary();
+        game.RunFor(0.6);
+        game.CloseMenuPopups();
+    }
 
-TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
-    BootedGame game(AppTestSupport::BootOptions{
-        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
-    Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(ReachTheMenu(game, ui)) << game.Summary();
+    BootedGame game{AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}}};
+    Engine::UiDriver ui{game.world()};
+};
+
+TEST_F(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterHoldsTheWalletsGold) {
     const Thornvale::Wallet::ICurrencyType& gold =
         Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
     const Thornvale::Wallet::ICurrencyType& gems =
@@ -71,11 +74,7 @@ TEST(WinScreenEndToEnd, ASecondLevelsWinListsWhatTheBattlePaidAndItsGoldCounterH
     EXPECT_EQ(ui.ReadText("Screens/Gem/Value"), std::to_string(Balance(game, gems)));
 }
 
-TEST(WinScreenEndToEnd, ALostBattlesKillGoldReachesTheLoseScreensCounter) {
-    BootedGame game(AppTestSupport::BootOptions{
-        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
-    Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(ReachTheMenu(game, ui)) << game.Summary();
+TEST_F(WinScreenEndToEnd, ALostBattlesKillGoldReachesTheLoseScreensCounter) {
     const Thornvale::Wallet::ICurrencyType& gold =
         Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>();
     const int32_t goldBefore = Balance(game, gold);
