@@ -1,10 +1,10 @@
 // The first land played through the real screens from an empty data directory, as a new player
 // plays it, drawn offscreen at every picture step: its first three levels (wins, a loss and its
-// retry, the menu between battles) by the test build's game under the sanitizers, and the whole
-// land, Meadow 1 to Meadow 10, by the Release game with two seeds.
+// retry, the menu between battles) and the whole land, Meadow 1 to Meadow 10, with two seeds, all
+// by the test build's game under the sanitizers: a headless run draws only its pictures, so the
+// whole land takes about a minute and a half there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -135,22 +135,18 @@ TEST(FirstLandEndToEnd, TheFirstThreeLevelsPlayDrawnUnderTheSanitizers) {
     ExpectPlayedThrough(run, script, folder.path(), {1, 2, 3});
 }
 
-// The Release game plays the whole land: ctest runs these with BOWFOLK_RELEASE_GAME set, once a
-// fixture has built the game (tests/CMakeLists.txt); elsewhere they wait for it.
-class FirstLandRelease : public ::testing::TestWithParam<int> {};
+// The whole land, with two seeds: the fights are played round after round until the win, so the
+// number of volleys may differ from seed to seed.
+class FirstLandWhole : public ::testing::TestWithParam<int> {};
 
-TEST_P(FirstLandRelease, TheWholeLandPlaysDrawnWithThisSeed) {
-    const char* game = std::getenv("BOWFOLK_RELEASE_GAME");
-    if (!game || !*game)
-        GTEST_SKIP() << "runs as app.first_land_release_seed_N, once the Release game is built";
-    ASSERT_TRUE(std::filesystem::is_regular_file(game)) << game << " was not built";
+TEST_P(FirstLandWhole, TheWholeLandPlaysDrawnWithThisSeed) {
     Engine::Testing::TempDirectory folder;
     const std::filesystem::path script = kScripts / "first_land.json";
-    const GameRun run = Play(game, script, GetParam(), folder.path());
+    const GameRun run = Play(BOWFOLK_EXECUTABLE, script, GetParam(), folder.path());
     ExpectPlayedThrough(run, script, folder.path(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstLandRelease, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstLandWhole, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& seed) {
                              return "seed" + std::to_string(seed.param);
                          });
