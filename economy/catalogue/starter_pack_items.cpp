@@ -1,15 +1,28 @@
 #include "economy/catalogue/starter_pack_items.h"
 
+#include <optional>
+#include <string_view>
+
 #include "economy/catalogue/no_ads_item.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/i_wallet.h"
 #include "engine/log/log.h"
+#include "persistence/game_configs/ability_type.h"
 #include "persistence/game_saves/game_save_components.h"
 
 namespace Bowfolk::Catalogue {
 
 namespace {
+
+// The ability whose charges a pack entry of this kind gives ("Bomb", "Army", ...), as the ability
+// names are spelled in data; none for other kinds.
+std::optional<Thornvale::Bowfolk::AbilityType> ChargeNamed(std::string_view kind) {
+    for (const Engine::EnumEntry& entry : Thornvale::Bowfolk::kAbilityTypeNames)
+        if (entry.name == kind && entry.value != 0)
+            return static_cast<Thornvale::Bowfolk::AbilityType>(entry.value);
+    return std::nullopt;
+}
 
 using Thornvale::Wallet::CurrencyInstance;
 using Thornvale::Wallet::Money;
@@ -46,16 +59,9 @@ void StarterPackBaseItem::Apply(const StarterPackRewardEntry& entry, bool savedO
         if (kind == "Gold") Credit<Thornvale::Wallet::Gold>(own, entry.Amount);
         if (kind == "Davizer") Credit<Thornvale::Wallet::Davizer>(own, entry.Amount);
         if (kind == "Gems") Credit<Thornvale::Wallet::Gem>(own, entry.Amount);
-    } else if (kind == "Bomb" || kind == "Army" || kind == "DoublingArrows" || kind == "Pig" ||
-               kind == "Meteor") {
+    } else if (const std::optional<Thornvale::Bowfolk::AbilityType> charge = ChargeNamed(kind)) {
         if (!economy) throw ItemEffectFailed("no economy save for the pack '" + Id() + "'");
-        using Thornvale::Bowfolk::AbilityType;
-        const AbilityType type = kind == "Bomb"             ? AbilityType::Bomb
-                                 : kind == "Army"           ? AbilityType::Army
-                                 : kind == "DoublingArrows" ? AbilityType::DoublingArrows
-                                 : kind == "Pig"            ? AbilityType::Pig
-                                                            : AbilityType::Meteor;
-        economy->AddAbilityCount(type, entry.Amount);
+        economy->AddAbilityCount(*charge, entry.Amount);
     } else if (kind == "NoAds") {
         TurnAdsOffForGood(own);
     } else if (kind == "Chest") {
