@@ -336,6 +336,10 @@ public:
         last = std::move(data);
         return Engine::Task<bool>::FromResult(true);
     }
+    bool WriteNow(std::span<const uint8_t> data) override {
+        last.assign(data.begin(), data.end());
+        return true;
+    }
     Engine::Bytes last;
 };
 
@@ -353,8 +357,8 @@ void TouchOne(const std::vector<std::shared_ptr<Engine::IInitializable>>& compon
 }
 
 // What a save request costs the frame thread: the late tick builds the document from every
-// component (copies of their records) and hands it to the worker; two later frames take the
-// converted bytes to the file and see the write finish. The worker's conversion is not counted.
+// component (copies of their records) and hands it to the worker, which converts and writes it
+// off the frame thread (not counted). Two frames follow, as in the game.
 // With `documentOnly` the loop only builds the document: the components' own share.
 template <template <size_t> class Component>
 void SaveRequest(benchmark::State& state, bool documentOnly) {
@@ -374,7 +378,7 @@ void SaveRequest(benchmark::State& state, bool documentOnly) {
     auto writer = std::make_shared<MemoryWriter>();
     auto parser = std::shared_ptr<const ISaveParser>(std::shared_ptr<void>(), &d.parser);
     auto packer = std::shared_ptr<const ISavePacker>(std::shared_ptr<void>(), &d.packer);
-    auto worker = std::make_shared<SaveWorker>(writer, SaveWorker::OnWorkers(parser, packer, workers));
+    auto worker = std::make_shared<SaveWorker>(writer, SaveWorker::Packing(parser, packer), &workers);
     auto scheduler = std::make_shared<SaveScheduler>(context, worker, saver);
     container.Bind<Engine::World>().FromInstance(world);
     container.Bind<ISaveableRegistry>().FromInstance(std::static_pointer_cast<ISaveableRegistry>(registry));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
+#include "engine/io/commit_journal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
@@ -29,6 +30,8 @@ std::unique_ptr<Runtime> Runtime::Start(RuntimeOptions options) {
 Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
     : options_(std::move(options)), dataDirectory_(std::move(dataDirectory)) {
     if (options_.logToFile) Log::OpenFile(dataDirectory_.PathOf("bowfolk.log").string());
+    // A commit the last run was writing when it stopped is completed before any of its files is read.
+    (void)CommitJournal(dataDirectory_.root()).Recover();
     prefs_ = std::make_unique<Prefs>(dataDirectory_.prefsFile());
 
     WorldOptions worldOptions;
@@ -88,8 +91,9 @@ Runtime::~Runtime() {
 void Runtime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // The save system commits and flushes at quit; what changed after that is written alone.
     world_->SendApplicationQuit();
-    prefs_->Save();
+    prefs_->WriteNow();
     if (options_.logToFile) Log::CloseFile();
 }
 

@@ -552,9 +552,11 @@ void World::SendApplicationPause(bool paused) {
 void World::SendApplicationFocus(bool focused) {
     hasFocus_ = focused;
     ForEachActiveComponent(*this, [&](Component& c) { c.OnApplicationFocus(focused); });
+    focusChanged_.Invoke(focused);
 }
 void World::SendApplicationQuit() {
     ForEachActiveComponent(*this, [](Component& c) { c.OnApplicationQuit(); });
+    quitting_.Invoke();
 }
 
 }  // namespace Engine

@@ -155,6 +155,9 @@ public:
     // The last focus sent; an application starts focused.
     bool hasFocus() const { return hasFocus_; }
     void SendApplicationQuit();
+    // The same events for what lives outside the scenes (services), told after the components.
+    Event<bool>& applicationFocusChanged() { return focusChanged_; }
+    Event<>& applicationQuitting() { return quitting_; }
 
     std::shared_ptr<ObjectTable> objectTable() const { return objectTable_; }
 
@@ -229,6 +232,8 @@ private:
     double lastRealtime_ = 0.0;
     bool destroying_ = false;
     bool hasFocus_ = true;
+    Event<bool> focusChanged_;
+    Event<> quitting_;
 };
 
 // Destroys through the object's own world: deferred to the end of the frame; null does nothing.

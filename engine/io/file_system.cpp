@@ -66,7 +66,10 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+thread_local std::uint64_t syncsOnThisThread = 0;
+
 bool SyncFd(int fd) {
+    ++syncsOnThisThread;
     while (::fsync(fd) != 0) {
         if (errno != EINTR) return false;
     }
@@ -282,6 +285,10 @@ void FileSystem::ReadAllBytesAsync(fs::path path, const Executor& executor, Read
     }
     // The work owns copies of everything it touches, so the caller's objects may go away meanwhile.
     executor([path = std::move(path), callback = std::move(callback)] { callback(ReadAllBytes(path)); });
+}
+
+std::uint64_t FileSystem::SyncsOnThisThread() {
+    return syncsOnThisThread;
 }
 
 bool FileSystem::Exists(const fs::path& path) {

@@ -81,6 +81,10 @@ public:
     static void ReadAllBytesAsync(std::filesystem::path path, const Executor& executor,
                                   ReadCallback callback);
 
+    // How many times the calling thread has waited for the disk to flush a file or a folder: for tests
+    // and benchmarks that check a frame never waits for the disk.
+    static std::uint64_t SyncsOnThisThread();
+
     // True when a regular file (or a link to one) exists at the path.
     static bool Exists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);

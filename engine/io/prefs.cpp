@@ -152,15 +152,22 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 
 void Prefs::Load() {
     IoValue<std::string> read = FileSystem::ReadAllText(file_, kMaxFileBytes);
-    if (!read.ok()) {
-        if (!read.notFound()) Log::Error("[Prefs] {}; starting with empty preferences", read.error());
-        return;
-    }
     std::string problem;
-    decltype(entries_) loaded;
-    if (ParseDocument(read.value(), loaded, problem)) {
-        entries_ = std::move(loaded);
-        return;
+    if (!read.ok()) {
+        if (read.notFound()) return;
+        // A file too large to read is the player's data all the same: it goes aside like a corrupt
+        // one, so the next save cannot overwrite it.
+        if (read.code() != std::errc::file_too_large) {
+            Log::Error("[Prefs] {}; starting with empty preferences", read.error());
+            return;
+        }
+        problem = fmt::format("more than {} bytes", kMaxFileBytes);
+    } else {
+        decltype(entries_) loaded;
+        if (ParseDocument(read.value(), loaded, problem)) {
+            entries_ = std::move(loaded);
+            return;
+        }
     }
     // Keep the broken file for a look later, and out of the way of the next save.
     const std::filesystem::path aside(file_.native() + ".corrupt");
@@ -228,24 +235,49 @@ void Prefs::DeleteAll() {
     dirty_ = true;
 }
 
-bool Prefs::Save() {
-    if (!dirty_) return true;
+std::string Prefs::Text() const {
     Json entries = Json::object();
     for (const auto& [key, entry] : entries_) entries[key] = std::visit(EntryToJson{}, entry);
     const Json document = {{"format", kFormat}, {"entries", std::move(entries)}};
 
+    // Compact: an indented copy of a large store can grow past what a start reads back.
     std::string text;
     try {
-        text = document.dump(2);
+        text = document.dump();
     } catch (const Json::type_error&) {
         // JSON holds only UTF-8; a key or text with other bytes is saved with those bytes replaced.
         Log::Warning("[Prefs] A key or text is not valid UTF-8; saving {} with its bad bytes replaced",
                      file_.string());
-        text = document.dump(2, ' ', false, Json::error_handler_t::replace);
+        text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     text += '\n';
+    return text;
+}
 
-    IoResult written = FileSystem::WriteAllTextAtomic(file_, text);
+std::optional<std::string> Prefs::TakeChanges() {
+    if (!dirty_) return std::nullopt;
+    dirty_ = false;
+    return Text();
+}
+
+IoResult Prefs::WriteText(const std::filesystem::path& file, std::string_view text) {
+    if (text.size() > kMaxFileBytes)
+        return IoResult::Failure(
+            std::make_error_code(std::errc::file_too_large),
+            fmt::format("Cannot save {}: its {} bytes are more than the {} a start reads; "
+                        "the file stays as it was",
+                        file.string(), text.size(), kMaxFileBytes));
+    return FileSystem::WriteAllTextAtomic(file, text);
+}
+
+bool Prefs::Save() {
+    if (deferred_) return true;
+    return WriteNow();
+}
+
+bool Prefs::WriteNow() {
+    if (!dirty_) return true;
+    IoResult written = WriteText(file_, Text());
     if (!written.ok()) {
         Log::Error("[Prefs] Cannot save preferences: {}", written.error());
         return false;

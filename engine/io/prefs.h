@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/io/io_result.h"
 
 namespace Engine {
 
@@ -13,14 +16,17 @@ namespace Engine {
 // one JSON file (prefs.json in the data directory). An entry keeps the kind it was last set with, and
 // reading it as another kind gives the caller's default. Changes live in memory until Save(), which
 // replaces the file atomically; the owner saves on quit. Main thread only: there is no locking.
+//
+// In the running game the writes are deferred: Save() then leaves the changes to the one commit
+// that takes them, with the save document, at the end of the frame (see DeferSaves).
 class Prefs {
 public:
     // Far more than the game stores; a larger file is damaged and is read no further.
     static constexpr std::uint64_t kMaxFileBytes = 32u * 1024u * 1024u;
 
-    // Loads the file. A missing file is a fresh start; a corrupt one is logged, moved aside as
-    // "<file>.corrupt" and the store starts empty, as it does after one error line when the path holds
-    // no regular file (a pipe, a device) or more than kMaxFileBytes.
+    // Loads the file. A missing file is a fresh start; a corrupt one, or one of more than
+    // kMaxFileBytes, is logged, moved aside as "<file>.corrupt" and the store starts empty, as it does
+    // after one error line when the path holds no regular file (a pipe, a device).
     explicit Prefs(std::filesystem::path file);
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -38,8 +44,22 @@ public:
     void DeleteAll();
 
     // Writes the file when something changed since it was loaded or last saved. A failure is logged
-    // and the changes stay pending for the next Save.
+    // and the changes stay pending for the next Save. While saves are deferred it writes nothing and
+    // answers true: the changes stay pending for the commit that takes them.
     bool Save();
+    // Writes the file now, deferred or not (the store's owner, at quit).
+    bool WriteNow();
+
+    // While deferred, Save() leaves the writing to whoever takes the changes with TakeChanges.
+    void DeferSaves(bool deferred) { deferred_ = deferred; }
+    bool savesDeferred() const { return deferred_; }
+    // The file's whole new text, when something changed since the last write or take (and clears
+    // that); nothing otherwise. The taker writes it with WriteText, and writes it again after a
+    // failure.
+    std::optional<std::string> TakeChanges();
+    // Replaces the file with the text, refusing (with the reason) a text a start would not read
+    // back because it is over kMaxFileBytes. Safe on any thread.
+    static IoResult WriteText(const std::filesystem::path& file, std::string_view text);
 
     const std::filesystem::path& file() const { return file_; }
     bool hasUnsavedChanges() const { return dirty_; }
@@ -47,10 +67,12 @@ public:
 private:
     using Entry = std::variant<std::int32_t, float, std::string>;
     void Load();
+    std::string Text() const;
 
     std::filesystem::path file_;
     std::map<std::string, Entry, std::less<>> entries_;
     bool dirty_ = false;
+    bool deferred_ = false;
 };
 
 }  // namespace Engine

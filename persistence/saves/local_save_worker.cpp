@@ -74,21 +74,36 @@ Engine::Task<std::optional<Engine::Bytes>> LocalSaveWorker::ReadCompanion(SaveCo
     return ReadFile(PathOf(companion));
 }
 
+namespace {
+
+// One commit of the save with its lines: the error, and where the saves are when the file's place
+// holds something else.
+bool CommitLogged(std::span<const uint8_t> data, const fs::path& source, const fs::path& destination,
+                  const fs::path& backup, const LocalSaveWorker::FaultHook& fault) {
+    const Engine::IoResult result = LocalSaveWorker::Commit(data, source, destination, backup, fault);
+    if (!result) {
+        Engine::Log::Error(result.error());
+        if (!IsPlainFile(destination) && IsPlainFile(backup))
+            Engine::Log::Warning(
+                "[LocalSaveWorker] {} cannot be replaced; the last save stays in {} and the new one in {}",
+                destination.filename().string(), backup.filename().string(), source.filename().string());
+    }
+    return result.ok();
+}
+
+}  // namespace
+
 Engine::Task<bool> LocalSaveWorker::Write(Engine::Bytes data, std::string_view) {
-    return workers_->Run([data = std::move(data), source = PathOf(SaveCompanion::Temporary),
-                          destination = filename_, backup = PathOf(SaveCompanion::Backup),
-                          fault = faultHook_] {
-        const Engine::IoResult result = Commit(data, source, destination, backup, fault);
-        if (!result) {
-            Engine::Log::Error(result.error());
-            if (!IsPlainFile(destination) && IsPlainFile(backup))
-                Engine::Log::Warning(
-                    "[LocalSaveWorker] {} cannot be replaced; the last save stays in {} and the new one in "
-                    "{}",
-                    destination.filename().string(), backup.filename().string(), source.filename().string());
-        }
-        return result.ok();
-    });
+    // The job owns copies of what it touches: the worker may be gone before it runs.
+    return workers_->Run(
+        [data = std::move(data), source = PathOf(SaveCompanion::Temporary), destination = filename_,
+         backup = PathOf(SaveCompanion::Backup),
+         fault = faultHook_] { return CommitLogged(data, source, destination, backup, fault); });
+}
+
+bool LocalSaveWorker::WriteNow(std::span<const uint8_t> data) {
+    return CommitLogged(data, PathOf(SaveCompanion::Temporary), filename_, PathOf(SaveCompanion::Backup),
+                        faultHook_);
 }
 
 Engine::IoResult LocalSaveWorker::Commit(std::span<const uint8_t> data, const fs::path& source,

@@ -29,6 +29,10 @@ public:
     virtual ~ISaveIoWriter() = default;
     // True once the bytes are the stored save; false after a logged error.
     virtual Engine::Task<bool> Write(Engine::Bytes data, std::string_view key) = 0;
+    // The same on the calling thread, which is the save worker's writer, never the main thread.
+    virtual bool WriteNow(std::span<const uint8_t> data) = 0;
+    // The file the save goes to, when it is a file (for the commit journal); empty otherwise.
+    virtual std::filesystem::path Location() const { return {}; }
 };
 
 // Both sides of the save's storage.
@@ -73,6 +77,8 @@ public:
 
     Engine::Task<std::optional<Engine::Bytes>> Read(std::string_view key) override;
     Engine::Task<bool> Write(Engine::Bytes data, std::string_view key) override;
+    bool WriteNow(std::span<const uint8_t> data) override;
+    std::filesystem::path Location() const override { return filename_; }
     std::string Describe() const override { return "Thornvale::Saves::LocalSaveWorker"; }
 
     Engine::Task<std::optional<Engine::Bytes>> ReadCompanion(SaveCompanion companion) override;

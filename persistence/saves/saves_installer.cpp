@@ -2,7 +2,9 @@
 
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
+#include "engine/io/commit_journal.h"
 #include "engine/io/data_directory.h"
+#include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
 #include "framework/boot/startup_steps/pending_startup_steps.h"
@@ -108,7 +110,8 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
         .To<SaveScheduler>()
         .FromMethod([](Injector& i) {
             return std::make_shared<SaveScheduler>(i.Get<ISaveContext>(), i.Get<ISaveWorker>(),
-                                                   i.Get<ISaver>());
+                                                   i.Get<ISaver>(), i.TryGet<Engine::Prefs>(),
+                                                   i.Get<Engine::World>().get());
         })
         .AsSingle();
     container.Bind<ISaveIoWorker, ISaveIoReader, ISaveIoWriter, ISaveIoRecovery>()
@@ -120,10 +123,14 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle();
     container.Bind<ISaveWorker>()
         .FromMethod([](Injector& i) {
+            auto io = i.Get<ISaveIoWriter>();
+            // The journal sits beside the save, where the preferences are too.
+            std::optional<Engine::CommitJournal> journal;
+            if (const std::filesystem::path location = io->Location(); !location.empty())
+                journal.emplace(location.parent_path());
             return std::make_shared<SaveWorker>(
-                i.Get<ISaveIoWriter>(),
-                SaveWorker::OnWorkers(i.Get<ISaveParser>(), i.Get<ISavePacker>(),
-                                      i.Get<Engine::World>()->GetOrCreateSystem<Engine::WorkerPool>()));
+                std::move(io), SaveWorker::Packing(i.Get<ISaveParser>(), i.Get<ISavePacker>()),
+                &i.Get<Engine::World>()->GetOrCreateSystem<Engine::WorkerPool>(), std::move(journal));
         })
         .AsSingle();
 

@@ -3,10 +3,12 @@
 // next start shows, for every upgrade, the payment and the level together or neither.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/routines/worker_pool.h"
@@ -65,9 +67,10 @@ TEST(GodUpgradeDurability, AnUpgradeKilledBeforeItsSaveKeepsItsLevelOnlyWithTheR
             ASSERT_TRUE(game.Start());
             ASSERT_TRUE(game.Upgrade());
             ASSERT_TRUE(game.WaitForWrites());
-            // The second upgrade's payment is on disk at once; its level only in memory.
+            // The second upgrade's payment on disk and its level only in memory, as a build that
+            // wrote the wallet at once could leave them (the game now commits the two together).
             ASSERT_TRUE(game.Upgrade());
-            EXPECT_FALSE(game.prefs().hasUnsavedChanges());
+            ASSERT_TRUE(game.prefs().WriteNow());
             EXPECT_EQ(game.level(), 2);
             const Restart killed =
                 StartOver(live, folder.path() / "killed", AssetsIn(folder.path()), c.records);
@@ -119,11 +122,15 @@ void KeepUpgrading(const fs::path& folder) {
     Report("L " + std::to_string(game.level()));
     auto worker = std::dynamic_pointer_cast<Thornvale::Saves::SaveWorker>(
         game.container().Resolve<Thornvale::Saves::ISaveWorker>());
-    worker->SetWriteObserver([](uint64_t, bool finished) { Report(finished ? "D 0" : "W 0"); });
+    worker->SetWriteObserver([](uint64_t snapshot, bool finished) {
+        Report((finished ? "D " : "W ") + std::to_string(snapshot));
+    });
     for (int i = 0; i < 1'000'000; ++i) {
         if (!game.Upgrade()) ::_exit(5);
         Report("B " + std::to_string(game.level()));
         game.world().Frame();
+        // The frame's end handed the upgrade over in this commit.
+        Report("C " + std::to_string(worker->handedOverCount()));
         if (worker->pendingCount() > 3) game.world().GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
     }
 }
@@ -138,6 +145,13 @@ TEST(GodUpgradeCrashChild, ForksUpgradersOnRequest) {
 struct UpgraderReport {
     std::optional<int64_t> loaded;
     int upgraded = 0, writesStarted = 0, writesFinished = 0;
+    std::vector<int64_t> commitOfUpgrade;  // the commit each reported upgrade went in
+    int64_t lastFinished = 0;              // the newest commit known to be on disk
+    // The upgrades whose commit is on disk: the next start must show each of them.
+    int64_t durable() const {
+        return std::count_if(commitOfUpgrade.begin(), commitOfUpgrade.end(),
+                             [&](int64_t commit) { return commit <= lastFinished; });
+    }
 };
 
 CrashTesting::CrashChild::Take Into(UpgraderReport& report) {
@@ -145,7 +159,11 @@ CrashTesting::CrashChild::Take Into(UpgraderReport& report) {
         if (kind == 'L') report.loaded = value;
         if (kind == 'B') ++report.upgraded;
         if (kind == 'W') ++report.writesStarted;
-        if (kind == 'D') ++report.writesFinished;
+        if (kind == 'D') {
+            ++report.writesFinished;
+            report.lastFinished = value;
+        }
+        if (kind == 'C') report.commitOfUpgrade.push_back(value);
     };
 }
 
@@ -189,14 +207,15 @@ TEST(GodUpgradeCrash, AKilledUpgradeLeavesTheLevelAndItsPriceTogetherOrNeither) 
         ASSERT_EQ(check.paidByTokens(), level) << "kill " << kill;
         ASSERT_EQ(check.paidByGold(), level) << "kill " << kill;
         ASSERT_EQ((kStartTokens - check.tokens()) % kTokenPrice, 0) << "kill " << kill;
-        // Every reported upgrade was paid, so it has its level; one more may have been paid when
-        // the kill came.
-        ASSERT_GE(level, *report.loaded + report.upgraded) << "kill " << kill;
-        ASSERT_LE(level, *report.loaded + report.upgraded + 1) << "kill " << kill;
+        // Every upgrade whose commit finished is there with its price; one whose commit was being
+        // written may be; one not yet committed is not (an upgrade is one commit).
+        ASSERT_GE(level, *report.loaded + report.durable()) << "kill " << kill;
+        ASSERT_LE(level, *report.loaded + report.upgraded) << "kill " << kill;
         recoveries += check.book().recoveredCount();
         expectedLoad = level;
     }
-    EXPECT_GT(recoveries, 0) << "some kills should land between an upgrade and its save";
+    // The price and the level go in one commit: no start finds a paid upgrade to complete.
+    EXPECT_EQ(recoveries, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "economy/wallet/wallet.h"
 #include "engine/assets/asset_store.h"
 #include "engine/di/di_container.h"
+#include "engine/io/commit_journal.h"
 #include "engine/io/data_directory.h"
 #include "engine/routines/worker_pool.h"
 #include "persistence/saves/save_type_catalogue.h"
@@ -60,6 +61,8 @@ GodUpgradeWorld::GodUpgradeWorld(const std::filesystem::path& dataDir, const std
     options.clock = clock_;
     world_ = std::make_unique<Engine::World>(options);
     world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
+    // As the game starts: a commit cut short is completed before the files are read.
+    (void)Engine::CommitJournal(dataDir).Recover();
     prefs_ = std::make_shared<Engine::Prefs>(dataDir / "prefs.json");
     gods_ = std::make_shared<Thornvale::Bowfolk::GodAssetsCollection>();
     gods_->SetGodAssets(

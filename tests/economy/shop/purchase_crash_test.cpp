@@ -6,10 +6,11 @@
 // environment variable; it stays single-threaded and forks one buyer process per kill, so 200
 // kills do not pay 200 program starts. The payment is the gem balance and the item's bought count
 // (both in the preferences), the goods the arrows in the save: after each start, arrows, bought
-// count and gems paid agree, and they count every purchase the buyer reported as done, plus at
-// most the one it was making when it died.
+// count and gems paid agree, and they count every purchase whose commit the buyer reported as
+// written, and at most the purchases it reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -46,11 +47,15 @@ void KeepBuying(const std::filesystem::path& folder) {
     Report("L " + std::to_string(game.goods().arrows));
     auto worker = std::dynamic_pointer_cast<Thornvale::Saves::SaveWorker>(
         game.container().Resolve<Thornvale::Saves::ISaveWorker>());
-    worker->SetWriteObserver([](uint64_t, bool finished) { Report(finished ? "D 0" : "W 0"); });
+    worker->SetWriteObserver([](uint64_t snapshot, bool finished) {
+        Report((finished ? "D " : "W ") + std::to_string(snapshot));
+    });
     for (int i = 0; i < 1'000'000; ++i) {
         game.Buy();
         Report("B " + std::to_string(game.goods().arrows));
         game.world().Frame();
+        // The frame's end handed the purchase over in this commit.
+        Report("C " + std::to_string(worker->handedOverCount()));
         if (worker->pendingCount() > 3) game.world().GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
     }
 }
@@ -70,7 +75,14 @@ struct BuyerReport {
     int bought = 0;
     int writesStarted = 0;
     int writesFinished = 0;
+    std::vector<int64_t> commitOfPurchase;  // the commit each reported purchase went in
+    int64_t lastFinished = 0;               // the newest commit known to be on disk
     bool reaped = false;
+    // The purchases whose commit is on disk: the next start must show each of them.
+    int64_t durable() const {
+        return std::count_if(commitOfPurchase.begin(), commitOfPurchase.end(),
+                             [&](int64_t commit) { return commit <= lastFinished; });
+    }
 };
 
 // Reads a buyer's report lines into its report.
@@ -91,6 +103,10 @@ CrashTesting::CrashChild::Take Into(BuyerReport& report) {
                 break;
             case 'D':
                 ++report.writesFinished;
+                report.lastFinished = value;
+                break;
+            case 'C':
+                report.commitOfPurchase.push_back(value);
                 break;
             case 'X':
                 report.reaped = true;
@@ -146,15 +162,17 @@ TEST(PurchaseCrash, AKilledBuyerLeavesEveryAttemptPaidAndGrantedOrNeither) {
             ASSERT_EQ(check.item().BoughtCount(), arrows) << "kill " << kill;
             ASSERT_EQ(check.paidPurchases(), arrows) << "kill " << kill;
             ASSERT_EQ((kStartGems - check.gems()) % kPrice, 0) << "kill " << kill;
-            // Every reported purchase was paid, so it has its goods; one more may have been paid
-            // when the kill came.
-            ASSERT_GE(arrows, before + report.bought) << "kill " << kill;
-            ASSERT_LE(arrows, before + report.bought + 1) << "kill " << kill;
+            // Every purchase whose commit finished is there, paid and granted; one whose commit
+            // was being written may be; one not yet committed is not (a purchase is one commit).
+            ASSERT_GE(arrows, before + report.durable()) << "kill " << kill;
+            ASSERT_LE(arrows, before + report.bought) << "kill " << kill;
             recoveries += check.book().recoveredCount();
             expectedLoad = arrows;
         }
     }
-    EXPECT_GT(recoveries, 0) << "some kills should land between a purchase and its save";
+    // The payment, the goods, the record and its receipt go in one commit, so no start ever
+    // finds a record without its receipt to complete.
+    EXPECT_EQ(recoveries, 0);
     EXPECT_GT(killsBeforeAnyWrite, 0);
 }
 

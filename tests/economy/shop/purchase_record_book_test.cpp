@@ -1,5 +1,6 @@
-// A gem purchase whose goods live in the save document: one durable preferences write for the
-// payment and the record, and the next start grants once what the loaded save lacks.
+// A gem purchase whose goods live in the save document: the payment and the record in the
+// preferences, and the next start grants once what the loaded save lacks (files that an earlier
+// build, which wrote the wallet at once, may have left).
 #include "economy/shop/purchase_record_book.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,11 @@ TEST(PurchaseRecordBook, APurchaseKilledBeforeItsSaveIsGrantedOnceAtTheNextStart
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.WaitForWrites());
         game.Buy();
-        // The payment, the count and the record are on disk already; the goods only in memory.
+        // The game commits the payment and the goods together; a build that wrote the wallet at
+        // once left the payment, the count and the record on disk and the goods only in memory.
+        ASSERT_TRUE(game.prefs().WriteNow());
         Engine::Prefs onDisk(live / "prefs.json");
         EXPECT_TRUE(onDisk.HasKey(Thornvale::Shop::PurchaseRecordBook::kPrefsKey));
-        EXPECT_FALSE(game.prefs().hasUnsavedChanges());
         EXPECT_EQ(game.goods().arrows, 1);
         killed = folders.Snapshot(live, "killed");
     }

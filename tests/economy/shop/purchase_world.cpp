@@ -14,6 +14,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/di/di_container.h"
 #include "engine/di/installer.h"
+#include "engine/io/commit_journal.h"
 #include "engine/io/data_directory.h"
 #include "engine/routines/worker_pool.h"
 #include "persistence/saves/save_type_catalogue.h"
@@ -68,6 +69,8 @@ PurchaseWorld::PurchaseWorld(const std::filesystem::path& dataDir, const std::fi
     options.clock = clock_;
     world_ = std::make_unique<Engine::World>(options);
     world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets);
+    // As the game starts: a commit cut short is completed before the files are read.
+    (void)Engine::CommitJournal(dataDir).Recover();
     prefs_ = std::make_shared<Engine::Prefs>(dataDir / "prefs.json");
 
     context_ = std::make_unique<Engine::ProjectContext>(*world_);

@@ -1,5 +1,6 @@
 #include "engine/io/prefs.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -237,7 +238,61 @@ TEST(PrefsLoad, FloatWithoutBitsReadsItsNumber) {
         prefs.SetFloat("volume", 0.7f);
         ASSERT_TRUE(prefs.Save());
     }
-    EXPECT_NE(ReadFile(file).find("\"value\": 0.7\n"), std::string::npos) << ReadFile(file);
+    EXPECT_NE(ReadFile(file).find("\"value\":0.7}"), std::string::npos) << ReadFile(file);
+}
+
+// A large store is written back as compactly as it was read, never past what a start reads back;
+// a file over that size is the player's data all the same and goes aside, never overwritten.
+TEST(PrefsSize, ALargeStoreStaysReadableAndAFileTooLargeIsSetAsideNotOverwritten) {
+    TempDirectory dir;
+    const auto file = dir / "prefs.json";
+    {
+        std::string text = R"({"format":1,"entries":{)";
+        for (int i = 0; i < 20'000; ++i)
+            text += (i ? "," : "") + fmt::format(R"("k{}":{{"type":"int","value":{}}})", i, i);
+        WriteFile(file, text + "}}\n");
+        const auto size = std::filesystem::file_size(file);
+        Prefs prefs(file);
+        prefs.SetInt("k1", 7);
+        ASSERT_TRUE(prefs.WriteNow());
+        EXPECT_LE(std::filesystem::file_size(file), size + 16) << "written back no larger than it was read";
+        EXPECT_EQ(Prefs(file).GetInt("k19999"), 19999);
+    }
+    {
+        // One text too long to read back: the write is refused and the file stays as it was.
+        Prefs prefs(file);
+        prefs.SetString("huge", std::string(Prefs::kMaxFileBytes, 'x'));
+        LogCapture log;
+        EXPECT_FALSE(prefs.WriteNow());
+        EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "more than the 33554432 a start reads"));
+        EXPECT_EQ(Prefs(file).GetInt("k1"), 7);
+    }
+    {
+        WriteFile(file, std::string(Prefs::kMaxFileBytes + 1, ' '));
+        LogCapture log;
+        Prefs prefs(file);
+        EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "moved it to " + file.string() + ".corrupt"));
+        EXPECT_EQ(std::filesystem::file_size(file.string() + ".corrupt"), Prefs::kMaxFileBytes + 1);
+        prefs.SetInt("fresh", 1);
+        ASSERT_TRUE(prefs.WriteNow());
+        EXPECT_EQ(std::filesystem::file_size(file.string() + ".corrupt"), Prefs::kMaxFileBytes + 1);
+    }
+}
+
+// While deferred, Save leaves the changes to whoever takes them; taking them clears them.
+TEST(PrefsSave, DeferredSavesLeaveTheChangesToTheirTaker) {
+    TempDirectory dir;
+    const auto file = dir / "prefs.json";
+    Prefs prefs(file);
+    prefs.DeferSaves(true);
+    prefs.SetInt("gold", 5);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const std::optional<std::string> text = prefs.TakeChanges();
+    ASSERT_TRUE(text.has_value());
+    EXPECT_FALSE(prefs.TakeChanges().has_value());
+    ASSERT_TRUE(Prefs::WriteText(file, *text).ok());
+    EXPECT_EQ(Prefs(file).GetInt("gold"), 5);
 }
 
 TEST(PrefsLoad, UnreadableFileIsLoggedAndTheStoreStartsEmpty) {
