@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "app/battle_trace.h"
 #include "app/show_screen_step.h"
+#include "app/startup_landing.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
 #include "engine/datetime/date_time.h"
@@ -23,10 +23,9 @@
 
 namespace {
 
-// A start-up that has not completed after a minute of frames is stuck.
+// A start-up that has not completed after a minute of frames is stuck, and so is one that has
+// not landed anywhere a minute after it completed.
 constexpr int kStartupFrameLimit = 3600;
-// The scene start-up ends in: the battle of the player's current level.
-constexpr const char* kFirstLevelScene = "Main";
 
 struct CommandLine {
     bool headless = false;
@@ -152,6 +151,11 @@ int main(int argc, char** argv) {
     Engine::Connection watchBattle = session->projectCreated().Subscribe(
         [&battleTrace](Engine::DiContainer& container) { battleTrace.Watch(container); });
     if (Engine::DiContainer* project = session->project()) battleTrace.Attach(*project);
+    // Where start-up leaves the player, for the headless run that ends there.
+    Bowfolk::App::StartupLanding landing(world);
+    Engine::Connection watchLanding = session->projectCreated().Subscribe(
+        [&landing](Engine::DiContainer& container) { landing.Watch(container); });
+    if (Engine::DiContainer* project = session->project()) landing.Attach(*project);
 
     // The script plays from frame hooks, so the window's run and the headless loop both carry it.
     // Without --frames it ends the run; with them a failure still does.
@@ -194,24 +198,27 @@ int main(int argc, char** argv) {
     } else if (cmd.frames >= 0) {
         for (int i = 0; i < cmd.frames && !world.time().quitRequested(); ++i) world.Frame();
     } else {
-        // Until the game plays by itself, a headless run ends once the start-up sequence has
-        // completed and the first level's scene is up (or failed to come), then a frame to settle.
-        if (session->RunUntilStarted(kStartupFrameLimit)) {
-            const auto& scenes = session->runtime().loadedScenes();
-            const bool up = world.RunUntil(
-                [&] {
-                    return session->runtime().sceneLoadFailed() ||
-                           std::find(scenes.begin(), scenes.end(), kFirstLevelScene) != scenes.end();
-                },
-                kStartupFrameLimit);
-            if (!up || session->runtime().sceneLoadFailed()) {
-                Engine::Log::Error("[App] The first level's scene '{}' did not load", kFirstLevelScene);
-                exitCode = 1;
-            }
+        // Without frames or a script to play, a headless run ends where start-up leaves the player
+        // (the battle, the menu, the islands map or the update prompt, which holds the start-up
+        // sequence itself), says where, and plays a frame to settle.
+        Engine::Runtime& runtime = session->runtime();
+        const auto landedOrFailed = [&] { return landing.landed() || runtime.sceneLoadFailed(); };
+        world.RunUntil([&] { return landedOrFailed() || session->startup().completed(); },
+                       kStartupFrameLimit);
+        if (session->startup().completed()) world.RunUntil(landedOrFailed, kStartupFrameLimit);
+        if (landing.landed() && !runtime.sceneLoadFailed()) {
+            std::printf("[App] Start-up ended on %s at frame %lld\n", landing.where().c_str(),
+                        static_cast<long long>(landing.frame()));
             world.Frame();
-        } else {
+        } else if (!session->startup().completed() || runtime.sceneLoadFailed()) {
             Engine::Log::Error("[App] The start-up sequence did not complete: {}",
                                session->startup().Summary());
+            exitCode = 1;
+        } else {
+            Engine::Log::Error(
+                "[App] The start-up sequence completed, but neither a battle, the menu nor the islands map "
+                "came up within {} frames",
+                kStartupFrameLimit);
             exitCode = 1;
         }
     }
