@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/log/kill_switch.h"
 #include "engine/log/log.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ World::~World() {
 // ---------------------------------------------------------------- frames
 
 void World::Frame() {
+    KillSwitch::BeforeFrame(time_.frameCount() + 1);
     // 1. clocks
     double unscaled;
     if (options_.fixedFrameDelta) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/log/check.h"
+#include "engine/log/kill_switch.h"
 
 namespace Engine {
 namespace {
@@ -181,6 +182,7 @@ IoResult FileSystem::WriteAllBytesAtomic(const fs::path& path, std::span<const s
     const fs::path temp = TempPathFor(path);
     // An injected fault for the step, or nothing when the step should run.
     auto fault = [&](WriteStage stage) -> std::optional<FaultAction> {
+        KillSwitch::BeforeFileOperation();
         if (!options.faultInjector) return std::nullopt;
         const FaultAction action = options.faultInjector(stage, temp);
         if (action == FaultAction::Continue) return std::nullopt;
@@ -259,10 +261,12 @@ IoResult FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view t
 }
 
 IoResult FileSystem::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    KillSwitch::BeforeFileOperation();
     IoValue<int> created = CreateFresh(path);
     if (!created) return created.result();
     UniqueFd fd(created.value());
     if (!WriteFully(fd.get(), bytes)) return Failed(LastError(), "write", path);
+    KillSwitch::BeforeFileOperation();
     if (!SyncFd(fd.get())) return Failed(LastError(), "flush", path);
     if (!fd.Close()) return Failed(LastError(), "close", path);
     return IoResult::Success();
@@ -325,11 +329,13 @@ IoResult FileSystem::MakePrivate(const fs::path& path) {
 }
 
 IoResult FileSystem::Delete(const fs::path& path) {
+    KillSwitch::BeforeFileOperation();
     if (::unlink(path.c_str()) != 0) return Failed(LastError(), "delete", path);
     return IoResult::Success();
 }
 
 IoResult FileSystem::Move(const fs::path& from, const fs::path& to, bool overwrite) {
+    KillSwitch::BeforeFileOperation();
     struct stat source {};
     if (::lstat(from.c_str(), &source) == 0 && S_ISLNK(source.st_mode))
         return Failed(std::make_error_code(std::errc::operation_not_permitted), "move a link", from, to);
@@ -359,6 +365,7 @@ IoResult FileSystem::Move(const fs::path& from, const fs::path& to, bool overwri
 }
 
 IoResult FileSystem::Copy(const fs::path& from, const fs::path& to, bool overwrite) {
+    KillSwitch::BeforeFileOperation();
     std::error_code code;
     fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, code);
     if (code) return Failed(code, "copy", from, to);
