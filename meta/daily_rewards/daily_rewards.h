@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/connection.h"
@@ -108,8 +109,12 @@ private:
     std::shared_ptr<DailyRewardsSettings> Settings() const;
     int32_t DaysCount() const;
     Engine::DateTime Now() const;
-    // The morning after `now`, on the local clock.
-    Engine::DateTime NextMorning(Engine::DateTime now) const;
+    // The morning after `now`, on the local clock; none when the calendar has no later morning
+    // to give (the clock at its last day, or a morning hour that lands before `now`).
+    std::optional<Engine::DateTime> NextMorning(Engine::DateTime now) const;
+    // A next reward time too far ahead for any clock change to explain, pulled in to the next
+    // morning; true when it was.
+    bool PullInFarNextRewardTime(Engine::DateTime now);
     // Keeps a loaded record inside the row the settings have now.
     void KeepInsideTheRow();
     void CreateNotifications();
@@ -125,6 +130,7 @@ private:
     bool initialNextRewardTimeStampIsDirty_ = false;
     float nextCheckTime_ = 0;
     bool badIntervalReported_ = false;
+    bool noMorningReported_ = false;
     Engine::Event<> rewardClaimedEvent_;
     Engine::Event<> rewardAvailableEvent_;
     Engine::Event<> featureUnlockEvent_;
