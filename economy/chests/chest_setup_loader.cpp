@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -17,6 +18,10 @@
 namespace Bowfolk::Chests {
 
 namespace {
+
+// Far above any chest the game ships (four entries at most): every entry is a roll, a credit and a
+// card the chest screen builds, so a runaway list would hold the screen for seconds.
+constexpr size_t kMaxLootEntries = 256;
 
 constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 
@@ -53,7 +58,12 @@ std::optional<ChestSetup> LoadChestSetup(const Engine::AssetStore& store, std::s
     chest.description = doc.value("description", std::string());
     auto loot = doc.find("Loot");
     if (loot == doc.end() || !loot->is_array()) return chest;
-    for (size_t index = 0; index < loot->size(); ++index) {
+    if (loot->size() > kMaxLootEntries)
+        Engine::Log::Error(
+            "[ChestSetup] The chest asset {} lists {} loot entries; only the first {} are used", name,
+            loot->size(), kMaxLootEntries);
+    const size_t used = std::min(loot->size(), kMaxLootEntries);
+    for (size_t index = 0; index < used; ++index) {
         const Engine::Json& entry = (*loot)[index];
         const std::string path = fmt::format("Loot[{}]", index);
         if (!entry.is_object()) {

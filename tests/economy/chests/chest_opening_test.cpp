@@ -197,4 +197,21 @@ TEST(ChestSetupLoaderTest, AnEntryWithACountOutOfRangeIsOneErrorNamingItAndTheCh
     }
 }
 
+TEST(ChestSetupLoaderTest, AChestListingMoreEntriesThanAnyChestNeedsUsesTheFirst256WithOneError) {
+    std::string loot;
+    for (int i = 0; i < 257; ++i)
+        loot += std::string(i ? ", " : "") + R"({"Currency": "Gold", "Count": {"x": )" + std::to_string(i) +
+                ", \"y\": " + std::to_string(i + 1) + "}}";
+    ChestFolder folder(loot);
+    Engine::LogCapture log;
+    Engine::Log::SetConsoleEnabled(false);
+    const std::optional<ChestSetup> chest = folder.Load();
+    Engine::Log::SetConsoleEnabled(true);
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->Loot.size(), 256u);
+    EXPECT_EQ(chest->Loot.back().CountMin, 255) << "the entries in their order, the last one left out";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "lists 257 loot entries; only the first 256"));
+}
+
 }  // namespace
