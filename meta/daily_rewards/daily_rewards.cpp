@@ -100,8 +100,7 @@ bool DailyRewards::PullInFarNextRewardTime(Engine::DateTime now) {
     if (!morning) return false;
     Engine::Log::Warning(
         "[DailyRewards] The next reward time {} is more than {} days ahead of the clock ({}); the clock is "
-        "taken "
-        "as moved back and the next day comes at {}",
+        "taken as moved back and the next day comes at {}",
         Reading(nextRewardTime_), kFarthestNextRewardDays, Reading(now), Reading(*morning));
     nextRewardTime_ = *morning;
     possibleNextRewardTime_ = nextRewardTime_;

@@ -82,7 +82,9 @@ public:
     void CheckStatus() override;
     // Unlocks at the unlock level; never locks again.
     void CheckFeatureStatus();
-    // Opens the next day when its time has come (at most one per call).
+    // Opens the next day when its time has come (at most one per call). A clock with no later
+    // morning to give opens nothing, with one warning; a next time over 400 days ahead of the
+    // clock is brought in to the next morning, as a clock moved back that far cannot be waited out.
     void CheckNextRewards();
     // The open, unclaimed days, in increasing order.
     std::vector<int32_t> GetAvailableRewards() const;
