@@ -1,6 +1,7 @@
 #include "economy/catalogue/ad_currency_buyer.h"
 
 #include <exception>
+#include <limits>
 
 #include "economy/catalogue/hero_item.h"
 #include "economy/rewards/reward_service.h"
@@ -34,7 +35,9 @@ bool AdCurrencyBuyer::DebugShop() const {
 
 bool AdCurrencyBuyer::CanBuy(const Thornvale::Shop::ResolvedPricing& pricing) {
     const auto* item = dynamic_cast<const BowfolkItem*>(pricing.Item());
-    if (!item || !item->Available() || item->BoughtLimitExhausted()) return false;
+    // A number of views no int holds could never be counted up to.
+    if (!item || !item->Available() || item->BoughtLimitExhausted() || !WholePrice(pricing.Price()))
+        return false;
     if (DebugShop()) return true;
     return rewards_ && rewards_->IsRewardAvailable(item->AdPlacement());
 }
@@ -77,7 +80,7 @@ Engine::Task<void> AdCurrencyBuyer::Run(std::weak_ptr<AdCurrencyBuyer> self,
             }
             paying = result == Davizer::Result::UseDavizer ? "davizer" : "ad";
         }
-        const int32_t views = static_cast<int32_t>(purchase->Price());
+        const int32_t views = WholePrice(purchase->Price()).value_or(std::numeric_limits<int32_t>::max());
         const bool complete = views <= 1 || buyer->CountView(*purchase, views);
         buyer->End(purchase, complete, std::move(paying));
     } catch (const std::exception& caught) {

@@ -2,10 +2,15 @@
 
 #include "economy/daily_rewards/daily_reward_count.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <exception>
+#include <limits>
 
 #include "battle/level/level_service.h"
 #include "collection/contracts/i_god_cards_shop.h"
+#include "economy/catalogue/price_currencies.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/chests/chest_setup_loader.h"
 #include "economy/contracts/i_wallet.h"
@@ -25,6 +30,44 @@
 #include "services/ads_analytics/contracts/i_ad_disabler.h"
 
 namespace Bowfolk::Catalogue {
+
+namespace {
+
+constexpr const char* kCountRange = "a whole count from 0 to 2147483647";
+constexpr const char* kPriceRange = "a price from 0 to 2147483647";
+
+// The number the asset wrote under `name`, of any size; none when it wrote none.
+std::optional<double> WrittenNumber(Engine::FieldVisitor& v, std::string_view name) {
+    if (v.Peek(name) != Engine::FieldPresence::Present) return std::nullopt;
+    double written = std::numeric_limits<double>::quiet_NaN();
+    v.Double(name, written, nullptr);
+    if (std::isnan(written)) return std::nullopt;
+    return written;
+}
+
+// The same number in each entry of the list `list`, by index.
+std::vector<std::optional<double>> WrittenNumbers(Engine::FieldVisitor& v, std::string_view list,
+                                                  std::string_view name) {
+    std::vector<std::optional<double>> numbers;
+    size_t count = 0;
+    if (!v.BeginList(list, count)) return numbers;
+    for (size_t i = 0; i < count; ++i) {
+        if (!v.BeginObject({}, {})) {
+            numbers.emplace_back();
+            continue;
+        }
+        numbers.push_back(WrittenNumber(v, name));
+        v.EndObject();
+    }
+    v.EndList();
+    return numbers;
+}
+
+bool IsCount(double written) {
+    return written >= 0 && written <= std::numeric_limits<int32_t>::max() && written == std::trunc(written);
+}
+
+}  // namespace
 
 int32_t DailyRewardCount(const DailyRewardSettings& settings, int dayOfYear) {
     return DailyRewards::DrawDailyCount(settings.rewardRange.x, settings.rewardRange.y,
@@ -100,8 +143,53 @@ void BowfolkItem::ReportMissing(std::string_view service) const {
 
 void BowfolkItem::Visit(Engine::FieldVisitor& v) {
     ShopItem::Visit(v);
+    if (v.IsReading()) {
+        outOfRange_.clear();
+        // A price no float holds is kept at 0 by the reader, which would sell the item for nothing.
+        const std::vector<std::optional<double>> prices = WrittenNumbers(v, "Pricings", "Price");
+        for (size_t i = 0; i < prices.size(); ++i)
+            if (prices[i] && !(*prices[i] >= 0 && *prices[i] <= std::numeric_limits<int32_t>::max()))
+                NoteOutOfRange(fmt::format("Pricings[{}].Price", i), *prices[i], kPriceRange);
+    }
     v.Field("IsDailyReward", IsDailyReward);
     v.Field("DailyRewardSettings", dailyRewardSettings);
+}
+
+void BowfolkItem::CheckWrittenCount(Engine::FieldVisitor& v, std::string_view name) {
+    if (!v.IsReading()) return;
+    if (const std::optional<double> written = WrittenNumber(v, name); written && !IsCount(*written))
+        NoteOutOfRange(std::string(name), *written, kCountRange);
+}
+
+void BowfolkItem::CheckWrittenCounts(Engine::FieldVisitor& v, std::string_view list, std::string_view name) {
+    if (!v.IsReading()) return;
+    const std::vector<std::optional<double>> counts = WrittenNumbers(v, list, name);
+    for (size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] && !IsCount(*counts[i]))
+            NoteOutOfRange(fmt::format("{}[{}].{}", list, i, name), *counts[i], kCountRange);
+}
+
+void BowfolkItem::NoteOutOfRange(std::string field, double written, const char* range) {
+    for (const OutOfRange& noted : outOfRange_)
+        if (noted.field == field) return;
+    outOfRange_.push_back({std::move(field), fmt::format("{}", written), range});
+}
+
+void BowfolkItem::Initialize() {
+    // Prices set outside an asset, and those a float holds but an int does not.
+    for (size_t i = 0; i < Pricings.size(); ++i)
+        if (!WholePrice(Pricings[i].Price))
+            NoteOutOfRange(fmt::format("Pricings[{}].Price", i), Pricings[i].Price, kPriceRange);
+    if (!outOfRange_.empty()) {
+        // One line for the lot: the shop logs it with the item's id as it leaves the item out.
+        std::string fields;
+        for (const OutOfRange& bad : outOfRange_)
+            fields +=
+                fmt::format("{}{} {}, not {}", fields.empty() ? "" : "; ", bad.field, bad.written, bad.range);
+        throw std::invalid_argument(
+            fmt::format("the asset '{}' holds {}", assetName.empty() ? Id() : assetName, fields));
+    }
+    ShopItem::Initialize();
 }
 
 }  // namespace Bowfolk::Catalogue

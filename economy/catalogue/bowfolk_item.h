@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/chests/chest_setup.h"
 #include "economy/shop/shop_item.h"
@@ -114,6 +115,11 @@ public:
     // The rewarded-action placement of an ad-priced purchase of this item.
     std::string AdPlacement() const { return (IsDailyReward ? "dail_reward_" : "ad_reward_") + Id(); }
 
+    // Refuses (std::invalid_argument naming the asset and its fields) an item whose asset wrote
+    // a price or a count of goods out of range, so the shop leaves it out; then the shop's own
+    // initialisation.
+    void Initialize() override;
+
     void Visit(Engine::FieldVisitor& v) override;
 
 protected:
@@ -123,14 +129,28 @@ protected:
     virtual void Grant() = 0;
 
     int32_t DailyCount() const;
+    // Called by Visit after a count of goods is read: a count the asset wrote below 0, past what
+    // an int holds (which the reader would leave at its default) or not whole keeps the item out
+    // of the shop. `list` names a list whose entries each hold the count as `name`.
+    void CheckWrittenCount(Engine::FieldVisitor& v, std::string_view name);
+    void CheckWrittenCounts(Engine::FieldVisitor& v, std::string_view list, std::string_view name);
     const BowfolkItemServices& services() const;
     // Logs once per item that a service is missing for this item's purchase.
     void ReportMissing(std::string_view service) const;
 
 private:
+    // One authored value out of range: the field's path and what the asset wrote.
+    struct OutOfRange {
+        std::string field;
+        std::string written;
+        const char* range;
+    };
+    void NoteOutOfRange(std::string field, double written, const char* range);
+
     std::shared_ptr<const BowfolkItemServices> services_;
     Engine::Event<> stateChanged_;
     mutable bool reportedRange_ = false;
+    std::vector<OutOfRange> outOfRange_;
 };
 
 }  // namespace Bowfolk::Catalogue

@@ -1,5 +1,6 @@
 #include "economy/catalogue/box_item.h"
 
+#include "economy/catalogue/price_currencies.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/i_wallet.h"
@@ -31,9 +32,10 @@ bool BoxItem::CanBePurchased() {
     if (Chests().empty()) return false;
     const auto pricing = CurrentPricing();
     const auto& wallet = services().wallet;
-    if (!pricing || !wallet) return false;
-    return wallet->CanSpent(Thornvale::Wallet::Money(
-        Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>(), static_cast<int32_t>(pricing->Price)));
+    const std::optional<int32_t> gems = pricing ? WholePrice(pricing->Price) : std::nullopt;
+    if (!gems || !wallet) return false;
+    return wallet->CanSpent(
+        Thornvale::Wallet::Money(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>(), *gems));
 }
 
 void BoxItem::Grant() {

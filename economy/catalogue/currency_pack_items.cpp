@@ -19,16 +19,19 @@ template class CurrencyPackItem<Thornvale::Wallet::Davizer>;
 void GoldItem::Visit(Engine::FieldVisitor& v) {
     BowfolkItem::Visit(v);
     v.Field("goldAmount", amount);
+    CheckWrittenCount(v, "goldAmount");
 }
 
 void TokensItem::Visit(Engine::FieldVisitor& v) {
     BowfolkItem::Visit(v);
     v.Field("tokenAmount", amount);
+    CheckWrittenCount(v, "tokenAmount");
 }
 
 void DavizerItem::Visit(Engine::FieldVisitor& v) {
     BowfolkItem::Visit(v);
     v.Field("davizerAmount", amount);
+    CheckWrittenCount(v, "davizerAmount");
 }
 
 void BombsItem::Grant() {
@@ -40,6 +43,7 @@ void BombsItem::Grant() {
 void BombsItem::Visit(Engine::FieldVisitor& v) {
     BowfolkItem::Visit(v);
     v.Field("bombAmount", bombAmount);
+    CheckWrittenCount(v, "bombAmount");
 }
 
 }  // namespace Bowfolk::Catalogue

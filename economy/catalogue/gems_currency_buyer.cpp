@@ -1,5 +1,7 @@
 #include "economy/catalogue/gems_currency_buyer.h"
 
+#include <optional>
+
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/i_wallet.h"
 #include "economy/contracts/wallet_transaction.h"
@@ -9,9 +11,10 @@ namespace Bowfolk::Catalogue {
 
 namespace {
 
-Thornvale::Wallet::Money Gems(float price) {
-    return Thornvale::Wallet::Money(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>(),
-                                    static_cast<int32_t>(price));
+std::optional<Thornvale::Wallet::Money> Gems(float price) {
+    const std::optional<int32_t> gems = WholePrice(price);
+    if (!gems) return std::nullopt;
+    return Thornvale::Wallet::Money(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>(), *gems);
 }
 
 }  // namespace
@@ -22,12 +25,21 @@ void GemsCurrencyBuyer::Inject(Engine::Injector& injector) {
 }
 
 bool GemsCurrencyBuyer::CanBuy(const Thornvale::Shop::ResolvedPricing& pricing) {
-    return wallet_ && wallet_->CanSpent(Gems(pricing.Price()));
+    const std::optional<Thornvale::Wallet::Money> gems = Gems(pricing.Price());
+    return wallet_ && gems && wallet_->CanSpent(*gems);
 }
 
 void GemsCurrencyBuyer::Buy(const std::shared_ptr<Thornvale::Shop::ResolvedPurchase>& purchase,
                             const std::shared_ptr<const BowfolkTransactionInfo>&) {
-    const Thornvale::Wallet::Money money = Gems(purchase->Price());
+    const std::optional<Thornvale::Wallet::Money> gems = Gems(purchase->Price());
+    if (!gems) {
+        Engine::Log::Error(
+            "[GemsCurrencyBuyer] The price {} of '{}' is no number of gems; nothing is charged",
+            purchase->Price(), purchase->Item()->Id());
+        OnItemBoughtFailed(purchase);
+        return;
+    }
+    const Thornvale::Wallet::Money money = *gems;
     if (!wallet_ || !CanBuy(PricingOf(*purchase)) || !Purchasable(*purchase)) {
         OnItemBoughtFailed(purchase);
         return;

@@ -110,6 +110,7 @@ void SlingshotTicketsItem::Grant() {
 void SlingshotTicketsItem::Visit(Engine::FieldVisitor& v) {
     BowfolkItem::Visit(v);
     v.Field("Amount", Amount);
+    CheckWrittenCount(v, "Amount");
 }
 
 }  // namespace Bowfolk::Catalogue

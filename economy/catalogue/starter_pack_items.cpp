@@ -91,6 +91,7 @@ void StarterPackBaseItem::GrantRecoveredGoods() {
 void StarterPackBaseItem::Visit(Engine::FieldVisitor& v) {
     BowfolkItem::Visit(v);
     v.Field("rewards", rewards);
+    CheckWrittenCounts(v, "rewards", "Amount");
 }
 
 void StarterPackRegularNoAdsItem::MarkAsBought() {

@@ -1,9 +1,12 @@
 #include "economy/chests/chest_loot_provider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 
 namespace Bowfolk::Chests {
 
@@ -32,9 +35,12 @@ LootResult ChestLootProvider::CalculateLootResult(const ChestSetup& chest) {
     LootResult result;
     const int32_t land = landIndex_ ? landIndex_() : 0;
     for (const LootSetup& entry : chest.Loot) {
-        int32_t c = RoundDown(Draw(chest, entry), entry.RoundValue);
-        if (entry.IsScaledByIsland) c *= land + 1;
-        result.Loots.push_back({entry.Currency, c});
+        int64_t c = RoundDown(Draw(chest, entry), entry.RoundValue);
+        // Stops at the largest int rather than wrapping to a count that would credit nothing.
+        if (entry.IsScaledByIsland) c *= static_cast<int64_t>(land) + 1;
+        result.Loots.push_back(
+            {entry.Currency, static_cast<int32_t>(std::clamp<int64_t>(c, std::numeric_limits<int32_t>::min(),
+                                                                      std::numeric_limits<int32_t>::max()))});
     }
     return result;
 }
@@ -46,7 +52,7 @@ LootResult ChestLootProvider::CalculateIslandChestResult(const ChestSetup& chest
         const int32_t d = Draw(chest, entry);
         const float r = islandReward_ ? islandReward_(*entry.Currency, d) : static_cast<float>(d);
         result.Loots.push_back(
-            {entry.Currency, RoundDown(static_cast<int32_t>(std::trunc(r)), entry.RoundValue)});
+            {entry.Currency, RoundDown(Engine::Mathf::SaturateToInt(std::trunc(r)), entry.RoundValue)});
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "battle/level/level_service.h"
@@ -29,6 +30,13 @@ using Notifications::NotificationId;
 constexpr std::array<NotificationId, 3> kReminderIds{
     NotificationId::DailyRewards1, NotificationId::DailyRewards2, NotificationId::DailyRewards3};
 constexpr float kDefaultCheckInterval = 10;
+// The calendar never sets a next reward time more than a day and a morning ahead; a moved clock
+// may put one further ahead, but not this far.
+constexpr double kFarthestNextRewardDays = 400;
+
+std::string Reading(Engine::DateTime time) {
+    return time.ToString("yyyy-MM-dd HH:mm");
+}
 
 }  // namespace
 
@@ -71,10 +79,34 @@ Engine::DateTime DailyRewards::Now() const {
                                  : Engine::DateTime::MinValue.WithKind(Engine::DateTimeKind::Local);
 }
 
-Engine::DateTime DailyRewards::NextMorning(Engine::DateTime now) const {
+std::optional<Engine::DateTime> DailyRewards::NextMorning(Engine::DateTime now) const {
     const std::shared_ptr<DailyRewardsSettings> settings = Settings();
     const float morning = settings ? settings->MorningTime : 7.0f;
-    return now.AddDays(1).Date().AddHours(morning).WithKind(Engine::DateTimeKind::Local);
+    const std::optional<Engine::DateTime> tomorrow = now.TryAddDays(1);
+    const std::optional<Engine::DateTime> at =
+        tomorrow ? tomorrow->Date().TryAddHours(morning) : std::nullopt;
+    // A time that does not move forward would open a new day at every check.
+    if (!at || *at <= now) return std::nullopt;
+    return at->WithKind(Engine::DateTimeKind::Local);
+}
+
+bool DailyRewards::PullInFarNextRewardTime(Engine::DateTime now) {
+    const std::optional<Engine::DateTime> horizon = now.TryAddDays(kFarthestNextRewardDays);
+    if (!horizon || nextRewardTime_ <= *horizon) return false;
+    // The clock was far ahead when the time was set and has come back since: as after any clock
+    // moved back, no day opens now, but the wait ends at the next morning rather than in that
+    // far year. Days and claims stay.
+    const std::optional<Engine::DateTime> morning = NextMorning(now);
+    if (!morning) return false;
+    Engine::Log::Warning(
+        "[DailyRewards] The next reward time {} is more than {} days ahead of the clock ({}); the clock is "
+        "taken as moved back and the next day comes at {}",
+        Reading(nextRewardTime_), kFarthestNextRewardDays, Reading(now), Reading(*morning));
+    nextRewardTime_ = *morning;
+    possibleNextRewardTime_ = nextRewardTime_;
+    CreateNotifications();
+    ScheduleSave();
+    return true;
 }
 
 std::shared_ptr<DailyRewardsSaveData> DailyRewards::Serialize() {
@@ -131,7 +163,17 @@ void DailyRewards::KeepInsideTheRow() {
 
 void DailyRewards::OnPostLoad(Engine::TimeSpan /*timeSinceSave*/, Engine::DateTime /*utcNow*/) {
     if (initialNextRewardTimeStampIsDirty_) return;
-    nextRewardTime_ = NextMorning(Now());
+    const Engine::DateTime now = Now();
+    const std::optional<Engine::DateTime> morning = NextMorning(now);
+    if (!morning) {
+        // Left unset, so a later start on a working clock sets it; day 1 is open all the same.
+        Engine::Log::Warning(
+            "[DailyRewards] No morning follows {} on the calendar; the first next reward time is left for a "
+            "later start",
+            Reading(now));
+        return;
+    }
+    nextRewardTime_ = *morning;
     possibleNextRewardTime_ = nextRewardTime_;
     initialNextRewardTimeStampIsDirty_ = true;
     CreateNotifications();
@@ -174,7 +216,18 @@ void DailyRewards::CheckFeatureStatus() {
 void DailyRewards::CheckNextRewards() {
     if (!featureUnlocked_ || !initialNextRewardTimeStampIsDirty_) return;
     const Engine::DateTime now = Now();
-    if (now < nextRewardTime_) return;
+    if (PullInFarNextRewardTime(now) || now < nextRewardTime_) return;
+    if (!allRewardsClaimed_ && currentDay_ >= DaysCount()) return;
+    // Asked before the row changes, so a refused day leaves the calendar as it was.
+    const std::optional<Engine::DateTime> morning = NextMorning(now);
+    if (!morning) {
+        if (!noMorningReported_)
+            Engine::Log::Warning("[DailyRewards] No morning follows {} on the calendar; no new day is opened",
+                                 Reading(now));
+        noMorningReported_ = true;
+        return;
+    }
+    noMorningReported_ = false;
     if (allRewardsClaimed_) {
         currentDay_ = 0;
         possibleCurrentDay_ = 0;
@@ -182,7 +235,7 @@ void DailyRewards::CheckNextRewards() {
         claimedRewards_.clear();
     }
     if (currentDay_ >= DaysCount()) return;
-    nextRewardTime_ = NextMorning(now);
+    nextRewardTime_ = *morning;
     possibleNextRewardTime_ = nextRewardTime_;
     ++currentDay_;
     ++possibleCurrentDay_;

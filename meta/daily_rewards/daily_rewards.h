@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/connection.h"
@@ -81,7 +82,9 @@ public:
     void CheckStatus() override;
     // Unlocks at the unlock level; never locks again.
     void CheckFeatureStatus();
-    // Opens the next day when its time has come (at most one per call).
+    // Opens the next day when its time has come (at most one per call). A clock with no later
+    // morning to give opens nothing, with one warning; a next time over 400 days ahead of the
+    // clock is brought in to the next morning, as a clock moved back that far cannot be waited out.
     void CheckNextRewards();
     // The open, unclaimed days, in increasing order.
     std::vector<int32_t> GetAvailableRewards() const;
@@ -108,8 +111,12 @@ private:
     std::shared_ptr<DailyRewardsSettings> Settings() const;
     int32_t DaysCount() const;
     Engine::DateTime Now() const;
-    // The morning after `now`, on the local clock.
-    Engine::DateTime NextMorning(Engine::DateTime now) const;
+    // The morning after `now`, on the local clock; none when the calendar has no later morning
+    // to give (the clock at its last day, or a morning hour that lands before `now`).
+    std::optional<Engine::DateTime> NextMorning(Engine::DateTime now) const;
+    // A next reward time too far ahead for any clock change to explain, pulled in to the next
+    // morning; true when it was.
+    bool PullInFarNextRewardTime(Engine::DateTime now);
     // Keeps a loaded record inside the row the settings have now.
     void KeepInsideTheRow();
     void CreateNotifications();
@@ -125,6 +132,7 @@ private:
     bool initialNextRewardTimeStampIsDirty_ = false;
     float nextCheckTime_ = 0;
     bool badIntervalReported_ = false;
+    bool noMorningReported_ = false;
     Engine::Event<> rewardClaimedEvent_;
     Engine::Event<> rewardAvailableEvent_;
     Engine::Event<> featureUnlockEvent_;

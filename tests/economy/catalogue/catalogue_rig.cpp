@@ -1,6 +1,9 @@
 #include "tests/economy/catalogue/catalogue_rig.h"
 
 #include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "economy/catalogue/bowfolk_shop_installer.h"
 #include "economy/catalogue/bowfolk_transaction_info.h"
@@ -16,6 +19,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/di/binder.h"
 #include "engine/di/injector.h"
+#include "engine/serialization/json_text.h"
 #include "framework/boot/world_template_instantiator.h"
 #include "framework/game/progression_signals.h"
 
@@ -91,6 +95,20 @@ CatalogueRig::~CatalogueRig() {
     items_.clear();
     context_.reset();
     world_.reset();
+}
+
+std::shared_ptr<Thornvale::Shop::ShopItem> CatalogueRig::AddAsset(std::string_view name,
+                                                                  std::string_view json) {
+    Engine::Json document;
+    std::string error;
+    if (!Engine::ParseJson(json, document, error)) throw std::invalid_argument("the test's asset: " + error);
+    std::shared_ptr<Thornvale::Shop::ShopItem> item =
+        ::Bowfolk::Catalogue::GameShopAssetTypes()->Read(document, name, name).item;
+    if (!item) throw std::invalid_argument("the test's asset is no shop item");
+    item->TimeService = &clock;
+    item->Preferences = prefs.get();
+    items_.push_back(item);
+    return item;
 }
 
 void CatalogueRig::Start() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collection/contracts/i_god_cards_shop.h"
@@ -133,6 +134,9 @@ public:
         items_.push_back(item);
         return item;
     }
+    // An item read from an asset document as the shop's start-up reads it (`name` as
+    // "Shop/Items/GoldPackBig"), added to the catalogue at Start.
+    std::shared_ptr<Thornvale::Shop::ShopItem> AddAsset(std::string_view name, std::string_view json);
     // Loads the added items into the catalogue and hands them their services.
     void Start();
     void Buy(Thornvale::Shop::ShopItem& item);

@@ -11,7 +11,10 @@
 #include "economy/catalogue/god_cards_item.h"
 #include "economy/catalogue/hero_item.h"
 #include "economy/catalogue/no_ads_item.h"
+#include "economy/catalogue/slingshot_tickets_item.h"
 #include "economy/catalogue/starter_pack_items.h"
+#include "economy/shop/shop_items_storage.h"
+#include "engine/log/log.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "tests/economy/catalogue/catalogue_rig.h"
@@ -253,6 +256,71 @@ TEST(GameItems, AHeroItemNamingNoHeroRecordIsNotSold) {
     rig.Buy(*ghost);
     EXPECT_EQ(rig.Balance("Gem"), 1000);
     EXPECT_TRUE(rig.recruited.empty());
+}
+
+TEST(GameItems, AnAssetPriceOrCountOutOfRangeIsOneErrorNamingItAndTheItemIsNotOffered) {
+    struct Case {
+        const char* asset;
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"GoldPackSmall",
+         R"({"$type": "GoldItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": 1e300}],
+             "goldAmount": 500})",
+         "Pricings[0].Price 1e+300"},
+        {"GoldPackHuge",
+         R"({"$type": "GoldItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": 3e9}]})",
+         "Pricings[0].Price 3000000000"},
+        {"GoldPackBelowZero",
+         R"({"$type": "GoldItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": -50}]})",
+         "Pricings[0].Price -50"},
+        {"GemsForAd",
+         R"({"$type": "TokensItem", "id": "bad", "Pricings": [{"Currency": "AdCurrency", "Price": 1e300}]})",
+         "Pricings[0].Price 1e+300"},
+        {"GoldPackBig",
+         R"({"$type": "GoldItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": 250}],
+             "goldAmount": -1000})",
+         "goldAmount -1000"},
+        {"TokensPack",
+         R"({"$type": "TokensItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": 20}],
+             "tokenAmount": 3000000000})",
+         "tokenAmount 3000000000"},
+        {"BombsPack",
+         R"({"$type": "BombsItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": 30}],
+             "bombAmount": 2.5})",
+         "bombAmount 2.5"},
+        {"SlingshotTickets",
+         R"({"$type": "SlingshotTicketsItem", "id": "bad", "Pricings": [{"Currency": "GemsCurrency", "Price": 20}],
+             "Amount": -1})",
+         "Amount -1"},
+        {"StarterRegularNoAds",
+         R"({"$type": "StarterPackRegularNoAdsItem", "id": "bad",
+             "Pricings": [{"Currency": "GemsCurrency", "Price": 150}],
+             "rewards": [{"Type": "Gold", "Amount": 1000}, {"Type": "Bomb", "Amount": -5}]})",
+         "rewards[1].Amount -5"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asset);
+        CatalogueRig rig(500);
+        Engine::LogCapture log;
+        Engine::Log::SetConsoleEnabled(false);
+        rig.AddAsset(std::string("Shop/Items/") + k.asset, k.json);
+        rig.AddAsset(
+            "Shop/Items/GoldPackSmall",
+            R"({"$type": "GoldItem", "id": "good", "Pricings": [{"Currency": "GemsCurrency", "Price": 50}],
+                         "goldAmount": 500})");
+        rig.Start();
+        Engine::Log::SetConsoleEnabled(true);
+        const auto storage = rig.Get<Thornvale::Shop::ShopItemsStorage>();
+        EXPECT_EQ(storage->ItemFor("bad"), nullptr);
+        EXPECT_NE(storage->ItemFor("good"), nullptr);
+        ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+        const std::string line = log.Lines(Engine::LogLevel::Error).front();
+        EXPECT_NE(line.find(std::string("'") + k.asset + "'"), std::string::npos) << line;
+        EXPECT_NE(line.find(k.field), std::string::npos) << line;
+        EXPECT_EQ(rig.Balance("Gem"), 500);
+    }
 }
 
 TEST(DailyRewardCount, DrawsAStepMultipleInsideTheRangeTheSameAllDay) {

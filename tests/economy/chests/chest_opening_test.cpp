@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
@@ -12,6 +15,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
 #include "tests/economy/wallet/wallet_test_support.h"
+#include "tests/engine/io/temp_directory.h"
 
 namespace {
 
@@ -39,6 +43,7 @@ TEST(ChestLootProviderTest, RollsCutToTheRoundValueAndScaleByTheLand) {
         {"round 0", 10, 50, 0, false, 3, {0}},
         {"negative round cuts like its size", 7, 8, -5, false, 0, {5}},
         {"third land triples", 40, 41, 10, true, 2, {120}},
+        {"scaling stops at the largest int", 2000000000, 2000000001, 1, true, 1, {2147483647}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +146,72 @@ TEST(ChestSetupLoaderTest, TheThreeAuthoredChestsGiveGoldAndGemsAndTheLargerOnes
                                                   &currencies->TypeOf<Thornvale::Wallet::Davizer>());
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     }
+}
+
+// A data folder holding one chest asset, "Settings/Chests/Test", with these loot entries.
+struct ChestFolder {
+    explicit ChestFolder(const std::string& loot) {
+        std::filesystem::create_directories(dir.path() / "Settings/Chests");
+        Engine::Testing::WriteFile(dir.path() / "Settings/Chests/Test.json",
+                                   R"({"chestType": "Big", "Loot": [)" + loot + "]}");
+    }
+    std::optional<ChestSetup> Load() {
+        Engine::AssetStore store(dir.path());
+        return LoadChestSetup(store, "Settings/Chests/Test", *currencies);
+    }
+    Engine::Testing::TempDirectory dir;
+    std::shared_ptr<Thornvale::Wallet::CurrencyFactory> currencies = WalletTesting::GameCurrencies();
+};
+
+TEST(ChestSetupLoaderTest, AnEntryWithACountOutOfRangeIsOneErrorNamingItAndTheChestGivesItsOtherEntries) {
+    struct Case {
+        const char* entry;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"Currency": "Gold", "Count": {"x": -500, "y": -100}})", "Loot[0].Count.x -500"},
+        {R"({"Currency": "Gold", "Count": {"x": 1, "y": 3000000000}})", "Loot[0].Count.y 3000000000"},
+        {R"({"Currency": "Gold", "Count": {"x": 1e10, "y": 2e10}})", "Loot[0].Count.x 10000000000.0"},
+        {R"({"Currency": "Gold", "Count": {"x": "100", "y": 200}})", "Loot[0].Count.x \"100\""},
+        {R"({"Currency": "Gold", "Count": 100})", "Loot[0].Count 100"},
+        {R"({"Currency": "Gold", "Count": {"x": 1, "y": 2}, "RoundValue": -2147483648})",
+         "Loot[0].RoundValue -2147483648"},
+        {"5", "Loot[0], which is not an object"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.entry);
+        ChestFolder folder(std::string(k.entry) +
+                           R"(, {"Currency": "Gem", "Count": {"x": 7, "y": 8}, "RoundValue": 1})");
+        Engine::LogCapture log;
+        Engine::Log::SetConsoleEnabled(false);
+        const std::optional<ChestSetup> chest = folder.Load();
+        Engine::Log::SetConsoleEnabled(true);
+        ASSERT_TRUE(chest);
+        ASSERT_EQ(chest->Loot.size(), 1u);
+        EXPECT_EQ(chest->Loot[0].Currency, &folder.currencies->TypeOf<Gem>());
+        EXPECT_EQ(chest->Loot[0].CountMin, 7);
+        ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+        const std::string line = log.Lines(Engine::LogLevel::Error).front();
+        EXPECT_NE(line.find("[ChestSetup] The chest asset Settings/Chests/Test"), std::string::npos) << line;
+        EXPECT_NE(line.find(k.field), std::string::npos) << line;
+    }
+}
+
+TEST(ChestSetupLoaderTest, AChestListingMoreEntriesThanAnyChestNeedsUsesTheFirst256WithOneError) {
+    std::string loot;
+    for (int i = 0; i < 257; ++i)
+        loot += std::string(i ? ", " : "") + R"({"Currency": "Gold", "Count": {"x": )" + std::to_string(i) +
+                ", \"y\": " + std::to_string(i + 1) + "}}";
+    ChestFolder folder(loot);
+    Engine::LogCapture log;
+    Engine::Log::SetConsoleEnabled(false);
+    const std::optional<ChestSetup> chest = folder.Load();
+    Engine::Log::SetConsoleEnabled(true);
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->Loot.size(), 256u);
+    EXPECT_EQ(chest->Loot.back().CountMin, 255) << "the entries in their order, the last one left out";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Error, "lists 257 loot entries; only the first 256"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -330,3 +331,68 @@ TEST(DailyRewards, NoReminderTextsScheduleNothingWithOneErrorLine) {
 }
 
 }  // namespace
+
+TEST(DailyRewards, AClockThatCannotGiveALaterMorningOpensNothingAndAFarNextTimeWaitsOnlyTillMorning) {
+    const DateTime lastMorning(9999, 12, 31, 7, 0, 0, DateTimeKind::Local);
+    const DateTime lastDay(9999, 12, 31, 8, 0, 0, DateTimeKind::Local);
+    const DateTime back(2027, 3, 5, 12, 0, 0, DateTimeKind::Local);
+    const DateTime backNextMorning(2027, 3, 6, 7, 0, 0, DateTimeKind::Local);
+    struct Case {
+        const char* name;
+        float morningTime;
+        DateTime now;
+        std::optional<DailyRewardsSaveData> save;
+        int32_t day;
+        DateTime next;
+        size_t warnings;
+        // Where the clock goes next, and the day it gives.
+        std::optional<DateTime> later;
+        int32_t dayLater;
+    };
+    auto saved = [](int32_t day, DateTime next) {
+        DailyRewardsSaveData save;
+        save.CurrentDay = day;
+        save.NextRewardTimeStamp = next;
+        save.InitialNextRewardTimeStampIsDirty = true;
+        return std::optional<DailyRewardsSaveData>(save);
+    };
+    const Case cases[] = {
+        {"a first start on the calendar's last day after 07:00", 7, lastDay, std::nullopt, 1,
+         DateTime::MinValue, 1, std::nullopt, 0},
+        {"its morning passed on the calendar's last day", 7, lastDay, saved(2, lastMorning), 2, lastMorning,
+         1, std::nullopt, 0},
+        {"a morning hour that lands before the check", -30, Local(7, 12), saved(1, Local(7, 7)), 1,
+         Local(7, 7), 1, std::nullopt, 0},
+        {"a next time in 9999 once the clock is back in 2027", 7, back, saved(4, lastMorning), 4,
+         backNextMorning, 1, backNextMorning, 5},
+        {"a clock moved back 300 days waits for its time", 7, back, saved(4, back.AddDays(300)), 4,
+         back.AddDays(300), 0, backNextMorning, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto settings = DailyRewardsTesting::Week();
+        settings->MorningTime = k.morningTime;
+        Calendar c(settings);
+        c.SetLocal(k.now);
+        Engine::LogCapture log;
+        Engine::Log::SetConsoleEnabled(false);
+        c.Start(k.save);
+        c.Unlock();
+        for (float t : {11.0f, 21.0f, 31.0f}) {
+            c.gameTime = t;
+            c.calendar->Tick();
+        }
+        Engine::Log::SetConsoleEnabled(true);
+        EXPECT_EQ(c.calendar->CurrentDay(), k.day);
+        EXPECT_EQ(c.calendar->NextRewardTime(), k.next);
+        EXPECT_TRUE(c.calendar->ClaimedRewards().empty());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), k.warnings);
+        if (k.warnings > 0) {
+            EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Warning, "[DailyRewards] "));
+        }
+        if (!k.later) continue;
+        c.SetLocal(*k.later);
+        c.calendar->CheckNextRewards();
+        EXPECT_EQ(c.calendar->CurrentDay(), k.dayLater);
+    }
+}
