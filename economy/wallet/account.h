@@ -10,8 +10,11 @@ namespace Thornvale::Wallet {
 // written to disk at every change. The wallet is its only writer while the game runs.
 class Account {
 public:
-    // The balance is the stored one, or `balance` when the preferences do not hold the key;
-    // nothing is written until the first change.
+    // The balance is the stored one, or `balance` (the start balance of a fresh install) when the
+    // preferences do not hold the key; nothing is written until the first change. A stored entry
+    // no balance can be is one warning and reads as: 0 for a negative number or a text, the whole
+    // part clamped into 0..int max for a float (0 for NaN and the infinities). A negative start
+    // balance starts at 0, with a warning.
     Account(const ICurrencyType& currency, Engine::Prefs& prefs, int32_t balance);
 
     const ICurrencyType& Currency() const { return *currency_; }

@@ -14,7 +14,8 @@ public:
     AccountFactory(std::shared_ptr<const CurrencyFactory> currencies, std::shared_ptr<Engine::Prefs> prefs);
     explicit AccountFactory(Engine::Injector& injector);
 
-    // An unregistered currency raises the registry's not-found error.
+    // `balance` is the start balance of a fresh install; the account takes the stored one when
+    // there is one. An unregistered currency raises the registry's not-found error.
     std::unique_ptr<Account> Create(const ICurrencyType& currencyType, int32_t balance) const;
 
     Engine::Prefs& prefs() const { return *prefs_; }

@@ -44,11 +44,10 @@ void Wallet::Initialize() {
 Account& Wallet::AccountOf(const ICurrencyType& registered) const {
     for (auto& [currency, account] : accountsByCurrency_)
         if (currency == &registered) return *account;
-    // A stored balance, even 0, wins over the start balance of a fresh install.
-    const Engine::Prefs& prefs = accounts_->prefs();
-    const int32_t start = prefs.HasKey(registered.SaveName()) ? prefs.GetInt(registered.SaveName())
-                                                              : config_->GetDefaultValueBy(registered);
-    accountsByCurrency_.emplace_back(&registered, accounts_->Create(registered, start));
+    // The account alone reads the stored balance and decides between it and this start balance,
+    // so a stored value it cannot take is judged (and reported) once.
+    accountsByCurrency_.emplace_back(&registered,
+                                     accounts_->Create(registered, config_->GetDefaultValueBy(registered)));
     return *accountsByCurrency_.back().second;
 }
 

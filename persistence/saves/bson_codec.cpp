@@ -5,8 +5,11 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/log/log.h"
 #include "persistence/saves/bson_builder.h"
 #include "persistence/saves/save_error.h"
 
@@ -78,12 +81,23 @@ private:
     BsonBuilder out_;
 };
 
+// The names from the root down to a document, to say where a repeated name is.
+struct Where {
+    std::string_view name;
+    const Where* parent;
+};
+
 class Reader {
 public:
+    // Lines about repeated names; a crafted file may repeat a name thousands of times, and a few
+    // lines say as much as all of them.
+    static constexpr size_t kRepeatLines = 8;
+
     explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-    // A document (or array) starting at `at_` and ending within `limit`.
-    SaveValue Document(bool isArray, size_t limit, int depth) {
+    // A document (or array) starting at `at_` and ending within `limit`; `where` is its place,
+    // null for the root.
+    SaveValue Document(bool isArray, size_t limit, int depth, const Where* where) {
         if (depth > BsonCodec::kMaxDepth) Fail("nesting deeper than {} levels", BsonCodec::kMaxDepth);
         const size_t start = at_;
         const int32_t length = Get<int32_t>(limit);
@@ -96,11 +110,17 @@ public:
         while (at_ < end - 1) {
             const uint8_t type = bytes_[at_++];
             std::string name = CString(end - 1);
-            SaveValue element = ElementOf(type, end - 1, depth);
-            if (isArray)
+            const Where here{name, where};
+            SaveValue element = ElementOf(type, end - 1, depth, here);
+            if (isArray) {
                 value.Append(std::move(element));
-            else
-                value.Set(std::move(name), std::move(element));  // a repeated name keeps its first place
+            } else if (value.Find(name)) {
+                // The first copy is the one the save was written with; a later one is no newer,
+                // only a second claim, and taking it silently would let it undo the first.
+                Repeated(where, name);
+            } else {
+                value.AddNew(std::move(name), std::move(element));
+            }
         }
         if (at_ != end - 1) Fail("the document at offset {} overruns its length", start);
         at_ = end;
@@ -109,7 +129,28 @@ public:
 
     size_t position() const { return at_; }
 
+    // One line per repeated name up to kRepeatLines, and one for the rest.
+    void ReportRepeats() const {
+        for (const std::string& line : repeatLines_) Engine::Log::Warning("{}", line);
+        if (repeats_ > repeatLines_.size())
+            Engine::Log::Warning("[BsonCodec] The save repeats {} more names; each keeps its first copy",
+                                 repeats_ - repeatLines_.size());
+    }
+
 private:
+    void Repeated(const Where* where, std::string_view name) {
+        if (repeats_++ >= kRepeatLines) return;
+        if (!where) {
+            repeatLines_.push_back(
+                fmt::format("[BsonCodec] The save holds \"{}\" twice; the first copy is kept", name));
+            return;
+        }
+        std::string path(where->name);
+        for (const Where* up = where->parent; up; up = up->parent) path = std::string(up->name) + "." + path;
+        repeatLines_.push_back(fmt::format(
+            "[BsonCodec] \"{}\" in the save holds \"{}\" twice; the first copy is kept", path, name));
+    }
+
     template <typename... Args>
     [[noreturn]] void Fail(fmt::format_string<Args...> f, Args&&... args) {
         throw SaveError("The save is no BSON document: " + fmt::format(f, std::forward<Args>(args)...));
@@ -134,7 +175,7 @@ private:
         return text;
     }
 
-    SaveValue ElementOf(uint8_t type, size_t limit, int depth) {
+    SaveValue ElementOf(uint8_t type, size_t limit, int depth, const Where& where) {
         switch (type) {
             case kDouble:
                 return SaveValue::Double(Get<double>(limit));
@@ -152,9 +193,9 @@ private:
                 return SaveValue::String(std::move(text));
             }
             case kDocument:
-                return Document(false, limit, depth + 1);
+                return Document(false, limit, depth + 1, &where);
             case kArray:
-                return Document(true, limit, depth + 1);
+                return Document(true, limit, depth + 1, &where);
             case kBoolean: {
                 if (at_ >= limit) Fail("a value at offset {} is cut off", at_);
                 return SaveValue::Bool(bytes_[at_++] != 0);
@@ -183,6 +224,8 @@ private:
 
     std::span<const uint8_t> bytes_;
     size_t at_ = 0;
+    size_t repeats_ = 0;
+    std::vector<std::string> repeatLines_;
 };
 
 }  // namespace
@@ -196,10 +239,12 @@ Engine::Bytes BsonCodec::Write(const SaveValue& document, const Engine::TimeZone
 
 SaveValue BsonCodec::Read(std::span<const uint8_t> bytes) {
     Reader reader(bytes);
-    SaveValue document = reader.Document(false, bytes.size(), 0);
+    SaveValue document = reader.Document(false, bytes.size(), 0, nullptr);
     if (reader.position() != bytes.size())
         throw SaveError(fmt::format("The save is no BSON document: {} bytes follow the document",
                                     bytes.size() - reader.position()));
+    // Only a document that is read whole is worth a word about its repeats.
+    reader.ReportRepeats();
     return document;
 }
 

@@ -23,7 +23,8 @@ public:
 
     // Reads exactly one document filling all of `bytes`; dates come back marked UTC. Every
     // length is checked against the bytes that are really there, so a damaged length never
-    // allocates. Throws SaveError naming the first problem.
+    // allocates. A name a document holds twice (a component, a member) keeps its first copy, with
+    // a warning naming it. Throws SaveError naming the first problem.
     static SaveValue Read(std::span<const uint8_t> bytes);
 };
 

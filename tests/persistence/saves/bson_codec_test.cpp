@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/log/log.h"
+#include "persistence/saves/encryption_helper.h"
 #include "persistence/saves/save_error.h"
+#include "tests/persistence/saves/save_test_support.h"
 
 namespace {
 
@@ -133,19 +137,132 @@ TEST(BsonCodec, DatesAreMadeUtcAndCutToTheMillisecond) {
     }
 }
 
-TEST(BsonCodec, ARepeatedNameKeepsItsFirstPlaceWithTheLastValue) {
+// The elements of a document as the codec writes them, to join into documents that name
+// something twice (which a SaveValue cannot hold).
+Bytes ElementsOf(const SaveValue& doc) {
+    const Bytes bytes = BsonCodec::Write(doc, kUtc);
+    return Bytes(bytes.begin() + 4, bytes.end() - 1);
+}
+Bytes Joined(std::initializer_list<Bytes> parts) {
     Bytes elements;
-    PutName(elements, 0x10, "a");
-    PutInt32(elements, 1);
-    PutName(elements, 0x10, "b");
-    PutInt32(elements, 2);
-    PutName(elements, 0x10, "a");
-    PutInt32(elements, 3);
-    const SaveValue doc = BsonCodec::Read(Doc(elements));
-    ASSERT_EQ(doc.members().size(), 2u);
-    EXPECT_EQ(doc.members()[0].first, "a");
-    EXPECT_EQ(doc.members()[0].second.AsInt32(), 3);
-    EXPECT_EQ(doc.members()[1].first, "b");
+    for (const Bytes& part : parts) elements.insert(elements.end(), part.begin(), part.end());
+    return Doc(elements);
+}
+// An element holding a document (0x03) or array (0x04) of these bytes.
+Bytes Named(uint8_t type, std::string_view name, const Bytes& doc) {
+    Bytes out;
+    PutName(out, type, name);
+    out.insert(out.end(), doc.begin(), doc.end());
+    return out;
+}
+SaveValue Member(std::string name, SaveValue value) {
+    SaveValue doc = SaveValue::Object();
+    doc.Set(std::move(name), std::move(value));
+    return doc;
+}
+SaveValue Record(int32_t coins) {
+    return Member("Coins", SaveValue::Int32(coins));
+}
+
+TEST(BsonCodec, ARepeatedNameKeepsItsFirstCopyWithAWarningNamingIt) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        SaveValue read;
+        std::vector<std::string> warnings;
+    };
+    SaveValue twoMembers = SaveValue::Object();
+    twoMembers.Set("a", SaveValue::Int32(1));
+    twoMembers.Set("b", SaveValue::Int32(2));
+    SaveValue inList = SaveValue::Array();
+    inList.Append(Record(4));
+    Bytes manyRepeats = ElementsOf(Member("k0", SaveValue::Int32(0)));
+    for (int i = 1; i <= 20; ++i) {
+        const Bytes again = ElementsOf(Member("k" + std::to_string(i % 10), SaveValue::Int32(i)));
+        manyRepeats.insert(manyRepeats.end(), again.begin(), again.end());
+    }
+    SaveValue tenNames = SaveValue::Object();
+    for (int i = 0; i < 10; ++i) tenNames.Set("k" + std::to_string(i), SaveValue::Int32(i));
+    std::vector<std::string> firstEight;
+    for (int i = 0; i < 8; ++i)
+        firstEight.push_back("[BsonCodec] The save holds \"k" + std::to_string((i + 10) % 10) +
+                             "\" twice; the first copy is kept");
+    firstEight.push_back("[BsonCodec] The save repeats 3 more names; each keeps its first copy");
+    const Case cases[] = {
+        {"at the top",
+         Joined({ElementsOf(Member("a", SaveValue::Int32(1))), ElementsOf(Member("b", SaveValue::Int32(2))),
+                 ElementsOf(Member("a", SaveValue::Int32(3)))}),
+         twoMembers,
+         {"[BsonCodec] The save holds \"a\" twice; the first copy is kept"}},
+        {"inside a record",
+         Doc(Named(0x03, "Economy", Joined({ElementsOf(Record(5)), ElementsOf(Record(9))}))),
+         Member("Economy", Record(5)),
+         {"[BsonCodec] \"Economy\" in the save holds \"Coins\" twice; the first copy is kept"}},
+        {"inside a record of a list",
+         Doc(Named(0x04, "Heroes",
+                   Doc(Named(0x03, "0", Joined({ElementsOf(Record(4)), ElementsOf(Record(8))}))))),
+         Member("Heroes", inList),
+         {"[BsonCodec] \"Heroes.0\" in the save holds \"Coins\" twice; the first copy is kept"}},
+        {"many times", Doc(manyRepeats), tenNames, firstEight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::LogCapture capture;
+        EXPECT_EQ(BsonCodec::Read(c.bytes), c.read);
+        EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning), c.warnings);
+    }
+}
+
+// A save.dat whose document names something twice, loaded by the start-up's save steps: the
+// components take the first copy, with one warning, and load as a whole.
+TEST(BsonCodec, ASaveFileNamingSomethingTwiceLoadsTheFirstCopy) {
+    const Engine::DateTime savedAt(2025, 1, 1, 0, 0, 0, Engine::DateTimeKind::Utc);
+    SaveValue header = SaveValue::Object();
+    header.Set("saveDate", SaveValue::Date(savedAt));
+    header.Set("serializationVersion", SaveValue::Int32(1));
+    SaveValue later = header;
+    later.Set("saveDate", SaveValue::Date(Engine::DateTime(2030, 6, 1, 0, 0, 0, Engine::DateTimeKind::Utc)));
+    const Bytes headerElement = ElementsOf(Member("header", header));
+    const Bytes heroes = ElementsOf(Member("Heroes", Member("Selected", SaveValue::Int32(2))));
+    struct Case {
+        const char* name;
+        Bytes document;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"a component twice",
+         Joined({headerElement, ElementsOf(Member("Economy", Record(5))), heroes,
+                 ElementsOf(Member("Economy", Record(9)))}),
+         "[BsonCodec] The save holds \"Economy\" twice; the first copy is kept"},
+        {"a member of a component twice",
+         Joined({headerElement,
+                 Named(0x03, "Economy", Joined({ElementsOf(Record(5)), ElementsOf(Record(9))})), heroes}),
+         "[BsonCodec] \"Economy\" in the save holds \"Coins\" twice; the first copy is kept"},
+        // The time since the save, which the components count their waits from, is the first one's.
+        {"the header twice",
+         Joined({headerElement, ElementsOf(Member("Economy", Record(5))), heroes,
+                 ElementsOf(Member("header", later))}),
+         "[BsonCodec] The save holds \"header\" twice; the first copy is kept"},
+    };
+    const auto settings = SaveTests::TestKeySettings();
+    const auto key = Thornvale::Saves::EncryptionHelper::GenerateKey(
+        *Thornvale::Saves::SaveEncryptionSettings::ParseHex(settings.KeyData, 27),
+        *Thornvale::Saves::SaveEncryptionSettings::ParseHex(settings.Sgs, 8), 16);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveTests::TempDir data;
+        SaveTests::WriteFile(data / "save.dat",
+                             Thornvale::Saves::EncryptionHelper::Encrypt(key, c.document, 128));
+        SaveTests::SaveWorld world({.dataDir = data.path()});
+        Engine::LogCapture capture;
+        world.RunStartupSaveSteps();
+        EXPECT_EQ(world.wallet().trace.deserialized, 1) << "loaded, not a fresh start";
+        EXPECT_EQ(world.wallet().coins(), 5) << "the first copy's";
+        EXPECT_EQ(world.wallet().trace.lastSaveTime, savedAt);
+        EXPECT_EQ(world.heroes().state.Selected, 2) << "the rest of the save loads too";
+        EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning), std::vector<std::string>{c.warning});
+        EXPECT_TRUE(capture.Lines(Engine::LogLevel::Error).empty());
+    }
 }
 
 TEST(BsonCodec, RefusesDamagedDocumentsWithoutAllocatingForTheirLengths) {
