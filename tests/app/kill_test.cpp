@@ -65,12 +65,14 @@ State ReadState(const fs::path& data) {
     std::ifstream in(data / "save.dat", std::ios::binary);
     if (!in) return state;
     const Engine::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::optional<Thornvale::Saves::SaveValue> document = Packer().Unpack(std::optional<Engine::Bytes>(bytes));
+    std::optional<Thornvale::Saves::SaveValue> document =
+        Packer().Unpack(std::optional<Engine::Bytes>(bytes));
     if (!document) {
         state["save"] = "unreadable";
         return state;
     }
-    Flatten("save", Json::parse(Thornvale::Saves::SaveValueJson::Dump(*document, Engine::TimeZone::Utc(), -1)),
+    Flatten("save",
+            Json::parse(Thornvale::Saves::SaveValueJson::Dump(*document, Engine::TimeZone::Utc(), -1)),
             state);
     return state;
 }
@@ -111,7 +113,10 @@ const Flow kFlows[] = {
      "new_land.json",
      {"prefs/G_PlayerGems", "prefs/G_PlayerMoney", "save/GameStages/NewLandUnlocked", "save/Level/LastPack",
       "save/Economy/ArmyLevel", "save/Economy/CastleLevel", "save/Economy/GearLevel"}},
-    {"GodUpgrade", "gods", "gods_upgrade.json", {"prefs/G_PlayerMoney", "prefs/ZeusTokens", "save/GodsSave/Gods/"}},
+    {"GodUpgrade",
+     "gods",
+     "gods_upgrade.json",
+     {"prefs/G_PlayerMoney", "prefs/ZeusTokens", "save/GodsSave/Gods/"}},
     {"MegaChest",
      "",
      "open_chest.json",
@@ -131,16 +136,16 @@ protected:
     // The flow's script on `data`, with the kill's variable when one is given.
     GameRun Play(const fs::path& data, const std::string& kill = {}) {
         const fs::path script = fs::path(BOWFOLK_SOURCE_DIR) / "tests/scripts" / GetParam().script;
-        return AppTestSupport::Run("cd '" + dir_.path().string() + "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " +
-                                   kill + " '" + BOWFOLK_EXECUTABLE + "' --assets '" + BOWFOLK_SOURCE_DIR +
-                                   "/data' --data-dir '" + data.string() + "' --headless --seed 1 --script '" +
-                                   script.string() + "' 2>&1");
+        return AppTestSupport::Run(
+            "cd '" + dir_.path().string() + "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + kill +
+            " '" + BOWFOLK_EXECUTABLE + "' --assets '" + BOWFOLK_SOURCE_DIR + "/data' --data-dir '" +
+            data.string() + "' --headless --seed 1 --script '" + script.string() + "' 2>&1");
     }
     // A plain start: it completes what a killed run left, lands and quits.
     GameRun Start(const fs::path& data, const std::string& kill = {}) {
-        return AppTestSupport::Run("cd '" + dir_.path().string() + "' && SDL_AUDIODRIVER=dummy " + kill + " '" +
-                                   BOWFOLK_EXECUTABLE + "' --assets '" + BOWFOLK_SOURCE_DIR + "/data' --data-dir '" +
-                                   data.string() + "' --headless --seed 1 2>&1");
+        return AppTestSupport::Run("cd '" + dir_.path().string() + "' && SDL_AUDIODRIVER=dummy " + kill +
+                                   " '" + BOWFOLK_EXECUTABLE + "' --assets '" + BOWFOLK_SOURCE_DIR +
+                                   "/data' --data-dir '" + data.string() + "' --headless --seed 1 2>&1");
     }
     Engine::Testing::TempDirectory dir_;
 };
@@ -161,7 +166,8 @@ TEST_P(KillTest, AnActionKilledAtAnyMomentIsOnTheDiskWholeOrNotAtAll) {
     // took, the ranges the kills are drawn from.
     const fs::path after = Fresh("after");
     const GameRun whole = Play(after, "BOWFOLK_COUNT_FILE_OPERATIONS=1");
-    ASSERT_EQ(whole.status, 0) << whole.output.substr(whole.output.size() > 3000 ? whole.output.size() - 3000 : 0);
+    ASSERT_EQ(whole.status, 0) << whole.output.substr(whole.output.size() > 3000 ? whole.output.size() - 3000
+                                                                                 : 0);
     ASSERT_EQ(Start(after).status, 0);
     const State is = Pick(ReadState(after), flow.keys);
     if (std::getenv("BOWFOLK_KILL_DIFF")) {
@@ -169,7 +175,8 @@ TEST_P(KillTest, AnActionKilledAtAnyMomentIsOnTheDiskWholeOrNotAtAll) {
         const State all = ReadState(before), changed = ReadState(after);
         for (const auto& [key, value] : changed)
             if (!all.contains(key) || all.at(key) != value)
-                std::printf("%s: %s -> %s\n", key.c_str(), all.contains(key) ? all.at(key).c_str() : "-", value.c_str());
+                std::printf("%s: %s -> %s\n", key.c_str(), all.contains(key) ? all.at(key).c_str() : "-",
+                            value.c_str());
     }
     ASSERT_NE(was, is) << "the action changes none of its keys:" << Describe(was);
     const int64_t frames = Number(whole.output, std::regex(R"((\d+) frames, )"));
@@ -204,8 +211,8 @@ TEST_P(KillTest, AnActionKilledAtAnyMomentIsOnTheDiskWholeOrNotAtAll) {
         } else if (now == was) {
             ++noneAfter;
         } else {
-            ADD_FAILURE() << "a part of the action after the kill:" << Describe(now) << "\nbefore:" << Describe(was)
-                          << "\nafter:" << Describe(is);
+            ADD_FAILURE() << "a part of the action after the kill:" << Describe(now)
+                          << "\nbefore:" << Describe(was) << "\nafter:" << Describe(is);
         }
         fs::remove_all(data);
     }
@@ -216,6 +223,8 @@ TEST_P(KillTest, AnActionKilledAtAnyMomentIsOnTheDiskWholeOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, KillTest, ::testing::ValuesIn(kFlows),
-                         [](const ::testing::TestParamInfo<Flow>& flow) { return std::string(flow.param.name); });
+                         [](const ::testing::TestParamInfo<Flow>& flow) {
+                             return std::string(flow.param.name);
+                         });
 
 }  // namespace

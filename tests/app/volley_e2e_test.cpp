@@ -29,6 +29,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
+#include "engine/io/file_system.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -37,9 +38,11 @@
 #include "engine/render/pixel_image.h"
 #include "engine/routines/coroutine.h"
 #include "engine/routines/coroutine_host.h"
+#include "engine/routines/worker_pool.h"
 #include "engine/window/gl_backend.h"
 #include "persistence/game_configs/balance_config.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -209,6 +212,7 @@ TEST(VolleyEndToEnd, ThePlayersVolleyKillsEnemyArchersWhoseArrowsRideTheirRagdol
     std::vector<Engine::Vector3> flying;  // where the arrows in the air draw, in screen pixels
     Engine::Color32 sky;
     const std::filesystem::path picturePath = game.dataDir() / "volley_mid_flight.png";
+    const uint64_t syncsBefore = Engine::FileSystem::SyncsOnThisThread();
     const bool done = game.RunUntil(
         [&] {
             Track(rides, barrage->spawnedProjectiles());
@@ -266,6 +270,13 @@ TEST(VolleyEndToEnd, ThePlayersVolleyKillsEnemyArchersWhoseArrowsRideTheirRagdol
     const std::vector<nlohmann::json> kills = AppTestSupport::Lines(game.Trace(), "UnitKilled");
     EXPECT_EQ(kills.size(), dead);
     for (const nlohmann::json& kill : kills) EXPECT_EQ(kill["moneyReward"], 5);
+    // The frames of the kills never waited for the disk themselves: each frame's commit of the
+    // gold went to the writer, and it is on the disk once the writer is done.
+    EXPECT_EQ(Engine::FileSystem::SyncsOnThisThread(), syncsBefore);
+    game.world().GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
+    EXPECT_GE(
+        AppTestSupport::PrefInt(AppTestSupport::ReadJson(game.dataDir() / "prefs.json"), "G_PlayerMoney"),
+        static_cast<int>(5 * dead));
 
     // Arrows stuck in the dead ride their falling ragdolls, keeping their place on the bone.
     int riding = 0;
