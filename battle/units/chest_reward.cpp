@@ -32,7 +32,8 @@ bool ChestReward::Pay() {
 bool ChestReward::AddAbility(Thornvale::Bowfolk::Save::EconomySave* economy, Engine::Prefs* prefs,
                              AbilityType type) {
     const bool raised = economy != nullptr && type != AbilityType::None;
-    if (raised) economy->SetAbilityCount(type, economy->AbilityCount(type) + 1);
+    // Like every count the player owns, a full one stays at the int range instead of wrapping.
+    if (raised) economy->AddAbilityCount(type, 1);
     if (!economy) Engine::Log::Warning("[ChestReward] No economy save: the chest's charge is lost");
     if (prefs) prefs->Save();
     return raised;

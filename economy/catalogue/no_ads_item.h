@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "economy/catalogue/bowfolk_item.h"
 
@@ -15,13 +16,21 @@ public:
     bool CanBePurchased() override;
     // The flag and the bombs are in the save document; the gold goes with the payment.
     bool GoodsLiveInSave() const override { return true; }
+    // The flag and the bombs, which the loaded save lacks, and the gold when the preferences show
+    // it was never written (a run that stopped between the purchase's preferences writes).
     void GrantRecoveredGoods() override;
     void Visit(Engine::FieldVisitor& v) override;
+
+    // The preferences mark written with the purchase's gold: "local:" + id + "CoinsPaid".
+    std::string CoinsPaidKey() const { return "local:" + Id() + "CoinsPaid"; }
 
 protected:
     void Grant() override;
 
 private:
+    // Whether the preferences already hold the purchase's gold.
+    bool CoinsPaid() const;
+    void PayCoins();
     void GrantSaved();
 };
 

@@ -20,11 +20,17 @@ public:
 
     LootResult StartOpen(const ChestSetup& chest, ChestOpenSource source);
     LootResult StartOpenOnIsland(const ChestSetup& chest);
+    // The island chest in two steps, for a chest paid in the step of something else it belongs
+    // with (the claim of a new land): CreditOnIsland rolls, credits and announces ChestOpened
+    // without a screen; PresentOpened later hands that loot to the screen, crediting nothing.
+    LootResult CreditOnIsland(const ChestSetup& chest);
+    void PresentOpened(ChestType type, const LootResult& loot, ChestOpenSource source);
 
     Engine::Event<ChestType, const LootResult&, ChestOpenSource>& StartOpenEvent() { return startOpen_; }
 
 private:
     LootResult Open(const ChestSetup& chest, LootResult loot, ChestOpenSource source);
+    void Credit(const ChestSetup& chest, const LootResult& loot, ChestOpenSource source);
 
     std::shared_ptr<IChestLootProvider> loot_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;

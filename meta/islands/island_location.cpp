@@ -24,8 +24,8 @@ void IslandLocation::Inject(Engine::Injector& injector) {
     container_ = &injector.container();
 }
 
-void IslandLocation::Use(std::shared_ptr<IslandsCollection> islands, std::shared_ptr<Loader::ContentLoader> loader,
-                         Engine::DiContainer* container) {
+void IslandLocation::Use(std::shared_ptr<IslandsCollection> islands,
+                         std::shared_ptr<Loader::ContentLoader> loader, Engine::DiContainer* container) {
     islands_ = std::move(islands);
     loader_ = std::move(loader);
     container_ = container;
@@ -47,8 +47,8 @@ Island* IslandLocation::MakeIsland(const std::string& name) {
     if (!root) return nullptr;  // the instantiator said why
     Island* island = root->GetComponent<Island>();
     if (!island) {
-        Engine::Log::Error("[IslandLocation] The template '{}' carries no island; the place {} shows nothing", name,
-                           gameObject().name());
+        Engine::Log::Error("[IslandLocation] The template '{}' carries no island; the place {} shows nothing",
+                           name, gameObject().name());
         Engine::Destroy(root);
         return nullptr;
     }
@@ -76,19 +76,29 @@ Island* IslandLocation::Show(int index, std::function<void(Island&)> onShown) {
     // Only the lands around the current one are preloaded; a place scrolled further back loads
     // its island now and shows it when it arrives.
     if (!loader_->Contains(name))
-        Engine::Log::Warning("[IslandLocation] The island '{}' of land {} was not preloaded; loading it now", name,
-                             index);
+        Engine::Log::Warning("[IslandLocation] The island '{}' of land {} was not preloaded; loading it now",
+                             name, index);
     pendingName_ = name;
     const Engine::Ref<IslandLocation> self(this);
     // A loaded template answers at once, so the island is shown before this returns.
-    loader_->Get<const Engine::Json>(name, [self, version, name, onShown = std::move(onShown)](const Engine::Json*) {
-        IslandLocation* place = self.Get();
-        if (!place || place->requestVersion_ != version) return;
-        place->pendingName_.clear();
-        Island* island = place->MakeIsland(name);
-        if (island && onShown) onShown(*island);
-    });
+    loader_->Get<const Engine::Json>(
+        name, [self, version, name, onShown = std::move(onShown)](const Engine::Json*) {
+            IslandLocation* place = self.Get();
+            if (!place || place->requestVersion_ != version) return;
+            place->pendingName_.clear();
+            Island* island = place->MakeIsland(name);
+            if (island && onShown) onShown(*island);
+        });
     return currentIsland_.Get();
+}
+
+bool IslandLocation::CreditChest() {
+    Chests::IslandChestComponent* chest = Chest();
+    const Chests::ChestSetup* setup = chest ? chest->ChestSetup() : nullptr;
+    // The same chest OpenChest would open, or none.
+    if (!setup || !coordinator_ || !uiActor_) return false;
+    credited_ = CreditedChest{setup->chestType, coordinator_->CreditOnIsland(*setup)};
+    return true;
 }
 
 void IslandLocation::OpenChest(std::function<void()> callback) {
@@ -107,14 +117,21 @@ void IslandLocation::OpenChest(std::function<void()> callback) {
         if (!place) return;
         Chests::IslandChestComponent* opened = place->Chest();
         const Chests::ChestSetup* chestSetup = opened ? opened->ChestSetup() : nullptr;
-        if (!chestSetup || !place->coordinator_ || !place->uiActor_) {
+        if (!place->coordinator_ || !place->uiActor_ || (!chestSetup && !place->credited_)) {
             place->ChestScreenEnded();
             return;
         }
         place->chestScreenEnded_ = place->uiActor_->OnEndOpenChest().Subscribe([self] {
             if (IslandLocation* p = self.Get()) p->ChestScreenEnded();
         });
-        place->coordinator_->StartOpenOnIsland(*chestSetup);
+        if (place->credited_) {
+            // Paid already: the screen shows what was credited.
+            const CreditedChest paid = std::move(*place->credited_);
+            place->credited_.reset();
+            place->coordinator_->PresentOpened(paid.type, paid.loot, Chests::ChestOpenSource::Island);
+        } else {
+            place->coordinator_->StartOpenOnIsland(*chestSetup);
+        }
     });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/chests/chest_setup.h"
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
@@ -41,8 +43,12 @@ public:
     // `onShown` runs for the island when it is shown, at once or on arrival. Returns the island
     // shown now, if any.
     Island* Show(int index, std::function<void(Island&)> onShown = {});
-    // Plays the chest's open animation, opens the chest (its loot credited, the chest screen
-    // shown) and calls back once that screen has closed.
+    // Rolls the shown island's chest and credits its loot now, showing nothing yet, so the loot
+    // is paid in the step of whatever it belongs with; false, with nothing credited, when there is
+    // no chest to open. The next OpenChest shows that loot instead of opening the chest again.
+    bool CreditChest();
+    // Plays the chest's open animation, opens the chest (its loot credited unless CreditChest
+    // credited it already, the chest screen shown) and calls back once that screen has closed.
     void OpenChest(std::function<void()> callback);
 
     Island* currentIsland() const { return currentIsland_.Get(); }
@@ -75,6 +81,12 @@ private:
     std::string pendingName_;
     int requestVersion_ = 0;
     std::vector<std::function<void()>> chestOpened_;
+    // What CreditChest paid, waiting for OpenChest to show it.
+    struct CreditedChest {
+        Chests::ChestType type;
+        Chests::LootResult loot;
+    };
+    std::optional<CreditedChest> credited_;
     Engine::Connection chestScreenEnded_;
 };
 

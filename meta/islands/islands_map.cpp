@@ -90,8 +90,8 @@ void IslandsMap::Awake() {
 
 void IslandsMap::FastSeize(Island& island) const {
     const UnitArchetype* archetype = ActiveUnitArchetype();
-    island.FastSeize(ActiveUnitPrefab(), archetype ? archetype->UnitType : UnitType::Default, ActiveUnitMaterial(),
-                     camera_.Get() ? &camera_.Get()->transform() : nullptr, nullptr);
+    island.FastSeize(ActiveUnitPrefab(), archetype ? archetype->UnitType : UnitType::Default,
+                     ActiveUnitMaterial(), camera_.Get() ? &camera_.Get()->transform() : nullptr, nullptr);
 }
 
 void IslandsMap::ShowIslands() {
@@ -104,9 +104,9 @@ void IslandsMap::ShowIslands() {
         Engine::InstantiateOptions options;
         options.parent = currentIslandLocation_.Get() ? &currentIslandLocation_.Get()->transform() : nullptr;
         Engine::GameObject* begin =
-            beginLandPrefab_.empty()
-                ? nullptr
-                : world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(beginLandPrefab_, options);
+            beginLandPrefab_.empty() ? nullptr
+                                     : world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(
+                                           beginLandPrefab_, options);
         if (begin) {
             begin->transform().SetLocalPosition(Engine::Vector3::zero());
             begin->transform().SetLocalRotation(Engine::Quaternion::identity());
@@ -221,10 +221,15 @@ Engine::Task<void> IslandsMap::ShowNewLandScreen() {
 }
 
 void IslandsMap::ClaimNewLand() {
-    if (switchIslands_)
-        switchIslands_->ClearPrefs();
-    else
+    if (!switchIslands_) {
         Engine::Log::Error("[IslandsMap] No land switching service; the new land is not claimed");
+        return;
+    }
+    switchIslands_->ClearPrefs();
+    // The conquered island's chest is paid in the claim's own step, so a run that stops finds the
+    // land claimed and its chest paid, or neither, and a claimed land never opens its chest again;
+    // the chest screen shows that loot once the open animation has played.
+    if (IslandLocation* place = CurrentIslandLocation()) place->CreditChest();
 }
 
 void IslandsMap::MoveCameraTo(Island* land, float duration, float delay) {
@@ -260,7 +265,8 @@ void IslandsMap::OpenNewLand() {
         if (map->pack_ != 0) {
             if (clouds)
                 clouds->OpenClouds(CloudsType::Closed, 0.0f, [self] {
-                    if (IslandsMap* m = self.Get()) m->MoveCameraTo(m->nextLand_.Get(), kCameraMoveSeconds, 0.0f);
+                    if (IslandsMap* m = self.Get())
+                        m->MoveCameraTo(m->nextLand_.Get(), kCameraMoveSeconds, 0.0f);
                 });
             else
                 map->MoveCameraTo(map->nextLand_.Get(), kCameraMoveSeconds, 0.0f);
@@ -282,9 +288,13 @@ void IslandsMap::RouteEnd() {
         ShowAttackScreen().Forget();
     } else {
         std::shared_ptr<SwitchIslandsService> switchIslands = switchIslands_;
-        Engine::Tweens::DelayedCall(world(), kLeaveDelaySeconds, [switchIslands] {
-            if (switchIslands) switchIslands->LeaveMap();
-        }, false).SetLink(gameObject());
+        Engine::Tweens::DelayedCall(
+            world(), kLeaveDelaySeconds,
+            [switchIslands] {
+                if (switchIslands) switchIslands->LeaveMap();
+            },
+            false)
+            .SetLink(gameObject());
     }
     onCameraMoved_.Invoke();
 }

@@ -32,7 +32,7 @@ class GameStagesSave;
 namespace Bowfolk {
 class LevelService;
 class UnitArchetype;
-}
+}  // namespace Bowfolk
 namespace Bowfolk::Skins {
 class ISkinsService;
 }
@@ -59,7 +59,8 @@ public:
     void SeizeIsland(std::function<void()> callback);
     // Opens the route to the next land: dots, ship, clouds and camera.
     void OpenNewLand();
-    // The per-land reset, when the new land is claimed.
+    // The per-land reset, when the new land is claimed, with the conquered island's chest paid
+    // in the same step (shown later by the place's OpenChest).
     void ClaimNewLand();
     // Fills the three places for the traveller's index (0 in new-land mode).
     void ShowIslands();

@@ -18,9 +18,9 @@ namespace Bowfolk::Islands {
 
 class IslandsMap;
 
-// The screen that greets a newly conquered land: it claims the land (the per-land reset) and
-// opens the conquered island's chest; once the chest screen has closed the route to the next
-// land opens.
+// The screen that greets a newly conquered land: it claims the land (the per-land reset, with the
+// conquered island's chest paid in the same step) and opens that chest, whose screen shows what
+// was paid; once the chest screen has closed the route to the next land opens.
 class UINewLandUnlockedScreen final : public Thornvale::UI::UIScreen {
     BOWFOLK_COMPONENT(UINewLandUnlockedScreen)
 

@@ -1,7 +1,9 @@
-// The end of a battle on the level: the chest report, the win's gems, the restart, the play time
-// kept across pauses and the end, and the kill money's event.
+// The end of a battle on the level: the chest report, the win's gems, the win's payout and the
+// level's advance in one frame's save, the restart, the play time kept across pauses and the end,
+// and the kill money's event.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +13,15 @@
 #include "battle/level/level_service.h"
 #include "economy/contracts/currencies.h"
 #include "economy/contracts/i_backpack.h"
+#include "economy/contracts/i_wallet.h"
+#include "engine/io/prefs.h"
 #include "engine/serialization/json_reader.h"
 #include "framework/game/battle_signals.h"
 #include "framework/game/neighbour_signals.h"
+#include "persistence/saves/saveable_registry.h"
 #include "tests/battle/level/level_fixture.h"
+#include "tests/engine/io/temp_directory.h"
+#include "tests/persistence/saves/save_frames.h"
 
 namespace {
 
@@ -120,6 +127,113 @@ TEST(LevelEnd, TheWinPaysGemsOnlyWhenTheLevelsTemplateAsksForThem) {
         EXPECT_EQ(backpack->GetAmountOf(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>()),
                   c.gems);
     }
+}
+
+// Keeps every balance in the preferences under its currency's save name, as the game's wallet
+// does, so the preferences hold what a frame's commit writes.
+struct PrefsWallet final : Thornvale::Wallet::IWallet {
+    explicit PrefsWallet(std::shared_ptr<Engine::Prefs> store) : prefs(std::move(store)) {}
+    Engine::Event<>& UpdatedEvent() override { return updated; }
+    Engine::Event<const Thornvale::Wallet::ICurrencyType&>& CurrencyUpdatedEvent() override {
+        return changed;
+    }
+    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType& type) const override {
+        return prefs->GetInt(type.SaveName(), 0);
+    }
+    Thornvale::Wallet::Account& GetAccountOf(const Thornvale::Wallet::ICurrencyType&) override {
+        ADD_FAILURE() << "the level asks for no account";
+        std::abort();
+    }
+    void Add(const Thornvale::Wallet::Money& money) override {
+        if (money.Amount() <= Thornvale::Wallet::Amount(0)) return;
+        Set(money.Type(), GetAmountOf(money.Type()) + money.Amount());
+    }
+    bool TrySpend(const Thornvale::Wallet::Money& money) override {
+        if (!CanSpent(money)) return false;
+        Set(money.Type(), GetAmountOf(money.Type()) - money.Amount());
+        return true;
+    }
+    bool CanSpent(const Thornvale::Wallet::Money& money) const override {
+        return money.Amount() >= Thornvale::Wallet::Amount(0) && GetAmountOf(money.Type()) >= money.Amount();
+    }
+    void Reset(const Thornvale::Wallet::ICurrencyType& type) override { Set(type, 0); }
+    bool Apply(const std::vector<Thornvale::Wallet::WalletChange>& changes) override {
+        for (const auto& change : changes)
+            if (change.kind == Thornvale::Wallet::WalletChange::Kind::Credit)
+                Add(change.money);
+            else if (!TrySpend(change.money))
+                return false;
+        return true;
+    }
+    void Set(const Thornvale::Wallet::ICurrencyType& type, Thornvale::Wallet::Amount amount) {
+        prefs->SetInt(type.SaveName(), amount.Value());
+        updated.Invoke();
+        changed.Invoke(type);
+    }
+    std::shared_ptr<Engine::Prefs> prefs;
+    Engine::Event<> updated;
+    Engine::Event<const Thornvale::Wallet::ICurrencyType&> changed;
+};
+
+// A won level's payout and the level's advance are one step: at the end of every frame the
+// wallet's preferences hold the win's gems exactly when the level service holds the next level,
+// and the frame that has them asks for the save, so the frame's one commit takes the whole win and
+// a run that stops finds either the win or the level still to play.
+TEST(LevelEnd, TheWinsPayoutAndTheLevelsAdvanceAreWholeInOneFramesSave) {
+    LevelWorld w;
+    Engine::Testing::TempDirectory dir;
+    auto prefs = std::make_shared<Engine::Prefs>(dir.path() / "prefs.json");
+    auto wallet = std::make_shared<PrefsWallet>(prefs);
+    auto saves = std::make_shared<SaveTesting::SaveFrames>(w.world);
+    w.project.Bind<Thornvale::Wallet::IWallet>().FromInstance(wallet);
+    w.project.Bind<Engine::Prefs>().FromInstance(prefs);
+    w.project.Bind<Engine::World>().FromInstance(w.world);
+    w.project.Bind<Thornvale::Saves::ISaveScheduler>().FromInstance(saves);
+    w.project.Bind<Thornvale::Saves::ISaveableRegistry>().To<Thornvale::Saves::SaveableRegistry>().AsSingle();
+    {
+        Engine::Injector injector(w.project);
+        w.levels->Inject(injector);
+        w.balance->Inject(injector);
+        w.stages->Inject(injector);
+    }
+    auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
+    config->LevelTemplates.resize(3);
+    ASSERT_TRUE(
+        Engine::ReadJsonText(R"({"levelName": "P0_2", "withGems": true})", config->LevelTemplates[1]));
+    w.collection->LevelPacks[0].UseConfig(config, config->LevelTemplates);
+    PlayUntilTheFirstTurn(w, 1);
+    const int32_t gems = prefs->GetInt("G_PlayerGems", 0);
+    const int32_t wins = w.balance->WinsUntilDifficultyUps();
+
+    struct FrameEnd {
+        bool paid, advanced, counted, saveAsked;
+    };
+    std::vector<FrameEnd> ends;
+    saves->Watch([&](bool saveAsked) {
+        // The balance as the preferences hold it, as the frame's commit writes it.
+        const bool paid = prefs->GetInt("G_PlayerGems", 0) == gems + w.balanceConfig->GemsForLevel;
+        ends.push_back({paid, w.levels->CurrentLevel() == 2, w.balance->WinsUntilDifficultyUps() == wins - 1,
+                        saveAsked});
+    });
+    w.ai->Lose();
+    ASSERT_TRUE(w.world.RunUntil(
+        [&] {
+            return w.level->state() == Bowfolk::Signals::LevelState::Win && w.levels->CurrentLevel() == 2;
+        },
+        300));
+    w.world.Step(5);
+
+    size_t won = ends.size();
+    for (size_t i = 0; i < ends.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame end " << i);
+        EXPECT_EQ(ends[i].paid, ends[i].advanced);
+        EXPECT_EQ(ends[i].counted, ends[i].advanced);
+        if (ends[i].advanced && won == ends.size()) won = i;
+    }
+    ASSERT_LT(won, ends.size());
+    ASSERT_GT(won, 0u) << "the payout waits for the win delay";
+    EXPECT_TRUE(ends[won].saveAsked);
+    for (size_t i = won; i < ends.size(); ++i) EXPECT_TRUE(ends[i].advanced) << "frame end " << i;
 }
 
 TEST(LevelEnd, TwoRestartsInARowRestartOnceAndKeepTheRetrysBookkeeping) {

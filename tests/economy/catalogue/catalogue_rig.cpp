@@ -27,10 +27,12 @@ namespace CatalogueTesting {
 
 using DiTesting::LambdaInstaller;
 
-CatalogueRig::CatalogueRig(int32_t gems, std::vector<std::string> heroes, std::filesystem::path assets) {
+CatalogueRig::CatalogueRig(int32_t gems, std::vector<std::string> heroes, std::filesystem::path assets,
+                           std::filesystem::path prefsFrom) {
     for (auto& name : heroes) heroes_->archetypes.push_back({name});
     std::filesystem::create_directories(dir.path() / "assets/Settings");
     std::ofstream(dir.path() / "assets/Settings/ShopSettings.json") << R"({"AssetsLocation": "Resources"})";
+    if (!prefsFrom.empty()) std::filesystem::copy_file(prefsFrom, dir.path() / "prefs.json");
     prefs = std::make_shared<Engine::Prefs>(dir.path() / "prefs.json");
     world_ = std::make_unique<Engine::World>(Engine::WorldOptions{});
     world_->GetOrCreateSystem<Engine::AssetStore>().SetRoot(assets.empty() ? dir.path() / "assets" : assets);

@@ -118,9 +118,10 @@ inline Thornvale::Shop::Pricing Price(const std::shared_ptr<const Thornvale::Sho
 
 class CatalogueRig {
 public:
-    // Over `assets` when given (the shipped data for the screens), else over a folder of its own.
+    // Over `assets` when given (the shipped data for the screens), else over a folder of its own;
+    // starting from a copy of the preferences file `prefsFrom` when given (a later start of a run).
     explicit CatalogueRig(int32_t gems = 1000, std::vector<std::string> heroes = {"Merlin", "Odysseus"},
-                          std::filesystem::path assets = {});
+                          std::filesystem::path assets = {}, std::filesystem::path prefsFrom = {});
     ~CatalogueRig();
 
     // An item of class T with the id and prices, added to the catalogue at Start.

@@ -211,15 +211,4 @@ TEST(UIShopScreen, EachStarterPackIsListedOnceAsTheVariantForSaleNowAndThenAsThe
     EXPECT_EQ(s.rig.Balance("Gem"), 500 - 200 - 150);
 }
 
-TEST(NoAdsItem, RecoveredGoodsAreOnlyWhatTheSaveHolds) {
-    CatalogueRig rig;
-    auto item = rig.Add<NoAdsItem>("no_ads", {Price(rig.gemsCurrency, 200)});
-    rig.Start();
-    const int32_t bombs = rig.Get<Thornvale::Bowfolk::Save::EconomySave>()->BombCount();
-    item->GrantRecoveredGoods();
-    EXPECT_TRUE(rig.Get<Thornvale::Bowfolk::Save::AdsSave>()->NoAdsBought());
-    EXPECT_EQ(rig.Get<Thornvale::Bowfolk::Save::EconomySave>()->BombCount(), bombs + 100);
-    EXPECT_EQ(rig.Balance("Gold"), 0) << "the gold went to disk with the payment";
-}
-
 }  // namespace
