@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/battle_trace.h"
+#include "app/frame_times.h"
 #include "app/show_screen_step.h"
 #include "app/startup_landing.h"
 #include "engine/app/play_script.h"
@@ -38,6 +39,7 @@ struct CommandLine {
     std::string seed;
     std::string screenshot;
     std::string script;
+    std::string frameTimes;
     int32_t notificationIntent = -1;
     std::string startUtc;
     int utcOffsetMinutes = 0;
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"info", "warning", "error"}));
     cli.add_option("--script", cmd.script,
                    "Play the steps of this JSON script, then quit (exit status 1 when a step fails)");
+    cli.add_option("--frame-times", cmd.frameTimes,
+                   "Write one JSON line per frame to this file: its number, game time, wall time and scene");
     cli.add_option("--notification-intent", cmd.notificationIntent,
                    "Start as if opened from the local notification with this id")
         ->check(CLI::NonNegativeNumber);
@@ -151,6 +155,10 @@ int main(int argc, char** argv) {
     Engine::Connection watchBattle = session->projectCreated().Subscribe(
         [&battleTrace](Engine::DiContainer& container) { battleTrace.Watch(container); });
     if (Engine::DiContainer* project = session->project()) battleTrace.Attach(*project);
+    // Each frame's wall time, for the benchmarks that look for the frames a player feels.
+    std::unique_ptr<Bowfolk::App::FrameTimes> frameTimes;
+    if (!cmd.frameTimes.empty())
+        frameTimes = std::make_unique<Bowfolk::App::FrameTimes>(world, cmd.frameTimes);
     // Where start-up leaves the player, for the headless run that ends there.
     Bowfolk::App::StartupLanding landing(world);
     Engine::Connection watchLanding = session->projectCreated().Subscribe(

@@ -80,12 +80,13 @@ struct KillFrameRig {
         auto& workers = world.GetOrCreateSystem<Engine::WorkerPool>();
         auto io = std::make_shared<Saves::LocalSaveWorker>(dir, workers);
         worker = std::make_shared<Saves::SaveWorker>(
-            io, [](const Saves::SaveModel&) { return Saves::PackedSave(Engine::Bytes(kSaveBytes, 0x5a)); }, &workers,
-            Engine::CommitJournal(dir));
+            io, [](const Saves::SaveModel&) { return Saves::PackedSave(Engine::Bytes(kSaveBytes, 0x5a)); },
+            &workers, Engine::CommitJournal(dir));
         auto context = std::make_shared<Saves::SaveContext>();
         context->ApplyBehaviour(Saves::SaveBehaviour::SaveEnabled, Saves::SaveBlockingContext::Initial);
-        if (commits) scheduler = std::make_shared<Saves::SaveScheduler>(context, worker, std::make_shared<EmptySaver>(),
-                                                                       prefs, &world);
+        if (commits)
+            scheduler = std::make_shared<Saves::SaveScheduler>(context, worker,
+                                                               std::make_shared<EmptySaver>(), prefs, &world);
         prefs->WriteNow();
     }
 
@@ -109,6 +110,7 @@ void Report(benchmark::State& state, double total, double worst, int frames) {
     const double mean = total / frames;
     state.counters["mean_ms"] = mean;
     state.counters["worst_ms"] = worst;
+    state.counters["worst_us"] = worst * 1e3;
     state.counters["share_of_frame_pct"] = 100.0 * mean / kFrameMs;
     state.counters["worst_share_pct"] = 100.0 * worst / kFrameMs;
 }
@@ -148,7 +150,10 @@ void KillFrames(benchmark::State& state, bool commits) {
 void BM_KillFrameOneCommitOffTheFrameThread(benchmark::State& state) {
     KillFrames(state, true);
 }
-BENCHMARK(BM_KillFrameOneCommitOffTheFrameThread)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KillFrameOneCommitOffTheFrameThread)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 // The baseline: a whole preferences write with fsync for each kill, on the frame thread.
 void BM_KillFrameFsyncPerKillBaseline(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // ragdolls (twenty figures of seven jointed limbs). Each should stay well inside a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -79,6 +80,7 @@ double Seconds(const std::chrono::steady_clock::time_point& since) {
 enum class Measured { DeathFrame, SwitchOnFrame, FirstRagdollStep };
 
 void RunVolley(benchmark::State& state, Measured measured) {
+    double worst = 0;  // the slowest measured frame, which scripts/bench holds to its budget
     for (auto _ : state) {
         state.PauseTiming();
         auto volley = std::make_unique<Volley>();
@@ -111,10 +113,12 @@ void RunVolley(benchmark::State& state, Measured measured) {
         (void)pushFrame;
         if (volley->gold != 5 * kArchers) state.SkipWithError("the kills were not all paid");
         state.SetIterationTime(elapsed);
+        worst = std::max(worst, elapsed);
         state.PauseTiming();
         volley.reset();
         state.ResumeTiming();
     }
+    state.counters["worst_us"] = worst * 1e6;
 }
 
 void BM_TwentyArchersDie_DeathFrame(benchmark::State& state) {

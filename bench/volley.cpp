@@ -4,6 +4,10 @@
 // target search of a 30-shooter volley over 30 targets.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -72,6 +76,7 @@ void BM_VolleyFrameThirtyArrowsInFlight(benchmark::State& state) {
     std::unique_ptr<Bowfolk::Barrage> barrage;
     int frames = 0;
     size_t inFlight = 0, samples = 0;
+    double worst = 0;  // the slowest frame, in microseconds, which scripts/bench holds to its budget
     for (auto _ : state) {
         // A fresh volley, every arrow loosed, every 90 frames (about 1.5 s of a 4 s flight).
         if (frames % 90 == 0) {
@@ -83,12 +88,17 @@ void BM_VolleyFrameThirtyArrowsInFlight(benchmark::State& state) {
             barrage->Tick(0.001f);
             state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         Frame(field, *barrage);
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         inFlight += barrage->projectilesInFlight();
         ++samples;
         ++frames;
     }
     state.counters["arrowsInFlight"] = static_cast<double>(inFlight) / static_cast<double>(samples);
+    state.counters["worst_us"] = worst;
 }
 BENCHMARK(BM_VolleyFrameThirtyArrowsInFlight)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "tests/app/game_run.h"
@@ -113,6 +115,26 @@ TEST(BowfolkStart, AFrameCountOutOfRangeNamesTheRangeInWords) {
         EXPECT_LT(lineEnd - (lineStart == std::string::npos ? 0 : lineStart), 160u) << run.output;
     }
     EXPECT_EQ(Play(temp / "data", "--frames 0").status, 0);
+}
+
+// The frame-time trace: a line per frame played, numbered in order, each with its scene and a
+// wall time; the frames of the battle are the ones whose scene is "Main".
+TEST(BowfolkStart, TheFrameTimeTraceHasALinePerFrame) {
+    TempDirectory temp;
+    const fs::path trace = temp / "frames.jsonl";
+    const GameRun run = Play(temp / "data", "--frames 60 --frame-times '" + trace.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(ReadFile(trace));
+    int64_t expected = 1;
+    bool battle = false;
+    for (std::string line; std::getline(lines, line); ++expected) {
+        const nlohmann::json frame = nlohmann::json::parse(line);
+        EXPECT_EQ(frame["frame"], expected);
+        EXPECT_GE(frame["wallMs"].get<double>(), 0.0);
+        battle = battle || frame["scene"] == "Main";
+    }
+    EXPECT_EQ(expected, 61) << "one line for each of the 60 frames";
+    EXPECT_TRUE(battle) << "a fresh start is in the battle scene within a second";
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "app/frame_times.h"
+
+#include <limits>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+
+namespace Bowfolk::App {
+
+FrameTimes::FrameTimes(Engine::World& world, const std::filesystem::path& file)
+    : world_(&world), last_(std::chrono::steady_clock::now()) {
+    out_ = std::fopen(file.c_str(), "w");
+    if (!out_) {
+        Engine::Log::Error("[FrameTimes] Cannot write the frame-time trace {}", file.string());
+        return;
+    }
+    // Last of the frame: after the tweens, the routines and the drawing.
+    hook_ = world.AddHook(Engine::FramePhase::EndOfFrame, std::numeric_limits<int>::max(),
+                          [this] { EndOfFrame(); });
+}
+
+FrameTimes::~FrameTimes() {
+    if (out_) std::fclose(out_);
+}
+
+void FrameTimes::EndOfFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    const double wallMs = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+    const Engine::Time& time = world_->time();
+    std::fprintf(out_, "{\"frame\": %lld, \"time\": %.4f, \"wallMs\": %.4f, \"scene\": \"%s\"}\n",
+                 static_cast<long long>(time.frameCount()), time.timeAsDouble(), wallMs,
+                 world_->activeScene().name().c_str());
+}
+
+}  // namespace Bowfolk::App

@@ -1,0 +1,35 @@
+#pragma once
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/connection.h"
+#include "engine/core/fwd.h"
+
+namespace Bowfolk::App {
+
+// The frame-time trace of --frame-times: one JSON line per frame with its number, the game time at
+// its end, the wall time it took from the end of the frame before (everything the frame did,
+// drawing and the window's wait included) and the active scene, so a reader can take the frames
+// after the battle scene is up. Written as the run goes, so a run cut short keeps what it played.
+class FrameTimes {
+public:
+    // False from ok() when the file cannot be opened (one error line).
+    FrameTimes(Engine::World& world, const std::filesystem::path& file);
+    ~FrameTimes();
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+
+    bool ok() const { return out_ != nullptr; }
+
+private:
+    void EndOfFrame();
+
+    Engine::World* world_;
+    std::FILE* out_ = nullptr;
+    std::chrono::steady_clock::time_point last_;
+    Engine::Connection hook_;
+};
+
+}  // namespace Bowfolk::App
