@@ -166,7 +166,7 @@ int LayoutRebuilder::Rebuild(GameObject& root, ComponentKinds& kinds) {
 }
 
 int LayoutRebuilder::RebuildReached(Transform& top, const std::vector<Transform*>& changed,
-                                    ComponentKinds& kinds) {
+                                    ComponentKinds& kinds, std::vector<Transform*>* laidOut) {
     // An object under another changed one is laid out with it.
     std::unordered_set<const Transform*> all(changed.begin(), changed.end());
     std::vector<Transform*> starts;
@@ -185,7 +185,9 @@ int LayoutRebuilder::RebuildReached(Transform& top, const std::vector<Transform*
     std::vector<bool> sure;
     sure.reserve(horizontal.size());
     for (const Transform* t : horizontal) sure.push_back(startSet.count(t) > 0);
-    pass.Climb(horizontal, sure, top, 1);
+    // The vertical tops hold the horizontal ones: everything either axis moved is under them.
+    const std::vector<Transform*> vertical = pass.Climb(horizontal, sure, top, 1);
+    if (laidOut) laidOut->insert(laidOut->end(), vertical.begin(), vertical.end());
     return pass.visits();
 }
 

@@ -22,8 +22,9 @@ public:
     // Lays out again only what changes to the `changed` objects under `top` reach: their own
     // subtrees, and the ancestors whose layout groups place children by sizes the changes alter
     // (with everything those place). The result equals a pass over all of `top`. Returns the
-    // object visits, as above.
-    static int RebuildReached(Transform& top, const std::vector<Transform*>& changed, ComponentKinds& kinds);
+    // object visits, as above; `laidOut` gets the top objects of the parts laid out.
+    static int RebuildReached(Transform& top, const std::vector<Transform*>& changed, ComponentKinds& kinds,
+                              std::vector<Transform*>* laidOut = nullptr);
     // Asks for a layout pass before the frame is drawn.
     static void MarkLayoutForRebuild(RectTransform& rect);
 };

@@ -185,6 +185,7 @@ void UiSystem::RunLayout(const std::vector<Canvas*>& roots) {
     int visits = 0;
     bool any = false;
     bool whole = false;
+    std::vector<Transform*> laidOut;
     for (size_t i = 0; i < roots.size(); ++i) {
         Canvas* canvas = roots[i];
         if (IsDirty(*canvas)) {
@@ -192,13 +193,17 @@ void UiSystem::RunLayout(const std::vector<Canvas*>& roots) {
             visits += LayoutRebuilder::Rebuild(canvas->gameObject(), kinds_);
             whole = true;
         } else if (!parts[i].empty()) {
-            visits += LayoutRebuilder::RebuildReached(canvas->transform(), parts[i], kinds_);
+            // Its moves are all under the parts it lays out, which hit tests are told below.
+            inPartialLayout_ = true;
+            visits += LayoutRebuilder::RebuildReached(canvas->transform(), parts[i], kinds_, &laidOut);
+            inPartialLayout_ = false;
         } else {
             continue;
         }
         any = true;
     }
     inLayout_ = false;
+    inPartialLayout_ = false;
     allDirty_ = false;
     dirtyRoots_.clear();
     dirtyObjects_.clear();
@@ -207,8 +212,27 @@ void UiSystem::RunLayout(const std::vector<Canvas*>& roots) {
     lastLayoutVisits_ = visits;
     ++layoutPasses_;
     // What a pass changes is where things are; the marks that brought it counted the rest.
-    ++poseVersion_;
-    if (whole) ++version_;
+    if (whole) {
+        ++version_;
+        BumpPose();
+    } else {
+        inPartialLayout_ = true;
+        BumpPose();
+        constexpr size_t kKeptPasses = 8;
+        if (movedParts_.size() >= kKeptPasses) {
+            forgottenMoves_ = movedParts_.front().after;
+            movedParts_.erase(movedParts_.begin());
+        }
+        movedParts_.push_back({poseVersion_, {laidOut.begin(), laidOut.end()}});
+    }
+    inPartialLayout_ = false;
+}
+
+bool UiSystem::MovedOnlyUnder(uint64_t since, std::vector<const Transform*>& moved) const {
+    if (lastFreeMove_ > since || forgottenMoves_ > since) return false;
+    for (const MovedParts& pass : movedParts_)
+        if (pass.after > since) moved.insert(moved.end(), pass.tops.begin(), pass.tops.end());
+    return true;
 }
 
 void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {

@@ -61,7 +61,7 @@ public:
     // The same for a change of a rectangle's anchors, pivot, size or place: hit tests see it as a
     // move.
     void MarkRectDirty(const Transform& where) {
-        ++poseVersion_;
+        BumpPose();
         MarkChanged(where);
     }
     // The whole root canvas holding `where` needs its layout again.
@@ -78,8 +78,11 @@ public:
     // Counts changes to what the UI's hit tests depend on, apart from where things are.
     uint64_t version() const { return version_; }
     // A rectangle's world pose may have changed.
-    void NotePoseChanged() { ++poseVersion_; }
+    void NotePoseChanged() { BumpPose(); }
     uint64_t poseVersion() const { return poseVersion_; }
+    // Whether every move since the pose version `since` came from passes that laid out parts of
+    // canvases; if so, `moved` gets the top objects of those parts (compared, never dereferenced).
+    bool MovedOnlyUnder(uint64_t since, std::vector<const Transform*>& moved) const;
 
     ITextMeasurer& textMeasurer() const { return *textMeasurer_; }
     // Counts measurer changes, so texts know when their cached sizes went stale.
@@ -98,6 +101,10 @@ private:
     bool IsDirty(const Canvas& canvas) const;
     void MarkRootDirty(const Transform* root);
     void MarkChanged(const Transform& where);
+    void BumpPose() {
+        ++poseVersion_;
+        if (!inPartialLayout_) lastFreeMove_ = poseVersion_;
+    }
     // Lays out the wholly dirty canvases of `roots` whole, and the changed parts of the others.
     void RunLayout(const std::vector<Canvas*>& roots);
 
@@ -128,6 +135,16 @@ private:
     bool inLayout_ = false;  // the pass's own size changes need no second pass
     uint64_t version_ = 1;
     uint64_t poseVersion_ = 1;
+    // The moves of the last few passes over parts of canvases, so hit tests refresh only the
+    // boxes under them.
+    struct MovedParts {
+        uint64_t after = 0;  // the pose version the pass left
+        std::vector<const Transform*> tops;
+    };
+    std::vector<MovedParts> movedParts_;
+    uint64_t forgottenMoves_ = 0;  // the latest pose version of a pass no longer kept
+    uint64_t lastFreeMove_ = 1;    // the pose version of the last move made outside such a pass
+    bool inPartialLayout_ = false;
     // What the last pass saw: the root canvases in order, the screen.
     std::vector<const Canvas*> lastRoots_;
     int lastScreenWidth_ = -1;
