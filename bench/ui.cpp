@@ -140,7 +140,8 @@ static void BM_UiFrameWithPointerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameWithPointerMove)->Unit(benchmark::kMicrosecond)->ComputeStatistics("max", Max);
 
-// One label's text changes each frame: its canvas is laid out again, the rest is as above.
+// One label's text changes each frame: only its row is laid out again (the row keeps its size),
+// and hit tests refresh only that row's boxes; the rest is as above.
 static void BM_UiFrameWithTextChange(benchmark::State& state) {
     Screen screen;
     auto& input = screen.world.GetOrCreateSystem<Engine::Input>();

@@ -28,7 +28,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Changed() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+    // The scale and the render mode reach everything under the root canvas.
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkCanvasLayoutDirty(transform());
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {

@@ -14,7 +14,7 @@ void ContentSizeFitter::Awake() {
 }
 
 void ContentSizeFitter::Changed() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkSizeDirty(transform());
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {

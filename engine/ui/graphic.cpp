@@ -24,6 +24,10 @@ void Graphic::SetLayoutDirty() const {
     if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
 }
 
+void Graphic::SetSizeDirty() const {
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkSizeDirty(transform());
+}
+
 void Graphic::SetRaycastTarget(bool v) {
     if (v == raycastTarget_) return;
     raycastTarget_ = v;

@@ -40,6 +40,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void SetLayoutDirty() const;
+    // A change of the size it reports to the layout, which hit tests never read.
+    void SetSizeDirty() const;
 
 private:
     Color color_ = Color::white();

@@ -7,7 +7,7 @@
 namespace Engine {
 
 void LayoutElement::Changed() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkSizeDirty(transform());
 }
 
 void LayoutElement::Set(float& field, float v) {

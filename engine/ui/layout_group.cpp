@@ -21,7 +21,7 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::SetDirty() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkSizeDirty(transform());
 }
 
 void LayoutGroup::SetPadding(const RectOffset& p) {

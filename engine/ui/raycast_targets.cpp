@@ -74,6 +74,17 @@ void RaycastTargets::RefreshBoxes() {
         if (t.boxed) t.box = t.rect->worldRect();
 }
 
+void RaycastTargets::RefreshBoxesUnder(const std::vector<const Transform*>& tops) {
+    for (Target& t : targets_) {
+        if (!t.boxed) continue;
+        for (const Transform* at = t.rect; at; at = at->parent())
+            if (std::find(tops.begin(), tops.end(), at) != tops.end()) {
+                t.box = t.rect->worldRect();
+                break;
+            }
+    }
+}
+
 bool RaycastTargets::PassesMasks(const Target& target, const Vector2& screenPosition) {
     for (uint32_t i = target.masksBegin; i < target.masksEnd; ++i) {
         const uint32_t m = maskChains_[i];
@@ -96,7 +107,12 @@ void RaycastTargets::Raycast(UiSystem& ui, const Vector2& screenPosition, bool a
         version_ = ui.version();
         poseVersion_ = ui.poseVersion();
     } else if (poseVersion_ != ui.poseVersion()) {
-        RefreshBoxes();
+        // After a pass over parts of a canvas only the boxes under those parts moved.
+        moved_.clear();
+        if (ui.MovedOnlyUnder(poseVersion_, moved_))
+            RefreshBoxesUnder(moved_);
+        else
+            RefreshBoxes();
         poseVersion_ = ui.poseVersion();
     }
     cameras_.clear();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/pointer_event_data.h"
@@ -40,6 +41,8 @@ private:
 
     void Rebuild(UiSystem& ui);
     void RefreshBoxes();
+    // Only the boxes of targets under these objects.
+    void RefreshBoxesUnder(const std::vector<const Transform*>& tops);
     bool PassesMasks(const Target& target, const Vector2& screenPosition);
 
     std::vector<Target> targets_;
@@ -48,6 +51,7 @@ private:
     std::vector<Canvas*> roots_;
     std::vector<const IUiCamera*> cameras_;  // per root, for the hit test under way
     std::vector<int8_t> maskHits_;           // per mask: unknown (-1), outside (0), inside (1)
+    std::vector<const Transform*> moved_;
     uint64_t version_ = 0;
     uint64_t poseVersion_ = 0;
 };

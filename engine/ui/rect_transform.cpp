@@ -179,7 +179,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 void RectTransform::MarkLayoutDirty() {
     if (!ui_) ui_ = world().TryGetSystem<UiSystem>();
-    if (ui_) ui_->MarkLayoutDirty(*this);
+    if (ui_) ui_->MarkRectDirty(*this);
 }
 
 void RectTransform::OnWorldPoseDirty() {

@@ -14,7 +14,7 @@ void SafeArea::Awake() {
 }
 
 void SafeArea::Changed() {
-    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkLayoutDirty(transform());
+    if (auto* ui = world().TryGetSystem<UiSystem>()) ui->MarkSizeDirty(transform());
 }
 
 void SafeArea::SetConformX(bool v) {

@@ -17,7 +17,7 @@ void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 std::string Text::plainText() const {
@@ -27,31 +27,31 @@ std::string Text::plainText() const {
 void Text::SetFontName(std::string name) {
     fontName_ = std::move(name);
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 void Text::SetFontSize(int size) {
     fontSize_ = size < 0 ? 0 : size;
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
     horizontalOverflow_ = m;
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 void Text::SetLineSpacing(float v) {
     lineSpacing_ = v;
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 void Text::SetSupportRichText(bool v) {
     supportRichText_ = v;
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 TextLayoutSettings Text::Settings(bool wrap) const {
@@ -96,7 +96,7 @@ void Text::Visit(FieldVisitor& v) {
     v.Field("richText", supportRichText_);
     if (!v.IsReading()) return;
     InvalidateMeasurements();
-    SetLayoutDirty();
+    SetSizeDirty();
 }
 
 }  // namespace Engine

@@ -93,12 +93,45 @@ void UiSystem::MarkLayoutDirty() {
     if (!inLayout_) allDirty_ = true;
 }
 
-void UiSystem::MarkLayoutDirty(const Transform& where) {
-    ++version_;
-    if (inLayout_ || allDirty_) return;
-    const Transform* root = &RootOf(where);
+namespace {
+constexpr size_t kMaxDirtyObjects = 256;
+}
+
+void UiSystem::MarkRootDirty(const Transform* root) {
     if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) == dirtyRoots_.end())
         dirtyRoots_.push_back(root);
+}
+
+void UiSystem::MarkLayoutDirty(const Transform& where) {
+    ++version_;
+    MarkChanged(where);
+}
+
+void UiSystem::MarkChanged(const Transform& where) {
+    if (inLayout_ || allDirty_) return;
+    const Transform* root = &RootOf(where);
+    if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) != dirtyRoots_.end()) return;
+    // A freed object's address may come back as a new one; the handle tells them apart.
+    if (dirtyObjectSet_.count(&where)) {
+        const bool same = std::any_of(dirtyObjects_.begin(), dirtyObjects_.end(),
+                                      [&](const DirtyObject& d) { return d.object.Get() == &where; });
+        if (same) return;
+    }
+    if (dirtyObjects_.size() >= kMaxDirtyObjects) {
+        for (const DirtyObject& d : dirtyObjects_) MarkRootDirty(d.root);
+        MarkRootDirty(root);
+        dirtyObjects_.clear();
+        dirtyObjectSet_.clear();
+        return;
+    }
+    dirtyObjects_.push_back({Ref<Transform>(const_cast<Transform*>(&where)), root});
+    dirtyObjectSet_.insert(&where);
+}
+
+void UiSystem::MarkCanvasLayoutDirty(const Transform& where) {
+    ++version_;
+    if (inLayout_ || allDirty_) return;
+    MarkRootDirty(&RootOf(where));
 }
 
 bool UiSystem::IsDirty(const Canvas& canvas) const {
@@ -127,26 +160,79 @@ void UiSystem::UpdateDirtyLayout() {
         MarkLayoutDirty();
     }
     if (!layoutDirty()) return;
-    std::vector<Canvas*> dirty;
-    for (Canvas* canvas : roots)
-        if (IsDirty(*canvas)) dirty.push_back(canvas);
-    RunLayout(dirty);
+    RunLayout(roots);
 }
 
-void UiSystem::RunLayout(const std::vector<Canvas*>& canvases) {
+void UiSystem::RunLayout(const std::vector<Canvas*>& roots) {
+    // Each changed object goes to the root canvas it is under; one that is a root canvas, or
+    // above one, lays out that canvas whole.
+    std::vector<std::vector<Transform*>> parts(roots.size());
+    for (const DirtyObject& d : dirtyObjects_) {
+        Transform* object = d.object.Get();
+        if (!object) continue;
+        for (size_t i = 0; i < roots.size(); ++i) {
+            const Transform& top = roots[i]->transform();
+            if (&RootOf(top) != &RootOf(*object)) continue;
+            if (object == &top || top.IsChildOf(*object))
+                MarkRootDirty(&RootOf(top));
+            else if (object->IsChildOf(top))
+                parts[i].push_back(object);
+        }
+    }
     const float w = static_cast<float>(input_.screenWidth());
     const float h = static_cast<float>(input_.screenHeight());
     inLayout_ = true;
-    for (Canvas* canvas : canvases) {
-        canvas->FitToScreen(w, h);
-        LayoutRebuilder::Rebuild(canvas->gameObject(), kinds_);
+    int visits = 0;
+    bool any = false;
+    bool whole = false;
+    std::vector<Transform*> laidOut;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        Canvas* canvas = roots[i];
+        if (IsDirty(*canvas)) {
+            canvas->FitToScreen(w, h);
+            visits += LayoutRebuilder::Rebuild(canvas->gameObject(), kinds_);
+            whole = true;
+        } else if (!parts[i].empty()) {
+            // Its moves are all under the parts it lays out, which hit tests are told below.
+            inPartialLayout_ = true;
+            visits += LayoutRebuilder::RebuildReached(canvas->transform(), parts[i], kinds_, &laidOut);
+            inPartialLayout_ = false;
+        } else {
+            continue;
+        }
+        any = true;
     }
     inLayout_ = false;
+    inPartialLayout_ = false;
     allDirty_ = false;
     dirtyRoots_.clear();
-    if (canvases.empty()) return;
+    dirtyObjects_.clear();
+    dirtyObjectSet_.clear();
+    if (!any) return;
+    lastLayoutVisits_ = visits;
     ++layoutPasses_;
-    ++version_;
+    // What a pass changes is where things are; the marks that brought it counted the rest.
+    if (whole) {
+        ++version_;
+        BumpPose();
+    } else {
+        inPartialLayout_ = true;
+        BumpPose();
+        constexpr size_t kKeptPasses = 8;
+        if (movedParts_.size() >= kKeptPasses) {
+            forgottenMoves_ = movedParts_.front().after;
+            movedParts_.erase(movedParts_.begin());
+        }
+        movedParts_.push_back({poseVersion_, {laidOut.begin(), laidOut.end()}});
+    }
+    inPartialLayout_ = false;
+}
+
+bool UiSystem::MovedOnlyUnder(uint64_t since, std::vector<const Transform*>& moved) const {
+    if (lastFreeMove_ > since || forgottenMoves_ > since) return false;
+    for (const MovedParts& pass : movedParts_)
+        if (pass.after > since) moved.insert(moved.end(), pass.tops.begin(), pass.tops.end());
+    return true;
 }
 
 void UiSystem::SetTextMeasurer(std::shared_ptr<ITextMeasurer> measurer) {

@@ -4,11 +4,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/ui_test_world.h"
 
 namespace {
@@ -108,6 +112,51 @@ TEST(RaycastTargets, HitTestsFollowEveryChange) {
         if (c.frame) s.w.world.Step(1);
         EXPECT_EQ(s.At(c.point), c.expected) << c.name;
     }
+}
+
+// A column at the top of the screen that fits its height to three rows, each an image around a
+// label; the first label can grow and push the rows below it down.
+struct Column {
+    UiWorld w;
+    std::vector<Engine::Text*> labels;
+    Column() {
+        auto& column = w.Rect("Column", nullptr, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+        column.SetPivot({0.5f, 1});
+        auto* group = column.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+        group->SetChildForceExpandHeight(false);
+        column.gameObject().AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+            Engine::FitMode::PreferredSize);
+        for (int i = 0; i < 3; ++i) {
+            auto& row = w.Box("Row" + std::to_string(i), &column, {0, 0}, {100, 100});
+            auto* rowGroup = row.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+            rowGroup->SetPadding({0, 600, 10, 10});
+            auto& label = w.Rect("Label" + std::to_string(i), &row, {0, 1}, {0, 1}, {0, 0}, {10, 10});
+            labels.push_back(label.gameObject().AddComponent<Engine::Text>());
+            labels.back()->SetText("Row");
+        }
+        w.world.Step(1);
+    }
+    // What the pointer hits down the screen's left half.
+    std::vector<std::string> Hits() {
+        std::vector<std::string> out;
+        for (float y = 1920; y > 1500; y -= 7) {
+            const auto hit = w.events().Raycast({300, y});
+            out.push_back(hit.isValid() ? hit.gameObject->name() : "");
+        }
+        return out;
+    }
+};
+
+TEST(RaycastTargets, AfterALabelGrowsItsRowTheRowsBelowAreHitWhereTheyNowAre) {
+    Column changed, fresh;
+    const auto before = changed.Hits();
+    changed.labels[0]->SetText("one\ntwo\nthree\nfour");
+    fresh.labels[0]->SetText("one\ntwo\nthree\nfour");
+    changed.w.world.Step(1);
+    fresh.w.Layout();
+    const auto after = changed.Hits();
+    EXPECT_NE(after, before) << "the rows moved";
+    EXPECT_EQ(after, fresh.Hits()) << "as hit tests of a screen laid out whole and never tested before";
 }
 
 }  // namespace
