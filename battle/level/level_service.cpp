@@ -49,7 +49,7 @@ void LevelService::Setup(std::shared_ptr<ILevelCollection> collection) {
 
 void LevelService::LevelInPack() {
     int32_t pack = 0;
-    int32_t level = save_.CurrentLevel;
+    int32_t level = save_->CurrentLevel;
     if (!collection_) {
         currentPack_ = 0;
         levelInPack_ = 0;
@@ -79,19 +79,19 @@ void LevelService::LevelInPack() {
 LevelSequenceInfo LevelService::CurrentSequenceInfo() const {
     LevelSequenceInfo info;
     info.pack = currentPack_;
-    info.id = save_.CurrentLevel;
+    info.id = save_->CurrentLevel;
     info.levelInPack = levelInPack_;
     info.totalLevelsInPack = collection_ ? collection_->GetPack(currentPack_).LevelsCount() : 0;
     info.loop = loop_;
-    info.levelsPlayed = save_.LevelsPlayed;
+    info.levelsPlayed = save_->LevelsPlayed;
     return info;
 }
 
 LevelInfo LevelService::GetLevelInfo(float progress, std::string levelName, std::string levelType) const {
     LevelInfo info;
     info.locationNumber = currentPack_ + 1;
-    info.levelsPlayed = save_.LevelsPlayed;
-    info.levelNumber = save_.CurrentLevel + 1;
+    info.levelsPlayed = save_->LevelsPlayed;
+    info.levelNumber = save_->CurrentLevel + 1;
     info.levelId = levelInPack_;
     info.loop = loop_;
     info.levelName = std::move(levelName);
@@ -109,7 +109,7 @@ LevelInfo LevelService::GetCurrentLevelInfo(float progress) const {
 }
 
 void LevelService::LevelStarted() {
-    SetLevelsPlayed(save_.LevelsPlayed + 1);
+    SetLevelsPlayed(save_->LevelsPlayed + 1);
     const LevelInfo info = GetCurrentLevelInfo(0.0f);
     Fire<Signals::LevelStarted>(info);
     OnLevelStarted.Invoke(info);
@@ -120,7 +120,7 @@ void LevelService::LevelFinished(int32_t levelAttempt) {
     Fire<Signals::LevelCompleted>(info);
     Fire<Signals::LevelWin>(info.levelNumber, levelAttempt);
     OnLevelFinished.Invoke(info);
-    SetCurrentLevel(save_.CurrentLevel + 1);
+    SetCurrentLevel(save_->CurrentLevel + 1);
     // The position is recomputed only when the next level loads, so this still names the old pack.
     OnLevelIterated.Invoke(GetCurrentLevelInfo(1.0f));
 }
@@ -138,18 +138,18 @@ void LevelService::LevelRestarted(float progress, const std::string& restartMeth
 }
 
 void LevelService::LevelLeaved() {
-    Fire<Signals::LevelLeaved>(GetCurrentLevelInfo(save_.SavedProgress), save_.SavedLevelTime);
+    Fire<Signals::LevelLeaved>(GetCurrentLevelInfo(save_->SavedProgress), save_->SavedLevelTime);
 }
 
 void LevelService::SetLevel(int32_t level) {
     SetCurrentLevel(level);
-    const LevelInfo info = GetCurrentLevelInfo(save_.SavedProgress);
+    const LevelInfo info = GetCurrentLevelInfo(save_->SavedProgress);
     Fire<Signals::LevelSet>(info);
     OnLevelSet.Invoke(info);
 }
 
 void LevelService::Deserialize(std::shared_ptr<LevelSaveData> save, Engine::DateTime) {
-    save_ = *save;
+    save_.Reset(std::move(save));
 }
 
 std::shared_ptr<LevelSaveData> LevelService::PrepareInitialSave() {

@@ -12,6 +12,7 @@
 #include "engine/di/signal_bus.h"
 #include "framework/game/signal_payloads.h"
 #include "persistence/game_saves/legacy_saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Bowfolk {
 
@@ -54,32 +55,33 @@ public:
     void SetLevel(int32_t level);
     void LevelContinue() { ++continues_; }
 
-    int32_t CurrentLevel() const { return save_.CurrentLevel; }
-    int32_t LevelsPlayed() const { return save_.LevelsPlayed; }
-    int32_t LastPack() const { return save_.LastPack; }
-    int32_t LastLevel() const { return save_.LastLevel; }
-    bool RestartLevel() const { return save_.RestartLevel; }
-    float SavedProgress() const { return save_.SavedProgress; }
-    float SavedLevelTime() const { return save_.SavedLevelTime; }
-    float SavedGameTime() const { return save_.SavedGameTime; }
-    bool IsNeedToSendEventOnStart() const { return save_.IsNeedToSendEventOnStart; }
+    int32_t CurrentLevel() const { return save_->CurrentLevel; }
+    int32_t LevelsPlayed() const { return save_->LevelsPlayed; }
+    int32_t LastPack() const { return save_->LastPack; }
+    int32_t LastLevel() const { return save_->LastLevel; }
+    bool RestartLevel() const { return save_->RestartLevel; }
+    float SavedProgress() const { return save_->SavedProgress; }
+    float SavedLevelTime() const { return save_->SavedLevelTime; }
+    float SavedGameTime() const { return save_->SavedGameTime; }
+    bool IsNeedToSendEventOnStart() const { return save_->IsNeedToSendEventOnStart; }
     // Each stores and asks for a save, also when the value is unchanged.
-    void SetCurrentLevel(int32_t value) { Store(save_.CurrentLevel, value); }
-    void SetLevelsPlayed(int32_t value) { Store(save_.LevelsPlayed, value); }
-    void SetLastPack(int32_t value) { Store(save_.LastPack, value); }
-    void SetLastLevel(int32_t value) { Store(save_.LastLevel, value); }
-    void SetRestartLevel(bool value) { Store(save_.RestartLevel, value); }
-    void SetSavedProgress(float value) { Store(save_.SavedProgress, value); }
-    void SetSavedLevelTime(float value) { Store(save_.SavedLevelTime, value); }
-    void SetSavedGameTime(float value) { Store(save_.SavedGameTime, value); }
-    void SetIsNeedToSendEventOnStart(bool value) { Store(save_.IsNeedToSendEventOnStart, value); }
+    void SetCurrentLevel(int32_t value) { Store(save_.Edit().CurrentLevel, value); }
+    void SetLevelsPlayed(int32_t value) { Store(save_.Edit().LevelsPlayed, value); }
+    void SetLastPack(int32_t value) { Store(save_.Edit().LastPack, value); }
+    void SetLastLevel(int32_t value) { Store(save_.Edit().LastLevel, value); }
+    void SetRestartLevel(bool value) { Store(save_.Edit().RestartLevel, value); }
+    void SetSavedProgress(float value) { Store(save_.Edit().SavedProgress, value); }
+    void SetSavedLevelTime(float value) { Store(save_.Edit().SavedLevelTime, value); }
+    void SetSavedGameTime(float value) { Store(save_.Edit().SavedGameTime, value); }
+    void SetIsNeedToSendEventOnStart(bool value) { Store(save_.Edit().IsNeedToSendEventOnStart, value); }
 
     // Events for the services that follow the level number.
     Engine::Event<const LevelInfo&> OnLevelStarted, OnLevelFinished, OnLevelFailed, OnLevelSet,
         OnLevelIterated;
     Engine::Event<const LevelInfo&, const std::string&> OnLevelRestarted;
 
-    std::shared_ptr<LevelSaveData> Serialize() override { return std::make_shared<LevelSaveData>(save_); }
+    // The record itself, shared with the document: the next change copies it first.
+    std::shared_ptr<LevelSaveData> Serialize() override { return save_.Snapshot(); }
     void Deserialize(std::shared_ptr<LevelSaveData> save, Engine::DateTime lastSaveTime) override;
 
 protected:
@@ -97,7 +99,7 @@ private:
     }
     bool ValidateCollection();
 
-    LevelSaveData save_;
+    Thornvale::Saves::SharedSaveRecord<LevelSaveData> save_;
     std::shared_ptr<Engine::SignalBus> signalBus_;
     std::shared_ptr<ILevelCollection> collection_;  // set only when it can number levels
     int32_t currentPack_ = 0;

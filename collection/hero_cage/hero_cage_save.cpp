@@ -3,34 +3,27 @@
 namespace Thornvale::Bowfolk::HeroCage::Save {
 
 void HeroCageSave::SetKeysCollected(int32_t value) {
-    keysCollected_ = value;
+    record_.Edit().KeysCollected = value;
     ScheduleSave();
 }
 
 void HeroCageSave::SetOpenedLocks(int32_t value) {
-    openedLocks_ = value;
+    record_.Edit().OpenedLocks = value;
     ScheduleSave();
 }
 
 void HeroCageSave::SetWasIntroduced(bool value) {
-    wasIntroduced_ = value;
+    record_.Edit().WasIntroduced = value;
     ScheduleSave();
 }
 
 std::shared_ptr<HeroCageSaveData> HeroCageSave::Serialize() {
-    auto save = std::make_shared<HeroCageSaveData>();
-    save->KeysCollected = keysCollected_;
-    save->OpenedLocks = openedLocks_;
-    save->WasIntroduced = wasIntroduced_;
-    return save;
+    // The record itself, shared with the document: the next change copies it first.
+    return record_.Snapshot();
 }
 
 void HeroCageSave::Deserialize(std::shared_ptr<HeroCageSaveData> save, Engine::DateTime /*lastSaveTime*/) {
-    const HeroCageSaveData fresh;
-    const HeroCageSaveData& from = save ? *save : fresh;
-    keysCollected_ = from.KeysCollected;
-    openedLocks_ = from.OpenedLocks;
-    wasIntroduced_ = from.WasIntroduced;
+    record_.Reset(std::move(save));
 }
 
 }  // namespace Thornvale::Bowfolk::HeroCage::Save

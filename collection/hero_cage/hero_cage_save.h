@@ -6,6 +6,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "persistence/game_saves/legacy_saveable_component.h"
 #include "persistence/saves/saveable.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Thornvale::Bowfolk::HeroCage::Save {
 
@@ -29,20 +30,18 @@ public:
 // key-value progress never had a cage, so the first record is always a fresh one.
 class HeroCageSave final : public Thornvale::Bowfolk::Save::LegacySaveableComponent<HeroCageSaveData> {
 public:
-    int32_t KeysCollected() const { return keysCollected_; }
+    int32_t KeysCollected() const { return record_->KeysCollected; }
     void SetKeysCollected(int32_t value);
-    int32_t OpenedLocks() const { return openedLocks_; }
+    int32_t OpenedLocks() const { return record_->OpenedLocks; }
     void SetOpenedLocks(int32_t value);
-    bool WasIntroduced() const { return wasIntroduced_; }
+    bool WasIntroduced() const { return record_->WasIntroduced; }
     void SetWasIntroduced(bool value);
 
     std::shared_ptr<HeroCageSaveData> Serialize() override;
     void Deserialize(std::shared_ptr<HeroCageSaveData> save, Engine::DateTime lastSaveTime) override;
 
 private:
-    int32_t keysCollected_ = 0;
-    int32_t openedLocks_ = 0;
-    bool wasIntroduced_ = false;
+    Thornvale::Saves::SharedSaveRecord<HeroCageSaveData> record_;
 };
 
 }  // namespace Thornvale::Bowfolk::HeroCage::Save

@@ -23,25 +23,24 @@ void PlayerStatsService::Initialize() {
 }
 
 void PlayerStatsService::OnUnitKilled() {
-    ++killedEnemiesCount_;
+    ++record_.Edit().KilledEnemiesCount;
     ScheduleSave();
     updatedEvent_.Invoke();
 }
 
 void PlayerStatsService::UpdateKilledEnemiesCount(int32_t count) {
-    killedEnemiesCount_ = count;
+    record_.Edit().KilledEnemiesCount = count;
     ScheduleSave();
     updatedEvent_.Invoke();
 }
 
 std::shared_ptr<PlayerStatsSaveData> PlayerStatsService::Serialize() {
-    auto save = std::make_shared<PlayerStatsSaveData>();
-    save->KilledEnemiesCount = killedEnemiesCount_;
-    return save;
+    // The record itself, shared with the document: the next change copies it first.
+    return record_.Snapshot();
 }
 
 void PlayerStatsService::Deserialize(std::shared_ptr<PlayerStatsSaveData> save, Engine::DateTime) {
-    killedEnemiesCount_ = save ? save->KilledEnemiesCount : 0;
+    record_.Reset(std::move(save));
 }
 
 }  // namespace PlayerStats

@@ -6,6 +6,7 @@
 #include "collection/player_stats/player_stats_save_data.h"
 #include "engine/core/connection.h"
 #include "persistence/saves/saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Engine {
 class SignalBus;
@@ -25,7 +26,7 @@ public:
     void Initialize() override;
 
     Engine::Event<>& UpdatedEvent() override { return updatedEvent_; }
-    int32_t KilledEnemiesCount() const override { return killedEnemiesCount_; }
+    int32_t KilledEnemiesCount() const override { return record_->KilledEnemiesCount; }
     void UpdateKilledEnemiesCount(int32_t count) override;
 
     std::shared_ptr<PlayerStatsSaveData> Serialize() override;
@@ -37,7 +38,7 @@ private:
     Engine::SignalBus* signalBus_ = nullptr;
     Engine::Connection unitKilled_;
     Engine::Event<> updatedEvent_;
-    int32_t killedEnemiesCount_ = 0;
+    Thornvale::Saves::SharedSaveRecord<PlayerStatsSaveData> record_;
 };
 
 }  // namespace PlayerStats

@@ -257,9 +257,47 @@ void SkinsService::OnBought(ISkin* skin, SkinBuySource source) {
     bought_.Invoke(skin, source);
 }
 
+namespace {
+
+bool SameId(const std::optional<std::string>& written, const ISkin* active) {
+    return active ? written && *written == active->ID() : !written;
+}
+
+bool SameEntry(const SkinSaveData& written, const ISkin& skin) {
+    return written.ID == skin.ID() && written.Bought == skin.Bought() &&
+           written.Unlocked == skin.Unlocked() && written.IsNew == skin.IsNew() &&
+           written.NewSkinPopupShown == skin.NewSkinPopupShown() &&
+           written.AdsWatchCount == skin.AdsWatchCount();
+}
+
+}  // namespace
+
+bool SkinsService::WrittenIsCurrent() const {
+    if (!written_) return false;
+    const SkinsSaveData& save = *written_;
+    if (!SameId(save.ActiveColorSkinID, activeColor_) ||
+        !SameId(save.ActiveArmamentSkinID, activeArmament_) ||
+        !SameId(save.ActiveProjectileTrailSkinID, activeTrail_) ||
+        save.NextUnlockedNotBoughtSkinIndex != nextIndex_ ||
+        save.Skins.size() != colors_.size() + armaments_.size() + trails_.size())
+        return false;
+    size_t i = 0;
+    const auto same = [&](const auto& skins) {
+        for (const auto& skin : skins)
+            if (!SameEntry(save.Skins[i++], *skin)) return false;
+        return true;
+    };
+    return same(colors_) && same(armaments_) && same(trails_);
+}
+
 std::shared_ptr<SkinsSaveData> SkinsService::Serialize() {
-    // A save written before the collection is built keeps what was loaded.
-    if (!built_ && loadedData_) return std::make_shared<SkinsSaveData>(*loadedData_);
+    // A save written before the collection is built keeps what was loaded; the loaded record is
+    // only ever replaced, never changed, so the document may share it.
+    if (!built_ && loadedData_) return loadedData_;
+    // The skins change one flag at a time and seldom: while every value still matches the record
+    // handed to the last save, that record is handed again instead of a new list of every skin.
+    // The records handed over are never changed: a change makes a new one.
+    if (WrittenIsCurrent()) return written_;
     auto save = std::make_shared<SkinsSaveData>();
     if (activeColor_) save->ActiveColorSkinID = activeColor_->ID();
     if (activeArmament_) save->ActiveArmamentSkinID = activeArmament_->ID();
@@ -268,12 +306,14 @@ std::shared_ptr<SkinsSaveData> SkinsService::Serialize() {
     for (const ISkin* skin : AllSkins())
         save->Skins.push_back({skin->ID(), skin->Bought(), skin->Unlocked(), skin->IsNew(),
                                skin->NewSkinPopupShown(), skin->AdsWatchCount()});
+    written_ = save;
     return save;
 }
 
 void SkinsService::Deserialize(std::shared_ptr<SkinsSaveData> save, Engine::DateTime) {
     loadedData_ = std::move(save);
     nextIndex_ = loadedData_ ? loadedData_->NextUnlockedNotBoughtSkinIndex : 0;
+    written_.reset();
 }
 
 }  // namespace Bowfolk::Skins

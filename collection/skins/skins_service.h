@@ -102,6 +102,8 @@ private:
     void UnlockTest(ISkin& skin);
     void UnlockPass();
     void RecordChange();
+    // Whether the record handed to the last save holds the collection's values now.
+    bool WrittenIsCurrent() const;
     void OnBought(ISkin* skin, SkinBuySource source);
     SkinsSettings* Settings() const;
 
@@ -115,6 +117,8 @@ private:
     ProjectileTrailSkin* activeTrail_ = nullptr;
     ISkin* selected_ = nullptr;
     std::shared_ptr<SkinsSaveData> loadedData_;
+    // The record handed to the last save, shared with its document and never changed after.
+    std::shared_ptr<SkinsSaveData> written_;
     int32_t nextIndex_ = 0;
     bool built_ = false;
 

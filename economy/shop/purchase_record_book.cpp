@@ -65,7 +65,8 @@ void PurchaseRecordBook::WriteRecords() {
 }
 
 bool PurchaseRecordBook::HasReceipt(const std::string& attempt) const {
-    return std::find(receipts_.begin(), receipts_.end(), attempt) != receipts_.end();
+    const std::vector<std::string>& receipts = receipts_->Attempts;
+    return std::find(receipts.begin(), receipts.end(), attempt) != receipts.end();
 }
 
 void PurchaseRecordBook::Open(const ResolvedPurchase& purchase) {
@@ -80,14 +81,14 @@ void PurchaseRecordBook::Cancel(const ResolvedPurchase& purchase) {
     const std::string& attempt = purchase.AttemptId();
     const size_t before = records_.size();
     std::erase_if(records_, [&](const Record& record) { return record.attempt == attempt; });
-    std::erase(receipts_, attempt);
+    if (HasReceipt(attempt)) std::erase(receipts_.Edit().Attempts, attempt);
     if (records_.size() != before) WriteRecords();
 }
 
 void PurchaseRecordBook::OpenRecord(std::string attempt, std::string item) {
     records_.push_back({attempt, std::move(item)});
     WriteRecords();
-    receipts_.push_back(std::move(attempt));
+    receipts_.Edit().Attempts.push_back(std::move(attempt));
     ScheduleSave();
 }
 
@@ -144,7 +145,7 @@ bool PurchaseRecordBook::CompletePending() {
         }
         if (HasReceipt(record.attempt)) continue;
         if (!GrantAgain(record)) continue;
-        receipts_.push_back(record.attempt);
+        receipts_.Edit().Attempts.push_back(record.attempt);
         ++recovered_;
         // Kept until a start finds the receipt on disk: the save with these goods is not written yet.
         kept.push_back(record);
@@ -162,23 +163,25 @@ bool PurchaseRecordBook::CompletePending() {
         if (prefs_) prefs_->Save();
     }
     // Receipts of this start's grants stay with their records; any other receipt has done its job.
-    const size_t before = receipts_.size();
-    std::erase_if(receipts_, [&](const std::string& attempt) {
+    const size_t before = receipts_->Attempts.size();
+    const auto done = [&](const std::string& attempt) {
         return std::none_of(records_.begin(), records_.end(),
                             [&](const Record& record) { return record.attempt == attempt; });
-    });
-    if (recovered_ > 0 || receipts_.size() != before) ScheduleSave();
+    };
+    // Only a change copies the record a save may still hold.
+    if (std::any_of(receipts_->Attempts.begin(), receipts_->Attempts.end(), done))
+        std::erase_if(receipts_.Edit().Attempts, done);
+    if (recovered_ > 0 || receipts_->Attempts.size() != before) ScheduleSave();
     return true;
 }
 
 std::shared_ptr<ShopPurchasesSaveData> PurchaseRecordBook::Serialize() {
-    auto data = std::make_shared<ShopPurchasesSaveData>();
-    data->Attempts = receipts_;
-    return data;
+    // The record itself, shared with the document: the next change copies it first.
+    return receipts_.Snapshot();
 }
 
 void PurchaseRecordBook::Deserialize(std::shared_ptr<ShopPurchasesSaveData> save, Engine::DateTime) {
-    receipts_ = save ? save->Attempts : std::vector<std::string>{};
+    receipts_.Reset(std::move(save));
 }
 
 void PurchaseRecordBook::OnPostLoad(Engine::TimeSpan, Engine::DateTime) {

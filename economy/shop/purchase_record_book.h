@@ -13,6 +13,7 @@
 #include "persistence/saves/save_component.h"
 #include "persistence/saves/save_context.h"
 #include "persistence/saves/saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Thornvale::Shop {
 
@@ -76,7 +77,7 @@ public:
         std::string item;
     };
     const std::vector<Record>& records() const { return records_; }
-    const std::vector<std::string>& receipts() const { return receipts_; }
+    const std::vector<std::string>& receipts() const { return receipts_->Attempts; }
     // Goods granted again by the completion of this run.
     int recoveredCount() const { return recovered_; }
 
@@ -97,7 +98,7 @@ private:
     std::shared_ptr<Saves::ISaveContext> saveContext_;
     std::vector<Record> records_;
     std::map<std::string, OutsideShopRecovery, std::less<>> recoveries_;
-    std::vector<std::string> receipts_;
+    Saves::SharedSaveRecord<ShopPurchasesSaveData> receipts_;
     // How many of the records were read at start-up (the rest are this run's).
     size_t fromEarlierRuns_ = 0;
     bool loaded_ = false;

@@ -16,7 +16,7 @@ bool IsUnsetOrEmpty(const std::optional<std::string>& version) {
 
 }  // namespace
 
-ForceUpdateSave::ForceUpdateSave() : data_(std::make_shared<ForceUpdateSaveData>()) {}
+ForceUpdateSave::ForceUpdateSave() = default;
 
 void ForceUpdateSave::Inject(Engine::Injector& injector) {
     SaveableComponent::Inject(injector);
@@ -34,18 +34,18 @@ int64_t ForceUpdateSave::UtcNowTicks() const {
 }
 
 void ForceUpdateSave::SetPendingTargetVersion(std::optional<std::string> version) {
-    data_->PendingTargetVersion = std::move(version);
+    data_.Edit().PendingTargetVersion = std::move(version);
     ScheduleSave();
 }
 
 void ForceUpdateSave::SetRewardedTargetVersion(std::optional<std::string> version) {
-    data_->RewardedTargetVersion = std::move(version);
+    data_.Edit().RewardedTargetVersion = std::move(version);
     ScheduleSave();
 }
 
 bool ForceUpdateSave::EnsureFirstLaunchTimeSet() {
     if (data_->FirstLaunchTimeTicks == 0) {
-        data_->FirstLaunchTimeTicks = UtcNowTicks();
+        data_.Edit().FirstLaunchTimeTicks = UtcNowTicks();
         ScheduleSave();
         return true;
     }
@@ -66,7 +66,7 @@ bool ForceUpdateSave::CanShowPromptAgain(float minIntervalHours) const {
 void ForceUpdateSave::MarkPromptShown(const std::optional<std::string>& targetVersion) {
     if (IsUnsetOrEmpty(targetVersion)) return;
     SetPendingTargetVersion(targetVersion);
-    data_->LastPromptShownTimeTicks = UtcNowTicks();
+    data_.Edit().LastPromptShownTimeTicks = UtcNowTicks();
     ScheduleSave();
 }
 
@@ -83,14 +83,13 @@ void ForceUpdateSave::MarkRewardClaimed() {
 }
 
 std::shared_ptr<ForceUpdateSaveData> ForceUpdateSave::Serialize() {
-    // A copy: the document is converted on a worker thread while the game goes on changing the
-    // record.
-    return std::make_shared<ForceUpdateSaveData>(*data_);
+    // Shared with the document, never changed under it: the next change copies it first.
+    return data_.Snapshot();
 }
 
 void ForceUpdateSave::Deserialize(std::shared_ptr<ForceUpdateSaveData> data,
                                   Engine::DateTime /*lastSaveTime*/) {
-    data_ = data ? std::move(data) : std::make_shared<ForceUpdateSaveData>();
+    data_.Reset(std::move(data));
 }
 
 }  // namespace Thornvale::ForceUpdate

@@ -9,6 +9,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "persistence/saves/save_component.h"
 #include "persistence/saves/saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Engine {
 class Injector;
@@ -49,7 +50,7 @@ public:
     // Reads the current UTC time from `now` instead of the time service.
     void UseClock(UtcTicks now) { now_ = std::move(now); }
 
-    const ForceUpdateSaveData& Data() const { return *data_; }
+    const ForceUpdateSaveData& Data() const { return data_.Get(); }
 
     const std::optional<std::string>& PendingTargetVersion() const { return data_->PendingTargetVersion; }
     void SetPendingTargetVersion(std::optional<std::string> version);
@@ -73,7 +74,7 @@ public:
 private:
     int64_t UtcNowTicks() const;
 
-    std::shared_ptr<ForceUpdateSaveData> data_;
+    Saves::SharedSaveRecord<ForceUpdateSaveData> data_;
     UtcTicks now_;
 };
 

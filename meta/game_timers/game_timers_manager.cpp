@@ -73,11 +73,12 @@ std::shared_ptr<GameTimer> GameTimersManager::GetTimer(TimerId id) {
     }
     const Engine::DateTime now = UtcNow();
     Engine::DateTime start = Engine::DateTime::MinValue;
-    if (auto stored = starts_.find(id); stored != starts_.end()) start = stored->second;
+    const auto& starts = record_->LastTimerStartsTimeStamps;
+    if (auto stored = starts.find(id); stored != starts.end()) start = stored->second;
     if (start == Engine::DateTime::MinValue) {
         // First asked for: the countdown starts now and is remembered for good.
         start = now;
-        starts_[id] = start;
+        record_.Edit().LastTimerStartsTimeStamps[id] = start;
         ScheduleSave();
     }
     auto timer = std::make_shared<GameTimer>(id, setup->Minutes, start, now);
@@ -95,14 +96,12 @@ std::shared_ptr<GameTimersManager::SaveData> GameTimersManager::PrepareInitialSa
 }
 
 std::shared_ptr<GameTimersManager::SaveData> GameTimersManager::Serialize() {
-    auto save = std::make_shared<SaveData>();
-    save->LastTimerStartsTimeStamps = starts_;
-    return save;
+    // The record itself, shared with the document: the next change copies it first.
+    return record_.Snapshot();
 }
 
 void GameTimersManager::Deserialize(std::shared_ptr<SaveData> save, Engine::DateTime) {
-    starts_.clear();
-    if (save) starts_ = save->LastTimerStartsTimeStamps;
+    record_.Reset(std::move(save));
 }
 
 void GameTimersManager::OnPostLoad(Engine::TimeSpan timeSinceSave, Engine::DateTime utcNow) {

@@ -6,6 +6,7 @@
 #include "engine/routines/coroutine.h"
 #include "meta/game_timers/game_timer.h"
 #include "persistence/game_saves/legacy_saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Bowfolk::Settings {
 class GameTimersSettings;
@@ -40,7 +41,9 @@ public:
     std::shared_ptr<GameTimer> GetTimer(TimerId id);
 
     // When each timer started; a timer not in it has not started.
-    const std::map<TimerId, Engine::DateTime>& lastTimerStartsTimeStamps() const { return starts_; }
+    const std::map<TimerId, Engine::DateTime>& lastTimerStartsTimeStamps() const {
+        return record_->LastTimerStartsTimeStamps;
+    }
 
     std::shared_ptr<SaveData> Serialize() override;
     void Deserialize(std::shared_ptr<SaveData> save, Engine::DateTime lastSaveTime) override;
@@ -60,7 +63,7 @@ private:
     std::shared_ptr<Engine::IClock> clock_;
     // Shared with the ticking routine, which must not outlive it.
     std::shared_ptr<Timers> timers_ = std::make_shared<Timers>();
-    std::map<TimerId, Engine::DateTime> starts_;
+    Thornvale::Saves::SharedSaveRecord<SaveData> record_;
     Engine::Coroutine ticking_;
 };
 

@@ -20,26 +20,24 @@ void PlayerPrefsMutator::Initialize() {
 void PlayerPrefsMutator::CompleteMutation() {
     // A visible trace of the one-time move, for players' reports.
     if (haveOldSave_)
-        Engine::Log::Info("[PlayerPrefsMutator] Progress from the old key-value store ({} levels played) is now in the save",
-                          prefs_->GetInt(kLevelsPlayedKey, 0));
-    mutationCompleted_ = true;
-    hasMutated_ = true;
-    mutationSerializationVersion_ = currentSerializationVersion_;
+        Engine::Log::Info(
+            "[PlayerPrefsMutator] Progress from the old key-value store ({} levels played) is now in the "
+            "save",
+            prefs_->GetInt(kLevelsPlayedKey, 0));
+    PlayerPrefsAdapterSaveData& record = record_.Edit();
+    record.MutationCompleted = true;
+    record.HasMutated = true;
+    record.MutationSerializationVersion = currentSerializationVersion_;
     ScheduleSave();
 }
 
 std::shared_ptr<PlayerPrefsAdapterSaveData> PlayerPrefsMutator::Serialize() {
-    auto save = std::make_shared<PlayerPrefsAdapterSaveData>();
-    save->HasMutated = hasMutated_;
-    save->MutationCompleted = mutationCompleted_;
-    save->MutationSerializationVersion = mutationSerializationVersion_;
-    return save;
+    // The record itself, shared with the document: the next change copies it first.
+    return record_.Snapshot();
 }
 
 void PlayerPrefsMutator::Deserialize(std::shared_ptr<PlayerPrefsAdapterSaveData> save, Engine::DateTime) {
-    hasMutated_ = save->HasMutated;
-    mutationCompleted_ = save->MutationCompleted;
-    mutationSerializationVersion_ = save->MutationSerializationVersion;
+    record_.Reset(std::move(save));
 }
 
 }  // namespace Thornvale::Bowfolk::Save

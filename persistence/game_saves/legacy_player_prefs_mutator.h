@@ -5,6 +5,7 @@
 
 #include "engine/io/prefs.h"
 #include "persistence/saves/saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Thornvale::Bowfolk::Save {
 
@@ -41,9 +42,9 @@ public:
     void Initialize() override;
 
     bool HaveOldSave() const { return haveOldSave_; }
-    bool MutationCompleted() const { return mutationCompleted_; }
-    bool MutationRequired() const { return haveOldSave_ && !mutationCompleted_; }
-    int32_t mutationSerializationVersion() const { return mutationSerializationVersion_; }
+    bool MutationCompleted() const { return record_->MutationCompleted; }
+    bool MutationRequired() const { return haveOldSave_ && !record_->MutationCompleted; }
+    int32_t mutationSerializationVersion() const { return record_->MutationSerializationVersion; }
 
     // Marks the move done under the current save format version and asks for a save.
     void CompleteMutation();
@@ -56,9 +57,7 @@ private:
     std::shared_ptr<Engine::Prefs> prefs_;
     int32_t currentSerializationVersion_ = 1;
     bool haveOldSave_ = false;
-    bool mutationCompleted_ = false;
-    bool hasMutated_ = false;
-    int32_t mutationSerializationVersion_ = 0;
+    Saves::SharedSaveRecord<PlayerPrefsAdapterSaveData> record_;
 };
 
 }  // namespace Thornvale::Bowfolk::Save

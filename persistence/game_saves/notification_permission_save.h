@@ -9,6 +9,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "persistence/game_saves/legacy_saveable_component.h"
 #include "persistence/saves/save_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Thornvale::Bowfolk::Notifications {
 
@@ -39,16 +40,15 @@ public:
     // The question was answered or closed.
     void OnLaterClicked();
 
-    int32_t promptShownCount() const { return promptShownCount_; }
-    int32_t totalCollectionCount() const { return totalCollectionCount_; }
+    int32_t promptShownCount() const { return record_->PromptShownCount; }
+    int32_t totalCollectionCount() const { return record_->TotalCollectionCount; }
 
     std::shared_ptr<NotificationPermissionSaveData> Serialize() override;
     void Deserialize(std::shared_ptr<NotificationPermissionSaveData> save,
                      Engine::DateTime lastSaveTime) override;
 
 private:
-    int32_t promptShownCount_ = 0;
-    int32_t totalCollectionCount_ = 0;
+    Thornvale::Saves::SharedSaveRecord<NotificationPermissionSaveData> record_;
 };
 
 }  // namespace Thornvale::Bowfolk::Notifications

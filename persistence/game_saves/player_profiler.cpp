@@ -32,14 +32,14 @@ void PlayerProfiler::Initialize() {
 }
 
 void PlayerProfiler::OnPurchaseSucceeded() {
-    ++purchasesCount_;
+    ++record_.Edit().PurchasesCount;
     ScheduleSave();
 }
 
 void PlayerProfiler::Tick() {
     if (!initializationCompleted_ || !isFocused_ || !world_) return;
     const float dt = world_->time().unscaledDeltaTime();
-    playtime_ += dt;
+    record_.Edit().Playtime += dt;
     saveTimer_ += dt;
     if (saveTimer_ >= kSaveTimer) {
         ScheduleSave();
@@ -48,15 +48,12 @@ void PlayerProfiler::Tick() {
 }
 
 std::shared_ptr<PlayerProfilerSaveData> PlayerProfiler::Serialize() {
-    auto save = std::make_shared<PlayerProfilerSaveData>();
-    save->PurchasesCount = purchasesCount_;
-    save->Playtime = playtime_;
-    return save;
+    // The record itself, shared with the document: the next change copies it first.
+    return record_.Snapshot();
 }
 
 void PlayerProfiler::Deserialize(std::shared_ptr<PlayerProfilerSaveData> save, Engine::DateTime) {
-    purchasesCount_ = save ? save->PurchasesCount : 0;
-    playtime_ = save ? save->Playtime : 0.0f;
+    record_.Reset(std::move(save));
 }
 
 }  // namespace Bowfolk::PlayerProfiler

@@ -7,6 +7,7 @@
 #include "engine/di/signal_bus.h"
 #include "framework/services/i_application_events_tracker.h"
 #include "persistence/saves/saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 
 namespace Bowfolk::PlayerProfiler {
 
@@ -47,9 +48,9 @@ public:
     void Initialize() override;
     void Tick() override;
 
-    int32_t PurchasesCount() const override { return purchasesCount_; }
-    float Playtime() const override { return playtime_; }
-    bool IsFirstLaunch() const override { return playtime_ == 0.0f; }
+    int32_t PurchasesCount() const override { return record_->PurchasesCount; }
+    float Playtime() const override { return record_->Playtime; }
+    bool IsFirstLaunch() const override { return record_->Playtime == 0.0f; }
 
     void OnPurchaseSucceeded();
     void OnInitializationCompleted() { initializationCompleted_ = true; }
@@ -66,8 +67,7 @@ private:
     Engine::Connection initializationSubscription_;
     Engine::Connection focusSubscription_;
 
-    int32_t purchasesCount_ = 0;
-    float playtime_ = 0;
+    Thornvale::Saves::SharedSaveRecord<PlayerProfilerSaveData> record_;
     bool initializationCompleted_ = false;
     // Read from the app when the profiler initialises.
     bool isFocused_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "framework/game/level_signals.h"
+#include "tests/persistence/saves/record_json.h"
 
 namespace {
 
@@ -200,6 +201,31 @@ TEST(LevelService, TheFirstSaveTakesOldProgressOnlyWhileTheMoveIsPending) {
     fresh.Deserialize(copy, Engine::DateTime::MinValue);
     EXPECT_EQ(fresh.CurrentLevel(), 25);
     EXPECT_EQ(fresh.SavedGameTime(), 812.5f);
+}
+
+TEST(LevelService, ASaveWritesEveryFieldAndKeepsWhatItWasHandedWhenTheLevelMovesOn) {
+    LevelService service;
+    service.SetCurrentLevel(41);
+    service.SetLevelsPlayed(57);
+    service.SetLastPack(3);
+    service.SetLastLevel(6);
+    service.SetRestartLevel(true);
+    service.SetSavedProgress(0.625f);
+    service.SetSavedLevelTime(48.5f);
+    service.SetSavedGameTime(3601.25f);
+    service.SetIsNeedToSendEventOnStart(true);
+    const std::string written =
+        R"({"CurrentLevel":41,"LevelsPlayed":57,"LastPack":3,"LastLevel":6,"RestartLevel":true,)"
+        R"("SavedProgress":0.625,"SavedLevelTime":48.5,"SavedGameTime":3601.25,"IsNeedToSendEventOnStart":true})";
+    const auto handed = service.Serialize();
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written);
+    EXPECT_EQ(service.Serialize(), handed) << "unchanged: the same record again, no copy";
+
+    service.LevelStarted();
+    service.SetCurrentLevel(42);
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written) << "the handed record never changes";
+    EXPECT_EQ(service.Serialize()->CurrentLevel, 42);
+    EXPECT_EQ(service.Serialize()->LevelsPlayed, 58);
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ TEST(HeroCageSave, TheRecordIsItsThreeValuesByName) {
     EXPECT_EQ(writer.document(),
               Engine::Json::parse(R"({"KeysCollected": 4, "OpenedLocks": 1, "WasIntroduced": true})"));
     EXPECT_EQ(HeroCageSaveData::kSaveKey, "HeroCage");
+    // Handed to the save as it is, and never changed after: a change makes a new record.
+    const auto handed = save.Serialize();
+    EXPECT_EQ(save.Serialize(), handed);
+    save.SetKeysCollected(5);
+    EXPECT_EQ(handed->KeysCollected, 4);
+    EXPECT_EQ(save.Serialize()->KeysCollected, 5);
     save.Deserialize(nullptr, {});
     EXPECT_EQ(save.KeysCollected(), 0);
     EXPECT_FALSE(save.WasIntroduced());

@@ -89,7 +89,12 @@ TEST(PlayerStatsService, SettingTheCountLowersItTooAndIsSaved) {
 TEST(PlayerStatsService, WritesItsRecordAsOneNumber) {
     PlayerStats::PlayerStatsService service;
     service.UpdateKilledEnemiesCount(7);
-    EXPECT_EQ(service.Serialize()->KilledEnemiesCount, 7);
+    const auto handed = service.Serialize();
+    EXPECT_EQ(handed->KilledEnemiesCount, 7);
+    EXPECT_EQ(service.Serialize(), handed) << "unchanged: the same record again, no copy";
+    service.UpdateKilledEnemiesCount(8);
+    EXPECT_EQ(handed->KilledEnemiesCount, 7) << "the handed record never changes";
+    EXPECT_EQ(service.Serialize()->KilledEnemiesCount, 8);
     auto stored = std::make_shared<PlayerStats::PlayerStatsSaveData>();
     stored->KilledEnemiesCount = 12;
     service.Deserialize(stored, {});

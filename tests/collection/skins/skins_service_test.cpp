@@ -12,6 +12,7 @@
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_writer.h"
 #include "tests/collection/skins/skins_test_support.h"
+#include "tests/persistence/saves/record_json.h"
 
 namespace {
 
@@ -374,6 +375,37 @@ TEST(SkinsService, ASaveWrittenBeforeStartUpEndsKeepsWhatWasLoaded) {
     EXPECT_EQ(early->ActiveColorSkinID, std::optional<std::string>("GreenSkin"));
     ASSERT_EQ(early->Skins.size(), 1u);
     EXPECT_TRUE(early->Skins[0].Bought);
+}
+
+TEST(SkinsService, ASaveWritesEverySkinAndKeepsWhatItWasHandedWhenASkinChanges) {
+    SkinsRig rig;
+    AddSmallCatalogue(rig);
+    rig.Start();
+    rig.SetGold(60);
+    ASSERT_TRUE(rig.shop->TryBuy(rig.Shared("Death"), SkinBuySource::Offer).Result());
+    rig.service->SelectSkin(rig.Skin("GreenSkin"));
+    rig.Skin("GreenSkin")->SetAdsWatchCount(2);
+    const std::string written =
+        R"({"ActiveColorSkinID":"BlueSkin","ActiveArmamentSkinID":"Death",)"
+        R"("ActiveProjectileTrailSkinID":"DefaultProjectileTrail","NextUnlockedNotBoughtSkinIndex":0,"Skins":[)"
+        R"({"ID":"BlueSkin","Bought":true,"Unlocked":true,"IsNew":false,"NewSkinPopupShown":true,"AdsWatchCount":0},)"
+        R"({"ID":"GreenSkin","Bought":false,"Unlocked":false,"IsNew":false,"NewSkinPopupShown":false,"AdsWatchCount":2},)"
+        R"({"ID":"Archer","Bought":true,"Unlocked":true,"IsNew":false,"NewSkinPopupShown":true,"AdsWatchCount":0},)"
+        R"({"ID":"Death","Bought":true,"Unlocked":true,"IsNew":false,"NewSkinPopupShown":true,"AdsWatchCount":0},)"
+        R"({"ID":"DefaultProjectileTrail","Bought":true,"Unlocked":true,"IsNew":false,"NewSkinPopupShown":true,"AdsWatchCount":0},)"
+        R"({"ID":"FrostProjectileTrail","Bought":false,"Unlocked":false,"IsNew":false,"NewSkinPopupShown":false,"AdsWatchCount":0}]})";
+    const auto handed = rig.service->Serialize();
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written);
+    EXPECT_EQ(rig.service->Serialize(), handed) << "unchanged: the same record again, no new list";
+
+    // Changed through the service, and on a skin itself behind the service's back.
+    rig.service->ActivateSkin(rig.Skin("Archer"));
+    const auto afterEquip = rig.service->Serialize();
+    EXPECT_EQ(afterEquip->ActiveArmamentSkinID, std::optional<std::string>("Archer"));
+    rig.Skin("FrostProjectileTrail")->SetAdsWatchCount(1);
+    EXPECT_EQ(rig.service->Serialize()->Skins[5].AdsWatchCount, 1);
+    EXPECT_EQ(afterEquip->Skins[5].AdsWatchCount, 0);
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written) << "the handed record never changes";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "tests/economy/shop/purchase_world.h"
 #include "tests/engine/io/temp_directory.h"
+#include "tests/persistence/saves/record_json.h"
 
 namespace {
 
@@ -123,6 +124,28 @@ TEST(PurchaseRecordBook, ARecordOfAnItemTheCatalogueLostIsOneErrorAndDropped) {
     EXPECT_EQ(game.goods().arrows, 1);
     ASSERT_EQ(game.book().records().size(), 1u);
     EXPECT_EQ(game.book().records()[0].attempt, "4567");
+}
+
+TEST(PurchaseRecordBook, ASaveWritesTheReceiptsAndKeepsWhatItWasHandedWhenTheyChange) {
+    Thornvale::Shop::PurchaseRecordBook book(nullptr, nullptr);
+    auto loaded = std::make_shared<Thornvale::Shop::ShopPurchasesSaveData>();
+    loaded->Attempts = {"3f2a", "9bc1", "77d0"};
+    book.Deserialize(loaded, Engine::DateTime::MinValue);
+    const std::string written = R"({"Attempts":["3f2a","9bc1","77d0"]})";
+    const auto handed = book.Serialize();
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written);
+    EXPECT_EQ(book.Serialize(), handed) << "unchanged: the same record again, no copy";
+
+    const std::string added = book.OpenOutsideShop("god", "Thor:1");
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written) << "an added receipt stays out of it";
+    EXPECT_EQ(book.Serialize()->Attempts.size(), 4u);
+    const auto withAdded = book.Serialize();
+    // The completion drops every receipt without a record: only this run's purchase has one.
+    EXPECT_TRUE(book.CompletePending());
+    EXPECT_EQ(book.receipts(), std::vector<std::string>{added});
+    EXPECT_EQ(withAdded->Attempts.size(), 4u) << "a cleared receipt stays in what was handed";
+    EXPECT_EQ(TestSupport::RecordJson(*handed), written);
+    EXPECT_EQ(loaded->Attempts.size(), 3u) << "the loaded record is not changed either";
 }
 
 }  // namespace

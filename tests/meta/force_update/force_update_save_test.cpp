@@ -77,8 +77,10 @@ TEST(ForceUpdateSave, WhatIsWrittenIsACopyTheGameGoesOnChanging) {
     ForceUpdateSave save;
     save.SetPendingTargetVersion("1.1");
     const auto written = save.Serialize();
+    EXPECT_EQ(save.Serialize(), written) << "unchanged: the same record again, no copy";
     save.SetPendingTargetVersion("1.2");
     EXPECT_EQ(written->PendingTargetVersion, "1.1");
+    EXPECT_EQ(save.Serialize()->PendingTargetVersion, "1.2");
 }
 
 TEST(ForceUpdateSave, ARecordOfTheWrongShapeKeepsWhatReadsAndNoRecordStartsFresh) {

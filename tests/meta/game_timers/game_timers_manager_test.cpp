@@ -92,6 +92,17 @@ TEST(GameTimersManager, ASaleStartsWhenFirstAskedAndRunsOnAcrossARestartUntilItI
     }
 }
 
+TEST(GameTimersManager, AStartAfterASaveLeavesTheRecordHandedToThatSave) {
+    TimersRun run;
+    run.clock.now = DateTime(2026, 3, 7, 10, 0, 0, Engine::DateTimeKind::Utc);
+    run.Load(std::make_shared<GameTimersManager::SaveData>());
+    const auto handed = run.manager.Serialize();
+    EXPECT_EQ(run.manager.Serialize(), handed) << "unchanged: the same record again, no copy";
+    ASSERT_NE(run.manager.GetTimer(TimerId::TrollSale), nullptr);
+    EXPECT_TRUE(handed->LastTimerStartsTimeStamps.empty()) << "the handed record never changes";
+    EXPECT_EQ(run.manager.Serialize()->LastTimerStartsTimeStamps.at(TimerId::TrollSale), run.clock.now);
+}
+
 TEST(GameTimersManager, TheLastSecondRaisesTimeOverOnceAndTheTimerStaysAtZero) {
     TimersRun run(1);
     run.clock.now = DateTime(2026, 3, 7, 10, 0, 0, Engine::DateTimeKind::Utc);

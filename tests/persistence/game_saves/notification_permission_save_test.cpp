@@ -57,6 +57,10 @@ TEST(NotificationPermissionSave, TheCountsGoIntoTheSaveAndComeBackWithoutNegativ
     NotificationPermissionSave next;
     next.Deserialize(data, {});
     EXPECT_TRUE(next.ShouldShow()) << "one answer and the second collection";
+    EXPECT_EQ(next.Serialize(), data) << "the loaded record handed on as it is";
+    next.IncrementCollection();
+    EXPECT_EQ(data->TotalCollectionCount, 2) << "a record handed over never changes";
+    EXPECT_EQ(next.Serialize()->TotalCollectionCount, 3);
 
     auto broken = std::make_shared<NotificationPermissionSaveData>();
     broken->PromptShownCount = -4;
@@ -64,6 +68,8 @@ TEST(NotificationPermissionSave, TheCountsGoIntoTheSaveAndComeBackWithoutNegativ
     next.Deserialize(broken, {});
     EXPECT_EQ(next.promptShownCount(), 0);
     EXPECT_EQ(next.totalCollectionCount(), 0);
+    EXPECT_EQ(next.Serialize()->PromptShownCount, 0);
+    EXPECT_EQ(broken->PromptShownCount, -4) << "mended in a copy, not in the loaded document";
     EXPECT_FALSE(next.ShouldShow());
 }
 

@@ -86,8 +86,14 @@ TEST(PlayerProfiler, CountsPurchasesAndTakesTheStoredValuesBack) {
     stored->PurchasesCount = 7;
     profiler->Deserialize(stored, {});
     EXPECT_FALSE(profiler->IsFirstLaunch());
-    EXPECT_EQ(profiler->Serialize()->PurchasesCount, 7);
-    EXPECT_EQ(profiler->Serialize()->Playtime, 0.5f);
+    const auto handed = profiler->Serialize();
+    EXPECT_EQ(handed->PurchasesCount, 7);
+    EXPECT_EQ(handed->Playtime, 0.5f);
+    EXPECT_EQ(profiler->Serialize(), handed) << "unchanged: the same record again, no copy";
+    rig.signalBus().Fire<Bowfolk::PlayerProfiler::PurchaseSucceeded>();
+    EXPECT_EQ(handed->PurchasesCount, 7) << "the handed record never changes";
+    EXPECT_EQ(profiler->Serialize()->PurchasesCount, 8);
+    EXPECT_EQ(stored->PurchasesCount, 7) << "nor does the loaded one";
 }
 
 }  // namespace
