@@ -80,7 +80,7 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
     bool isTransform_ = false;
-    size_t behaviourIndex_ = SIZE_MAX;
+    bool live_ = false;  // in the world's list of what the frame calls
     size_t pendingStartIndex_ = SIZE_MAX;
 };
 

@@ -56,6 +56,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         }
         old->parent_ = nullptr;
         world().RegisterComponent(*newTransform);
+        world().ForgetComponent(*old);
         world().objectTable_->Unregister(old->handle_);
         components_[0] = std::move(component);  // frees the old transform
         transform_ = newTransform;

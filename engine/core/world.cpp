@@ -95,14 +95,66 @@ void World::Frame() {
 }
 
 void World::CallStartedBehaviours(void (Component::*callback)()) {
-    // Components added during the loop wait for the next frame; destroyed ones leave holes.
+    // Components added during the loop wait for the next frame; ones that leave during it leave
+    // holes. One that comes back during it (enabled again) is called if its turn is still to come,
+    // so when the list was inserted into, the loop finds its place again by the last id it called.
     ++iteratingBehaviours_;
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*callback)();
+    const int64_t addedFrom = nextInstanceId_;
+    uint64_t shape = liveReshapes_;
+    int64_t lastOrder = 0;  // instance ids start at 1
+    for (size_t i = 0;; ++i) {
+        if (shape != liveReshapes_) {
+            shape = liveReshapes_;
+            i = static_cast<size_t>(
+                std::upper_bound(live_.begin(), live_.end(), lastOrder,
+                                 [](int64_t order, const LiveEntry& e) { return order < e.order; }) -
+                live_.begin());
+        }
+        if (i >= live_.size() || live_[i].order >= addedFrom) break;
+        lastOrder = live_[i].order;
+        if (Component* c = live_[i].component) (c->*callback)();
     }
     --iteratingBehaviours_;
+}
+
+void World::UpdateLive(Component& c) {
+    const bool live = !c.isTransform_ && c.started_ && c.isActiveAndEnabled();
+    if (live == c.live_) return;
+    if (!live) {
+        LeaveLive(c);
+        return;
+    }
+    c.live_ = true;
+    const int64_t order = c.instanceId_;
+    if (live_.empty() || live_.back().order < order) {
+        live_.push_back({order, &c});
+        return;
+    }
+    const auto it = std::lower_bound(live_.begin(), live_.end(), order,
+                                     [](const LiveEntry& e, int64_t o) { return e.order < o; });
+    if (it != live_.end() && it->order == order) {
+        // Its own place, left earlier this frame.
+        it->component = &c;
+        --liveHoles_;
+        return;
+    }
+    live_.insert(it, {order, &c});
+    ++liveReshapes_;
+}
+
+void World::LeaveLive(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    const auto it = std::lower_bound(live_.begin(), live_.end(), c.instanceId_,
+                                     [](const LiveEntry& e, int64_t o) { return e.order < o; });
+    if (it == live_.end() || it->component != &c) return;
+    it->component = nullptr;
+    ++liveHoles_;
+}
+
+void World::ForgetComponent(Component& c) {
+    LeaveLive(c);
+    for (const auto& list : typedLists_) list->Forget(c);
 }
 
 void World::Step(int frames) {
@@ -135,10 +187,7 @@ void World::RegisterObject(Object& object) {
 
 void World::RegisterComponent(Component& c) {
     RegisterObject(c);
-    if (!c.isTransform_) {
-        c.behaviourIndex_ = behaviours_.size();
-        behaviours_.push_back(&c);
-    }
+    for (const auto& list : typedLists_) list->Offer(c);
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
@@ -219,6 +268,7 @@ void World::DeliverActivation(GameObject& go, bool active) {
 void World::DeliverEnable(Component& c) {
     if (c.enableDelivered_ || c.isTransform_) return;
     c.enableDelivered_ = true;
+    UpdateLive(c);
     c.OnEnable();
     if (c.enableDelivered_) QueueStart(c);
 }
@@ -226,6 +276,7 @@ void World::DeliverEnable(Component& c) {
 void World::DeliverDisable(Component& c) {
     if (!c.enableDelivered_) return;
     c.enableDelivered_ = false;
+    LeaveLive(c);
     c.OnDisable();
 }
 
@@ -247,6 +298,7 @@ void World::RunPendingStarts() {
             c->pendingStartIndex_ = SIZE_MAX;
             if (c->started_ || !c->isActiveAndEnabled()) continue;  // queued again on its next enable
             c->started_ = true;
+            UpdateLive(*c);
             c->Start();
         }
         startingBatch_.clear();
@@ -264,10 +316,13 @@ void World::Destroy(Object* object) {
     object->destroyPending_ = true;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // The whole subtree stops receiving callbacks now, and goes at the end of the frame.
-        go->VisitHierarchy(true, [](const GameObject& g) {
+        go->VisitHierarchy(true, [this](const GameObject& g) {
             const_cast<GameObject&>(g).destroyPending_ = true;
+            for (const auto& c : g.components_) LeaveLive(*c);
             return true;
         });
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        LeaveLive(*c);
     }
     destroyQueue_.push_back(object->handle_);
 }
@@ -278,7 +333,7 @@ void World::DestroyImmediate(Object* object) {
         World& w;
         // Amortised: only once half the list is holes, so a loop of destroys stays linear.
         ~CompactAfter() {
-            if (w.behaviourHoles_ * 2 > w.behaviours_.size()) w.CompactBehaviours();
+            if (w.liveHoles_ * 2 > w.live_.size()) w.CompactBehaviours();
         }
     } compactAfter{*this};
     if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -324,6 +379,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     std::vector<ObjectHandle> handles;
     for (GameObject* g : subtree) {
         g->destroyPending_ = true;
+        for (const auto& c : g->components_) LeaveLive(*c);
         handles.push_back(g->handle_);
     }
     auto alive = [&](size_t i) { return objectTable_->Resolve(handles[i]) == subtree[i]; };
@@ -367,10 +423,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
         if (!alive(i)) continue;
         for (auto& c : g->components_) {
             componentDestroyed_.Invoke(*c);
-            if (c->behaviourIndex_ != SIZE_MAX) {
-                behaviours_[c->behaviourIndex_] = nullptr;
-                ++behaviourHoles_;
-            }
+            ForgetComponent(*c);
             ForgetPendingStart(*c);
             objectTable_->Unregister(c->handle_);
         }
@@ -401,10 +454,7 @@ void World::DestroyComponentNow(Component& c) {
     if (objectTable_->Resolve(h) != &c) return;
     c.connections_.Clear();
     componentDestroyed_.Invoke(c);
-    if (c.behaviourIndex_ != SIZE_MAX) {
-        behaviours_[c.behaviourIndex_] = nullptr;
-        ++behaviourHoles_;
-    }
+    ForgetComponent(c);
     ForgetPendingStart(c);
     objectTable_->Unregister(c.handle_);
     auto& list = go.components_;
@@ -428,15 +478,10 @@ void World::ForgetPendingStart(Component& c) {
 }
 
 void World::CompactBehaviours() {
-    if (behaviourHoles_ == 0 || iteratingBehaviours_ > 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < behaviours_.size(); ++r) {
-        if (!behaviours_[r]) continue;
-        behaviours_[r]->behaviourIndex_ = w;
-        behaviours_[w++] = behaviours_[r];
-    }
-    behaviours_.resize(w);
-    behaviourHoles_ = 0;
+    if (liveHoles_ == 0 || iteratingBehaviours_ > 0) return;
+    std::erase_if(live_, [](const LiveEntry& e) { return e.component == nullptr; });
+    liveHoles_ = 0;
+    ++liveReshapes_;
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -130,6 +131,23 @@ public:
         });
         return out;
     }
+    // Every component of type T not yet freed, inactive and disabled ones too, in the order they
+    // were attached. Kept as components come and go, so code that runs every frame need not walk
+    // the scenes; the first call for a type gathers the ones already there. Read it and let go:
+    // freeing a component changes it.
+    template <typename T>
+    const std::vector<T*>& ComponentsOfType() {
+        static_assert(std::is_base_of_v<Component, T>);
+        for (const auto& list : typedLists_)
+            if (list->type == std::type_index(typeid(T))) return static_cast<TypedList<T>&>(*list).Items();
+        auto created = std::make_unique<TypedList<T>>();
+        TypedList<T>& ref = *created;
+        for (const auto& go : objects_)
+            for (const auto& c : go->components_) ref.Offer(*c);
+        ref.SortByAttachOrder();
+        typedLists_.push_back(std::move(created));
+        return ref.Items();
+    }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         auto all = FindObjectsOfType<T>(includeInactive);
@@ -183,6 +201,71 @@ private:
     friend class Component;
     friend class Transform;
 
+    // The components of one type, by instance id (which grows with every attach); a freed one
+    // leaves a hole that goes the next time the list is read.
+    struct TypedListBase {
+        explicit TypedListBase(std::type_index t) : type(t) {}
+        virtual ~TypedListBase() = default;
+        virtual void Offer(Component& c) = 0;
+        virtual void Forget(const Component& c) = 0;
+        std::type_index type;
+        std::vector<int64_t> ids;
+        size_t holes = 0;
+    };
+    template <typename T>
+    struct TypedList final : TypedListBase {
+        TypedList() : TypedListBase(std::type_index(typeid(T))) {}
+        void Offer(Component& c) override {
+            if (auto* t = dynamic_cast<T*>(&c)) {
+                items.push_back(t);
+                ids.push_back(c.GetInstanceID());
+            }
+        }
+        void SortByAttachOrder() {
+            std::vector<size_t> order(items.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ids[a] < ids[b]; });
+            std::vector<T*> sortedItems;
+            std::vector<int64_t> sortedIds;
+            for (size_t i : order) {
+                sortedItems.push_back(items[i]);
+                sortedIds.push_back(ids[i]);
+            }
+            items.swap(sortedItems);
+            ids.swap(sortedIds);
+        }
+        const std::vector<T*>& Items() {
+            if (holes > 0) {
+                size_t w = 0;
+                for (size_t r = 0; r < items.size(); ++r) {
+                    if (!items[r]) continue;
+                    items[w] = items[r];
+                    ids[w++] = ids[r];
+                }
+                items.resize(w);
+                ids.resize(w);
+                holes = 0;
+            }
+            return items;
+        }
+        void Forget(const Component& c) override {
+            const auto it = std::lower_bound(ids.begin(), ids.end(), c.GetInstanceID());
+            if (it == ids.end() || *it != c.GetInstanceID()) return;
+            T*& slot = items[static_cast<size_t>(it - ids.begin())];
+            if (!slot) return;
+            slot = nullptr;
+            ++holes;
+        }
+        std::vector<T*> items;
+    };
+
+    // A started behaviour the frame calls (active, enabled, not being destroyed), by its instance
+    // id: the frame calls them in the order they were attached.
+    struct LiveEntry {
+        int64_t order;
+        Component* component;  // null: left, the hole goes at the end of the frame
+    };
+
     void RegisterObject(Object& object);
     void RegisterComponent(Component& component);
     void DeliverActivation(GameObject& go, bool active);
@@ -200,6 +283,11 @@ private:
     void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
     void CompactBehaviours();
     void ForgetPendingStart(Component& c);
+    // Puts the component in or takes it out of the live list, after a change of what decides it.
+    void UpdateLive(Component& c);
+    void LeaveLive(Component& c);
+    // A component is being freed: it leaves every list that names it.
+    void ForgetComponent(Component& c);
 
     WorldOptions options_;
     std::shared_ptr<IClock> clock_;
@@ -213,8 +301,12 @@ private:
     Event<Transform&> hierarchyChanged_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;
-    size_t behaviourHoles_ = 0;
+    std::vector<LiveEntry> live_;
+    size_t liveHoles_ = 0;
+    // Counts inserts into the middle of the live list and compactions, after which a loop over it
+    // finds its place again by instance id.
+    uint64_t liveReshapes_ = 0;
+    std::vector<std::unique_ptr<TypedListBase>> typedLists_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startingBatch_;
     int iteratingBehaviours_ = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -375,6 +378,187 @@ TEST(WorldLifecycle, EveryEnabledComponentIsDisabledBeforeItIsDestroyed) {
         }
         EXPECT_EQ(Without(journal, "Update"),
                   (std::vector<std::string>{"Dot.Awake", "Dot.OnEnable", "Dot.OnDisable", "Dot.OnDestroy"}));
+    }
+}
+
+// Notes its object's name each Update and LateUpdate; the frame's journal is compared with what
+// a walk over every component would call.
+class Probe : public Engine::Component {
+public:
+    explicit Probe(std::vector<std::string>* journal) : journal_(journal) {}
+
+protected:
+    void Update() override { journal_->push_back(gameObject().name()); }
+    void LateUpdate() override { journal_->push_back(gameObject().name() + ".late"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+// Runs a case's step during its Update: attached first it acts before every probe is called,
+// attached last after them.
+class Actor : public Engine::Component {
+public:
+    std::function<void()> act;
+
+protected:
+    void Update() override {
+        if (act) act();
+        act = nullptr;
+    }
+};
+
+// What a walk over every component in attach order would call now.
+std::vector<std::string> ScanForUpdates(World& world) {
+    std::vector<Probe*> probes = world.FindObjectsOfType<Probe>(true);
+    std::sort(probes.begin(), probes.end(),
+              [](const Probe* a, const Probe* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::vector<std::string> out;
+    for (const Probe* p : probes)
+        if (p->HasStarted() && p->isActiveAndEnabled()) out.push_back(p->gameObject().name());
+    return out;
+}
+
+std::vector<std::string> Updates(const std::vector<std::string>& journal) {
+    return Without(journal, ".late");
+}
+
+TEST(WorldFrameCalls, TheCalledBehavioursStayRightThroughActivationDeactivationAndDestruction) {
+    // In attach order: first (actor), a and b under the parent "pa", c, d, then last (actor).
+    struct Objects {
+        World& world;
+        std::vector<std::string>& journal;
+        GameObject* pa;
+        std::map<std::string, Probe*> probe;
+        GameObject& go(const std::string& name) const { return probe.at(name)->gameObject(); }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Objects&)> setup;  // after the first frame
+        std::function<void(Objects&)> early;  // during the next frame's Update, before the probes
+        std::function<void(Objects&)> late;   // and after them
+        std::vector<std::string> frame2;
+        std::vector<std::string> frame3;
+    };
+    const std::vector<std::string> all{"a", "b", "c", "d"};
+    const std::vector<Case> cases{
+        {"nothing changes", {}, {}, {}, all, all},
+        {"a component disabled before its turn",
+         {},
+         [](Objects& o) { o.probe["c"]->SetEnabled(false); },
+         {},
+         {"a", "b", "d"},
+         {"a", "b", "d"}},
+        {"its object deactivated before its turn",
+         {},
+         [](Objects& o) { o.go("c").SetActive(false); },
+         {},
+         {"a", "b", "d"},
+         {"a", "b", "d"}},
+        {"a parent deactivated", {}, [](Objects& o) { o.pa->SetActive(false); }, {}, {"c", "d"}, {"c", "d"}},
+        {"a parent activated again",
+         [](Objects& o) { o.pa->SetActive(false); },
+         [](Objects& o) { o.pa->SetActive(true); },
+         {},
+         all,
+         all},
+        {"destroyed mid-frame",
+         {},
+         [](Objects& o) { o.world.Destroy(&o.go("c")); },
+         {},
+         {"a", "b", "d"},
+         {"a", "b", "d"}},
+        {"its component destroyed mid-frame",
+         {},
+         [](Objects& o) { o.world.Destroy(o.probe["b"]); },
+         {},
+         {"a", "c", "d"},
+         {"a", "c", "d"}},
+        {"destroyed at once mid-frame",
+         {},
+         [](Objects& o) { o.world.DestroyImmediate(&o.go("c")); },
+         {},
+         {"a", "b", "d"},
+         {"a", "b", "d"}},
+        {"a parent destroyed mid-frame",
+         {},
+         [](Objects& o) { o.world.Destroy(o.pa); },
+         {},
+         {"c", "d"},
+         {"c", "d"}},
+        {"added during the loop",
+         {},
+         [](Objects& o) { o.world.CreateGameObject("e")->AddComponent<Probe>(&o.journal); },
+         {},
+         all,
+         {"a", "b", "c", "d", "e"}},
+        {"enabled again before its turn",
+         [](Objects& o) { o.probe["c"]->SetEnabled(false); },
+         [](Objects& o) { o.probe["c"]->SetEnabled(true); },
+         {},
+         all,
+         all},
+        {"enabled again before its turn, after its place was tidied",
+         [](Objects& o) {
+             o.probe["c"]->SetEnabled(false);
+             o.world.Frame();
+         },
+         [](Objects& o) { o.probe["c"]->SetEnabled(true); },
+         {},
+         all,
+         all},
+        {"disabled and enabled again before its turn",
+         {},
+         [](Objects& o) {
+             o.probe["c"]->SetEnabled(false);
+             o.probe["c"]->SetEnabled(true);
+         },
+         {},
+         all,
+         all},
+        {"enabled again after its turn",
+         [](Objects& o) {
+             o.go("a").SetActive(false);
+             o.world.Frame();
+         },
+         {},
+         [](Objects& o) { o.go("a").SetActive(true); },
+         {"b", "c", "d"},
+         all},
+        {"disabled after its turn",
+         {},
+         {},
+         [](Objects& o) { o.probe["b"]->SetEnabled(false); },
+         all,
+         {"a", "c", "d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;
+        World world;
+        auto* first = world.CreateGameObject("first")->AddComponent<Actor>();
+        Objects o{world, journal, world.CreateGameObject("pa"), {}};
+        for (const char* name : {"a", "b"})
+            o.probe[name] = world.CreateGameObject(name, &o.pa->transform())->AddComponent<Probe>(&journal);
+        for (const char* name : {"c", "d"})
+            o.probe[name] = world.CreateGameObject(name)->AddComponent<Probe>(&journal);
+        auto* last = world.CreateGameObject("last")->AddComponent<Actor>();
+        world.Frame();
+        if (c.setup) c.setup(o);
+        if (c.early) first->act = [&] { c.early(o); };
+        if (c.late) last->act = [&] { c.late(o); };
+        journal.clear();
+        world.Frame();
+        EXPECT_EQ(Updates(journal), c.frame2);
+        // LateUpdate calls what a walk would, once the Update's changes are made.
+        std::vector<std::string> late;
+        for (const auto& e : journal)
+            if (e.ends_with(".late")) late.push_back(e.substr(0, e.size() - 5));
+        EXPECT_EQ(late, ScanForUpdates(world));
+        journal.clear();
+        world.Frame();
+        EXPECT_EQ(Updates(journal), c.frame3);
+        EXPECT_EQ(Updates(journal), ScanForUpdates(world));
     }
 }
 
