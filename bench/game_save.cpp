@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "bench/headless_session.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "game/game_session.h"
@@ -42,13 +43,7 @@ void AtTheMenu(benchmark::State& state, Measure measure) {
         return;
     }
     {
-        Bowfolk::GameSessionOptions options;
-        options.runtime.headless = true;
-        options.runtime.dataDirOverride = pattern;
-        options.runtime.assetsDir = BOWFOLK_ASSET_DIR;
-        options.runtime.logToFile = false;
-        options.runtime.seed = 1;
-        auto session = Bowfolk::GameSession::Start(std::move(options));
+        auto session = BenchSupport::StartHeadless(pattern);
         if (!session || !session->RunUntilStarted(kFrameLimit) ||
             !session->world().RunUntil(
                 [&] { return session->runtime().sceneLoadFailed() || BattleSceneUp(*session); },

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "battle/level/level.h"
+#include "bench/headless_session.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
 #include "engine/core/world.h"
@@ -57,13 +58,7 @@ void BM_Level1WinReplay(benchmark::State& state) {
         std::filesystem::remove_all(pattern);
         std::filesystem::create_directories(pattern);
         const auto start = std::chrono::steady_clock::now();
-        Bowfolk::GameSessionOptions options;
-        options.runtime.headless = true;
-        options.runtime.dataDirOverride = pattern;
-        options.runtime.assetsDir = BOWFOLK_ASSET_DIR;
-        options.runtime.logToFile = false;
-        options.runtime.seed = 1;
-        auto session = Bowfolk::GameSession::Start(std::move(options));
+        auto session = BenchSupport::StartHeadless(pattern);
         if (!session) {
             state.SkipWithError("the game did not start");
             break;
