@@ -137,16 +137,16 @@ protected:
     // The flow's script on `data`, with the kill's variable when one is given.
     GameRun Play(const fs::path& data, const std::string& kill = {}) {
         const fs::path script = fs::path(BOWFOLK_SOURCE_DIR) / "tests/scripts" / GetParam().script;
+        return Launch(data, "--script '" + script.string() + "'", kill);
+    }
+    // A plain start: it completes what a killed run left, lands and quits.
+    GameRun Start(const fs::path& data) { return Launch(data, "", ""); }
+    // The test build's game headless with seed 1 on `data`, started from the test's folder.
+    GameRun Launch(const fs::path& data, const std::string& arguments, const std::string& kill) {
         return AppTestSupport::Run(
             "cd '" + dir_.path().string() + "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + kill +
             " '" + BOWFOLK_EXECUTABLE + "' --assets '" + BOWFOLK_SOURCE_DIR + "/data' --data-dir '" +
-            data.string() + "' --headless --seed 1 --script '" + script.string() + "' 2>&1");
-    }
-    // A plain start: it completes what a killed run left, lands and quits.
-    GameRun Start(const fs::path& data, const std::string& kill = {}) {
-        return AppTestSupport::Run("cd '" + dir_.path().string() + "' && SDL_AUDIODRIVER=dummy " + kill +
-                                   " '" + BOWFOLK_EXECUTABLE + "' --assets '" + BOWFOLK_SOURCE_DIR +
-                                   "/data' --data-dir '" + data.string() + "' --headless --seed 1 2>&1");
+            data.string() + "' --headless --seed 1 " + arguments + " 2>&1");
     }
     Engine::Testing::TempDirectory dir_;
 };
