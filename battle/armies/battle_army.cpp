@@ -133,7 +133,7 @@ void BattleArmy::ResetFormation() {
         for (Warrior* w : small->Units()) target->AddUnit(w, false);
         merged.push_back(small);
     }
-    for (const auto& g : merged) g->OnDestroyed.Invoke();
+    for (const auto& g : merged) g->Dissolve();
 }
 
 bool BattleArmy::CastleIsDead(const std::vector<Engine::Ref<Unit>>& units) {
@@ -143,8 +143,7 @@ bool BattleArmy::CastleIsDead(const std::vector<Engine::Ref<Unit>>& units) {
 
 Engine::Routine BattleArmy::AttackCastleRoutine(std::vector<Engine::Ref<Unit>> enemyCastleBowfolk,
                                                 int32_t directionFactor) {
-    Engine::Log::Info("AttackCastleRoutine() - enemyCastleBowfolk.Count = {}",
-                      enemyCastleBowfolk.size());
+    Engine::Log::Info("AttackCastleRoutine() - enemyCastleBowfolk.Count = {}", enemyCastleBowfolk.size());
     std::vector<std::shared_ptr<BattleGroup>> groups = groups_;
     if (directionFactor > 0) std::reverse(groups.begin(), groups.end());
     for (const auto& g : groups) {

@@ -42,6 +42,8 @@ public:
     // As AddUnit with placement, the slot offset taken from `position`; OnAddUnit is not raised.
     void AddUnitWithPosition(Warrior* warrior, const Engine::Vector3& position);
     void UnitDied(Warrior* warrior);
+    // Its men have joined another group: the group is gone as if wiped out (raises OnDestroyed).
+    void Dissolve() { OnDestroyed.Invoke(); }
     // Health = MaxHealth = round(power x 2 / 3) and FightDamage = round(power - health), each
     // clamped to 1 .. 2147483647, power = powerWeight x unitPower; halves go to the even neighbour.
     void SetPower(float unitPower);

@@ -18,10 +18,8 @@ bool NavMeshWarrior::Setup(Warrior& warrior) {
     if (Engine::CapsuleCollider* capsule = warrior.capsule()) agent->SetRadius(2.0f * capsule->radius());
     agent->Warp(transform().position());
     syncCoroutine_ = Engine::StartCoroutine(*this, SyncRoutine());
-    Engine::Ref<NavMeshWarrior> self(this);
-    warriorDied_ = warrior.OnDead().Subscribe([self] {
-        if (NavMeshWarrior* proxy = self.Get()) proxy->OnDead();
-    });
+    // The proxy holds the connection, so the handler goes with it.
+    warriorDied_ = warrior.OnDead().Subscribe([this] { OnDead(); });
     return true;
 }
 

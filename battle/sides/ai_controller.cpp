@@ -28,6 +28,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine.h"
+#include "engine/routines/owner.h"
 #include "engine/routines/routine_waits.h"
 #include "framework/ui/content_loader.h"
 #include "persistence/game_configs/abilities_config.h"
@@ -80,10 +81,10 @@ void AIController::SetupController(const LevelTemplate& levelTemplate) {
             levelInPack, contentLoader_ ? "" : " loader");
         return;
     }
-    Engine::Ref<AIController> self(this);
-    contentLoader_->Get<Engine::GameObject>(id, [self, id](Engine::GameObject* loaded) {
-        if (AIController* side = self.Get()) side->OnContentLoaded(id, loaded);
-    });
+    // The loader may answer after the side is gone.
+    contentLoader_->Get<Engine::GameObject>(
+        id,
+        Engine::Owner(*this).Bind([this, id](Engine::GameObject* loaded) { OnContentLoaded(id, loaded); }));
 }
 
 void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* loaded) {

@@ -263,10 +263,9 @@ void Unit::SubscribeToDestructionBody(DestructionBody* body) {
     destructionBodyConnection_.Disconnect();
     destructionBody_ = body;
     if (!body) return;
-    Engine::Ref<Unit> self(this);
-    destructionBodyConnection_ = body->OnBreakPiece().Subscribe([self] {
-        if (Unit* unit = self.Get())
-            if (Engine::Rigidbody* rb = unit->body()) rb->WakeUp();
+    // The unit holds the connection, so the handler goes with it.
+    destructionBodyConnection_ = body->OnBreakPiece().Subscribe([this] {
+        if (Engine::Rigidbody* rb = this->body()) rb->WakeUp();
     });
 }
 

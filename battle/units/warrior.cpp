@@ -63,10 +63,8 @@ void Warrior::Visit(Engine::FieldVisitor& v) {
 void Warrior::Awake() {
     Defence* defence = shield_.Get();
     if (!defence) return;
-    Engine::Ref<Warrior> self(this);
-    shieldBroke_ = defence->OnBroke().Subscribe([self](const DamageInfo& hit) {
-        if (Warrior* warrior = self.Get()) warrior->ShieldOnBroke(hit);
-    });
+    // The warrior holds the connection, so the handler goes with it.
+    shieldBroke_ = defence->OnBroke().Subscribe([this](const DamageInfo& hit) { ShieldOnBroke(hit); });
     ShieldUp();
 }
 
@@ -136,10 +134,8 @@ void Warrior::MoveTo(const Engine::Vector3& target, float speed) {
     if (FreezeMoves() >= 1) return;
     if (!gameObject().activeInHierarchy()) return;
     IsMoving = true;
-    Engine::Ref<Warrior> self(this);
-    Engine::StartCoroutine(*this, MoveRoutine(target, speed, true, [self] {
-        if (Warrior* w = self.Get()) w->IsMoving = false;
-    }));
+    // The routine is the warrior's own and ends with it, so its callback never outlives it.
+    Engine::StartCoroutine(*this, MoveRoutine(target, speed, true, [this] { IsMoving = false; }));
 }
 
 void Warrior::GroupUp(const Engine::Vector3& target, float speed) {

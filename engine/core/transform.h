@@ -20,7 +20,7 @@ public:
     const char* TypeName() const override { return "Transform"; }
 
     Transform* parent() const { return parent_; }
-    // Keeps the world pose by default, as the engine the game was written for does.
+    // Keeps the world pose by default, so a re-parented object stays where it is seen.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
     const std::vector<Transform*>& children() const { return children_.items(); }

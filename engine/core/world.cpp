@@ -26,7 +26,7 @@ World::World(WorldOptions options)
     keep->isLoaded_ = true;
     dontDestroyScene_ = keep.get();
     scenes_.push_back(std::move(keep));
-    // A world always has an active scene, as the engine does before the first load.
+    // A world always has an active scene, even before the first load, so objects made early have a home.
     activeScene_ = &CreateScene("Untitled", -1);
 }
 

@@ -74,7 +74,7 @@ public:
     bool IsSleeping() const;
     void WakeUp();
     void Sleep();
-    // Radians per second; the default 7 as in the engine the game was written for.
+    // Radians per second, 7 by default: fast enough for a tumbling piece, slow enough to stay stable.
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void SetMaxAngularVelocity(float value);
     int solverIterations() const { return solverIterations_; }

@@ -1,23 +1,18 @@
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "engine/io/prefs.h"
+#include "tests/engine/io/temp_directory.h"
 #include "tests/fuzz/fuzz_targets.h"
 
 namespace {
 
 // One folder for the whole run: the file is rewritten for every input.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk-fuzz-prefs-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    // Made on first use and removed with its files when the program ends.
+    static const Engine::Testing::TempDirectory folder("bowfolk-fuzz-prefs");
+    return folder.path();
 }
 
 }  // namespace

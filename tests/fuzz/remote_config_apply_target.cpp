@@ -1,11 +1,8 @@
 // The input is the remote value of one config; the pipeline applies it as at start-up (its meta
 // checked, the config filled, the value cached), then a second start reads the cache it left.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "persistence/configs/config_pipeline.h"
 #include "persistence/configs/config_value_converters.h"
 #include "persistence/configs/json_config_filler.h"
+#include "tests/engine/io/temp_directory.h"
 #include "tests/fuzz/fuzz_targets.h"
 #include "tests/persistence/configs/sample_configs.h"
 
@@ -34,13 +32,9 @@ public:
 };
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bowfolk-fuzz-remote-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    // Made on first use and removed with its files when the program ends.
+    static const Engine::Testing::TempDirectory folder("bowfolk-fuzz-remote");
+    return folder.path();
 }
 
 // One start: the pipeline over a fresh config, reading and leaving the cache in `prefs`.

@@ -23,7 +23,6 @@
 #include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
-#include "battle/stand_ins/advertiser_stand_in.h"
 #include "collection/contracts/i_statues_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -38,6 +37,7 @@
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "screens/contracts/i_menu_tutorial_service.h"
+#include "tests/battle/level/banner_recording_advertiser.h"
 #include "tests/battle/level/level_test_support.h"
 
 namespace BattleTestSupport {
@@ -93,7 +93,8 @@ public:
     std::shared_ptr<Bowfolk::ThemeHolder> themes = std::make_shared<Bowfolk::ThemeHolder>();
     std::shared_ptr<Bowfolk::PlayerCastleHolder> castles = std::make_shared<Bowfolk::PlayerCastleHolder>();
     std::shared_ptr<Bowfolk::TutorialsSettings> tutorials = std::make_shared<Bowfolk::TutorialsSettings>();
-    std::shared_ptr<Bowfolk::AdvertiserStandIn> advertiser = std::make_shared<Bowfolk::AdvertiserStandIn>();
+    std::shared_ptr<Bowfolk::BannerRecordingAdvertiser> advertiser =
+        std::make_shared<Bowfolk::BannerRecordingAdvertiser>();
     std::shared_ptr<FakeMenuServices> menu = std::make_shared<FakeMenuServices>();
     std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages =
         std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();

@@ -128,7 +128,7 @@ TEST(Level, TheFirstLevelAndAFastRestartStartAtOnceAndOtherLevelsOpenTheMenu) {
         ASSERT_NE(w.player->Castle(), nullptr);
         EXPECT_TRUE(w.player->Castle()->activeSelf());
         EXPECT_EQ(w.advertiser->bannerRequests().front(),
-                  (Bowfolk::AdvertiserStandIn::BannerRequest{false, -1}));
+                  (Bowfolk::BannerRecordingAdvertiser::BannerRequest{false, -1}));
         EXPECT_EQ(w.advertiser->bannerRequests().size(), c.direct ? 2u : 1u);
     }
 }

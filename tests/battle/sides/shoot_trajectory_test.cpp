@@ -35,7 +35,7 @@ constexpr float kW = 1080.0f, kH = 1920.0f;
 const Vector2 kCentre(kW / 2.0f, kH / 2.0f);
 
 // The aim on a 1080 x 1920 screen with its five lines, a signal bus that records DragEnd, and
-// the tuning a test gives it (the Part's defaults unless set).
+// the tuning a test gives it (the aim's defaults unless set).
 struct AimField {
     explicit AimField(const std::string& tuning = "{}") {
         Engine::Log::SetConsoleEnabled(false);
@@ -298,7 +298,7 @@ TEST(ShootTrajectory, EveryEnemyCastleOfTheFirstLandIsInReachOfTheScenesTuning) 
         return path.Evaluate(t).x;
     };
     EXPECT_GE(carry(maxPower), distance) << "farthest enemy castle " << distance << " away";
-    EXPECT_LT(carry(20.0f), distance) << "the Part's default power would fall short";
+    EXPECT_LT(carry(20.0f), distance) << "the default power would fall short";
 }
 
 }  // namespace

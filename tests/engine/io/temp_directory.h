@@ -13,8 +13,8 @@ namespace Engine::Testing {
 // A fresh folder under the system's temporary directory, removed with everything in it at the end.
 class TempDirectory {
 public:
-    TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bowfolk-io-XXXXXX").string();
+    explicit TempDirectory(const std::string& prefix = "bowfolk-io") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }

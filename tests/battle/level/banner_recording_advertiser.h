@@ -6,9 +6,9 @@
 
 namespace Bowfolk {
 
-// Advertising for a player who sees no ads yet, until the ads facade is bound: it shows
-// nothing and only records the banner requests, in order, for whoever wants to check them.
-class AdvertiserStandIn final : public IAdvertiser {
+// Advertising for the level tests: it shows nothing and only records the banner requests, in
+// order, for the tests to check.
+class BannerRecordingAdvertiser final : public IAdvertiser {
 public:
     // One banner request: shown for a level (level ≥ 0) or hidden (level -1).
     struct BannerRequest {
