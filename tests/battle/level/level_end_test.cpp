@@ -99,36 +99,6 @@ struct RecordingBackpack final : Thornvale::Wallet::IBackpack {
     std::vector<Thornvale::Wallet::Money> added;
 };
 
-// A won level pays the balance's gems only when its template asks for them; a template that
-// leaves withGems out (a remote value, a new level) pays none.
-TEST(LevelEnd, TheWinPaysGemsOnlyWhenTheLevelsTemplateAsksForThem) {
-    const struct {
-        const char* templateJson;
-        Thornvale::Wallet::Amount gems;
-    } cases[] = {{R"({"levelName": "P0_2"})", 0},
-                 {R"({"levelName": "P0_2", "withGems": false})", 0},
-                 {R"({"levelName": "P0_2", "withGems": true})", 7}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.templateJson);
-        LevelWorld w;
-        auto backpack = std::make_shared<RecordingBackpack>();
-        w.project.Bind<Thornvale::Wallet::IBackpack>().FromInstance(backpack);
-        w.balanceConfig->GemsForLevel = 7;
-        auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
-        config->LevelTemplates.resize(3);
-        ASSERT_TRUE(Engine::ReadJsonText(c.templateJson, config->LevelTemplates[1]));
-        w.collection->LevelPacks[0].UseConfig(config, config->LevelTemplates);
-        PlayUntilTheFirstTurn(w, 1);
-        ASSERT_EQ(w.level->CurrentTemplate().LevelName(), "P0_2");
-
-        w.ai->Lose();
-        w.world.Step(135);
-        ASSERT_EQ(w.level->state(), Bowfolk::Signals::LevelState::Win);
-        EXPECT_EQ(backpack->GetAmountOf(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>()),
-                  c.gems);
-    }
-}
-
 // Keeps every balance in the preferences under its currency's save name, as the game's wallet
 // does, so the preferences hold what a frame's commit writes.
 struct PrefsWallet final : Thornvale::Wallet::IWallet {
@@ -174,6 +144,42 @@ struct PrefsWallet final : Thornvale::Wallet::IWallet {
     Engine::Event<> updated;
     Engine::Event<const Thornvale::Wallet::ICurrencyType&> changed;
 };
+
+// A won level pays the balance's gems only when its template asks for them, into the backpack the
+// win screen shows and into the wallet's stored balance; a template that leaves withGems out (a
+// remote value, a new level) pays none.
+TEST(LevelEnd, TheWinPaysGemsOnlyWhenTheLevelsTemplateAsksForThem) {
+    const struct {
+        const char* templateJson;
+        Thornvale::Wallet::Amount gems;
+    } cases[] = {{R"({"levelName": "P0_2"})", 0},
+                 {R"({"levelName": "P0_2", "withGems": false})", 0},
+                 {R"({"levelName": "P0_2", "withGems": true})", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateJson);
+        Engine::Testing::TempDirectory dir;
+        auto prefs = std::make_shared<Engine::Prefs>(dir.path() / "prefs.json");
+        prefs->SetInt("G_PlayerGems", 3);  // gems from before, which the win adds to
+        LevelWorld w;
+        auto backpack = std::make_shared<RecordingBackpack>();
+        w.project.Bind<Thornvale::Wallet::IBackpack>().FromInstance(backpack);
+        w.project.Bind<Thornvale::Wallet::IWallet>().FromInstance(std::make_shared<PrefsWallet>(prefs));
+        w.balanceConfig->GemsForLevel = 7;
+        auto config = std::make_shared<Bowfolk::Levels::Configs::LevelsConfig1>();
+        config->LevelTemplates.resize(3);
+        ASSERT_TRUE(Engine::ReadJsonText(c.templateJson, config->LevelTemplates[1]));
+        w.collection->LevelPacks[0].UseConfig(config, config->LevelTemplates);
+        PlayUntilTheFirstTurn(w, 1);
+        ASSERT_EQ(w.level->CurrentTemplate().LevelName(), "P0_2");
+
+        w.ai->Lose();
+        w.world.Step(135);
+        ASSERT_EQ(w.level->state(), Bowfolk::Signals::LevelState::Win);
+        EXPECT_EQ(backpack->GetAmountOf(Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gem>()),
+                  c.gems);
+        EXPECT_EQ(prefs->GetInt("G_PlayerGems", 0), 3 + c.gems.Value()) << "the wallet's stored balance";
+    }
+}
 
 // A won level's payout and the level's advance are one step: at the end of every frame the
 // wallet's preferences hold the win's gems exactly when the level service holds the next level,

@@ -52,20 +52,26 @@ TEST_F(ShopItemTest, AFirstRunFillsALimitedPriceButStoresTheAssetStateUntilAPurc
 
 TEST_F(ShopItemTest, StacksComeBackForTheWholePeriodsThatPassedWhileClosed) {
     struct Case {
+        int32_t held;  // stacks still held when the game closed
         double minutesAgo;
         int32_t stacks;
         bool available;
         double nextStackInMinutes;  // from now
     };
     const Case cases[] = {
-        {80, 1, true, 20},   // one period and a third: the next stack after the third that already ran
-        {30, 0, false, 30},  // not a period yet: the stored time stands
-        {150, 2, true, 30},
-        {1e9, 3, true, 60 - 1e9},  // full: the times stay as stored
+        {0, 80, 1, true, 20},   // one period and a third: the next stack after the third that already ran
+        {0, 30, 0, false, 30},  // not a period yet: the stored time stands
+        {0, 150, 2, true, 30},
+        {0, 1e9, 3, true, 60 - 1e9},  // full: the times stay as stored
+        // Stacks that come back are added to those still held.
+        {1, 80, 2, true, 20},
+        {1, 30, 1, true, 30},
+        {1, 150, 3, true, 60 - 150},  // full at 3: the times stay as stored
+        {2, 80, 3, true, 60 - 80},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.minutesAgo);
-        StoreReloading(0, c.minutesAgo);
+        SCOPED_TRACE(testing::Message() << c.held << " held, " << c.minutesAgo << " minutes away");
+        StoreReloading(c.held, c.minutesAgo);
         auto item = f.Make({Price(5, true, 3, 60)});
         const Pricing& p = item->Pricings[0];
         EXPECT_EQ(p.CurrentStack(), c.stacks);

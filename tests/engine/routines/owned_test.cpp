@@ -101,6 +101,42 @@ TEST(OwnedTask, AnOwnerDestroyedMidAwaitNeverResumesTheBodyAndItsAwaiterSeesCanc
     }
 }
 
+// An owned body whose owner is a game object rather than one of its components.
+Owned<int> WaitForObject(Owner owner, Task<int> input, Log* log) {
+    FreedNote note{log, owner, "body"};
+    const int value = co_await input;
+    log->push_back("body got " + std::to_string(value));
+    co_return value + 1;
+}
+
+TEST(OwnedTask, ATaskOwnedByAGameObjectEndsCanceledWhenTheObjectIsDestroyed) {
+    for (const bool now : {false, true}) {
+        SCOPED_TRACE(now ? "destroyed at once" : "destroyed at the end of the frame");
+        World world;
+        Log log;
+        GameObject* go = world.CreateGameObject("Owner");
+        go->AddComponent<Holder>();  // a component of its own goes with it, and owns nothing
+        TaskCompletionSource<int> input;
+        Task<int> waiting = WaitForObject(Owner(*go), input.task(), &log);
+        Task<void> observer = Observe(waiting, &world, &log);
+        world.Step(1);
+        ASSERT_EQ(world.GetOrCreateSystem<TaskOwners>().pendingCount(), 1u);
+        if (now)
+            world.DestroyImmediate(go);
+        else
+            world.Destroy(go);
+        world.Step(2);
+        // Ended while its input is still to come: nothing else would ever wake it.
+        EXPECT_TRUE(waiting.IsCanceled());
+        EXPECT_TRUE(observer.IsCompletedSuccessfully());
+        input.TrySetResult(41);  // resumes nobody now
+        world.Step(1);
+        const std::string heard = now ? "2" : "3";
+        EXPECT_EQ(log, (Log{"body freed with its owner", "observer saw the cancellation in frame " + heard}));
+        EXPECT_EQ(world.GetOrCreateSystem<TaskOwners>().pendingCount(), 0u);
+    }
+}
+
 Owned<void> TearsDownItsOwner(Owner owner, World* world, GameObject* go, Log* log) {
     FreedNote note{log, owner, "body"};
     log->push_back("runs");

@@ -1,7 +1,7 @@
 // The menu's entry-popup chain over the real binding and the real popup templates: with nothing
 // due it runs through without waiting, each popup holds the chain until it has closed, the
-// no-ads choice is offered once and may end in an interstitial, and a popup that cannot be made
-// lets the chain go on.
+// no-ads choice is offered once and may end in an interstitial, a popup that cannot be made
+// lets the chain go on, and with every popup due they come one at a time in the chain's order.
 #include "meta/flow/entry_popups_chain.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/level/level_service.h"
+#include "economy/contracts/i_wallet.h"
 #include "engine/di/signal_bus.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/game/menu_signals.h"
@@ -20,10 +21,14 @@
 #include "framework/services/i_coroutine_provider.h"
 #include "framework/ui/ui_menu_screen.h"
 #include "meta/contracts/i_feature_unlock_service.h"
+#include "meta/flow/show_free_reward_command.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
+#include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
+#include "tests/economy/free_rewards/free_rewards_rig.h"
 #include "tests/framework/ui/screen_test_world.h"
+#include "tests/meta/daily_rewards/ui/calendar_window_rig.h"
 
 namespace {
 
@@ -117,9 +122,11 @@ struct EntryPopupsChainTest : testing::Test {
     ScreenTest::ScreenWorld w;
     std::shared_ptr<FakeFeatureUnlocks> unlocks = std::make_shared<FakeFeatureUnlocks>();
     std::shared_ptr<FakeAdvertiser> ads = std::make_shared<FakeAdvertiser>();
-    std::shared_ptr<Save::GameStagesSave> stages = FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
+    std::shared_ptr<Save::GameStagesSave> stages =
+        FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
     std::shared_ptr<Save::AdsSave> adsSave = FreshSave<Save::AdsSave, Save::AdsSaveData>();
-    std::shared_ptr<Save::ProposalsSave> proposals = FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
+    std::shared_ptr<Save::ProposalsSave> proposals =
+        FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
 };
 
@@ -261,6 +268,111 @@ TEST_F(EntryPopupsChainTest, AFiringBeforeTheMenuIsUpUsesNothingUp) {
     Fire(false, nullptr, false);
     EXPECT_TRUE(stages->PendingLevelFiveNoAdsChoice()) << "the choice was used up before the menu was up";
     EXPECT_EQ(unlocks->asked, 0) << "announcements were tried before the menu was up";
+}
+
+// The chain with both daily rewards due on the same day: the free reward popup and the calendar
+// window from their shipped templates over a calendar with day 1 open and a fresh free reward
+// save, the slingshot proposal as a plain popup and the announcements as the stand-in above.
+struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, testing::Test {
+    BothRewardsDue() {
+        Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::ResetSession();
+        w.Write("UI/Screens/OpenSlingshotGameScreen",
+                ScreenTest::ScreenTemplate("OpenSlingshotGameScreen", "ClosablePopup"));
+        std::vector<std::unique_ptr<FreeRewardsTest::DR::Rewards::RewardType>> tiles;
+        tiles.push_back(FreeRewardsTest::CurrencyTile("Gold", 10, 11, 1));
+        tiles.push_back(FreeRewardsTest::CurrencyTile("Gem", 2, 3, 1));
+        FreeRewardsTest::DR::ChainRewards chain;
+        chain.MainReward = FreeRewardsTest::CurrencyTile("Gold", 500, 501, 1);
+        chain.Rewards = std::move(tiles);
+        chains->settings->ChainsRewards.push_back(std::move(chain));
+
+        Engine::DiContainer& k = w.container;
+        k.Bind<Thornvale::Utils::ICoroutineProvider>()
+            .To<Thornvale::Utils::CoroutineProvider>()
+            .FromNewComponentOnNewGameObject("CoroutineProvider")
+            .AsSingle();
+        k.Bind<Bowfolk::IFeatureUnlockService>().FromInstance(unlocks);
+        k.Bind<Bowfolk::IAdvertiser>().FromInstance(ads);
+        k.Bind<Save::GameStagesSave>().FromInstance(stages);
+        k.Bind<Save::AdsSave>().FromInstance(adsSave);
+        k.Bind<Save::ProposalsSave>().FromInstance(proposals);
+        k.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(c.config);
+        k.Bind<Thornvale::Wallet::IWallet>().FromInstance(c.wallet.wallet);
+        k.Bind<Thornvale::Settings::ISettingsInstance<FreeRewardsTest::DR::ChainRewardsCollection>>()
+            .FromInstance(chains);
+        k.Bind<Save::AdDailyRewardSave>().FromInstance(freeRewardSave);
+        k.Bind<Bowfolk::Davizer::IRewardService>().FromInstance(rewards);
+        FreeRewardsTest::DR::BindFreeRewardAssetFactory(k);
+        k.signalBus().DeclareSignal<StartEntryPopupsChain>();
+        Thornvale::Bowfolk::Flow::BindEntryPopupsChain(k);
+        k.CreateEagerInstances();
+        w.Open();
+        EXPECT_TRUE(w.OpenMenu());
+        // The calendar's day 1 is open at its unlock level, past the free reward's.
+        OpenDays(1);
+        EXPECT_GE(c.levels->CurrentLevel(), c.config->AdDailyRewardsUnlockAtLevel);
+        EXPECT_TRUE(Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::RewardsAvailable(
+            *freeRewardSave, Thornvale::Bowfolk::Flow::LocalNow(w.world.sharedClock().get())));
+    }
+    ~BothRewardsDue() override { Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::ResetSession(); }
+
+    void Fire(bool slingshot = false) {
+        w.container.signalBus().Fire(
+            StartEntryPopupsChain(false, Engine::Ref<Thornvale::UI::UIScreen>(nullptr), slingshot));
+    }
+    // The popup over the menu, or none.
+    Thornvale::UI::UIScreen* Popup() const {
+        for (Thornvale::UI::UIScreen* screen : w.controller->ActiveScreens())
+            if (!dynamic_cast<Thornvale::UI::UIMenuScreen*>(screen)) return screen;
+        return nullptr;
+    }
+    // Closes each popup the chain opens, in turn, until the announcements are asked; the names
+    // of the popups in the order they came.
+    std::vector<std::string> CloseEachPopup() {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 10 && unlocks->asked == 0; ++i) {
+            if (!w.world.RunUntil([&] { return Popup() != nullptr || unlocks->asked > 0; }, 90)) break;
+            Thornvale::UI::UIScreen* popup = Popup();
+            if (!popup) break;
+            // A second popup never comes under the first while it is open.
+            w.world.Step(30);
+            EXPECT_EQ(w.controller->ActiveScreensCount(), 2) << popup->gameObject().name();
+            EXPECT_EQ(unlocks->asked, 0) << "the chain went on under " << popup->gameObject().name();
+            shown.push_back(popup->gameObject().name());
+            popup->Close(false);
+            w.world.RunUntil([&] { return Popup() != popup; }, 90);
+        }
+        return shown;
+    }
+
+    std::shared_ptr<FakeFeatureUnlocks> unlocks = std::make_shared<FakeFeatureUnlocks>();
+    std::shared_ptr<FakeAdvertiser> ads = std::make_shared<FakeAdvertiser>();
+    std::shared_ptr<Save::GameStagesSave> stages =
+        FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
+    std::shared_ptr<Save::AdsSave> adsSave = FreshSave<Save::AdsSave, Save::AdsSaveData>();
+    std::shared_ptr<Save::ProposalsSave> proposals =
+        FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
+    std::shared_ptr<Save::AdDailyRewardSave> freeRewardSave =
+        FreshSave<Save::AdDailyRewardSave, Save::AdDailyRewardSaveData>();
+    std::shared_ptr<FreeRewardsTest::Fixed<FreeRewardsTest::DR::ChainRewardsCollection>> chains =
+        std::make_shared<FreeRewardsTest::Fixed<FreeRewardsTest::DR::ChainRewardsCollection>>();
+    std::shared_ptr<FreeRewardsTest::HeldReward> rewards = std::make_shared<FreeRewardsTest::HeldReward>();
+};
+
+TEST_F(BothRewardsDue, TheFreeRewardComesBeforeTheCalendarAndEachHoldsTheChain) {
+    Fire();
+    EXPECT_EQ(CloseEachPopup(), (std::vector<std::string>{"DailyRewardScreen", "DailyRewardsWindow"}));
+    EXPECT_EQ(unlocks->asked, 1);
+    EXPECT_TRUE(Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::shownThisSession);
+}
+
+TEST_F(BothRewardsDue, EveryDuePopupComesAloneInTheChainsOrder) {
+    stages->SetPendingLevelFiveNoAdsChoice(true);
+    ads->interstitialReady = false;
+    Fire(/*slingshot=*/true);
+    EXPECT_EQ(CloseEachPopup(), (std::vector<std::string>{"UINoAdsChoicePopup", "DailyRewardScreen",
+                                                          "DailyRewardsWindow", "OpenSlingshotGameScreen"}));
+    EXPECT_EQ(unlocks->asked, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
                     ThreePointCase{"BackDownAndAcross", {0, 0, 0}, {-10, -5, 2}, -1.0f, -3.5f, 1.4f},
                     ThreePointCase{"FromARaisedStart", {3, 7, -1}, {13, 7, -1}, 1.0f, 0.0f, 0.0f}),
     [](const testing::TestParamInfo<ThreePointCase>& p) { return p.param.name; });
+
+struct AngleCase {
+    float angle;
+    Vector3 start;
+    Vector3 target;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.angle << " degrees from (" << c.start.x << ", " << c.start.y << ", " << c.start.z << ") to ("
+        << c.target.x << ", " << c.target.y << ", " << c.target.z << ")";
+}
+
+class AngledPath : public testing::TestWithParam<AngleCase> {};
+
+// Away from 45 degrees the launch's horizontal and vertical speeds differ; the path still meets
+// its target, whatever the angle and on either side.
+TEST_P(AngledPath, MeetsItsTargetAtAnyAngle) {
+    const AngleCase& c = GetParam();
+    const ProjectilePath path(c.start, c.target, c.angle);
+    ASSERT_TRUE(path.IsFinite());
+    EXPECT_GT(path.TimeToTarget(), 0.0f);
+    ExpectNear(path.Evaluate(0.0f), c.start);
+    ExpectNear(path.Evaluate(path.TimeToTarget()), c.target, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AngledPath,
+    testing::Values(AngleCase{30.0f, {0, 0, 0}, {10, 0, 0}}, AngleCase{60.0f, {0, 0, 0}, {10, 0, 0}},
+                    AngleCase{30.0f, {3, 7, -1}, {-9, 2, 4}}, AngleCase{60.0f, {-4, 1, 2}, {8, 6, -3}},
+                    AngleCase{15.0f, {0, 2, 0}, {20, -3, 1}}, AngleCase{75.0f, {5, 0, 0}, {-3, 4, 0}}),
+    [](const testing::TestParamInfo<AngleCase>& p) {
+        return "Angle" + std::to_string(static_cast<int>(p.param.angle)) + "_" + std::to_string(p.index);
+    });
 
 TEST(ProjectilePath, LaunchFormFlightTimeOnLevelGroundIsTheFullArcAndFallsFurtherForAHeightDrop) {
     const ProjectilePath level(30.0f, 20.0f, {1, 2, 3}, 0.0f);
