@@ -4,7 +4,8 @@
 // the battle's first frame (where the scene's objects start). The benchmark's time runs through
 // that frame; its counters split it, from the same runs: `toMain_ms` up to "Main" loaded,
 // `firstFrame_ms` the first battle frame alone and `ratio` the whole over the part up to "Main"
-// (the goal: within 2).
+// (the goal: within 2). Beside it, the battle's nav mesh as the first army meets it: the prepared
+// mesh loaded against the same mesh built on the spot, as the battle's first frame built it before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,12 @@
 
 #include <unistd.h>
 
+#include "battle/armies/nav_mesh_service.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/game_session.h"
 
@@ -81,5 +88,35 @@ void BM_StartUpThroughTheFirstBattleFrame(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_StartUpThroughTheFirstBattleFrame)->Unit(benchmark::kMillisecond);
+
+// The battle scene's nav mesh service over its plane (440 x 60 at the origin, as "Main" has it),
+// in a scene of that name, so that it finds the shipped prepared mesh.
+struct BattleNavMesh {
+    Engine::World world;
+    Bowfolk::Armies::NavMeshService* service = nullptr;
+    BattleNavMesh() {
+        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
+        world.SetActiveScene(world.CreateScene("Main", -1));
+        service = world.CreateGameObject("NavMeshService")->AddComponent<Bowfolk::Armies::NavMeshService>();
+        Engine::GameObject* plane = world.CreateGameObject("NavPlane");
+        plane->transform().SetLocalScale({440, 1, 60});
+        service->SetPlane(&plane->transform());
+    }
+};
+
+void BM_BattleNavMesh_PreparedLoad(benchmark::State& state) {
+    BattleNavMesh field;
+    Engine::LogCapture log;
+    for (auto _ : state) benchmark::DoNotOptimize(field.service->LoadOrBuildNavMesh());
+    if (log.Count(Engine::LogLevel::Warning) > 0)
+        state.SkipWithError("the shipped prepared mesh is not the plane's: it was built, not loaded");
+}
+BENCHMARK(BM_BattleNavMesh_PreparedLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleNavMesh_BuiltOnTheSpot(benchmark::State& state) {
+    BattleNavMesh field;
+    for (auto _ : state) benchmark::DoNotOptimize(field.service->BuildNavMesh());
+}
+BENCHMARK(BM_BattleNavMesh_BuiltOnTheSpot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
