@@ -113,8 +113,9 @@ bool NavMeshService::LoadPrepared(const Engine::NavMeshBuildSource& ground, std:
 
 NavMeshWarrior* NavMeshService::CreateNavMeshWarrior(Warrior* warrior) {
     if (!warrior) return nullptr;
-    // The first army to need the mesh makes it; after a failed try the build has said why once.
-    if (!HasNavMesh() && !buildTried_) LoadOrBuildNavMesh();
+    // The first army to need the mesh makes it, even over one an earlier battle scene left in the
+    // world (its plane may not be this one); after a failed try the build has said why once.
+    if (!buildTried_) LoadOrBuildNavMesh();
     if (!HasNavMesh()) return nullptr;
     if (!warrior->capsule()) {
         Engine::Log::Error(

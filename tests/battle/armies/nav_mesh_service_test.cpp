@@ -155,3 +155,21 @@ TEST(NavMeshService, WithoutAPlaneTheFirstProxyReportsItOnceAndNoneIsMade) {
               std::vector<std::string>{"[NavMeshService] 'NavMesh' has no plane; fights end at once"});
     EXPECT_TRUE(log.Lines(Engine::LogLevel::Warning).empty());
 }
+
+TEST(NavMeshService, TheNextBattleScenesServiceMakesItsOwnMeshOverTheOneLeftInTheWorld) {
+    Field f;
+    f.WritePrepared(f.PreparedOf({120, 1, 40}, {120, 1, 40}));
+    Bowfolk::Warrior* a = f.MakeWarrior(0, {-3, 0, 0});
+    ASSERT_NE(f.service->CreateNavMeshWarrior(a), nullptr);
+    ASSERT_TRUE(f.SpansThePlane());
+    // The next level's scene: a service of its own over a narrower plane, the world's mesh still there.
+    auto* next = f.world.CreateGameObject("NextNavMesh")->AddComponent<NavMeshService>();
+    next->SetNavMeshWarriorPrefab("Armies/Proxy");
+    Engine::GameObject* narrow = f.world.CreateGameObject("NarrowPlane");
+    narrow->transform().SetLocalScale({40, 1, 40});
+    next->SetPlane(&narrow->transform());
+    Engine::LogCapture log;
+    ASSERT_NE(next->CreateNavMeshWarrior(f.MakeWarrior(1, {3, 0, 0})), nullptr);
+    EXPECT_FALSE(f.SpansThePlane()) << "its own plane's mesh";
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Warning).size(), 1u) << "the prepared mesh is the wider plane's";
+}
