@@ -2,6 +2,7 @@
 // an array is read (or, for links, written) without a question, so a damaged file must be
 // refused here.
 #include <DetourCommon.h>
+#include <DetourNavMesh.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,9 +18,18 @@ namespace {
 // a one-tile mesh.
 constexpr int kMaxCount = 1 << 20;
 
-bool Finite(const float* values, int64_t count) {
+// Ground of the game lies well inside this; squared distances of such points stay finite, which
+// Detour's nearest-edge search needs (an infinite one finds no edge and reads through null).
+constexpr float kMaxCoordinate = 1.0e6f;
+// How far a vertex may lie outside the header's bounds (the detail mesh samples heights).
+constexpr float kBoundsSlack = 10.0f;
+
+bool InBounds(const float* xyz, int64_t count, const dtMeshHeader& h) {
     for (int64_t i = 0; i < count; ++i)
-        if (!std::isfinite(values[i])) return false;
+        for (int a = 0; a < 3; ++a) {
+            const float v = xyz[3 * i + a];
+            if (!(v >= h.bmin[a] - kBoundsSlack && v <= h.bmax[a] + kBoundsSlack)) return false;
+        }
     return true;
 }
 
@@ -53,8 +63,11 @@ bool CheckMeshData(const unsigned char* data, size_t size, std::string& error) {
         error = "not one tile of ground polygons";
         return false;
     }
-    if (!Finite(h->bmin, 3) || !Finite(h->bmax, 3) || !(h->bvQuantFactor > 0.0f) ||
-        !std::isfinite(h->bvQuantFactor) || !(h->bmin[0] <= h->bmax[0]) || !(h->bmin[2] <= h->bmax[2])) {
+    bool boundsOk = std::isfinite(h->bvQuantFactor) && h->bvQuantFactor > 0.0f;
+    for (int a = 0; a < 3; ++a)
+        boundsOk = boundsOk && std::fabs(h->bmin[a]) <= kMaxCoordinate &&
+                   std::fabs(h->bmax[a]) <= kMaxCoordinate && h->bmin[a] <= h->bmax[a];
+    if (!boundsOk) {
         error = "bad bounds in the header";
         return false;
     }
@@ -86,9 +99,8 @@ bool CheckMeshData(const unsigned char* data, size_t size, std::string& error) {
     p += detailTris;
     const auto* nodeArray = reinterpret_cast<const dtBVNode*>(p);
 
-    if (!Finite(vertArray, int64_t{3} * h->vertCount) ||
-        !Finite(detailVertArray, int64_t{3} * h->detailVertCount)) {
-        error = "a vertex that is not a number";
+    if (!InBounds(vertArray, h->vertCount, *h) || !InBounds(detailVertArray, h->detailVertCount, *h)) {
+        error = "a vertex outside the mesh's bounds";
         return false;
     }
     for (int i = 0; i < h->polyCount; ++i) {
@@ -112,13 +124,22 @@ bool CheckMeshData(const unsigned char* data, size_t size, std::string& error) {
             error = fmt::format("the detail of polygon {} points past the mesh", i);
             return false;
         }
+        // Detour finds the nearest point of a polygon on the boundary edges of its detail
+        // triangles, and reads through null when there are none.
+        bool boundary = false;
         for (int t = 0; t < detail.triCount; ++t) {
             const unsigned char* tri = triArray + 4 * (static_cast<size_t>(detail.triBase) + t);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 if (tri[k] >= poly.vertCount + detail.vertCount) {
                     error = fmt::format("a detail triangle of polygon {} points past the mesh", i);
                     return false;
                 }
+                boundary = boundary || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+            }
+        }
+        if (!boundary) {
+            error = fmt::format("polygon {} has no detail edge on its boundary", i);
+            return false;
         }
     }
     for (int i = 0; i < h->bvNodeCount; ++i) {

@@ -32,18 +32,29 @@ struct Built {
     std::vector<uint8_t> Data() const { return {nav.MeshData().begin(), nav.MeshData().end()}; }
 };
 
+// The sections of Detour's data that the damage below reaches.
+struct Sections {
+    dtMeshHeader& header;
+    float* verts;
+    dtPoly* polys;
+    unsigned char* detailTris;
+    dtBVNode* nodes;
+};
+
 // Detour's data of a mesh, with `damage` applied to its header and sections in place.
-std::vector<uint8_t> Damaged(const std::vector<uint8_t>& data,
-                             const std::function<void(dtMeshHeader&, dtPoly*, dtBVNode*)>& damage) {
+std::vector<uint8_t> Damaged(const std::vector<uint8_t>& data, const std::function<void(Sections)>& damage) {
     std::vector<uint8_t> copy = data;
     auto* h = reinterpret_cast<dtMeshHeader*>(copy.data());
     const auto align = [](size_t x) { return (x + 3) & ~size_t{3}; };
-    uint8_t* p = copy.data() + align(sizeof(dtMeshHeader)) + align(12u * h->vertCount);
+    uint8_t* p = copy.data() + align(sizeof(dtMeshHeader));
+    auto* verts = reinterpret_cast<float*>(p);
+    p += align(12u * h->vertCount);
     auto* polys = reinterpret_cast<dtPoly*>(p);
     p += align(sizeof(dtPoly) * h->polyCount) + align(sizeof(dtLink) * h->maxLinkCount) +
-         align(sizeof(dtPolyDetail) * h->detailMeshCount) + align(12u * h->detailVertCount) +
-         align(4u * h->detailTriCount);
-    damage(*h, polys, reinterpret_cast<dtBVNode*>(p));
+         align(sizeof(dtPolyDetail) * h->detailMeshCount) + align(12u * h->detailVertCount);
+    unsigned char* tris = p;
+    p += align(4u * h->detailTriCount);
+    damage({*h, verts, polys, tris, reinterpret_cast<dtBVNode*>(p)});
     return copy;
 }
 
@@ -152,27 +163,37 @@ TEST(NavMeshFile, MeshDataThatWouldSendDetourOutOfBoundsIsRefusedAndLeavesNoMesh
     } cases[] = {
         {"empty", {}, "shorter than Detour's header"},
         {"cut short", std::vector<uint8_t>(data.begin(), data.end() - 4), "where its header needs"},
-        {"not Detour's", Damaged(data, [](dtMeshHeader& h, dtPoly*, dtBVNode*) { h.magic = 0; }),
-         "not Detour mesh data"},
-        {"a negative count", Damaged(data, [](dtMeshHeader& h, dtPoly*, dtBVNode*) { h.vertCount = -1; }),
-         "a count of -1"},
-        {"no room for links", Damaged(data, [](dtMeshHeader& h, dtPoly*, dtBVNode*) { h.maxLinkCount = 0; }),
+        {"not Detour's", Damaged(data, [](Sections d) { d.header.magic = 0; }), "not Detour mesh data"},
+        {"a negative count", Damaged(data, [](Sections d) { d.header.vertCount = -1; }), "a count of -1"},
+        {"no room for links", Damaged(data, [](Sections d) { d.header.maxLinkCount = 0; }),
          "not one tile of ground polygons"},
         {"a corner past the vertices",
-         Damaged(data, [](dtMeshHeader& h, dtPoly* p,
-                          dtBVNode*) { p[0].verts[1] = static_cast<unsigned short>(h.vertCount); }),
+         Damaged(data,
+                 [](Sections d) { d.polys[0].verts[1] = static_cast<unsigned short>(d.header.vertCount); }),
          "polygon 0 points past the mesh"},
         {"a neighbour past the polygons",
-         Damaged(data, [](dtMeshHeader& h, dtPoly* p,
-                          dtBVNode*) { p[0].neis[0] = static_cast<unsigned short>(h.polyCount + 1); }),
+         Damaged(
+             data,
+             [](Sections d) { d.polys[0].neis[0] = static_cast<unsigned short>(d.header.polyCount + 1); }),
          "polygon 0 points past the mesh"},
+        {"a detail corner past the vertices", Damaged(data, [](Sections d) { d.detailTris[0] = 200; }),
+         "a detail triangle of polygon 0 points past the mesh"},
+        // Detour's nearest point off a polygon walks its boundary edges and reads through null without one.
+        {"no boundary edge",
+         Damaged(data,
+                 [](Sections d) {
+                     for (int t = 0; t < d.header.detailTriCount; ++t) d.detailTris[4 * t + 3] = 0;
+                 }),
+         "polygon 0 has no detail edge on its boundary"},
         {"a leaf past the polygons",
-         Damaged(data, [](dtMeshHeader& h, dtPoly*, dtBVNode* n) { n[h.bvNodeCount - 1].i = h.polyCount; }),
+         Damaged(data, [](Sections d) { d.nodes[d.header.bvNodeCount - 1].i = d.header.polyCount; }),
          "points past the mesh"},
         {"a bound that is not a number",
-         Damaged(data, [](dtMeshHeader& h, dtPoly*,
-                          dtBVNode*) { h.bmax[0] = std::numeric_limits<float>::quiet_NaN(); }),
+         Damaged(data, [](Sections d) { d.header.bmax[0] = std::numeric_limits<float>::quiet_NaN(); }),
          "bad bounds"},
+        // Squared distances to it overflow, and Detour's nearest-edge search then finds no edge.
+        {"a vertex far outside the bounds", Damaged(data, [](Sections d) { d.verts[3] = 1e30f; }),
+         "a vertex outside the mesh's bounds"},
     };
     for (const auto& c : cases) {
         World world;
