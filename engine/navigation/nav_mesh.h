@@ -15,10 +15,10 @@ namespace NavigationDetail {
 struct NavMeshImpl;
 }
 
-// The world's navigation: one nav mesh, built with Recast at run time or loaded as prepared
-// ahead (NavMeshFile), and the agents that walk it
-// through a DetourCrowd. Agents move once per frame, after Update and its routines and tweens
-// (FramePhase::Update at NavMesh::UpdateOrder), by the scaled frame time, in order of their instance ids.
+// The world's navigation: one nav mesh, built with Recast at run time or loaded as prepared ahead
+// (NavMeshFile), and the agents that walk it through a DetourCrowd. Agents move once per frame,
+// after Update and its routines and tweens (FramePhase::Update at NavMesh::UpdateOrder), by the
+// scaled frame time, in order of their instance ids.
 class NavMesh final : public WorldSystem {
 public:
     static constexpr int UpdateOrder = 500;
