@@ -1,9 +1,12 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -48,27 +51,62 @@ NavMesh::~NavMesh() {
     }
 }
 
-bool NavMesh::Build(const NavMeshBuildSource& ground, const NavMeshBuildSettings& settings) {
+void NavMesh::DropMesh() {
     for (auto& [id, agent] : impl_->agents) agent->crowdIndex_ = -1;
     impl_->crowd.reset();
     impl_->query.reset();
     impl_->mesh.reset();
     impl_->polygons = 0;
-    if (!impl_->BuildMesh(ground, settings)) return false;
+    impl_->meshData.clear();
+}
+
+void NavMesh::PlaceAgents() {
     for (auto& [id, agent] : impl_->agents) {
         agent->paramsDirty_ = true;
         agent->Warp(agent->transform().position() - Vector3::up() * agent->baseOffset());
         if (agent->hasDestination_) agent->SetDestination(agent->destination_);
     }
+}
+
+bool NavMesh::Build(const NavMeshBuildSource& ground, const NavMeshBuildSettings& settings) {
+    DropMesh();
+    if (!impl_->BuildMesh(ground, settings)) return false;
+    PlaceAgents();
     return true;
 }
 
+bool NavMesh::Load(std::span<const uint8_t> meshData, const NavMeshBuildSettings& settings,
+                   std::string& error) {
+    DropMesh();
+    if (meshData.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "the mesh data is too large";
+        return false;
+    }
+    // Detour takes over an allocation of its own; the copy is also what is checked, aligned.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(std::max<size_t>(meshData.size(), 1), DT_ALLOC_PERM));
+    if (!copy) {
+        error = "no memory for the mesh data";
+        return false;
+    }
+    if (!meshData.empty()) std::memcpy(copy, meshData.data(), meshData.size());
+    if (!CheckMeshData(copy, meshData.size(), error)) {
+        dtFree(copy);
+        return false;
+    }
+    if (!impl_->Adopt(copy, static_cast<int>(meshData.size()), settings, error)) {
+        DropMesh();
+        return false;
+    }
+    PlaceAgents();
+    return true;
+}
+
+std::span<const uint8_t> NavMesh::MeshData() const {
+    return impl_->meshData;
+}
+
 void NavMesh::Clear() {
-    for (auto& [id, agent] : impl_->agents) agent->crowdIndex_ = -1;
-    impl_->crowd.reset();
-    impl_->query.reset();
-    impl_->mesh.reset();
-    impl_->polygons = 0;
+    DropMesh();
 }
 
 bool NavMesh::hasMesh() const {

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -12,9 +15,10 @@ namespace NavigationDetail {
 struct NavMeshImpl;
 }
 
-// The world's navigation: one nav mesh built with Recast at run time and the agents that walk it
-// through a DetourCrowd. Agents move once per frame, after Update and its routines and tweens
-// (FramePhase::Update at NavMesh::UpdateOrder), by the scaled frame time, in order of their instance ids.
+// The world's navigation: one nav mesh, built with Recast at run time or loaded as prepared ahead
+// (NavMeshFile), and the agents that walk it through a DetourCrowd. Agents move once per frame,
+// after Update and its routines and tweens (FramePhase::Update at NavMesh::UpdateOrder), by the
+// scaled frame time, in order of their instance ids.
 class NavMesh final : public WorldSystem {
 public:
     static constexpr int UpdateOrder = 500;
@@ -29,6 +33,12 @@ public:
     bool Build(const NavMeshBuildSource& ground, const NavMeshBuildSettings& settings = {});
     // Builds from the static box and mesh colliders on the layers of `layerMask`.
     bool BuildFromColliders(int layerMask, const NavMeshBuildSettings& settings = {});
+    // Replaces the mesh with one saved from MeshData (with the same settings; the crowd's room
+    // comes from them). The data is checked as untrusted input: false, keeping no mesh and logging
+    // nothing, with the reason in `error`, when it is not a whole, consistent mesh.
+    bool Load(std::span<const uint8_t> meshData, const NavMeshBuildSettings& settings, std::string& error);
+    // The current mesh as Detour's data, as Build made it; empty without a mesh.
+    std::span<const uint8_t> MeshData() const;
     void Clear();
     bool hasMesh() const;
     const NavMeshBuildSettings& settings() const;
@@ -51,6 +61,8 @@ private:
     void AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);
     void SeparateAgents();
+    void DropMesh();
+    void PlaceAgents();
 
     World& world_;
     std::unique_ptr<NavigationDetail::NavMeshImpl> impl_;

@@ -26,6 +26,7 @@
 #include "engine/app/scripted_play.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh.h"
 #include "tests/app/booted_game.h"
 #include "tests/app/game_run.h"
 #include "tests/app/replay_support.h"
@@ -211,6 +212,9 @@ TEST(BattleArmiesEndToEnd, APlayerArmyMeetsTheEnemyArmyFightsOnTheNavMeshUntilOn
     // Checked the moment the fight is over, before the battle's end can tidy anything away.
     game.RunUntil([&] { return CountLines(game.log(), "END FIGHT") > 0 || play.ended(); }, 60 * 60 * 3);
     ASSERT_GT(CountLines(game.log(), "END FIGHT"), 0u) << "the armies never fought: " << play.Summary();
+    // The fight's nav mesh is the shipped prepared one: nothing was built on the spot.
+    EXPECT_FALSE(game.log().ContainsFragment(Engine::LogLevel::Warning, "[NavMeshService]"));
+    EXPECT_GT(game.world().GetOrCreateSystem<Engine::NavMesh>().polygonCount(), 0);
 
     Bowfolk::AIArmyService* enemy = game.enemy()->armyService();
     ASSERT_NE(enemy, nullptr);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/log/log.h"
 #include "engine/navigation/detail/nav_mesh_impl.h"
 
@@ -144,20 +146,31 @@ bool NavMeshImpl::BuildMesh(const NavMeshBuildSource& ground, const NavMeshBuild
         Log::Error("[NavMesh] Could not create the nav mesh data ({} polygons)", pmesh.p->npolys);
         return false;
     }
+    std::string error;
+    if (!Adopt(data, size, s, error)) {
+        Log::Error("[NavMesh] {}", error);
+        return false;
+    }
+    return true;
+}
+
+bool NavMeshImpl::Adopt(unsigned char* tile, int size, const NavMeshBuildSettings& s, std::string& error) {
+    std::vector<uint8_t> pristine(tile, tile + size);
+    const int polyCount = reinterpret_cast<const dtMeshHeader*>(tile)->polyCount;
     std::unique_ptr<dtNavMesh, NavMeshFree> nav(dtAllocNavMesh());
-    if (!nav || dtStatusFailed(nav->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        Log::Error("[NavMesh] Could not initialise the nav mesh");
+    if (!nav || dtStatusFailed(nav->init(tile, size, DT_TILE_FREE_DATA))) {
+        dtFree(tile);
+        error = "Could not initialise the nav mesh";
         return false;
     }
     std::unique_ptr<dtNavMeshQuery, QueryFree> q(dtAllocNavMeshQuery());
     if (!q || dtStatusFailed(q->init(nav.get(), 4096))) {
-        Log::Error("[NavMesh] Could not initialise the nav mesh query");
+        error = "Could not initialise the nav mesh query";
         return false;
     }
     std::unique_ptr<dtCrowd, CrowdFree> c(dtAllocCrowd());
     if (!c || !c->init(s.maxAgents, s.maxAgentRadius, nav.get())) {
-        Log::Error("[NavMesh] Could not initialise the crowd for {} agents", s.maxAgents);
+        error = fmt::format("Could not initialise the crowd for {} agents", s.maxAgents);
         return false;
     }
     // The avoidance qualities, as DetourCrowd's own demo tunes them (low, medium, good, high).
@@ -172,10 +185,11 @@ bool NavMeshImpl::BuildMesh(const NavMeshBuildSource& ground, const NavMeshBuild
     }
     crowd.reset();
     query.reset();
+    polygons = polyCount;
     mesh = std::move(nav);
     query = std::move(q);
     crowd = std::move(c);
-    polygons = pmesh.p->npolys;
+    meshData = std::move(pristine);
     settings = s;
     filter.setIncludeFlags(kWalkFlag);
     filter.setExcludeFlags(0);

@@ -251,7 +251,10 @@ struct MainNavMesh : ShippedArmyField {
             ADD_FAILURE() << error;
             return;
         }
-        std::vector<Engine::GameObject*> roots = parsed->Build(world, {}, error);
+        // In a scene of the battle scene's name, whose prepared nav mesh the service loads.
+        Engine::ObjectTemplate::BuildOptions options;
+        options.scene = &world.CreateScene("Main", -1);
+        std::vector<Engine::GameObject*> roots = parsed->Build(world, options, error);
         EXPECT_TRUE(error.empty()) << error;
         for (Engine::GameObject* root : roots) world.ReleaseLifecycle(*root);
         if (Engine::GameObject* go = world.Find("Battlefield/NavMeshService"))
@@ -260,7 +263,7 @@ struct MainNavMesh : ShippedArmyField {
     Bowfolk::Armies::NavMeshService* service = nullptr;
 };
 
-TEST(MainNavMesh, TheServiceLaysOneMeshOverTheBattlefieldAtGroundHeightWhenTheSceneStarts) {
+TEST(MainNavMesh, TheServiceLaysTheShippedPreparedMeshOverTheBattlefieldAtGroundHeightWhenAnArmyNeedsIt) {
     Engine::LogCapture capture;
     MainNavMesh field;
     ASSERT_NE(field.service, nullptr) << "Main has a nav mesh service";
@@ -270,7 +273,9 @@ TEST(MainNavMesh, TheServiceLaysOneMeshOverTheBattlefieldAtGroundHeightWhenTheSc
     EXPECT_EQ(plane.GetComponent<Engine::Collider>(), nullptr);
     EXPECT_FALSE(field.service->HasNavMesh());
     field.world.Step(1);
-    ASSERT_TRUE(field.service->HasNavMesh()) << "built when the scene starts";
+    EXPECT_FALSE(field.service->HasNavMesh()) << "none until an army needs it";
+    ASSERT_TRUE(field.service->LoadOrBuildNavMesh());
+    EXPECT_TRUE(capture.Lines(Engine::LogLevel::Warning).empty()) << "the shipped prepared mesh is current";
 
     const Engine::NavMesh& mesh = field.world.GetOrCreateSystem<Engine::NavMesh>();
     // Inside the span (x -220..220, z -30..30, less the agent's margin) a point lies on the mesh at
