@@ -67,6 +67,9 @@ void BM_KeepRegroupsAfterTheBlast(benchmark::State& state) {
         world.GetOrCreateSystem<Engine::PhysicsWorld>().layers().LoadOverrides(kLayersFile);
         auto* host = world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>();
         Bowfolk::DestructionBody* keep = BuildKeep(world, {});
+        // Every hidden piece's body at once, so the regrouping times itself alone (in play the
+        // waiting ones are long out by the time it comes).
+        keep->SetHiddenBodiesPerStep(1 << 20);
         world.Step(2);
         MakeBlast(world, StrikePoint({}), Routines(host), bricks)->Explode();
         const auto start = Clock::now();

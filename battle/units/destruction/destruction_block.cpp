@@ -64,20 +64,45 @@ Engine::Tween DestructionPiece::Shrink(float duration, float delay) {
 }
 
 bool DestructionPiece::Break(float fadeOut) {
+    if (!Claim()) return false;
+    BecomeDebris(fadeOut);
+    return true;
+}
+
+bool DestructionPiece::Claim() {
     if (broken_ || isKinematic_) return false;
     broken_ = true;
+    awaitingBody_ = true;
+    DestructionBody* owner = body_.Get();
+    debrisParent_ = owner ? owner->DebrisParent() : nullptr;
+    body_ = nullptr;
+    return true;
+}
+
+void DestructionPiece::BecomeDebris(float fadeOut) {
+    if (!awaitingBody_) return;
+    awaitingBody_ = false;
     auto* rb = gameObject().AddComponent<Engine::Rigidbody>();
     // A zero mass would make the first push fling it off; until its wall weighs it, the body
     // keeps the engine's default.
     if (mass_ > 0.0f) rb->SetMass(mass_);
     rigidBody_ = rb;
-    DestructionBody* owner = body_.Get();
-    Engine::Transform* parent = owner ? owner->DebrisParent() : nullptr;
-    body_ = nullptr;
-    transform().SetParent(parent, true);
+    transform().SetParent(debrisParent_.Get(), true);
+    debrisParent_ = nullptr;
     fadeTween_.Kill();
     fadeTween_ = Shrink(1.0f, fadeOut);
-    return true;
+}
+
+void DestructionPiece::HoldPush(float impulse, const Engine::Vector3& position, float radius) {
+    heldPushes_.push_back({impulse, position, radius});
+}
+
+void DestructionPiece::ApplyHeldPushes() {
+    Engine::Rigidbody* rb = rigidBody_.Get();
+    for (const HeldPush& push : heldPushes_)
+        if (rb)
+            rb->AddExplosionForce(push.impulse, push.position, push.radius, 0.0f, Engine::ForceMode::Impulse);
+    heldPushes_.clear();
 }
 
 bool DestructionPiece::BreakFake(Engine::Transform* debrisParent, const Engine::Vector3& /*explosionPos*/,
@@ -172,6 +197,9 @@ void DestructionPiece::ResetPiece() {
     }
     health_ = kFullHealth;
     broken_ = false;
+    awaitingBody_ = false;
+    debrisParent_ = nullptr;
+    heldPushes_.clear();
     body_ = nullptr;
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "battle/units/i_damagable.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -36,6 +38,16 @@ public:
     // Gives the block a rigid body of its mass under the castle's rubble node and shrinks it
     // away after `fadeOut` s. False (nothing done) for a foundation or a block already rubble.
     bool Break(float fadeOut);
+    // Break in two halves, for a structure that lets go of many blocks at once: `Claim` makes the
+    // block rubble at once (it leaves its owner and refuses any other break; false in the same
+    // cases as Break), `BecomeDebris` later gives it its body, parent and fade as Break does.
+    bool Claim();
+    void BecomeDebris(float fadeOut);
+    // Claimed, its body still to come.
+    bool awaitingBody() const { return awaitingBody_; }
+    // A blast's push for a block awaiting its body: it takes it, as an impulse, once it has one.
+    void HoldPush(float impulse, const Engine::Vector3& position, float radius);
+    void ApplyHeldPushes();
     // Throws the block along a computed hump, without physics, under `debrisParent`, ending below
     // the field by the settings' depth; when the settings make no usable hump it shrinks instead.
     // False in the same cases as Break.
@@ -80,6 +92,14 @@ private:
     int clusterIndex_ = -1;
     bool broken_ = false;
     bool poseCaptured_ = false;
+    bool awaitingBody_ = false;
+    Engine::Ref<Engine::Transform> debrisParent_;
+    struct HeldPush {
+        float impulse;
+        Engine::Vector3 position;
+        float radius;
+    };
+    std::vector<HeldPush> heldPushes_;
     Engine::Ref<Engine::Transform> originalParent_;
     Engine::Vector3 originalLocalPosition_;
     Engine::Quaternion originalLocalRotation_;

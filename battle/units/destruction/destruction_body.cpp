@@ -19,6 +19,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
+#include "engine/routines/routine_waits.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/services/sound_data.h"
 #include "framework/services/sound_manager.h"
@@ -56,6 +57,11 @@ void DestructionBody::Start() {
 }
 
 void DestructionBody::OnEnable() {
+    // Disabled with hidden pieces waiting: they get their bodies now.
+    if (!pendingHidden_.empty()) {
+        hiddenThisStep_ = 0;
+        ReleaseHidden(true);
+    }
     if (hasBeenStarted_) initRoutine_ = Engine::StartCoroutine(*this, WaitInRealTime(kSettleSeconds));
 }
 
@@ -181,9 +187,8 @@ void DestructionBody::ApplyExplosion(const Engine::Vector3& position, float radi
                                       Engine::ForceMode::Impulse);
         } else if (k < fake) {
             BreakPieceFake(slot, position, force, *bricksSettings);
-        } else if (BreakPiece(slot)) {
-            if (DestructionPiece* piece = graph_.PieceAt(slot))
-                piece->HideQuick(bricksSettings ? bricksSettings->HideScaleDuration : 0.0f);
+        } else {
+            TakeOutHidden(slot, bricksSettings ? bricksSettings->HideScaleDuration : 0.0f);
         }
     }
     TryClusterization();
@@ -206,18 +211,64 @@ bool DestructionBody::TakeOut(int i, BreakFn&& breakFn, bool impulse) {
     if (!breakFn(*piece)) return false;
     piece->gameObject().SetLayer(material_->brokenPiecesLayer);
     if (impulse)
-        if (Engine::Rigidbody* rb = piece->rigidBody()) {
-            Engine::Random& random = world().random();
-            const BreakingImpulse& range = breakingImpulse_;
-            rb->AddForce({random.Range(range.beginRange.x, range.endRange.x),
-                          random.Range(range.beginRange.y, range.endRange.y),
-                          random.Range(range.beginRange.z, range.endRange.z)},
-                         Engine::ForceMode::Impulse);
-        }
+        if (Engine::Rigidbody* rb = piece->rigidBody())
+            rb->AddForce(DrawBreakingImpulse(), Engine::ForceMode::Impulse);
     brokenPieces_.emplace_back(piece);
     piecesByObject_.erase(&piece->gameObject());
     graph_.RemoveElement(i);
     return true;
+}
+
+Engine::Vector3 DestructionBody::DrawBreakingImpulse() {
+    Engine::Random& random = world().random();
+    const BreakingImpulse& range = breakingImpulse_;
+    const float x = random.Range(range.beginRange.x, range.endRange.x);
+    const float y = random.Range(range.beginRange.y, range.endRange.y);
+    const float z = random.Range(range.beginRange.z, range.endRange.z);
+    return {x, y, z};
+}
+
+bool DestructionBody::TakeOutHidden(int i, float hideDuration) {
+    // BreakPiece's steps, in its order and with its draws, the body's part held back.
+    onBreakPiece_.Invoke();
+    DestructionPiece* piece = graph_.PieceAt(i);
+    if (!piece || !material_) return false;
+    piece->SetMass(piece->mass() * material_->pieceDensity);
+    if (!piece->Claim()) return false;
+    piece->gameObject().SetLayer(material_->brokenPiecesLayer);
+    pendingHidden_.push_back({Engine::Ref<DestructionPiece>(piece), DrawBreakingImpulse(), hideDuration});
+    brokenPieces_.emplace_back(piece);
+    piecesByObject_.erase(&piece->gameObject());
+    graph_.RemoveElement(i);
+    ReleaseHidden(false);
+    return true;
+}
+
+void DestructionBody::ReleaseHidden(bool all) {
+    while (!pendingHidden_.empty() && (all || hiddenThisStep_ < hiddenBodiesPerStep_)) {
+        const PendingHidden next = pendingHidden_.front();
+        pendingHidden_.pop_front();
+        ++hiddenThisStep_;
+        DestructionPiece* piece = next.piece.Get();
+        if (!piece || !piece->awaitingBody()) continue;
+        piece->BecomeDebris(material_ ? material_->fadeOutTime : 0.0f);
+        if (Engine::Rigidbody* rb = piece->rigidBody())
+            rb->AddForce(next.impulse, Engine::ForceMode::Impulse);
+        piece->HideQuick(next.hideDuration);
+        piece->ApplyHeldPushes();
+    }
+    // The share starts again after each physics step while pieces wait or were let go this step.
+    if (hiddenThisStep_ > 0 && !hiddenRoutine_.IsRunning() && gameObject().activeInHierarchy())
+        hiddenRoutine_ = Engine::StartCoroutine(*this, HiddenBodiesRoutine());
+}
+
+Engine::Routine DestructionBody::HiddenBodiesRoutine() {
+    do {
+        co_await Engine::WaitForFixedUpdate{};
+        hiddenThisStep_ = 0;
+        ReleaseHidden(false);
+    } while (hiddenThisStep_ > 0);
+    hiddenRoutine_ = {};
 }
 
 bool DestructionBody::BreakPiece(int i) {
@@ -242,7 +293,10 @@ void DestructionBody::PlayBreakSound() {
 }
 
 void DestructionBody::ValidateBody() {
-    if (graph_.Count() == 0 && world().IsAlive(&gameObject())) Engine::Destroy(&gameObject());
+    if (graph_.Count() != 0 || !world().IsAlive(&gameObject())) return;
+    // Its debris outlives it: the pieces still under it leave now.
+    ReleaseHidden(true);
+    Engine::Destroy(&gameObject());
 }
 
 int DestructionBody::SlotOf(const Engine::GameObject* go) const {
@@ -273,6 +327,11 @@ void DestructionBody::Reset() {
     initRoutine_ = {};
     Engine::StopCoroutine(clusterizationRoutine_);
     clusterizationRoutine_ = {};
+    // Pieces still waiting for their bodies are put back with the rest.
+    Engine::StopCoroutine(hiddenRoutine_);
+    hiddenRoutine_ = {};
+    pendingHidden_.clear();
+    hiddenThisStep_ = 0;
     piecesByObject_.clear();
     visited_.clear();
     graph_.RestoreState();

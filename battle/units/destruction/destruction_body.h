@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,6 +44,9 @@ public:
     static constexpr float kMaxBreakRadius = 4.0f;
     static constexpr int kPiecesPerSound = 5;
     static constexpr int kMaxClusterPasses = 10000;
+    // Hidden pieces of explosions that get their bodies in one physics step; those past it get
+    // theirs at the next steps, in order, this many a step (see TakeOutHidden).
+    static constexpr int kHiddenBodiesPerStep = 16;
 
     DestructionBody();
     ~DestructionBody() override;
@@ -113,6 +117,11 @@ public:
     const std::vector<Engine::Ref<DestructionPiece>>& brokenPieces() const { return brokenPieces_; }
     // How many clusterizations have run (for tests and the benchmark).
     int clusterizations() const { return clusterizations_; }
+    // Hidden pieces taken out whose bodies are still to come.
+    size_t pendingHiddenPieces() const { return pendingHidden_.size(); }
+    int hiddenBodiesPerStep() const { return hiddenBodiesPerStep_; }
+    // At least 1; a structure that must build every hidden body at once sets a large number.
+    void SetHiddenBodiesPerStep(int value) { hiddenBodiesPerStep_ = value < 1 ? 1 : value; }
 
 protected:
     void OnEnable() override;
@@ -125,6 +134,14 @@ private:
     int SlotOf(const Engine::GameObject* go) const;
     template <typename BreakFn>
     bool TakeOut(int i, BreakFn&& breakFn, bool impulse);
+    // A hidden piece of an explosion: taken out of the structure at once, as BreakPiece takes it
+    // out; its body, impulse and shrink come now while this step's share lasts, else at a later
+    // step. A blast that empties a wall so builds its bodies over a few steps, not in one.
+    bool TakeOutHidden(int i, float hideDuration);
+    // Gives the waiting hidden pieces their bodies: within this step's share, or every one.
+    void ReleaseHidden(bool all);
+    Engine::Routine HiddenBodiesRoutine();
+    Engine::Vector3 DrawBreakingImpulse();
     void PlayBreakSound();
     DestructionCluster& ClusterFor(int k);
     void RegisterPieces();
@@ -150,6 +167,15 @@ private:
     BreakingImpulse breakingImpulse_;
     Engine::Ref<Engine::Transform> debrisParent_;
     int clusterizations_ = 0;
+    struct PendingHidden {
+        Engine::Ref<DestructionPiece> piece;
+        Engine::Vector3 impulse;
+        float hideDuration = 0.0f;
+    };
+    std::deque<PendingHidden> pendingHidden_;
+    int hiddenThisStep_ = 0;
+    int hiddenBodiesPerStep_ = kHiddenBodiesPerStep;
+    Engine::Coroutine hiddenRoutine_;
 };
 
 }  // namespace Bowfolk

@@ -46,6 +46,8 @@ DestructionCluster& DestructionBody::ClusterFor(int k) {
 
 void DestructionBody::Clusterize() {
     Engine::Log::Info("DestructionBody.Clusterize - Start");
+    // The regrouping finds every piece let go of before it already gone.
+    ReleaseHidden(true);
     ++clusterizations_;
     const int nodes = graph_.NodeCount();
     visited_.assign(static_cast<size_t>(nodes), false);

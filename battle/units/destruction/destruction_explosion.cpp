@@ -6,6 +6,7 @@
 
 #include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/archer.h"
+#include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_cluster.h"
 #include "battle/units/settings_assets.h"
@@ -102,6 +103,11 @@ DestructionBody* DestructionExplosion::StructureOf(Engine::Collider& collider) {
     return owner.GetComponent<DestructionBody>();
 }
 
+DestructionPiece* DestructionExplosion::AwaitingBody(Engine::Collider& collider) {
+    auto* piece = collider.gameObject().GetComponent<DestructionPiece>();
+    return piece && piece->awaitingBody() ? piece : nullptr;
+}
+
 void DestructionExplosion::Explode() {
     const Engine::Vector3 position = transform().position();
     if (explosionSFX_)
@@ -117,6 +123,11 @@ void DestructionExplosion::Explode() {
     for (const Engine::Ref<Engine::Collider>& ref : found) {
         Engine::Collider* collider = ref.Get();
         if (!collider || !collider->attachedRigidbody()) continue;
+        // A piece let go of whose body comes at a later step is already debris: no structure's.
+        if (DestructionPiece* waiting = AwaitingBody(*collider)) {
+            waiting->HoldPush(force_ * w.time().fixedDeltaTime(), position, radius_);
+            continue;
+        }
         if (DestructionBody* structure = StructureOf(*collider)) {
             if (Applied(*structure)) continue;
             forceApplied_.emplace_back(structure);
@@ -129,10 +140,13 @@ void DestructionExplosion::Explode() {
             else
                 structure->ApplyExplosion(position, radius_, force_, damage_, bricksSettings_.get());
         }
-        // A piece broken just now has a body of its own.
-        if (Engine::Collider* still = ref.Get())
-            if (Engine::Rigidbody* body = still->attachedRigidbody())
+        // A piece broken just now has a body of its own, or takes the push with it.
+        if (Engine::Collider* still = ref.Get()) {
+            if (DestructionPiece* waiting = AwaitingBody(*still))
+                waiting->HoldPush(force_ * w.time().fixedDeltaTime(), position, radius_);
+            else if (Engine::Rigidbody* body = still->attachedRigidbody())
                 Push(w, *body, force_, position, radius_);
+        }
     }
     StartWakeUp(position);
 }

@@ -24,6 +24,7 @@ class ICoroutineProvider;
 namespace Bowfolk {
 
 class DestructionBody;
+class DestructionPiece;
 class ExplosionBricksSettings;
 
 // The structure-breaking half of a blast (bombs, traps, magic, exploding props): it breaks every
@@ -78,6 +79,9 @@ protected:
 private:
     // The structure a collider's body belongs to: the cluster's owner, else the body's own.
     static DestructionBody* StructureOf(Engine::Collider& collider);
+    // The piece on the collider's object when its structure let go of it and its body is still to
+    // come (DestructionBody::TakeOutHidden); its push waits for the body.
+    static DestructionPiece* AwaitingBody(Engine::Collider& collider);
     void StartWakeUp(const Engine::Vector3& position);
 
     std::shared_ptr<Thornvale::Utils::ICoroutineProvider> coroutineProvider_;

@@ -84,10 +84,48 @@ void PhysicsImpl::BuildBody(BodyRecord& body) {
     ApplyBodyMode(body);
 }
 
-void PhysicsImpl::ApplyBodyMode(BodyRecord& body) {
+bool PhysicsImpl::RescaleInPlace(ColliderRecord& rec) {
+    const Collider& c = *rec.collider;
+    if (c.shape() != ColliderShape::Box && c.shape() != ColliderShape::Sphere) return false;
+    if (rec.ownObject || !rec.body || !rec.shape) return false;
+    BodyRecord& body = *rec.body;
+    Rigidbody& rb = *body.component;
+    if (body.dirty || body.compound || !body.object.inWorld || body.solids.size() != 1 ||
+        body.solids[0] != &rec || body.body->getCollisionShape() != rec.shape.get() ||
+        !rb.automaticCenterOfMass() || !rb.automaticInertiaTensor())
+        return false;
+    // The body frame sits on the shape: a shape whose pose in the body moves with the scale (an
+    // offset centre) needs the full rebuild.
+    const btTransform local = body.PoseTransform().inverse() * ColliderWorldPose(c);
+    if ((local.getOrigin() - rec.local.getOrigin()).length2() > 1e-8f ||
+        std::fabs(std::fabs(local.getRotation().dot(rec.local.getRotation())) - 1.0f) >= 1e-6f)
+        return false;
+    // The old shape stays alive until the body holds the new one.
+    const std::unique_ptr<btCollisionShape> old = std::move(rec.shape);
+    BuildShape(rec);
+    // As BuildBody makes a one-shape body.
+    const float mass = std::max(rb.mass(), 1e-7f);
+    btVector3 inertia(1, 1, 1);
+    rec.shape->calculateLocalInertia(mass, inertia);
+    body.inertia = FromBt(inertia);
+    body.com = rec.local;
+    body.body->setCollisionShape(rec.shape.get());
+    const btTransform world = body.PoseTransform() * body.com;
+    body.body->setWorldTransform(world);
+    body.body->setInterpolationWorldTransform(world);
+    body.syncedPosition = rb.transform().position();
+    body.syncedRotation = rb.transform().rotation();
+    for (ColliderRecord* t : body.triggers)
+        t->local = body.PoseTransform().inverse() * ColliderWorldPose(*t->collider);
+    ApplyBodyMode(body, false);
+    dynamics.updateSingleAabb(body.body.get());
+    return true;
+}
+
+void PhysicsImpl::ApplyBodyMode(BodyRecord& body, bool rejoin) {
     Rigidbody& rb = *body.component;
     btRigidBody& b = *body.body;
-    RemoveObjectFromWorld(body.object);
+    if (rejoin) RemoveObjectFromWorld(body.object);
     const bool kinematic = rb.isKinematic();
     if (kinematic) {
         b.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -113,7 +151,7 @@ void PhysicsImpl::ApplyBodyMode(BodyRecord& body) {
             c->shapeDirty = true;
             dirty = true;
         }
-    AddObjectToWorld(body.object);
+    if (rejoin) AddObjectToWorld(body.object);
 }
 
 void PhysicsImpl::ApplyBodySettings(BodyRecord& body) {

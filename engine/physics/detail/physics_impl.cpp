@@ -337,7 +337,11 @@ void PhysicsImpl::SyncCollider(ColliderRecord& rec, bool everything) {
     const bool trigger = c.isTrigger();
     const bool scaleChanged = !(transform.lossyScale() == rec.builtScale);
     rec.flushedChange = transform.changeCount();  // the world pose was just brought up to date
-    if (!rec.object || want != rec.body || trigger != rec.trigger || rec.shapeDirty || scaleChanged) {
+    // A shrinking or growing piece of debris keeps its body, its broadphase entry and its contacts.
+    const bool rescaled = scaleChanged && rec.object && want == rec.body && trigger == rec.trigger &&
+                          !rec.shapeDirty && layer == rec.layer && RescaleInPlace(rec);
+    if (!rescaled &&
+        (!rec.object || want != rec.body || trigger != rec.trigger || rec.shapeDirty || scaleChanged)) {
         DetachCollider(rec);
         rec.trigger = trigger;
         rec.layer = layer;

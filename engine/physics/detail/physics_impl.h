@@ -282,7 +282,12 @@ public:
     std::vector<const Transform*> transformScratch;
     void BuildShape(ColliderRecord& rec);
     void BuildBody(BodyRecord& body);
-    void ApplyBodyMode(BodyRecord& body);
+    // Only the scale of a box or sphere that is its body's one shape changed: the body takes the
+    // new shape where it stands, keeping its place in the broadphase and its contacts, with the
+    // mass properties a rebuild would give. False (nothing done) when a rebuild is needed.
+    bool RescaleInPlace(ColliderRecord& rec);
+    // `rejoin`: the body leaves the world and joins it again (a new shape or mode needs it).
+    void ApplyBodyMode(BodyRecord& body, bool rejoin = true);
     void ApplyBodySettings(BodyRecord& body);
     void Teleport(BodyRecord& body, const Vector3& position, const Quaternion& rotation);
     std::vector<BodyRecord*> writeOrder;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/physics/detail/physics_impl.h"
 
@@ -92,6 +93,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+// Surfaces this close or overlapping touch.
+constexpr btScalar kTouching = 1e-5f;
+
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const PhysicsImpl::QueryFilter& filter;
     const btCollisionObject* query;
@@ -100,7 +104,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectPasses(proxy, filter); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() > 1e-5f) return 0;
+        if (cp.getDistance() > kTouching) return 0;
         const btCollisionObjectWrapper* other = w0->getCollisionObject() == query ? w1 : w0;
         ObjectRecord* rec = RecordOf(other->getCollisionObject());
         if (!rec) return 0;
@@ -114,6 +118,49 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         ColliderRecord* c = rec->ColliderAt(index);
         if (c && LayerIn(filter.mask, c->layer)) found.emplace(c->id, c->collider);
         return 0;
+    }
+};
+
+// How far a sphere's surface is from a box's, a sphere's or a capsule's at `pose` (negative when
+// they overlap), as the narrow phase measures it with the shapes' margins; false for other shapes.
+bool SphereDistance(const btCollisionShape& shape, const btTransform& pose, const btVector3& center,
+                    btScalar radius, btScalar& distance) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            // The box's surface is its inner box grown by the margin.
+            const auto& box = static_cast<const btBoxShape&>(shape);
+            const btVector3 core = box.getHalfExtentsWithoutMargin();
+            const btVector3 p = pose.invXform(center);
+            const btVector3 q(btClamped(p.x(), -core.x(), core.x()), btClamped(p.y(), -core.y(), core.y()),
+                              btClamped(p.z(), -core.z(), core.z()));
+            distance = (p - q).length() - box.getMargin() - radius;
+            return true;
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            distance = (pose.getOrigin() - center).length() -
+                       static_cast<const btSphereShape&>(shape).getRadius() - radius;
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const int up = capsule.getUpAxis();
+            const btScalar half = capsule.getHalfHeight();
+            const btVector3 p = pose.invXform(center);
+            btVector3 q(0, 0, 0);
+            q[up] = btClamped(p[up], -half, half);
+            distance = (p - q).length() - capsule.getRadius() - radius;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// The objects whose boxes meet the query's box.
+struct ProxyCollector : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
     }
 };
 
@@ -225,7 +272,54 @@ std::vector<Collider*> PhysicsImpl::Overlap(const btCollisionShape& shape, const
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
     OverlapCollector cb(query, &probe);
-    dynamics.contactTest(&probe, cb);
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        // Blasts and breaking contacts ask spheres of structures of a few hundred boxes: each box is
+        // measured directly, the narrow phase (an algorithm and a manifold a box) only for shapes
+        // that are not boxes, spheres or capsules. What is found is what it would find.
+        const btVector3 center = pose.getOrigin();
+        const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
+        btVector3 lo, hi;
+        shape.getAabb(pose, lo, hi);
+        ProxyCollector near;
+        broadphase.aabbTest(lo, hi, near);
+        btScalar distance = 0;
+        for (btCollisionObject* object : near.objects) {
+            if (!cb.needsCollision(object->getBroadphaseHandle())) continue;
+            ObjectRecord* rec = RecordOf(object);
+            const btCollisionShape* objectShape = object->getCollisionShape();
+            if (!rec || !objectShape) continue;
+            const btTransform& objectPose = object->getWorldTransform();
+            const auto take = [&](int index) {
+                ColliderRecord* c = rec->ColliderAt(index);
+                if (c && LayerIn(query.mask, c->layer)) cb.found.emplace(c->id, c->collider);
+            };
+            if (objectShape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) continue;
+            if (objectShape->isCompound()) {
+                const auto& compound = static_cast<const btCompoundShape&>(*objectShape);
+                bool measurable = true;
+                for (int i = 0; i < compound.getNumChildShapes() && measurable; ++i) {
+                    const int type = compound.getChildShape(i)->getShapeType();
+                    measurable = type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+                                 type == CAPSULE_SHAPE_PROXYTYPE;
+                }
+                if (!measurable) {
+                    dynamics.contactPairTest(&probe, object, cb);
+                    continue;
+                }
+                for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                    if (SphereDistance(*compound.getChildShape(i), objectPose * compound.getChildTransform(i),
+                                       center, radius, distance) &&
+                        distance <= kTouching)
+                        take(i);
+            } else if (SphereDistance(*objectShape, objectPose, center, radius, distance)) {
+                if (distance <= kTouching) take(0);
+            } else {
+                dynamics.contactPairTest(&probe, object, cb);
+            }
+        }
+    } else {
+        dynamics.contactTest(&probe, cb);
+    }
     std::vector<Collider*> out;
     for (auto& [id, c] : cb.found) {
         if (out.size() >= limit) break;

@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -255,4 +256,74 @@ TEST(PhysicsQueries, CollidersFollowAnyMoveOfTheirHierarchy) {
     world.Step(1);
     ASSERT_TRUE(physics.Raycast({0, 20, 4}, {0, -1, 0}, hit, 100.0f));
     EXPECT_EQ(hit.collider->gameObject().name(), "Load");
+}
+
+// Sphere overlaps measure boxes, spheres and capsules (alone or in a body of many) directly; what
+// they find is what the narrow phase finds where a sphere sweep starts (its hits at distance 0).
+TEST(PhysicsQueries, SphereOverlapsFindWhatTheNarrowPhaseFinds) {
+    World world(FiftyHertz());
+    auto& physics = world.GetOrCreateSystem<PhysicsWorld>();
+    GameObject* keep = world.CreateGameObject("Keep");
+    keep->transform().SetPosition({0.3f, 0.1f, -0.2f});
+    keep->transform().SetRotation(Quaternion::Euler(10.0f, 35.0f, 5.0f));
+    Body(keep)->SetIsKinematic(true);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) {
+            GameObject* piece = Box(world, "Piece", {static_cast<float>(x), 0.5f * static_cast<float>(y), 0},
+                                    {1, 0.5f, 1}, &keep->transform());
+            piece->transform().SetLocalPosition({static_cast<float>(x), 0.5f * static_cast<float>(y), 0});
+        }
+    GameObject* ball = Ball(world, "Ball", {0, 3, 0}, 0.4f);
+    ball->transform().SetParent(&keep->transform(), true);
+    GameObject* post = world.CreateGameObject("Post");
+    post->transform().SetPosition({-2, 1, 1});
+    post->transform().SetRotation(Quaternion::Euler(0, 0, 30.0f));
+    post->AddComponent<CapsuleCollider>()->SetHeight(3.0f);
+    Box(world, "Crate", {2, 2, 2}, {0.3f, 2.0f, 0.7f})
+        ->transform()
+        .SetRotation(Quaternion::Euler(20, 40, 60));
+    world.Step(1);
+    int checked = 0, found = 0;
+    for (float x = -3.0f; x <= 5.0f; x += 0.7f)
+        for (float y = -1.0f; y <= 4.0f; y += 0.6f)
+            for (float z = -1.5f; z <= 2.5f; z += 0.8f)
+                for (float radius : {0.05f, 0.6f, 1.7f}) {
+                    std::vector<Collider*> expected;
+                    for (const RaycastHit& hit : physics.SphereCastAll({x, y, z}, radius, {0, 1, 0}, 0.0f))
+                        if (hit.distance == 0.0f) expected.push_back(hit.collider);
+                    std::sort(expected.begin(), expected.end(), [](Collider* a, Collider* b) {
+                        return a->GetInstanceID() < b->GetInstanceID();
+                    });
+                    const std::vector<Collider*> overlaps = physics.OverlapSphere({x, y, z}, radius);
+                    EXPECT_EQ(overlaps, expected) << x << " " << y << " " << z << " r " << radius;
+                    ++checked;
+                    found += static_cast<int>(overlaps.size());
+                }
+    EXPECT_GT(found, checked / 4);  // the probes reach into the shapes, not only past them
+}
+
+// A box shrinking on a falling body (debris fading away) takes its new size where it is: its
+// motion goes on, and its mass properties are those of a body built at that size.
+TEST(PhysicsBodies, AShrinkingBoxKeepsItsMotionAndGetsTheMassOfItsNewSize) {
+    World world(FiftyHertz());
+    world.GetOrCreateSystem<PhysicsWorld>();
+    GameObject* piece = Box(world, "Piece", {0, 10, 0}, {1, 0.5f, 1});
+    Rigidbody* body = Body(piece, 2.0f);
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    body->SetAngularVelocity({0, 2, 0});
+    body->SetAngularDrag(0.0f);
+    GameObject* fresh = Box(world, "Fresh", {20, 10, 0}, {1, 0.5f, 1});
+    fresh->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    Rigidbody* freshBody = Body(fresh, 2.0f);
+    freshBody->SetUseGravity(false);
+    world.Step(2);
+    const Vector3 before = piece->transform().position();
+    piece->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    world.Step(1);
+    EXPECT_NEAR(body->velocity().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(body->angularVelocity().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(piece->transform().position().x - before.x, 0.02f, 1e-5f);
+    EXPECT_NEAR((body->inertiaTensor() - freshBody->inertiaTensor()).magnitude(), 0.0f, 1e-6f);
+    EXPECT_NEAR(piece->GetComponent<Collider>()->bounds().size().y, 0.25f, 1e-4f);  // turning about y
 }

@@ -222,3 +222,84 @@ TEST(DestructionExplosion, BreaksWhatTheStructuresOwnQueryWouldBreak) {
 }
 
 }  // namespace
+
+// A blast that hides more pieces than a step's share of bodies: the nearest share gets its bodies
+// at once, the rest a share after each physics step (the regrouping takes any still waiting), each
+// with the push it would have had at once. The same pieces break, in the same order, and the
+// regrouped wall is the same as when every body comes at once; a reset puts the waiting ones back.
+TEST(DestructionExplosion, HiddenPiecesPastAStepsShareGetTheirBodiesAtLaterSteps) {
+    auto bricks = std::make_shared<Bowfolk::ExplosionBricksSettings>();
+    bricks->PhysicsBricksCount = 1;
+    bricks->FakeBricksCount = 1;
+    constexpr int kShare = 4;
+    struct Outcome {
+        std::vector<std::string> broken;  // in breaking order
+        std::vector<float> pushed;        // each body's speed as it came, in the same order
+        std::vector<size_t> waiting;      // pieces waiting for bodies after the blast, then each step
+        std::vector<std::string> after;   // every piece half a second on: broken, body, shown
+        size_t clusters = 0;
+        size_t left = 0;  // still waiting at the end
+    };
+    const auto run = [&](int share, bool reset) {
+        Workshop shop;
+        DestructionBody* wall = shop.Wall(8, 6);  // 40 loose pieces above 8 anchors
+        wall->SetHiddenBodiesPerStep(share);
+        shop.world.Step(1);  // started, not settled: contacts break nothing, so only the blast does
+        DestructionExplosion* blast = Blast(shop.world, {3.5f, 1.5f, 0.5f});
+        blast->Use(nullptr, bricks);
+        blast->Explode();
+        Outcome out;
+        std::vector<Engine::Ref<Bowfolk::DestructionPiece>> broken = wall->brokenPieces();
+        std::vector<bool> seen(broken.size(), false);
+        std::vector<float> speeds(broken.size(), -1.0f);
+        const auto look = [&](bool record) {
+            for (size_t i = 0; i < broken.size(); ++i)
+                if (Bowfolk::DestructionPiece* piece = broken[i].Get();
+                    piece && !seen[i] && piece->rigidBody()) {
+                    seen[i] = true;
+                    speeds[i] = piece->rigidBody()->velocity().magnitude();
+                }
+            if (record && out.waiting.size() < 6) out.waiting.push_back(wall->pendingHiddenPieces());
+        };
+        look(true);
+        if (reset) wall->Reset();
+        // A look after every frame, so each body is seen before a step moves it; a step every
+        // second frame, the regrouping 0.2 s on.
+        for (int frame = 1; frame <= 24; ++frame) {
+            shop.world.Step(1);
+            look(frame % 2 == 0);
+        }
+        shop.Run(0.35f);
+        for (const Engine::Ref<Bowfolk::DestructionPiece>& ref : broken)
+            if (Bowfolk::DestructionPiece* piece = ref.Get())
+                out.broken.push_back(piece->gameObject().name());
+        out.pushed = speeds;
+        for (const Engine::Ref<Bowfolk::DestructionPiece>& ref : wall->Graph().Pieces())
+            if (const Bowfolk::DestructionPiece* piece = ref.Get())
+                out.after.push_back(piece->gameObject().name() + (piece->broken() ? " broken" : " whole") +
+                                    (piece->rigidBody() ? " body" : "") +
+                                    (piece->gameObject().activeSelf() ? " shown" : " gone"));
+        out.clusters = wall->clusters().size();
+        out.left = wall->pendingHiddenPieces();
+        return out;
+    };
+    const Outcome atOnce = run(1000, false);
+    const Outcome spread = run(kShare, false);
+    ASSERT_EQ(atOnce.broken.size(), 40u);
+    EXPECT_EQ(spread.broken, atOnce.broken);
+    EXPECT_EQ(spread.after, atOnce.after);
+    EXPECT_EQ(spread.clusters, atOnce.clusters);
+    ASSERT_EQ(spread.pushed.size(), atOnce.pushed.size());
+    for (size_t i = 0; i < atOnce.pushed.size(); ++i) {
+        SCOPED_TRACE(atOnce.broken[i]);
+        EXPECT_NEAR(spread.pushed[i], atOnce.pushed[i], 1e-4f);
+    }
+    // 38 hidden: 4 at once, then 4 after each step; the regrouping (0.2 s on) takes the rest.
+    EXPECT_EQ(atOnce.waiting, (std::vector<size_t>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(spread.waiting, (std::vector<size_t>{34, 30, 26, 22, 18, 14}));
+    EXPECT_EQ(spread.left, 0u);
+    // Reset with pieces waiting: they are whole again and never get a body.
+    const Outcome reset = run(kShare, true);
+    for (const std::string& piece : reset.after) EXPECT_EQ(piece.find(" broken"), std::string::npos) << piece;
+    for (const std::string& piece : reset.after) EXPECT_EQ(piece.find(" body"), std::string::npos) << piece;
+}
