@@ -62,10 +62,9 @@ void AxeExplosion::Visit(Engine::FieldVisitor& v) {
 void AxeExplosion::OnEnable() {
     hitConnection_.Disconnect();
     if (auto* projectile = gameObject().GetComponent<Bowfolk::Projectile>()) {
-        const Engine::Ref<AxeExplosion> self(this);
-        hitConnection_ = projectile->OnHit().Subscribe([self](const Bowfolk::ProjectileHitInfo& info) {
-            if (AxeExplosion* axe = self.Get()) axe->OnProjectileHit(info);
-        });
+        // The explosion holds the connection, so the handler goes with it.
+        hitConnection_ = projectile->OnHit().Subscribe(
+            [this](const Bowfolk::ProjectileHitInfo& info) { OnProjectileHit(info); });
     }
 }
 

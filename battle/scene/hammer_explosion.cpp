@@ -54,10 +54,9 @@ void HammerExplosion::Visit(Engine::FieldVisitor& v) {
 void HammerExplosion::OnEnable() {
     hitConnection_.Disconnect();
     if (auto* projectile = gameObject().GetComponent<Bowfolk::Projectile>()) {
-        const Engine::Ref<HammerExplosion> self(this);
-        hitConnection_ = projectile->OnHit().Subscribe([self](const Bowfolk::ProjectileHitInfo& info) {
-            if (HammerExplosion* hammer = self.Get()) hammer->OnProjectileHit(info);
-        });
+        // The explosion holds the connection, so the handler goes with it.
+        hitConnection_ = projectile->OnHit().Subscribe(
+            [this](const Bowfolk::ProjectileHitInfo& info) { OnProjectileHit(info); });
     }
 }
 

@@ -35,10 +35,9 @@ void MagicExplosion::Visit(Engine::FieldVisitor& v) {
 void MagicExplosion::OnEnable() {
     hitConnection_.Disconnect();
     if (auto* projectile = gameObject().GetComponent<Projectile>()) {
-        const Engine::Ref<MagicExplosion> self(this);
-        hitConnection_ = projectile->OnHit().Subscribe([self](const ProjectileHitInfo& info) {
-            if (MagicExplosion* magic = self.Get()) magic->OnProjectileHit(info);
-        });
+        // The explosion holds the connection, so the handler goes with it.
+        hitConnection_ =
+            projectile->OnHit().Subscribe([this](const ProjectileHitInfo& info) { OnProjectileHit(info); });
     }
 }
 
