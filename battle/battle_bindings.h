@@ -29,7 +29,9 @@ void BindLevelLoader(Engine::DiContainer& container);
 // PlayerAbilityCollection, the run's shared collection read from "Settings/PlayerAbilityCollection"
 // (its abilities live as long as the world).
 void BindPlayerAbilityCollection(Engine::DiContainer& container);
-// AbilityObserver, single, as itself and its interfaces (battle scene).
+// AbilityObserver, single, as itself and its interfaces (battle scene), and what it reaches
+// through its interfaces: the PlayerController's turns, the open battle screen's ability buttons
+// and the battle its abilities act on (the player's services, the side and the Level).
 void BindAbilityObserver(Engine::DiContainer& container);
 // The providers of the battle scene's Level: as Level, and as what the menu's play button starts.
 void BindLevelProvider(Engine::DiContainer& container);
