@@ -230,7 +230,8 @@ void BindGodUnitsService(Engine::DiContainer& container) {
 }
 
 void BindAIArmyService(Engine::DiContainer& container) {
-    container.Bind<AIArmyService>().AsSingle();
+    // Its summoners call into it through ISummonersArmy.
+    container.Bind<AIArmyService, ISummonersArmy>().To<AIArmyService>().AsSingle();
 }
 
 void BindPowerData(Engine::DiContainer& container) {

@@ -53,7 +53,7 @@ void BindAIShootService(Engine::DiContainer& container);
 void BindPlayerHeroesService(Engine::DiContainer& container);
 // GodUnitsService, single, as itself (battle scene).
 void BindGodUnitsService(Engine::DiContainer& container);
-// The enemy's army service, single, as itself (battle scene).
+// The enemy's army service, single, as itself and as the army its summoners call into (battle scene).
 void BindAIArmyService(Engine::DiContainer& container);
 // The battle's power figures, single, as itself (battle scene).
 void BindPowerData(Engine::DiContainer& container);
