@@ -37,7 +37,7 @@ BowfolkMainInstaller::BowfolkMainInstaller()
 void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Sound::SoundManager;
     using Thornvale::Taptic::TapticManager;
-    BindField<Level>(container, "level");
+    BindField<Level, Level, IBattleLevel>(container, "level");
     BindField<PlayerController>(container, "playerController");
     BindPlayerShootService(container);
     container.Bind<PlayerBowfolkService>().AsSingle();
