@@ -15,6 +15,7 @@
 #include "battle/scene/peek_settings.h"
 #include "battle/shoot_tester_service.h"
 #include "battle/sides/ai_army_service.h"
+#include "battle/sides/ai_controller.h"
 #include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_bowfolk_service.h"
@@ -199,6 +200,24 @@ void BindLevelPresentationController(Engine::DiContainer& container) {
 
 void BindBarrageController(Engine::DiContainer& container) {
     container.Bind<BarrageController>().AsSingle();
+    // The view limits from the scene's sides, made when the controller is injected. The sides are
+    // scene objects: held weakly, and a side that is gone gives the origin.
+    container.Bind<BarrageController::ViewLimits>()
+        .FromMethod([](Engine::Injector& injector) {
+            BarrageController::ViewLimits limits;
+            if (auto player = injector.TryGet<PlayerController>()) {
+                Engine::Ref<PlayerController> side(player.get());
+                limits.playerCastlePoint = [side] { return side ? side->CastlePoint() : Engine::Vector3(); };
+            }
+            if (auto enemy = injector.TryGet<AIController>()) {
+                Engine::Ref<AIController> side(enemy.get());
+                limits.furthestFeaturesViewCenterPoint = [side] {
+                    return side ? side->GetFurthestFeaturesViewCenterPoint() : Engine::Vector3();
+                };
+            }
+            return limits;
+        })
+        .AsTransient();
 }
 
 void BindPlayerShootService(Engine::DiContainer& container) {

@@ -37,7 +37,8 @@ void BindAbilityObserver(Engine::DiContainer& container);
 void BindLevelProvider(Engine::DiContainer& container);
 // LevelPresentationController, single, as itself (battle scene).
 void BindLevelPresentationController(Engine::DiContainer& container);
-// The volley runner of the battle scene, one per scene (its row in the scene installer).
+// The volley runner of the battle scene, one per scene (its row in the scene installer), and the
+// view limits it takes from the scene's PlayerController and AIController.
 void BindBarrageController(Engine::DiContainer& container);
 // PlayerShootService, single, as itself and disposable (battle scene).
 void BindPlayerShootService(Engine::DiContainer& container);
