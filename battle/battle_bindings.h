@@ -29,13 +29,16 @@ void BindLevelLoader(Engine::DiContainer& container);
 // PlayerAbilityCollection, the run's shared collection read from "Settings/PlayerAbilityCollection"
 // (its abilities live as long as the world).
 void BindPlayerAbilityCollection(Engine::DiContainer& container);
-// AbilityObserver, single, as itself and its interfaces (battle scene).
+// AbilityObserver, single, as itself and its interfaces (battle scene), and what it reaches
+// through its interfaces: the PlayerController's turns, the open battle screen's ability buttons
+// and the battle its abilities act on (the player's services, the side and the Level).
 void BindAbilityObserver(Engine::DiContainer& container);
 // The providers of the battle scene's Level: as Level, and as what the menu's play button starts.
 void BindLevelProvider(Engine::DiContainer& container);
 // LevelPresentationController, single, as itself (battle scene).
 void BindLevelPresentationController(Engine::DiContainer& container);
-// The volley runner of the battle scene, one per scene (its row in the scene installer).
+// The volley runner of the battle scene, one per scene (its row in the scene installer), and the
+// view limits it takes from the scene's PlayerController and AIController.
 void BindBarrageController(Engine::DiContainer& container);
 // PlayerShootService, single, as itself and disposable (battle scene).
 void BindPlayerShootService(Engine::DiContainer& container);
@@ -51,7 +54,7 @@ void BindAIShootService(Engine::DiContainer& container);
 void BindPlayerHeroesService(Engine::DiContainer& container);
 // GodUnitsService, single, as itself (battle scene).
 void BindGodUnitsService(Engine::DiContainer& container);
-// The enemy's army service, single, as itself (battle scene).
+// The enemy's army service, single, as itself and as the army its summoners call into (battle scene).
 void BindAIArmyService(Engine::DiContainer& container);
 // The battle's power figures, single, as itself (battle scene).
 void BindPowerData(Engine::DiContainer& container);

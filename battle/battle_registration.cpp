@@ -5,6 +5,7 @@
 #include "battle/armies/battle_groups_config.h"
 #include "battle/armies/nav_mesh_service.h"
 #include "battle/armies/nav_mesh_warrior.h"
+#include "battle/armies/warrior_summoner.h"
 #include "battle/level/level.h"
 #include "battle/level/level_content.h"
 #include "battle/level/material_replacer.h"
@@ -61,7 +62,6 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/warrior.h"
-#include "battle/units/warrior_summoner.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {

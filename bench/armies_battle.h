@@ -47,7 +47,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
-#include "framework/boot/framework_registration.h"
+#include "framework/framework_registration.h"
 #include "framework/game/neighbour_signals.h"
 #include "framework/services/coroutine_provider.h"
 

@@ -25,7 +25,7 @@
 #include "engine/math/vector2.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
-#include "framework/boot/framework_registration.h"
+#include "framework/framework_registration.h"
 
 namespace {
 

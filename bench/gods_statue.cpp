@@ -34,7 +34,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/template_instantiator.h"
-#include "framework/boot/framework_registration.h"
+#include "framework/framework_registration.h"
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/settings/settings_instance.h"

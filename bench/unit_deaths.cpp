@@ -22,7 +22,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component_registry.h"
-#include "framework/boot/framework_registration.h"
+#include "framework/framework_registration.h"
 #include "framework/game/neighbour_signals.h"
 
 namespace {

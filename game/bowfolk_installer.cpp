@@ -38,7 +38,7 @@
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/screen_registration.h"
 #include "meta/game_timers/hero_sale_timers.h"
-#include "meta/daily_rewards/daily_rewards_bindings.h"
+#include "meta/daily_rewards_bindings.h"
 #include "meta/flow/entry_popups_chain.h"
 #include "meta/meta_registration.h"
 #include "meta/notifications/bowfolk/notifications_bindings.h"

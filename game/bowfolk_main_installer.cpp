@@ -37,7 +37,7 @@ BowfolkMainInstaller::BowfolkMainInstaller()
 void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Sound::SoundManager;
     using Thornvale::Taptic::TapticManager;
-    BindField<Level>(container, "level");
+    BindField<Level, Level, IBattleLevel>(container, "level");
     BindField<PlayerController>(container, "playerController");
     BindPlayerShootService(container);
     container.Bind<PlayerBowfolkService>().AsSingle();
@@ -54,7 +54,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindBattleArmiesController(container);
     BindField<CastleUnitSpawner>(container, "castleUnitSpawner");
     BindField<Ground>(container, "ground");
-    BindField<CameraController>(container, "cameraController");
+    BindField<CameraController, CameraController, IBattleCamera>(container, "cameraController");
     BindLevelPresentationController(container);
     BindField<HeroManager, HeroManager, IHeroManager>(container, "heroManager");
     BindField<Thornvale::UI::UIController>(container, "uiController");

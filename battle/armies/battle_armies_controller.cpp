@@ -7,7 +7,7 @@
 #include "battle/armies/battle_army.h"
 #include "battle/armies/nav_mesh_service.h"
 #include "battle/armies/r_fight.h"
-#include "battle/scene/camera_controller.h"
+#include "battle/units/i_battle_camera.h"
 #include "battle/units/unit.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
@@ -26,12 +26,12 @@ BattleArmiesController::~BattleArmiesController() {
 }
 
 void BattleArmiesController::Inject(Engine::Injector& injector) {
-    if (auto camera = injector.TryGet<CameraController>()) camera_ = camera.get();
+    if (auto camera = injector.TryGet<IBattleCamera>()) camera_ = camera.get();
     coroutineProvider_ = injector.TryGet<Thornvale::Utils::ICoroutineProvider>();
     instantiator_ = &injector.container();
 }
 
-void BattleArmiesController::Use(CameraController* camera,
+void BattleArmiesController::Use(IBattleCamera* camera,
                                  std::shared_ptr<Thornvale::Utils::ICoroutineProvider> coroutineProvider,
                                  Engine::DiContainer* instantiator, NavMeshService* navMeshService) {
     camera_ = camera;
@@ -193,7 +193,7 @@ Engine::Routine BattleArmiesController::GroupUpRoutine(std::shared_ptr<ArmyInfo>
 }
 
 void BattleArmiesController::LookAt(const Engine::Bounds& bounds) {
-    if (CameraController* camera = camera_.Get()) camera->LookAt(bounds.center(), kCameraSmoothTime, bounds);
+    if (IBattleCamera* camera = camera_.Get()) camera->LookAt(bounds.center(), kCameraSmoothTime, bounds);
 }
 
 Engine::Routine BattleArmiesController::CameraRoutine(std::shared_ptr<BattleArmy> army) {

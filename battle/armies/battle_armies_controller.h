@@ -17,7 +17,7 @@ namespace Thornvale::Utils {
 class ICoroutineProvider;
 }
 namespace Bowfolk {
-class CameraController;
+class IBattleCamera;
 }
 
 namespace Bowfolk::Armies {
@@ -40,8 +40,7 @@ public:
 
     void Inject(Engine::Injector& injector);
     // Outside a container; any may be null (no camera follow; fights made without injection).
-    void Use(CameraController* camera,
-             std::shared_ptr<Thornvale::Utils::ICoroutineProvider> coroutineProvider,
+    void Use(IBattleCamera* camera, std::shared_ptr<Thornvale::Utils::ICoroutineProvider> coroutineProvider,
              Engine::DiContainer* instantiator, NavMeshService* navMeshService = nullptr);
 
     // Registers (or replaces) the team's army; its castle list is copied.
@@ -76,7 +75,7 @@ private:
     static void SetupArmyOnFight(BattleArmy& army);
     Engine::Coroutine StartRoutine(Engine::Routine routine);
 
-    Engine::Ref<CameraController> camera_;
+    Engine::Ref<IBattleCamera> camera_;
     std::shared_ptr<Thornvale::Utils::ICoroutineProvider> coroutineProvider_;
     Engine::DiContainer* instantiator_ = nullptr;
     Engine::Ref<NavMeshService> navMeshService_;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/units/i_battle_level.h"
 #include "economy/contracts/money.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -90,7 +91,9 @@ class PowerData;
 // scene in its land's look, lays the ground from the level's seed, puts up both castles, shows the
 // menu first or goes straight into the fight, flies the opening camera, and then alternates turns
 // until one side has nothing left. A retry reloads the scene, so each attempt gets its own Level.
-class Level final : public Thornvale::Core::MonoProvided<Level>, public Thornvale::UI::ILevelStarter {
+class Level final : public Thornvale::Core::MonoProvided<Level>,
+                    public Thornvale::UI::ILevelStarter,
+                    public IBattleLevel {
     BOWFOLK_COMPONENT(Level)
 
 public:
@@ -109,6 +112,7 @@ public:
 
     // --- events the level controller and the screens listen to
     Engine::Event<> OnLevelStarted;
+    Engine::Event<>& LevelStarted() override { return OnLevelStarted; }
     Engine::Event<> OnLevelCompleted;
     Engine::Event<> OnLevelFailed;
     Engine::Event<const std::string&> OnLevelRestarted;
@@ -141,7 +145,7 @@ public:
     const std::optional<Thornvale::Wallet::Money>& TicketsReward() const { return ticketsReward_; }
     // The player's castle content held across scenes.
     LevelContent* PlayerContent() const;
-    Engine::Vector3 GetEnemyPoint() const;
+    Engine::Vector3 GetEnemyPoint() const override;
     // The battle's progress from 0 to 1: the share of the enemy's health already taken.
     float GetProgress() const;
     // The team whose turn began last (0 the player, 1 the enemy); -1 before the first turn.
@@ -207,19 +211,19 @@ public:
     // --- camera moves, peeks and time effects used by the battle screen and abilities
     void PeekEnemy(float duration);
     void PeekArmy(float duration);
-    void LookAtEnemy();
+    void LookAtEnemy() override;
     void LookAtEnemyCastle();
     void LookAtEnemyArmy();
-    void LookAtPlayer();
+    void LookAtPlayer() override;
     // The camera follows the enemy every frame while on (a debug switch).
     void SetFocusEnemy(bool value);
-    void ShakeCamera(float power);
+    void ShakeCamera(float power) override;
     // Drops the time scale to kSlowMotionScale and eases it back to 1 over kSlowMotionSeconds of
     // real time, the physics step following it; a running slow motion is left alone.
     static constexpr float kSlowMotionScale = 0.02f;
     static constexpr float kSlowMotionSeconds = 1.0f;
     static constexpr float kFixedStep = 0.033f;
-    void SlowMotion(float time);
+    void SlowMotion(float time) override;
     bool peekRunning() const { return peekCoroutine_.IsRunning(); }
 
     float startX() const { return startX_; }

@@ -5,7 +5,7 @@
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"
 #include "battle/level/theme.h"
-#include "battle/level/tutorials_settings.h"
+#include "battle/sides/tutorials_settings.h"
 #include "engine/core/world.h"
 #include "engine/datetime/time_span.h"
 #include "engine/di/di_container.h"

@@ -35,7 +35,7 @@ class PlayerController;
 // battle; when the player starts to aim every ability forgets whom it served; a button whose
 // ability would serve no archer is greyed; the turn's limit locks them all until the player's
 // next turn.
-class UIAbilities final : public Engine::Component {
+class UIAbilities final : public Engine::Component, public IAbilityRewardPanel {
     BOWFOLK_COMPONENT(UIAbilities)
 
 public:
@@ -50,9 +50,12 @@ public:
     // The button of an ability kind; null for None, other kinds or no button.
     UIAbility* GetAbilityBy(Thornvale::Bowfolk::AbilityType type) const;
     UIAbility* GetAbilityBy(const PlayerAbility* ability) const;
+    IAbilityRewardButton* RewardButtonFor(const PlayerAbility* ability) const override {
+        return GetAbilityBy(ability);
+    }
     // Refreshes every button for the current level (charges, locks, greying) and raises
     // OnAbilityUpdated; the argument is not used.
-    void UpdateAbilities(bool adIsAvailable = false);
+    void UpdateAbilities(bool adIsAvailable = false) override;
     // Locks every button until the player's next turn, and refreshes them.
     void DisableAbilities();
     // A press of the button of this kind: spends a charge and applies the ability; false when
@@ -63,7 +66,7 @@ public:
 
     bool disabled() const { return disabled_; }
     // Seconds the booster chest's reward picture takes to fly to its button.
-    float flyInChestTime() const { return flyInChestTime_; }
+    float flyInChestTime() const override { return flyInChestTime_; }
     // The charges of a kind in the save; 0 without one.
     int ChargesOf(Thornvale::Bowfolk::AbilityType type) const;
     bool Unlocked(Thornvale::Bowfolk::AbilityType type) const;

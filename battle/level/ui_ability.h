@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "battle/units/i_ability_reward_panel.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
@@ -22,7 +23,7 @@ class PlayerAbility;
 // One ability button of the battle screen's ability panel: the ability of its kind, its charge
 // count, and whether it is locked (not yet unlocked, or the turn's limit reached) or greyed
 // (no charge, or nobody it would serve). A press reaches the panel through OnPressed.
-class UIAbility final : public Engine::Component {
+class UIAbility final : public Engine::Component, public IAbilityRewardButton {
     BOWFOLK_COMPONENT(UIAbility)
 
 public:
@@ -33,9 +34,9 @@ public:
     void Setup(std::shared_ptr<PlayerAbility> ability, int count, State state);
     // When the button exists: whether it takes touches, and a fade in from alpha 0 to 1 over
     // fadeTime (quadratic ease-out).
-    void ShowButton(bool touchingButton);
+    void ShowButton(bool touchingButton) override;
     // A fade out to alpha 0 over fadeTime (quadratic ease-in); the button takes no touches.
-    void HideWithAnimation();
+    void HideWithAnimation() override;
     // Fully shown and touchable again at once, whatever a fade left it at.
     void Reveal();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include "battle/units/i_battle_camera.h"
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -47,7 +48,7 @@ struct ShakeSettings {
 // fixed depth and turns to the current view, and a child carrying the camera that glides to the
 // zoom distance behind it. Callers only set targets; the late update moves, and keeps the rig
 // above the ground.
-class CameraController final : public Engine::Component {
+class CameraController final : public Engine::Component, public IBattleCamera {
     BOWFOLK_COMPONENT(CameraController)
 
 public:
@@ -56,14 +57,14 @@ public:
 
     // --- targets
     // Glides to the point; fits a non-empty box's width.
-    void LookAt(const Engine::Vector3& point, float time, const Engine::Bounds& bounds);
+    void LookAt(const Engine::Vector3& point, float time, const Engine::Bounds& bounds) override;
     void SetTarget(const Engine::Vector3& point, float time);
     // Glides to the point; zooms by the factor over a non-empty box.
     void LookAtWithZoom(const Engine::Vector3& point, float zoom, float time, const Engine::Bounds& bounds);
 
     // --- zoom (factors 0..1 run from close to far; beyond them they extrapolate)
-    void SetCameraZoom(float zoom, float time);
-    void SetCameraZoom(float zoom, float farZoom, float time);
+    void SetCameraZoom(float zoom, float time) override;
+    void SetCameraZoom(float zoom, float farZoom, float time) override;
     // Between the close and far fits of a non-empty box, else between closeZoom and farZoom.
     void SetCameraZoom(float zoom, const Engine::Bounds& bounds, float time);
     // The same with fits of both the box's width and height.

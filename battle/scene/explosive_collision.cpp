@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/level/level.h"
 #include "battle/units/damage_info.h"
 #include "battle/units/destruction/destruction_explosion.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/settings_assets.h"
 #include "battle/units/unit.h"
@@ -24,10 +24,10 @@
 namespace Bowfolk {
 
 void ExplosiveCollision::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
 }
 
-void ExplosiveCollision::Use(Level* level) {
+void ExplosiveCollision::Use(IBattleLevel* level) {
     level_ = level;
 }
 

@@ -18,7 +18,7 @@ class TapticSettings;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 
 // An explosive prop (a barrel): touched by something of the given layers, it hurts and throws the
 // units in reach, breaks structures, shows its effect and is gone.
@@ -32,7 +32,7 @@ public:
 
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests): the level, or none.
-    void Use(Level* level);
+    void Use(IBattleLevel* level);
 
     // Layer masks (bit n = layer n).
     int32_t collisionMask = 0;
@@ -55,7 +55,7 @@ protected:
 private:
     void Explode();
 
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     std::string tapticSettingsName_;
     std::shared_ptr<const Thornvale::Taptic::TapticSettings> tapticSettings_;
     bool exploded_ = false;

@@ -52,6 +52,11 @@ void AIArmyService::UseLevel(Level* level,
     economySave_ = std::move(economySave);
 }
 
+int32_t AIArmyService::PackId() const {
+    const Level* level = level_.Get();
+    return level ? level->PackId() : 0;
+}
+
 void AIArmyService::Setup(LevelContent* content, int32_t sideTeam) {
     sideTeam_ = sideTeam;
     Armies::BattleGroupsConfig* config = content ? content->GroupsConfig() : nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/armies/i_summoners_army.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/fwd.h"
@@ -36,7 +37,7 @@ class BattleGroupsConfig;
 // registers them as one army with the armies controller, which marches and fights it in the
 // enemy's turns, keeps its summed health and unit counts for the health bar, gives its warriors
 // their share of the enemy's power and reports once the whole army has fallen.
-class AIArmyService {
+class AIArmyService : public ISummonersArmy {
 public:
     // The enemy army marches towards the player, along -x.
     static constexpr int32_t kDirectionFactor = -1;
@@ -79,9 +80,11 @@ public:
     void StopBattle();
 
     // Damage and death tracking of a warrior of this army (the summoner's warriors too).
-    void SetupUnit(Warrior* warrior);
+    void SetupUnit(Warrior* warrior) override;
     // The first group whose warriors include `warrior`; null when none does.
-    std::shared_ptr<Armies::BattleGroup> GetBattleGroupFor(const Warrior* warrior) const;
+    std::shared_ptr<Armies::BattleGroup> GetBattleGroupFor(const Warrior* warrior) const override;
+    // The pack of the level it plays in, which multiplies its warriors' kill reward; 0 without one.
+    int32_t PackId() const override;
     // Every warrior of every group, group by group.
     std::vector<Unit*> GetUnits() const;
 

@@ -15,8 +15,6 @@ class AbilitiesSettingsConfig;
 }
 
 namespace Bowfolk {
-class PlayerArmyService;
-class PlayerHeroesService;
 
 // The player's side as the ability limit sees it: when a turn of the player begins.
 class IPlayerTurnEvents {
@@ -33,11 +31,19 @@ public:
     virtual bool TryDisableAbilities() = 0;
 };
 
+// What the abilities act on in a battle scene: the player's services and side and the level, as
+// the scene's composition gathers them (the observer reads no side or level itself). The observer
+// adds its world and factory.
+struct AbilityBattle {
+    std::function<AbilityContext()> context;
+};
+
 // Keeps the player within the configured number of abilities per turn: counts every use of
 // an ability of the collection and, once the count reaches the limit, locks the battle
-// screen's ability buttons until the player's next turn. In a container it counts the turns of
-// the scene's PlayerController and locks the open UIGameScreen's ability panel; while it is
-// set up it is also the world's door from the battle screen to the battle (Active, Context).
+// screen's ability buttons until the player's next turn. In a container it takes the turns, the
+// buttons and the battle from the bindings (BindAbilityObserver: the scene's PlayerController and
+// the open UIGameScreen's ability panel); while it is set up it is also the world's door from the
+// battle screen to the battle (Active, Context).
 class AbilityObserver final : public Engine::IInitializable,
                               public Engine::IDisposable,
                               public std::enable_shared_from_this<AbilityObserver> {
@@ -58,8 +64,7 @@ public:
     // What the abilities act on in this battle scene (what the container gave; any may be null).
     AbilityContext Context() const;
     // Outside a container: what Context hands the abilities.
-    void UseBattle(Engine::World* world, std::shared_ptr<PlayerBowfolkService> bowfolk,
-                   PlayerController* player, Level* level, Engine::DiContainer* factory);
+    void UseBattle(Engine::World* world, AbilityBattle battle, Engine::DiContainer* factory);
     // The observer of the world's running battle scene (set up, not yet disposed, and held by a
     // shared handle), or null.
     static std::shared_ptr<AbilityObserver> Active(Engine::World& world);
@@ -68,11 +73,7 @@ private:
     void OnAbilityApplied();
 
     Engine::World* world_ = nullptr;
-    std::shared_ptr<PlayerBowfolkService> bowfolk_;
-    // Heroes refill their hands after an arrow ability; held weakly, the service is the scene's.
-    std::weak_ptr<PlayerHeroesService> heroes_;
-    Engine::Ref<PlayerController> player_;
-    Engine::Ref<Level> level_;
+    AbilityBattle battle_;
     Engine::DiContainer* factory_ = nullptr;
 
     std::shared_ptr<PlayerAbilityCollection> collection_;

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "battle/level/ui_abilities.h"
-#include "battle/level/ui_ability.h"
 #include "battle/units/chest_reward.h"
+#include "battle/units/i_ability_reward_panel.h"
 #include "battle/units/player_ability.h"
 #include "battle/units/settings_assets.h"
 #include "engine/animation/animator.h"
@@ -119,9 +118,10 @@ Engine::GameObject* Chest::BattleScreen() const {
 bool Chest::FlyReward(const std::shared_ptr<ChestReward>& reward) {
     Engine::GameObject* screen = ability_ ? BattleScreen() : nullptr;
     if (!screen) return false;
-    UIAbilities* panel = screen->GetComponentInChildren<UIAbilities>(true);
-    UIAbility* button = panel ? panel->GetAbilityBy(ability_.get()) : nullptr;
-    if (!button) {
+    IAbilityRewardPanel* panel = screen->GetComponentInChildren<IAbilityRewardPanel>(true);
+    IAbilityRewardButton* button = panel ? panel->RewardButtonFor(ability_.get()) : nullptr;
+    auto* buttonComponent = dynamic_cast<Engine::Component*>(button);
+    if (!buttonComponent) {
         Engine::Log::Warning("[Chest] The battle screen has no button for {}; the charge is given at once",
                              ability_->AbilityName());
         return false;
@@ -135,22 +135,22 @@ bool Chest::FlyReward(const std::shared_ptr<ChestReward>& reward) {
     picture->transform().SetPosition(ScreenPointOfChest());
     button->ShowButton(false);
 
-    const Engine::Ref<UIAbilities> panelRef(panel);
-    const Engine::Ref<UIAbility> buttonRef(button);
+    const Engine::Ref<IAbilityRewardPanel> panelRef(panel);
+    const Engine::Ref<IAbilityRewardButton> buttonRef(button);
     const Engine::Ref<Engine::GameObject> pictureRef(picture);
-    flight_ =
-        Engine::Tweens::Move(picture->transform(), button->transform().position(), panel->flyInChestTime())
-            .SetEase(Engine::Ease::InCirc)
-            .SetLink(*picture);
+    flight_ = Engine::Tweens::Move(picture->transform(), buttonComponent->transform().position(),
+                                   panel->flyInChestTime())
+                  .SetEase(Engine::Ease::InCirc)
+                  .SetLink(*picture);
     flight_.OnComplete([reward, panelRef, buttonRef, pictureRef] {
         reward->Pay();
-        if (UIAbilities* p = panelRef.Get()) p->UpdateAbilities(true);
-        if (UIAbility* b = buttonRef.Get()) {
+        if (IAbilityRewardPanel* p = panelRef.Get()) p->UpdateAbilities(true);
+        if (auto* b = dynamic_cast<Engine::Component*>(buttonRef.Get())) {
             Engine::Tweens::PunchScale(b->transform(), Engine::Vector3(kPunch, kPunch, kPunch), kPunchTime,
                                        kPunchVibrato, kPunchElasticity)
                 .SetLink(b->gameObject())
                 .OnComplete([buttonRef] {
-                    if (UIAbility* hidden = buttonRef.Get()) hidden->HideWithAnimation();
+                    if (IAbilityRewardButton* hidden = buttonRef.Get()) hidden->HideWithAnimation();
                 });
         }
         if (Engine::GameObject* shown = pictureRef.Get()) Engine::Destroy(shown);
@@ -158,7 +158,7 @@ bool Chest::FlyReward(const std::shared_ptr<ChestReward>& reward) {
     // The screen closing or the scene going mid-flight kills the flight: the charge is still paid.
     flight_.OnKill([reward, panelRef] {
         if (reward->Pay())
-            if (UIAbilities* p = panelRef.Get()) p->UpdateAbilities(true);
+            if (IAbilityRewardPanel* p = panelRef.Get()) p->UpdateAbilities(true);
     });
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/level/level.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/settings_assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
@@ -40,10 +40,10 @@ void HeroCage::Setup(const Settings::HeroArchetype* archetype) {
 }
 
 void HeroCage::Inject(Engine::Injector& injector) {
-    if (std::shared_ptr<Level> level = injector.TryGet<Level>()) UseLevel(level.get());
+    if (std::shared_ptr<IBattleLevel> level = injector.TryGet<IBattleLevel>()) UseLevel(level.get());
 }
 
-void HeroCage::UseLevel(Level* level) {
+void HeroCage::UseLevel(IBattleLevel* level) {
     level_ = level;
     // Injection may come after the cage was enabled.
     if (isActiveAndEnabled()) ListenToLevel();
@@ -51,8 +51,8 @@ void HeroCage::UseLevel(Level* level) {
 
 void HeroCage::ListenToLevel() {
     levelStartedConnection_.Disconnect();
-    if (Level* level = level_.Get())
-        levelStartedConnection_ = level->OnLevelStarted.Subscribe([this] { levelStarted_ = true; });
+    if (IBattleLevel* level = level_.Get())
+        levelStartedConnection_ = level->LevelStarted().Subscribe([this] { levelStarted_ = true; });
 }
 
 void HeroCage::Visit(Engine::FieldVisitor& v) {

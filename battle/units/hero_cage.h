@@ -20,7 +20,7 @@ class SoundData;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 
 // The cage the enemy side puts at the far end of its ground while a hero can be won: it knows
 // which hero waits inside, and the first time it comes into view after the level has started it
@@ -38,7 +38,7 @@ public:
 
     void Inject(Engine::Injector& injector) override;
     // Outside a container: the level whose start the cage waits for.
-    void UseLevel(Level* level);
+    void UseLevel(IBattleLevel* level);
     void Visit(Engine::FieldVisitor& v) override;
 
     bool soundPlayed() const { return soundPlayed_; }
@@ -59,7 +59,7 @@ private:
     Engine::Routine Appear();
 
     std::optional<Settings::HeroArchetype> heroArchetype_;
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     std::string appearSFXName_;
     std::shared_ptr<Thornvale::Sound::SoundData> appearSFX_;
     Engine::Ref<Engine::Renderer> cageRenderer_;

@@ -18,7 +18,7 @@ class DiContainer;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 class PlayerBowfolkService;
 class PlayerController;
 
@@ -29,7 +29,7 @@ struct AbilityContext {
     // The heroes' service puts fresh projectiles into the heroes' hands (none until heroes exist).
     std::function<void()> prepareHeroProjectiles;
     PlayerController* player = nullptr;
-    Level* level = nullptr;
+    IBattleLevel* level = nullptr;
     // The object factory that makes what an ability spawns (its meteors).
     Engine::DiContainer* factory = nullptr;
     // The world the battle runs in (sounds, tweens, templates); taken from the player when unset.

@@ -11,7 +11,7 @@
 #include "framework/ui/ui_controller.h"
 #include "meta/daily_rewards/daily_rewards.h"
 #include "meta/daily_rewards/ui/daily_rewards_window.h"
-#include "meta/flow/popup_chain_step.h"
+#include "meta/flow/step_base/popup_chain_step.h"
 #include "meta/notifications/bowfolk/notification_permission_checker.h"
 #include "meta/notifications/ui/ui_notifications_permission_popup.h"
 #include "persistence/game_saves/notification_permission_save.h"

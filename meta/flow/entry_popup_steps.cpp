@@ -16,7 +16,7 @@
 #include "framework/services/i_coroutine_provider.h"
 #include "framework/tools/wait_ui_screen_closed.h"
 #include "meta/contracts/i_feature_unlock_service.h"
-#include "meta/flow/popup_chain_step.h"
+#include "meta/flow/step_base/popup_chain_step.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"

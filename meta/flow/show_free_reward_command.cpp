@@ -13,7 +13,7 @@
 #include "framework/commands/provider.h"
 #include "framework/game/menu_signals.h"
 #include "framework/ui/ui_controller.h"
-#include "meta/flow/popup_chain_step.h"
+#include "meta/flow/step_base/popup_chain_step.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/settings/settings_instance.h"

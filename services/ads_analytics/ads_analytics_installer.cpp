@@ -9,13 +9,13 @@
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "platform/ads/advertiser_stand_in.h"
-#include "services/ads_analytics/ad_capping.h"
-#include "services/ads_analytics/ad_disabler.h"
-#include "services/ads_analytics/ads_info_provider.h"
-#include "services/ads_analytics/advertiser.h"
+#include "services/ads_analytics/ads/ad_capping.h"
+#include "services/ads_analytics/ads/ad_disabler.h"
+#include "services/ads_analytics/ads/ads_info_provider.h"
+#include "services/ads_analytics/ads/advertiser.h"
+#include "services/ads_analytics/analytics/offer_analytics_tracker.h"
+#include "services/ads_analytics/analytics/popup_analytics_tracker.h"
 #include "services/ads_analytics/contracts/ad_signals.h"
-#include "services/ads_analytics/offer_analytics_tracker.h"
-#include "services/ads_analytics/popup_analytics_tracker.h"
 
 namespace Bowfolk {
 

@@ -10,7 +10,7 @@
 #include "battle/level/level_controller.h"
 #include "battle/level/level_loader.h"
 #include "battle/level/level_service.h"
-#include "battle/level/shoot_tester_service.h"
+#include "battle/shoot_tester_service.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"

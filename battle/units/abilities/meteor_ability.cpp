@@ -1,7 +1,7 @@
 #include "battle/units/abilities/meteor_ability.h"
 
-#include "battle/level/level.h"
 #include "battle/sides/player_controller.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/projectile_templates.h"
 #include "battle/units/projectiles/projectile.h"
 #include "engine/core/game_object.h"
@@ -57,7 +57,7 @@ void MeteorAbility::Apply(const AbilityContext& context) {
     level_ = context.level;
     Engine::Ref<PlayerController> player = context.player;
     if (PlayerController* p = player.Get()) p->StopTurn();
-    if (Level* level = level_.Get()) level->LookAtEnemy();
+    if (IBattleLevel* level = level_.Get()) level->LookAtEnemy();
 
     const Engine::Vector3 centre = level_ ? level_->GetEnemyPoint() : Engine::Vector3::zero();
     Projectile* prefab =
@@ -76,10 +76,10 @@ void MeteorAbility::Apply(const AbilityContext& context) {
         Falling falling;
         falling.meteor = created;
         falling.path = ProjectilePath(fallAngle, fallSpeed, position, 0.0f);
-        Engine::Ref<Level> level = level_;
+        Engine::Ref<IBattleLevel> level = level_;
         const float force = shakeCameraForce;
         falling.shake = created->OnHit().Subscribe([level, force](const ProjectileHitInfo&) {
-            if (Level* l = level.Get()) l->ShakeCamera(force);
+            if (IBattleLevel* l = level.Get()) l->ShakeCamera(force);
         });
         meteors_.push_back(std::move(falling));
     }
@@ -104,7 +104,7 @@ void MeteorAbility::Apply(const AbilityContext& context) {
     wait_ = Engine::Tweens::CreateSequence(*world);
     wait_.AppendInterval(waitTime);
     wait_.AppendCallback([this] {
-        if (Level* level = level_.Get()) level->LookAtPlayer();
+        if (IBattleLevel* level = level_.Get()) level->LookAtPlayer();
     });
     wait_.AppendInterval(kBackToPlayerPause);
     wait_.AppendCallback([this, player] {

@@ -58,7 +58,7 @@ private:
     void Finish(const AbilityContext& context);
 
     std::vector<Falling> meteors_;
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     Engine::Sequence fall_;
     Engine::Sequence wait_;
     bool striking_ = false;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/level/level.h"
 #include "battle/units/chest.h"
 #include "battle/units/damage_info.h"
 #include "battle/units/destruction/destruction_explosion.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/i_damagable.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/unit.h"
@@ -35,11 +35,11 @@ ArrowExplosion::ArrowExplosion() = default;
 ArrowExplosion::~ArrowExplosion() = default;
 
 void ArrowExplosion::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
 }
 
-void ArrowExplosion::Use(Level* level, std::shared_ptr<Engine::SignalBus> signalBus) {
+void ArrowExplosion::Use(IBattleLevel* level, std::shared_ptr<Engine::SignalBus> signalBus) {
     level_ = level;
     signalBus_ = std::move(signalBus);
 }
@@ -95,7 +95,7 @@ void ArrowExplosion::Blast(const Engine::Vector3& position) {
     OnDeathTrigger();
     ExplodeStructures();
     if (useSlowMotion_)
-        if (Level* level = FindLevel()) level->SlowMotion(kSlowMotionTime);
+        if (IBattleLevel* level = FindLevel()) level->SlowMotion(kSlowMotionTime);
     if (sendSignal_ && signalBus_) signalBus_->TryFire<Signals::ArrowExplosion>();
 }
 
@@ -127,9 +127,9 @@ void ArrowExplosion::DestroyObject() {
     Engine::Destroy(&gameObject());
 }
 
-Level* ArrowExplosion::FindLevel() {
+IBattleLevel* ArrowExplosion::FindLevel() {
     // A pooled arrow outlives the battle scene that injected it: the current level stands in.
-    if (!level_) level_ = world().FindObjectOfType<Level>();
+    if (!level_) level_ = world().FindObjectOfType<IBattleLevel>();
     return level_.Get();
 }
 

@@ -13,7 +13,7 @@ struct Collision;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 class Projectile;
 struct ProjectileHitInfo;
 
@@ -32,7 +32,7 @@ public:
 
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests): the level and the bus; either may be null.
-    void Use(Level* level, std::shared_ptr<Engine::SignalBus> signalBus);
+    void Use(IBattleLevel* level, std::shared_ptr<Engine::SignalBus> signalBus);
 
     bool destroy() const { return destroy_; }
     void SetDestroy(bool value) { destroy_ = value; }
@@ -65,9 +65,9 @@ private:
     bool DamageChest(Engine::Collider& collider);
     // Hands the blast to a structure-breaking explosion on the same object.
     void ExplodeStructures();
-    Level* FindLevel();
+    IBattleLevel* FindLevel();
 
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     std::shared_ptr<Engine::SignalBus> signalBus_;
     bool destroy_ = true;
     bool useSlowMotion_ = true;

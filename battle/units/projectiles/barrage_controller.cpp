@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/scene/camera_controller.h"
-#include "battle/sides/ai_controller.h"
-#include "battle/sides/player_controller.h"
+#include "battle/units/i_battle_camera.h"
 #include "battle/units/projectiles/barrage.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "engine/core/world.h"
@@ -16,21 +14,14 @@ namespace Bowfolk {
 
 void BarrageController::Inject(Engine::Injector& injector) {
     world_ = injector.container().world();
-    if (auto camera = injector.TryGet<CameraController>()) cameraController_ = camera.get();
-    // The sides are scene objects: held weakly, and a side that is gone gives the origin.
-    if (auto player = injector.TryGet<PlayerController>()) {
-        Engine::Ref<PlayerController> side(player.get());
-        playerCastlePoint_ = [side] { return side ? side->CastlePoint() : Engine::Vector3(); };
-    }
-    if (auto enemy = injector.TryGet<AIController>()) {
-        Engine::Ref<AIController> side(enemy.get());
-        furthestFeaturesViewCenterPoint_ = [side] {
-            return side ? side->GetFurthestFeaturesViewCenterPoint() : Engine::Vector3();
-        };
+    if (auto camera = injector.TryGet<IBattleCamera>()) cameraController_ = camera.get();
+    if (auto limits = injector.TryGet<ViewLimits>()) {
+        playerCastlePoint_ = limits->playerCastlePoint;
+        furthestFeaturesViewCenterPoint_ = limits->furthestFeaturesViewCenterPoint;
     }
 }
 
-void BarrageController::Use(Engine::World& world, CameraController* camera,
+void BarrageController::Use(Engine::World& world, IBattleCamera* camera,
                             std::function<Engine::Vector3()> playerCastlePoint,
                             std::function<Engine::Vector3()> furthestFeaturesViewCenterPoint) {
     world_ = &world;
@@ -39,7 +30,7 @@ void BarrageController::Use(Engine::World& world, CameraController* camera,
     furthestFeaturesViewCenterPoint_ = std::move(furthestFeaturesViewCenterPoint);
 }
 
-CameraController* BarrageController::cameraController() const {
+IBattleCamera* BarrageController::cameraController() const {
     return cameraController_.Get();
 }
 
@@ -68,7 +59,7 @@ Engine::Routine BarrageController::ShootCoroutine(std::shared_ptr<Barrage> barra
         barrage->OnProjectileShot().Subscribe([this](Projectile* p) { onProjectileShot_.Invoke(p); });
     Engine::Connection hitted =
         barrage->OnProjectileHitted().Subscribe([this](Projectile* p) { onProjectileHitted_.Invoke(p); });
-    if (CameraController* camera = cameraController_.Get()) camera->SetCameraZoom(1.2f, 0.5f);
+    if (IBattleCamera* camera = cameraController_.Get()) camera->SetCameraZoom(1.2f, 0.5f);
     onBeginBarrage_.Invoke(*barrage, side);
     featuresViewLimit_ =
         furthestFeaturesViewCenterPoint_ ? furthestFeaturesViewCenterPoint_() : Engine::Vector3();
@@ -82,7 +73,7 @@ Engine::Routine BarrageController::ShootCoroutine(std::shared_ptr<Barrage> barra
             co_return;
         }
         barrage->Tick(world_ ? world_->time().smoothDeltaTime() : 0.0f);
-        CameraController* camera = cameraController_.Get();
+        IBattleCamera* camera = cameraController_.Get();
         if (camera) {
             if (barrage->T() < 0.6f * barrage->HitTargetMinimalTime() || !barrage->IsGoingToHitTargets()) {
                 camera->SetCameraZoom(1.2f, barrage->Distance(), 1.0f);

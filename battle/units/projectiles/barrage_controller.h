@@ -12,7 +12,7 @@
 namespace Bowfolk {
 
 class Barrage;
-class CameraController;
+class IBattleCamera;
 class Projectile;
 
 // Runs one volley as a timed routine: ticks it every frame, drives the battle camera from its
@@ -20,12 +20,18 @@ class Projectile;
 // colliders of its targets on for the flight, and passes its shot and hit events on.
 class BarrageController {
 public:
-    // The battle camera, and the two points that bound a volley's view: the player's castle point
-    // (for the enemy's volley) and the enemy's furthest view point (for the player's).
+    // The two points that bound a volley's view: the player's castle point (for the enemy's
+    // volley) and the enemy's furthest view point (for the player's), as the battle scene's sides
+    // give them; an empty one does not bound it.
+    struct ViewLimits {
+        std::function<Engine::Vector3()> playerCastlePoint;
+        std::function<Engine::Vector3()> furthestFeaturesViewCenterPoint;
+    };
+
+    // The battle camera and the view limits, as the battle scene binds them (BindBarrageController).
     void Inject(Engine::Injector& injector);
     // Outside a container.
-    void Use(Engine::World& world, CameraController* camera,
-             std::function<Engine::Vector3()> playerCastlePoint,
+    void Use(Engine::World& world, IBattleCamera* camera, std::function<Engine::Vector3()> playerCastlePoint,
              std::function<Engine::Vector3()> furthestFeaturesViewCenterPoint);
 
     // Runs the volley of `side` (0 the player's, 1 the enemy's) until it has ended and the camera
@@ -43,11 +49,11 @@ public:
     Engine::Event<Barrage&>& OnBarrage() { return onBarrage_; }
     Engine::Event<Barrage&>& OnEndBarrage() { return onEndBarrage_; }
     const Engine::Vector3& featuresViewLimit() const { return featuresViewLimit_; }
-    CameraController* cameraController() const;
+    IBattleCamera* cameraController() const;
 
 private:
     Engine::World* world_ = nullptr;
-    Engine::Ref<CameraController> cameraController_;
+    Engine::Ref<IBattleCamera> cameraController_;
     std::function<Engine::Vector3()> playerCastlePoint_;
     std::function<Engine::Vector3()> furthestFeaturesViewCenterPoint_;
     Engine::Event<Projectile*> onProjectileShot_;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/level/level.h"
 #include "battle/units/damage_info.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/unit.h"
 #include "engine/core/game_object.h"
@@ -22,12 +22,12 @@ namespace Bowfolk {
 SnowballExplosion::SnowballExplosion() = default;
 SnowballExplosion::~SnowballExplosion() = default;
 
-void SnowballExplosion::Use(Level* level) {
+void SnowballExplosion::Use(IBattleLevel* level) {
     level_ = level;
 }
 
 void SnowballExplosion::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
 }
 
 void SnowballExplosion::Visit(Engine::FieldVisitor& v) {
@@ -91,7 +91,7 @@ void SnowballExplosion::OnProjectileHit(const ProjectileHitInfo& /*info*/) {
     for (const Engine::Ref<Unit>& ref : units)
         if (Unit* unit = ref.Get()) FreezeUnit(*unit);
     if (useSlowMotion_)
-        if (Level* level = FindLevel()) level->SlowMotion(kSlowMotionTime);
+        if (IBattleLevel* level = FindLevel()) level->SlowMotion(kSlowMotionTime);
     SpawnEffect(position);
     Engine::Destroy(&gameObject());
 }
@@ -100,8 +100,8 @@ void SnowballExplosion::OnCollisionEnter(const Engine::Collision& /*collision*/)
     Engine::Destroy(&gameObject());
 }
 
-Level* SnowballExplosion::FindLevel() {
-    if (!level_) level_ = world().FindObjectOfType<Level>();
+IBattleLevel* SnowballExplosion::FindLevel() {
+    if (!level_) level_ = world().FindObjectOfType<IBattleLevel>();
     return level_.Get();
 }
 

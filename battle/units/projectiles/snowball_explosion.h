@@ -13,7 +13,7 @@ struct Collision;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 class Unit;
 struct ProjectileHitInfo;
 
@@ -32,7 +32,7 @@ public:
 
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests).
-    void Use(Level* level);
+    void Use(IBattleLevel* level);
 
     int32_t freezeMoves() const { return freezeMoves_; }
     void SetFreezeMoves(int32_t moves) { freezeMoves_ = moves; }
@@ -62,9 +62,9 @@ protected:
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
 private:
-    Level* FindLevel();
+    IBattleLevel* FindLevel();
 
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     bool useSlowMotion_ = true;
     std::string unfreezeParticle_;
     int32_t freezeMoves_ = 1;

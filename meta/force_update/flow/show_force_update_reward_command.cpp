@@ -15,7 +15,7 @@
 #include "engine/log/log.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
-#include "meta/flow/popup_chain_step.h"
+#include "meta/flow/step_base/popup_chain_step.h"
 #include "meta/force_update/force_update_signals.h"
 #include "meta/force_update/force_update_system.h"
 #include "meta/force_update/view/force_update_reward_window.h"

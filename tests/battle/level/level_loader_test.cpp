@@ -8,7 +8,7 @@
 
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"
-#include "battle/level/tutorials_settings.h"
+#include "battle/sides/tutorials_settings.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/datetime/time_span.h"

@@ -14,7 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/boot/context_host.h"
-#include "framework/boot/framework_registration.h"
+#include "framework/framework_registration.h"
 #include "platform/device/reachability.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"

@@ -12,13 +12,13 @@
 #include "engine/serialization/json_reader.h"
 #include "engine/serialization/json_writer.h"
 #include "persistence/configs/config_assets.h"
-#include "persistence/configs/known_config_types.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/force_update_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/game_configs/hero_cage_config.h"
 #include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_configs/levels_config.h"
+#include "persistence/known_config_types.h"
 
 namespace Thornvale::Bowfolk {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_installer.h"
 #include "framework/boot/startup_observer.h"
-#include "persistence/configs/config_modules.h"
+#include "persistence/config_modules.h"
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_saves/game_save_components.h"

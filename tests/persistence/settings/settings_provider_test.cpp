@@ -16,8 +16,8 @@
 #include "persistence/settings/initialize_settings_command.h"
 #include "persistence/settings/resources_loader.h"
 #include "persistence/settings/settings_config.h"
-#include "persistence/settings/settings_installer.h"
 #include "persistence/settings/settings_instance.h"
+#include "persistence/settings_installer.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace SettingsTest {

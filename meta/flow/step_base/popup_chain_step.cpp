@@ -1,4 +1,4 @@
-#include "meta/flow/popup_chain_step.h"
+#include "meta/flow/step_base/popup_chain_step.h"
 
 #include <exception>
 #include <stdexcept>

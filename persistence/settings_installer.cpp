@@ -1,4 +1,4 @@
-#include "persistence/settings/settings_installer.h"
+#include "persistence/settings_installer.h"
 
 #include "engine/assets/asset_store.h"
 #include "engine/di/di_container.h"

@@ -1,4 +1,4 @@
-#include "services/ads_analytics/advertiser.h"
+#include "services/ads_analytics/ads/advertiser.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "platform/ads/advertiser_stand_in.h"
-#include "services/ads_analytics/ad_capping.h"
-#include "services/ads_analytics/ad_disabler.h"
-#include "services/ads_analytics/ads_info_provider.h"
+#include "services/ads_analytics/ads/ad_capping.h"
+#include "services/ads_analytics/ads/ad_disabler.h"
+#include "services/ads_analytics/ads/ads_info_provider.h"
 #include "services/ads_analytics/contracts/ad_signals.h"
 #include "tests/engine/io/temp_directory.h"
 

@@ -1,4 +1,4 @@
-#include "services/ads_analytics/ad_disabler.h"
+#include "services/ads_analytics/ads/ad_disabler.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,13 +2,13 @@
 // in the program when the layer is linked as a static library.
 #include "framework/boot/app_flow_installer.h"
 #include "framework/boot/core_installer.h"
-#include "framework/boot/framework_registration.h"
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/stand_ins/debug_panel_installer.h"
 #include "framework/boot/stand_ins/gdpr_installer.h"
+#include "framework/framework_registration.h"
 #include "framework/services/services_registration.h"
+#include "framework/tools/debug/debug_panel_installer.h"
 #include "framework/ui/window_toolkit_registration.h"
 
 namespace Bowfolk {

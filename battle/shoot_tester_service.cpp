@@ -1,4 +1,4 @@
-#include "battle/level/shoot_tester_service.h"
+#include "battle/shoot_tester_service.h"
 
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"

@@ -1,4 +1,4 @@
-#include "services/ads_analytics/ads_info_provider.h"
+#include "services/ads_analytics/ads/ads_info_provider.h"
 
 namespace Bowfolk {
 

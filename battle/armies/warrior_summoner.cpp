@@ -1,8 +1,6 @@
-#include "battle/units/warrior_summoner.h"
+#include "battle/armies/warrior_summoner.h"
 
 #include "battle/armies/battle_group.h"
-#include "battle/level/level.h"
-#include "battle/sides/ai_army_service.h"
 #include "battle/units/settings_assets.h"
 #include "battle/units/unit_death_tracker.h"
 #include "engine/animation/particle_system.h"
@@ -32,17 +30,15 @@ void WarriorSummoner::Visit(Engine::FieldVisitor& v) {
 
 void WarriorSummoner::Inject(Engine::Injector& injector) {
     Warrior::Inject(injector);
-    armyService_ = injector.TryGet<::Bowfolk::AIArmyService>();
-    if (auto level = injector.TryGet<::Bowfolk::Level>()) level_ = level.get();
+    armyService_ = injector.TryGet<::Bowfolk::ISummonersArmy>();
     economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
     instantiator_ = &injector.container();
 }
 
-void WarriorSummoner::Use(std::shared_ptr<::Bowfolk::AIArmyService> armyService, ::Bowfolk::Level* level,
+void WarriorSummoner::Use(std::shared_ptr<::Bowfolk::ISummonersArmy> army,
                           std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave,
                           Engine::DiContainer* instantiator) {
-    armyService_ = std::move(armyService);
-    level_ = level;
+    armyService_ = std::move(army);
     economySave_ = std::move(economySave);
     instantiator_ = instantiator;
 }
@@ -90,8 +86,7 @@ Engine::Routine WarriorSummoner::SpawnUnit() {
         warrior->Setup(kSummonedTeam, ::Bowfolk::UnitType::Default);
         warrior->ScaleByLevel(0);
         if (auto* tracker = warrior->gameObject().GetComponent<::Bowfolk::UnitDeathTracker>()) {
-            const ::Bowfolk::Level* level = level_.Get();
-            tracker->SetMultiplier((level ? level->PackId() : 0) + 1);
+            tracker->SetMultiplier((armyService_ ? armyService_->PackId() : 0) + 1);
             tracker->SetKillBonus(economySave_ ? economySave_->KillRewardLevel() : 0);
         }
         group->AddUnit(warrior, true);

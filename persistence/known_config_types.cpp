@@ -1,4 +1,4 @@
-#include "persistence/configs/known_config_types.h"
+#include "persistence/known_config_types.h"
 
 #include "persistence/configs/features_config.h"
 #include "persistence/game_configs/game_config_types.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/connection.h"
 #include "engine/di/fwd.h"
-#include "services/ads_analytics/ads_info_provider.h"
+#include "services/ads_analytics/ads/ads_info_provider.h"
 #include "services/ads_analytics/contracts/i_ad_capping.h"
 #include "services/ads_analytics/contracts/i_ad_disabler.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"

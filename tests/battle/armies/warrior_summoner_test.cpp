@@ -1,4 +1,4 @@
-#include "battle/units/warrior_summoner.h"
+#include "battle/armies/warrior_summoner.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ struct SummonField : ArmyTestSupport::ArmyField {
         container.SetWorld(world);
         container.Bind<Engine::ITemplateInstantiator>().FromInstance(
             std::make_shared<Bowfolk::WorldTemplateInstantiator>(world));
-        container.Bind<AIArmyService>().FromInstance(service);
+        container.Bind<AIArmyService, Bowfolk::ISummonersArmy>().FromInstance(service);
         controller->Use(nullptr, provider, nullptr);
         service->Use(controller, nullptr, &container);
         Engine::GameObject* root =

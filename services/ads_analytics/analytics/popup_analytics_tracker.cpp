@@ -1,4 +1,4 @@
-#include "services/ads_analytics/popup_analytics_tracker.h"
+#include "services/ads_analytics/analytics/popup_analytics_tracker.h"
 
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"

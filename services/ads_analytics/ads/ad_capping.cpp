@@ -1,4 +1,4 @@
-#include "services/ads_analytics/ad_capping.h"
+#include "services/ads_analytics/ads/ad_capping.h"
 
 #include "engine/core/clock.h"
 

@@ -1,12 +1,12 @@
 // Listing the modules in a function the app calls keeps them in the program when the layer
 // is linked as a static library.
-#include "persistence/configs/config_modules.h"
+#include "persistence/config_modules.h"
 
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "persistence/configs/configs_installer.h"
 #include "persistence/configs/firebase_configs_installer.h"
-#include "persistence/settings/settings_installer.h"
+#include "persistence/configs_installer.h"
+#include "persistence/settings_installer.h"
 
 namespace Bowfolk {
 

@@ -1,4 +1,4 @@
-#include "services/ads_analytics/advertiser.h"
+#include "services/ads_analytics/ads/advertiser.h"
 
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"

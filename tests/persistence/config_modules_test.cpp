@@ -1,4 +1,4 @@
-#include "persistence/configs/config_modules.h"
+#include "persistence/config_modules.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "meta/daily_rewards/daily_rewards_bindings.h"
+#include "meta/daily_rewards_bindings.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "framework/boot/stand_ins/debug_panel_installer.h"
+#include "framework/tools/debug/debug_panel_installer.h"
 
 #include "framework/tools/debug/debug_options_router.h"
 

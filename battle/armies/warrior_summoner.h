@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/armies/i_summoners_army.h"
 #include "battle/units/warrior.h"
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
@@ -18,13 +19,6 @@ class EconomySave;
 namespace Thornvale::Sound {
 class SoundData;
 }
-namespace Bowfolk {
-class AIArmyService;
-class Level;
-namespace Armies {
-class BattleGroup;
-}
-}  // namespace Bowfolk
 
 namespace Thornvale::Bowfolk::Unit {
 
@@ -43,8 +37,8 @@ public:
     static constexpr int32_t kSummonedTeam = 1;
 
     void Inject(Engine::Injector& injector) override;
-    // Outside a container; any may be null (no group: the summon calls nobody; no level: pack 0).
-    void Use(std::shared_ptr<::Bowfolk::AIArmyService> armyService, ::Bowfolk::Level* level,
+    // Outside a container; any may be null (no army: the summon calls nobody and counts pack 0).
+    void Use(std::shared_ptr<::Bowfolk::ISummonersArmy> army,
              std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave,
              Engine::DiContainer* instantiator = nullptr);
 
@@ -72,8 +66,7 @@ protected:
 private:
     ::Bowfolk::Warrior* CreateWarrior();
 
-    std::shared_ptr<::Bowfolk::AIArmyService> armyService_;
-    Engine::Ref<::Bowfolk::Level> level_;
+    std::shared_ptr<::Bowfolk::ISummonersArmy> armyService_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
     Engine::DiContainer* instantiator_ = nullptr;
     std::shared_ptr<::Bowfolk::Armies::BattleGroup> battleGroup_;

@@ -1,4 +1,4 @@
-#include "persistence/configs/configs_installer.h"
+#include "persistence/configs_installer.h"
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
@@ -17,7 +17,7 @@
 #include "persistence/configs/configs_configurator.h"
 #include "persistence/configs/fetcher_availability.h"
 #include "persistence/configs/init_configs_fetching_command.h"
-#include "persistence/configs/known_config_types.h"
+#include "persistence/known_config_types.h"
 
 namespace Thornvale::Configs {
 

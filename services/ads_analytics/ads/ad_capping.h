@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "services/ads_analytics/ads_info_provider.h"
+#include "services/ads_analytics/ads/ads_info_provider.h"
 #include "services/ads_analytics/contracts/i_ad_capping.h"
 
 namespace Bowfolk {

@@ -1,4 +1,4 @@
-#include "services/ads_analytics/popup_analytics_tracker.h"
+#include "services/ads_analytics/analytics/popup_analytics_tracker.h"
 
 #include <gtest/gtest.h>
 

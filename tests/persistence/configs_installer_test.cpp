@@ -1,4 +1,4 @@
-#include "persistence/configs/configs_installer.h"
+#include "persistence/configs_installer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,8 +17,8 @@
 #include "engine/routines/worker_pool.h"
 #include "framework/commands/bind_signal_command_to_binder.h"
 #include "framework/commands/lockable_command.h"
+#include "persistence/config_modules.h"
 #include "persistence/configs/apply_fetched_configs_command.h"
-#include "persistence/configs/config_modules.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/configs/fetcher_availability.h"
 #include "persistence/configs/firebase_configs_installer.h"
