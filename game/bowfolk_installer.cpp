@@ -134,15 +134,15 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Thornvale::Sound::MusicController>()
         .FromComponentInNewPrefab("MusicController")
         .AsSingle();
-    Gods::BindStatuesSettings(container);
-    Gods::BindGodLevelAccess(container);
-    Gods::BindGodPerkAccess(container);
-    Gods::BindGodsShop(container);
-    Gods::BindGodCardsOfferService(container);
-    Gods::BindGodCardsShop(container);
-    Gods::BindGodLevelRewardService(container);
+    BindStatuesSettings(container);
+    BindGodLevelAccess(container);
+    BindGodPerkAccess(container);
+    BindGodsShop(container);
+    BindGodCardsOfferService(container);
+    BindGodCardsShop(container);
+    BindGodLevelRewardService(container);
     Gameplay::UI::BindGodCardFactory(container);
-    Gods::BindStatueSpawnPointProvider(container);
+    BindStatueSpawnPointProvider(container);
     // ChestOpeningCoordinator: comes with the economy
     // ChestLootProvider: comes with the economy
     BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
@@ -175,7 +175,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
     Skins::BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
-    Gods::BindGodsPreviewProvider(container);
+    BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services
     // SocialAchievementsTracker: comes with the social services
     BindLevelProvider(container);

@@ -81,12 +81,12 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
                 return game ? game->CanBePurchased() : item.Available() && !item.BoughtLimitExhausted();
             });
     }
-    Gods::BindGodPerkRuntime(container);
+    BindGodPerkRuntime(container);
     BindField<Armies::NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then
     container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
-    Gods::BindStatuesManager(container);
+    BindStatuesManager(container);
     // FreeRewardAssetFactory: bound with the chains, for the screens of the loading scene's canvas.
     Chests::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools

@@ -41,7 +41,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterEconomyModules(catalog);
     RegisterEconomyComponents(registry);
     RegisterGameScreenComponents(registry);
-    Gods::RegisterGodsComponents(registry);
+    RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
     Skins::RegisterSkinsUiComponents(registry);
     Skins::RegisterSkinsComponents(registry);

@@ -8,9 +8,6 @@
 
 namespace Bowfolk {
 class UnitArchetype;
-}
-
-namespace Bowfolk::Gods {
 
 // What a perk's value means at a tier.
 enum class GodPerkKind { Health, Damage, MeleeUnits, RangedUnits };
@@ -100,4 +97,4 @@ public:
     std::shared_ptr<const ::Bowfolk::UnitArchetype> Archetype;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -42,7 +42,7 @@
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -170,4 +170,4 @@ void RegisterGodsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GodsPreview>();
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -12,7 +12,7 @@
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -125,4 +125,4 @@ void GodsPreview::Visit(Engine::FieldVisitor& v) {
     v.Field("godUnitsLocalOffset", godUnitsLocalOffset_);
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

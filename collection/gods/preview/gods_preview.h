@@ -11,7 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/commands/mono_provided.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The gods look's army: only the god groups stay in sight, lined up in front of the god module
 // (the formation keeps its shape, its leftmost unit on the line-up point); every other army unit
@@ -61,4 +61,4 @@ private:
     Engine::Connection armyChanged_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

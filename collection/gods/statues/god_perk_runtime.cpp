@@ -8,7 +8,7 @@
 #include "collection/gods/god_perk_access.h"
 #include "collection/gods/statues/god_perk_battle.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -149,4 +149,4 @@ void GodPerkRuntime::ClearRangedUnits() {
     godUnitArchetypes_.clear();
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

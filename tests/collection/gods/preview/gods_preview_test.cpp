@@ -13,7 +13,7 @@
 
 namespace {
 
-using Bowfolk::Gods::GodsPreview;
+using Bowfolk::GodsPreview;
 
 struct PreviewField {
     PreviewField() {
