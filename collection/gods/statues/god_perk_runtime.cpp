@@ -10,20 +10,6 @@
 
 namespace Bowfolk {
 
-namespace {
-
-Armies::BattleGroupFormat FormatOf(const BattleGroupFormat& format) {
-    Armies::BattleGroupFormat copy;
-    copy.ColumnQuantity = format.ColumnQuantity;
-    copy.StepBetweenUnits = format.StepBetweenUnits;
-    copy.StepBetweenColumns = format.StepBetweenColumns;
-    copy.ColumnOffset = format.ColumnOffset;
-    copy.MinUnitsForFormation = format.MinUnitsForFormation;
-    return copy;
-}
-
-}  // namespace
-
 GodPerkRuntime::GodPerkRuntime(std::shared_ptr<GodPerkAccess> perks, std::shared_ptr<IGodPerkBattle> battle)
     : perks_(std::move(perks)), battle_(std::move(battle)) {}
 
@@ -96,7 +82,7 @@ void GodPerkRuntime::RebuildMeleeUnits(const std::vector<MeleePerk>& perks, bool
         const int32_t previous = found == before.end() ? 0 : found->second;
         BattleGroupSpawnInfo group;
         group.Archetype = entry.perk->Archetype;
-        group.Format = FormatOf(entry.perk->Format);
+        group.Format = entry.perk->Format;
         group.count = std::max(entry.value, 0);
         group.IsGodGroup = true;
         group.groupNumber = entry.perk->GroupNumber;
