@@ -35,7 +35,7 @@ void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
     catalog.Add<Thornvale::Wallet::WalletInstaller>(Order::WalletInstaller);
     catalog.Add<Thornvale::Wallet::CurrenciesInstaller>(Order::CurrenciesInstaller);
-    catalog.Add<Catalogue::BowfolkShopInstaller>(Order::BowfolkShopInstaller);
+    catalog.Add<BowfolkShopInstaller>(Order::BowfolkShopInstaller);
     catalog.Add<Thornvale::Shop::ShopInstaller>(Order::ShopInstaller);
 }
 
@@ -43,10 +43,10 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Chests::ChestComponent>();
     registry.Register<Chests::IslandChestComponent>();
     registry.Register<Meta::LootCards::LootCard>();
-    registry.Register<Catalogue::BuyDavizerManager>();
-    registry.Register<Catalogue::ShopItemView>();
-    registry.Register<Catalogue::GodCardsItemView>();
-    registry.Register<Catalogue::UIShopScreen>();
+    registry.Register<BuyDavizerManager>();
+    registry.Register<ShopItemView>();
+    registry.Register<GodCardsItemView>();
+    registry.Register<UIShopScreen>();
     registry.Register<DailyRewards::DailyRewardsController>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeRewardAsset>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeDailyRewardConsumer>();

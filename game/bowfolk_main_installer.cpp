@@ -77,7 +77,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
         // The game's items know whether a claim would give anything now.
         if (auto* controller = daily->GetComponent<DailyRewards::DailyRewardsController>())
             controller->SetPurchaseCheck([](Thornvale::Shop::ShopItem& item) {
-                auto* game = dynamic_cast<Catalogue::BowfolkItem*>(&item);
+                auto* game = dynamic_cast<BowfolkItem*>(&item);
                 return game ? game->CanBePurchased() : item.Available() && !item.BoughtLimitExhausted();
             });
     }

@@ -29,7 +29,7 @@
 #include "platform/device/i_reachability.h"
 #include "services/ads_analytics/contracts/i_ad_disabler.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 namespace {
 
@@ -192,4 +192,4 @@ void BowfolkItem::Initialize() {
     ShopItem::Initialize();
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -43,7 +43,7 @@ namespace Bowfolk::Chests {
 class ChestOpeningCoordinator;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // How many units a daily shop reward gives: a draw from [x, y) of the range, cut down to a
 // multiple of the step.
@@ -153,4 +153,4 @@ private:
     std::vector<OutOfRange> outOfRange_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 const std::vector<Chests::ChestSetup>& BoxItem::Chests() {
     if (chests_) return *chests_;
@@ -53,4 +53,4 @@ void BoxItem::Visit(Engine::FieldVisitor& v) {
     v.Field("ChestSetups", ChestSetups);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

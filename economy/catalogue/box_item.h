@@ -5,7 +5,7 @@
 
 #include "economy/catalogue/bowfolk_item.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Opens one of its chests, picked at random, through the chest coordinator.
 class BoxItem final : public BowfolkItem {
@@ -27,4 +27,4 @@ private:
     std::optional<std::vector<Chests::ChestSetup>> chests_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

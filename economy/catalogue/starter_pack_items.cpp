@@ -11,7 +11,7 @@
 #include "persistence/game_configs/ability_type.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 namespace {
 
@@ -110,4 +110,4 @@ void StarterPackPremiumChestItem::MarkAsBought() {
     services().starterPacks->SetPremiumBought(true);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -22,7 +22,7 @@
 #include "framework/ui/ui_menu_screen.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 void UIShopScreen::Inject(Engine::Injector& injector) {
     UIMenuChildScreen::Inject(injector);
@@ -188,4 +188,4 @@ void UIShopScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("spacing", spacing_);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -33,7 +33,7 @@ namespace Bowfolk::DailyRewards {
 class DailyRewardsController;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 class BowfolkItem;
 class ShopItemView;
@@ -93,4 +93,4 @@ private:
     Engine::Connection anyBought_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace Bowfolk::Catalogue;
+using namespace Bowfolk;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 
