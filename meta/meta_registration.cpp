@@ -49,7 +49,7 @@
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
+    registry.Register<UIFeatureUnlockPopup>();
     registry.Register<ProposalController>();
     registry.Register<ProposalUI>();
     registry.Register<Islands::Island>();
@@ -91,7 +91,7 @@ void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {
 }
 
 void BindFeaturesUnlock(Engine::DiContainer& container) {
-    using namespace FeaturesUnlock;
+    using namespace Thornvale::Bowfolk::Meta::FeaturesUnlock;
     container.Bind<FeaturesUnlockStatus, IFeaturesUnlockStatus, Engine::IInitializable>()
         .To<FeaturesUnlockStatus>()
         .AsSingle();

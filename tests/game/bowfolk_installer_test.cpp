@@ -83,8 +83,8 @@ TEST(BowfolkInstaller, BindsSettingsSavesAndServicesInTheirFixedOrderAndDeclares
         typeid(GameTimers::GameTimersManager),
         typeid(LevelLoader),
         typeid(Bowfolk::PlayerProfiler::PlayerProfiler),
-        typeid(FeaturesUnlock::FeaturesUnlockStatus),
-        typeid(FeaturesUnlock::FeatureUnlockService),
+        typeid(Thornvale::Bowfolk::Meta::FeaturesUnlock::FeaturesUnlockStatus),
+        typeid(Thornvale::Bowfolk::Meta::FeaturesUnlock::FeatureUnlockService),
     };
     EXPECT_EQ(BoundInOrder(container, fixed), NamesOf(fixed));
     EXPECT_TRUE(container.signalBus().IsDeclared<NotificationScheduled>());
