@@ -200,7 +200,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The menu's waiting popups, one at a time, on every arrival in the menu.
     Thornvale::Bowfolk::Flow::BindEntryPopupsChain(container);
     // Every level start: the start-animation wait, the start buffs, the hero balloon, the shooting tutorials.
-    Thornvale::Bowfolk::LevelFlow::BindLevelStartChain(container);
+    LevelFlow::BindLevelStartChain(container);
 
     // Reward particles: RewardParticlesSettings, ParticlesAttractors, the RewardParticlesWindow
     // provider and the ticked RewardParticles service.

@@ -74,7 +74,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::RewardItemView>();
     // The level-start flow's tutorial and the main menu's guarded panel buttons.
-    registry.Register<Thornvale::Bowfolk::LevelFlow::StartBuffsTutorial>();
+    registry.Register<StartBuffsTutorial>();
     registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::ShopScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
