@@ -167,7 +167,7 @@ void RegisterGodsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<StatueBase>();
     registry.Register<StatueSpawnPoint>();
     registry.Register<GodModuleSkinController>();
-    registry.Register<GodsPreview>();
+    registry.Register<Gods::Preview::GodsPreview>();
 }
 
 }  // namespace Bowfolk

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Bowfolk::GodsPreview;
+using Gods::Preview::GodsPreview;
 
 struct PreviewField {
     PreviewField() {
