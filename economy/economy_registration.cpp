@@ -48,9 +48,9 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GodCardsItemView>();
     registry.Register<UIShopScreen>();
     registry.Register<DailyRewards::DailyRewardsController>();
-    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeRewardAsset>();
-    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeDailyRewardConsumer>();
-    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::DailyRewardScreen>();
+    registry.Register<Meta::DailyReward::FreeRewardAsset>();
+    registry.Register<Meta::DailyReward::FreeDailyRewardConsumer>();
+    registry.Register<DailyRewardScreen>();
     registry.Register<Thornvale::Bowfolk::UI::RewardParticlesWindow>();
     registry.Register<Thornvale::Bowfolk::UI::CurrencyViewAttractor>();
     registry.Register<Thornvale::Bowfolk::UI::DefaultParticlesAttractor>();

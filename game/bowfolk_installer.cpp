@@ -128,8 +128,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The free daily reward chains (Settings/ChainRewardsCollection) and the factory of their
     // tiles. The popup that makes the tiles lives on the loading scene's canvas, which does not
     // see the battle scene's bindings, so the factory is bound here.
-    Thornvale::Bowfolk::Meta::DailyReward::BindChainRewardsCollection(container);
-    Thornvale::Bowfolk::Meta::DailyReward::BindFreeRewardAssetFactory(container);
+    Meta::DailyReward::BindChainRewardsCollection(container);
+    Meta::DailyReward::BindFreeRewardAssetFactory(container);
     BindContentLoader(container);
     container.Bind<Thornvale::Sound::MusicController>()
         .FromComponentInNewPrefab("MusicController")

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace DR = Thornvale::Bowfolk::Meta::DailyReward;
+namespace DR = Meta::DailyReward;
 
 struct RollCase {
     int from, to, round;

@@ -31,7 +31,7 @@
 
 namespace FreeRewardsTest {
 
-namespace DR = Thornvale::Bowfolk::Meta::DailyReward;
+namespace DR = Meta::DailyReward;
 using Bowfolk::Davizer::Result;
 using Thornvale::Wallet::Gem;
 using Thornvale::Wallet::Gold;
