@@ -155,7 +155,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindUIWindowCache(container);
     container.Bind<IInternetConnectionChecker>().To<InternetConnectionChecker>().AsSingle();
     BindGameTimersManager(container);
-    GameTimers::BindHeroSaleTimers(container);
+    BindHeroSaleTimers(container);
     BindHeroesUi(container);
     // RewardService: comes with the economy
     BindLevelLoader(container);

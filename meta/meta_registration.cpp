@@ -100,7 +100,6 @@ void BindFeaturesUnlock(Engine::DiContainer& container) {
 }
 
 void BindGameTimersManager(Engine::DiContainer& container) {
-    using GameTimers::GameTimersManager;
     using Data = GameTimersManager::SaveData;
     container
         .Bind<GameTimersManager, Engine::IInitializable, Thornvale::Saves::ISaveable,

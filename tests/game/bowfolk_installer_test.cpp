@@ -80,7 +80,7 @@ TEST(BowfolkInstaller, BindsSettingsSavesAndServicesInTheirFixedOrderAndDeclares
         typeid(Thornvale::Sound::MusicController),
         typeid(ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>),
         typeid(IInternetConnectionChecker),
-        typeid(GameTimers::GameTimersManager),
+        typeid(GameTimersManager),
         typeid(LevelLoader),
         typeid(Bowfolk::PlayerProfiler::PlayerProfiler),
         typeid(Thornvale::Bowfolk::Meta::FeaturesUnlock::FeaturesUnlockStatus),
