@@ -102,7 +102,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Settings::BindSettingsInstance;
 
     // Settings.
-    Heroes::BindHeroesSettingsTypes(container);
+    BindHeroesSettingsTypes(container);
     Thornvale::Bowfolk::HeroCage::BindHeroCageTypes(container);
     FromResourceSettings(container.Bind<GameTimersSettings>(), SettingsPath);
     BindSettingsInstance<Bowfolk::Settings::HeroesSettings>(container);
@@ -159,7 +159,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindHeroesUi(container);
     // RewardService: comes with the economy
     BindLevelLoader(container);
-    Heroes::BindHeroManagerProvider(container);
+    BindHeroManagerProvider(container);
     // Hero cage: HeroCageService, the HeroCageSettings settings instance and HeroCageSave.
     Thornvale::Bowfolk::HeroCage::BindHeroCageService(container);
     PlayerStats::BindPlayerStatsService(container);

@@ -95,7 +95,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindPeekSettings(container);
     BindExplosionBricksSettings(container);
     Thornvale::Bowfolk::ForceUpdate::BindForceUpdateSystemAdapter(container);
-    Heroes::BindHeroesSceneRows(container);
+    BindHeroesSceneRows(container);
     BindAbilityObserver(container);
 }
 

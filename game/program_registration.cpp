@@ -46,7 +46,7 @@ void RegisterProgram(Engine::World& world) {
     Skins::RegisterSkinsUiComponents(registry);
     Skins::RegisterSkinsComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
-    Heroes::RegisterHeroesComponents(registry);
+    RegisterHeroesComponents(registry);
     RegisterHeroUnitComponents(registry);
     PlayerStats::RegisterPlayerStatsComponents(registry);
     Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(registry);
