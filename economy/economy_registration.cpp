@@ -47,7 +47,7 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShopItemView>();
     registry.Register<GodCardsItemView>();
     registry.Register<UIShopScreen>();
-    registry.Register<DailyRewards::DailyRewardsController>();
+    registry.Register<DailyRewardsController>();
     registry.Register<Meta::DailyReward::FreeRewardAsset>();
     registry.Register<Meta::DailyReward::FreeDailyRewardConsumer>();
     registry.Register<DailyRewardScreen>();

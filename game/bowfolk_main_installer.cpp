@@ -73,9 +73,9 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindBarrageController(container);
     // The shop's daily rewards, when the scene holds them (the scene's object names the items).
     if (Engine::GameObject* daily = Field("dailyRewardsController")) {
-        BindField<DailyRewards::DailyRewardsController>(container, "dailyRewardsController");
+        BindField<DailyRewardsController>(container, "dailyRewardsController");
         // The game's items know whether a claim would give anything now.
-        if (auto* controller = daily->GetComponent<DailyRewards::DailyRewardsController>())
+        if (auto* controller = daily->GetComponent<DailyRewardsController>())
             controller->SetPurchaseCheck([](Thornvale::Shop::ShopItem& item) {
                 auto* game = dynamic_cast<BowfolkItem*>(&item);
                 return game ? game->CanBePurchased() : item.Available() && !item.BoughtLimitExhausted();

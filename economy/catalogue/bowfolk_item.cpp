@@ -70,8 +70,8 @@ bool IsCount(double written) {
 }  // namespace
 
 int32_t DailyRewardCount(const DailyRewardSettings& settings, int dayOfYear) {
-    return DailyRewards::DrawDailyCount(settings.rewardRange.x, settings.rewardRange.y,
-                                        settings.rewardMultiplicity, dayOfYear);
+    return DrawDailyCount(settings.rewardRange.x, settings.rewardRange.y, settings.rewardMultiplicity,
+                          dayOfYear);
 }
 
 std::shared_ptr<BowfolkItemServices> BowfolkItemServices::From(Engine::Injector& injector) {

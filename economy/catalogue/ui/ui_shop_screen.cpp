@@ -28,7 +28,7 @@ void UIShopScreen::Inject(Engine::Injector& injector) {
     UIMenuChildScreen::Inject(injector);
     container_ = &injector.container();
     items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
-    daily_ = injector.TryGet<DailyRewards::DailyRewardsController>();
+    daily_ = injector.TryGet<DailyRewardsController>();
     adsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::AdsSave>();
     signals_ = injector.TryGet<Engine::SignalBus>();
 }
