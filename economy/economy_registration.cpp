@@ -40,8 +40,8 @@ void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
 }
 
 void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<Chests::ChestComponent>();
-    registry.Register<Chests::IslandChestComponent>();
+    registry.Register<Bowfolk::ChestComponent>();
+    registry.Register<Bowfolk::IslandChestComponent>();
     registry.Register<Meta::LootCards::LootCard>();
     registry.Register<BuyDavizerManager>();
     registry.Register<ShopItemView>();
@@ -55,7 +55,7 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Bowfolk::UI::CurrencyViewAttractor>();
     registry.Register<Thornvale::Bowfolk::UI::DefaultParticlesAttractor>();
 #if BOWFOLK_DEVELOPMENT
-    registry.Register<Chests::TempOpenChest>();
+    registry.Register<Bowfolk::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;
     registry.Register<Debug::WalletDebug>();
     registry.Register<Debug::CurrencyDebugLine>();

@@ -62,7 +62,7 @@ namespace {
 // The chest rolls read the land from the level service and the island amounts from the
 // balance config, both looked up when a chest is rolled.
 void BindChests(Engine::DiContainer& container) {
-    container.Bind<Chests::IChestLootProvider>()
+    container.Bind<Bowfolk::IChestLootProvider>()
         .FromMethod([](Engine::Injector& injector) {
             auto levels = injector.TryGet<LevelService>();
             auto balance = injector.TryGet<Thornvale::Bowfolk::BalanceConfig>();
@@ -70,7 +70,7 @@ void BindChests(Engine::DiContainer& container) {
             Engine::World* world = injector.container().world();
             auto random = world ? std::shared_ptr<Engine::Random>(&world->random(), [](Engine::Random*) {})
                                 : std::make_shared<Engine::Random>(1);
-            return std::make_shared<Chests::ChestLootProvider>(
+            return std::make_shared<Bowfolk::ChestLootProvider>(
                 random, [levels] { return levels ? levels->CurrentSequenceInfo().pack : 0; },
                 [balance](const Thornvale::Wallet::ICurrencyType& currency, int32_t count) {
                     if (!balance) return static_cast<float>(count);
@@ -84,11 +84,11 @@ void BindChests(Engine::DiContainer& container) {
                 });
         })
         .AsSingle();
-    container.signalBus().DeclareSignal<Chests::ChestOpened>();
-    container.Bind<Chests::ChestOpeningCoordinator>()
+    container.signalBus().DeclareSignal<Bowfolk::ChestOpened>();
+    container.Bind<Bowfolk::ChestOpeningCoordinator>()
         .FromMethod([](Engine::Injector& injector) {
-            return std::make_shared<Chests::ChestOpeningCoordinator>(
-                injector.Get<Chests::IChestLootProvider>(), injector.Get<Thornvale::Wallet::IWallet>(),
+            return std::make_shared<Bowfolk::ChestOpeningCoordinator>(
+                injector.Get<Bowfolk::IChestLootProvider>(), injector.Get<Thornvale::Wallet::IWallet>(),
                 injector.TryGet<Engine::SignalBus>());
         })
         .AsSingle();

@@ -88,7 +88,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
     BindStatuesManager(container);
     // FreeRewardAssetFactory: bound with the chains, for the screens of the loading scene's canvas.
-    Chests::BindChestOpeningUIActor(container, false);
+    Bowfolk::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools
     BindShootTutorialSettings(container);
     BindPlayerAbilityCollection(container);

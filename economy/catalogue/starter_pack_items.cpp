@@ -67,7 +67,7 @@ void StarterPackBaseItem::Apply(const StarterPackRewardEntry& entry, bool savedO
     } else if (kind == "Chest") {
         // The chest's loot is credited to the wallet inside the opening call.
         if (savedOnly || entry.Chest.empty()) return;
-        std::optional<Chests::ChestSetup> chest = own.loadChest ? own.loadChest(entry.Chest) : std::nullopt;
+        std::optional<Bowfolk::ChestSetup> chest = own.loadChest ? own.loadChest(entry.Chest) : std::nullopt;
         if (chest && own.chests) own.chests->StartOpen(*chest, ChestOpenSource::StarterPack);
     } else {
         Engine::Log::Error(

@@ -27,7 +27,7 @@
 namespace Meta::DailyReward {
 
 void FreeDailyRewardConsumer::Inject(Engine::Injector& injector) {
-    ChestOpeningCoordinator = injector.TryGet<::Bowfolk::Chests::ChestOpeningCoordinator>();
+    ChestOpeningCoordinator = injector.TryGet<::Bowfolk::ChestOpeningCoordinator>();
     CurrencyDataCollection = injector.TryGet<Thornvale::Wallet::CurrencyDataCollection>();
     CurrencyFactory = injector.TryGet<Thornvale::Wallet::CurrencyFactory>();
     UIController = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
@@ -84,7 +84,7 @@ void FreeDailyRewardConsumer::ConsumeChest(const Rewards::ChestReward& reward) {
         Engine::Log::Error("[FreeDailyRewardConsumer] No chest opening for reward '" + reward.Name + "'");
         return;
     }
-    const std::optional<::Bowfolk::Chests::ChestSetup> chest = ::Bowfolk::Chests::LoadChestSetup(
+    const std::optional<::Bowfolk::ChestSetup> chest = ::Bowfolk::LoadChestSetup(
         world().GetOrCreateSystem<Engine::AssetStore>(), reward.ChestSetup, *CurrencyFactory);
     if (!chest) return;  // the loader has said why
     ChestOpeningCoordinator->StartOpen(*chest, ::Bowfolk::ChestOpenSource::FreeRewards);

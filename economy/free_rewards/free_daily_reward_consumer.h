@@ -10,7 +10,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/ui/text.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 class ChestOpeningCoordinator;
 }
 namespace Thornvale::Core {
@@ -53,7 +53,7 @@ public:
     // The running text pop-up (inactive when none runs).
     const Engine::Sequence& textSequence() const { return textSequence_; }
 
-    std::shared_ptr<::Bowfolk::Chests::ChestOpeningCoordinator> ChestOpeningCoordinator;
+    std::shared_ptr<::Bowfolk::ChestOpeningCoordinator> ChestOpeningCoordinator;
     std::shared_ptr<Thornvale::Wallet::CurrencyDataCollection> CurrencyDataCollection;
     std::shared_ptr<Thornvale::Wallet::CurrencyFactory> CurrencyFactory;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> UIController;
