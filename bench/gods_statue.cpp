@@ -42,7 +42,6 @@
 namespace {
 
 using namespace Bowfolk;
-namespace BowfolkGods = Bowfolk::Gods;
 using Thornvale::Bowfolk::GodAsset;
 using Thornvale::Bowfolk::GodAssetsCollection;
 
@@ -64,8 +63,8 @@ struct GodField {
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save =
         std::make_shared<Thornvale::Bowfolk::Save::GodsSave>();
     std::shared_ptr<FixedGods> gods = std::make_shared<FixedGods>();
-    std::shared_ptr<BowfolkGods::GodPerkLibrary> library = std::make_shared<BowfolkGods::GodPerkLibrary>();
-    std::unique_ptr<BowfolkGods::StatuesManager> statues;
+    std::shared_ptr<GodPerkLibrary> library = std::make_shared<GodPerkLibrary>();
+    std::unique_ptr<StatuesManager> statues;
     Castle* castle = nullptr;
 
     GodField() {
@@ -73,7 +72,7 @@ struct GodField {
         Engine::RegisterEngineComponents(registry);
         RegisterFrameworkComponents(registry);
         RegisterBattleComponents(registry);
-        BowfolkGods::RegisterGodsComponents(registry);
+        RegisterGodsComponents(registry);
         Bowfolk::Skins::RegisterSkinsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();
@@ -101,23 +100,23 @@ struct GodField {
         GodAsset god("Bench", Thornvale::Bowfolk::GodPerkLevelingTable{});
         god.StatuePrefab = "Gods/Statues/Zeus";
         Thornvale::Bowfolk::GodPerksLevelSetup tier;
-        auto add = [&](std::shared_ptr<BowfolkGods::GodPerk> perk, int32_t value) {
+        auto add = [&](std::shared_ptr<GodPerk> perk, int32_t value) {
             tier.Perks.push_back({perk->Name, value});
             library->Add(std::move(perk));
         };
-        auto hp = std::make_shared<BowfolkGods::HPGodPerk>();
+        auto hp = std::make_shared<HPGodPerk>();
         hp->Name = "Hp";
         add(hp, 10);
         const char* melee[] = {"Units/PlayerSwordsman", "Units/PlayerShieldBearer", "Units/PlayerSwordsman"};
         for (int i = 0; i < 3; ++i) {
-            auto perk = std::make_shared<BowfolkGods::MeleeUnitsGodPerk>();
+            auto perk = std::make_shared<MeleeUnitsGodPerk>();
             perk->Name = "Melee" + std::to_string(i);
             perk->Archetype = units.Archetype(melee[i]);
             perk->GroupNumber = i;
             perk->Format.ColumnQuantity = 2;
             add(perk, 4);
         }
-        auto ranged = std::make_shared<BowfolkGods::RangedUnitsGodPerk>();
+        auto ranged = std::make_shared<RangedUnitsGodPerk>();
         ranged->Name = "Ranged";
         ranged->Archetype = units.Archetype("Units/PlayerArcher");
         ranged->UnitWeight = 1;
@@ -128,23 +127,22 @@ struct GodField {
         save->Create("Bench");
         save->SetSelectedGodIndex(0);
 
-        auto perks = std::make_shared<BowfolkGods::GodPerkAccess>(save, library);
-        BowfolkGods::GodPerkBattle::Services battle;
+        auto perks = std::make_shared<GodPerkAccess>(save, library);
+        GodPerkBattle::Services battle;
         battle.boosts = boosts;
         battle.army = army;
         battle.spawner = spawner;
         battle.godUnits = godUnits;
         battle.castle = castle;
-        BowfolkGods::StatuesManager::Services services;
-        services.settings = std::make_shared<BowfolkGods::StatuesSettings>();
+        StatuesManager::Services services;
+        services.settings = std::make_shared<StatuesSettings>();
         services.world = &world;
         services.gods = gods;
-        services.levels = std::make_shared<BowfolkGods::GodLevelAccess>(save, gods);
-        services.runtime = std::make_shared<BowfolkGods::GodPerkRuntime>(
-            perks, std::make_shared<BowfolkGods::GodPerkBattle>(battle));
+        services.levels = std::make_shared<GodLevelAccess>(save, gods);
+        services.runtime = std::make_shared<GodPerkRuntime>(perks, std::make_shared<GodPerkBattle>(battle));
         services.statueBase = "Levels/Themes/Meadow/StatueBase";
         services.castle = castle;
-        statues = std::make_unique<BowfolkGods::StatuesManager>(std::move(services));
+        statues = std::make_unique<StatuesManager>(std::move(services));
         world.Step(1);
     }
 };

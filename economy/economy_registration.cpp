@@ -35,27 +35,27 @@ void RegisterEconomyModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
     catalog.Add<Thornvale::Wallet::WalletInstaller>(Order::WalletInstaller);
     catalog.Add<Thornvale::Wallet::CurrenciesInstaller>(Order::CurrenciesInstaller);
-    catalog.Add<Catalogue::BowfolkShopInstaller>(Order::BowfolkShopInstaller);
+    catalog.Add<BowfolkShopInstaller>(Order::BowfolkShopInstaller);
     catalog.Add<Thornvale::Shop::ShopInstaller>(Order::ShopInstaller);
 }
 
 void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<Chests::ChestComponent>();
-    registry.Register<Chests::IslandChestComponent>();
+    registry.Register<Bowfolk::ChestComponent>();
+    registry.Register<Bowfolk::IslandChestComponent>();
     registry.Register<Meta::LootCards::LootCard>();
-    registry.Register<Catalogue::BuyDavizerManager>();
-    registry.Register<Catalogue::ShopItemView>();
-    registry.Register<Catalogue::GodCardsItemView>();
-    registry.Register<Catalogue::UIShopScreen>();
-    registry.Register<DailyRewards::DailyRewardsController>();
-    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeRewardAsset>();
-    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::FreeDailyRewardConsumer>();
-    registry.Register<Thornvale::Bowfolk::Meta::DailyReward::DailyRewardScreen>();
+    registry.Register<BuyDavizerManager>();
+    registry.Register<ShopItemView>();
+    registry.Register<GodCardsItemView>();
+    registry.Register<UIShopScreen>();
+    registry.Register<DailyRewardsController>();
+    registry.Register<Meta::DailyReward::FreeRewardAsset>();
+    registry.Register<Meta::DailyReward::FreeDailyRewardConsumer>();
+    registry.Register<DailyRewardScreen>();
     registry.Register<Thornvale::Bowfolk::UI::RewardParticlesWindow>();
     registry.Register<Thornvale::Bowfolk::UI::CurrencyViewAttractor>();
     registry.Register<Thornvale::Bowfolk::UI::DefaultParticlesAttractor>();
 #if BOWFOLK_DEVELOPMENT
-    registry.Register<Chests::TempOpenChest>();
+    registry.Register<Bowfolk::TempOpenChest>();
     namespace Debug = Thornvale::Wallet::Debug;
     registry.Register<Debug::WalletDebug>();
     registry.Register<Debug::CurrencyDebugLine>();

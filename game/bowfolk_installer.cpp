@@ -62,7 +62,7 @@ namespace {
 // The chest rolls read the land from the level service and the island amounts from the
 // balance config, both looked up when a chest is rolled.
 void BindChests(Engine::DiContainer& container) {
-    container.Bind<Chests::IChestLootProvider>()
+    container.Bind<Bowfolk::IChestLootProvider>()
         .FromMethod([](Engine::Injector& injector) {
             auto levels = injector.TryGet<LevelService>();
             auto balance = injector.TryGet<Thornvale::Bowfolk::BalanceConfig>();
@@ -70,7 +70,7 @@ void BindChests(Engine::DiContainer& container) {
             Engine::World* world = injector.container().world();
             auto random = world ? std::shared_ptr<Engine::Random>(&world->random(), [](Engine::Random*) {})
                                 : std::make_shared<Engine::Random>(1);
-            return std::make_shared<Chests::ChestLootProvider>(
+            return std::make_shared<Bowfolk::ChestLootProvider>(
                 random, [levels] { return levels ? levels->CurrentSequenceInfo().pack : 0; },
                 [balance](const Thornvale::Wallet::ICurrencyType& currency, int32_t count) {
                     if (!balance) return static_cast<float>(count);
@@ -84,11 +84,11 @@ void BindChests(Engine::DiContainer& container) {
                 });
         })
         .AsSingle();
-    container.signalBus().DeclareSignal<Chests::ChestOpened>();
-    container.Bind<Chests::ChestOpeningCoordinator>()
+    container.signalBus().DeclareSignal<Bowfolk::ChestOpened>();
+    container.Bind<Bowfolk::ChestOpeningCoordinator>()
         .FromMethod([](Engine::Injector& injector) {
-            return std::make_shared<Chests::ChestOpeningCoordinator>(
-                injector.Get<Chests::IChestLootProvider>(), injector.Get<Thornvale::Wallet::IWallet>(),
+            return std::make_shared<Bowfolk::ChestOpeningCoordinator>(
+                injector.Get<Bowfolk::IChestLootProvider>(), injector.Get<Thornvale::Wallet::IWallet>(),
                 injector.TryGet<Engine::SignalBus>());
         })
         .AsSingle();
@@ -102,7 +102,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     using Thornvale::Settings::BindSettingsInstance;
 
     // Settings.
-    Heroes::BindHeroesSettingsTypes(container);
+    BindHeroesSettingsTypes(container);
     Thornvale::Bowfolk::HeroCage::BindHeroCageTypes(container);
     FromResourceSettings(container.Bind<GameTimersSettings>(), SettingsPath);
     BindSettingsInstance<Bowfolk::Settings::HeroesSettings>(container);
@@ -128,21 +128,21 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The free daily reward chains (Settings/ChainRewardsCollection) and the factory of their
     // tiles. The popup that makes the tiles lives on the loading scene's canvas, which does not
     // see the battle scene's bindings, so the factory is bound here.
-    Thornvale::Bowfolk::Meta::DailyReward::BindChainRewardsCollection(container);
-    Thornvale::Bowfolk::Meta::DailyReward::BindFreeRewardAssetFactory(container);
+    Meta::DailyReward::BindChainRewardsCollection(container);
+    Meta::DailyReward::BindFreeRewardAssetFactory(container);
     BindContentLoader(container);
     container.Bind<Thornvale::Sound::MusicController>()
         .FromComponentInNewPrefab("MusicController")
         .AsSingle();
-    Gods::BindStatuesSettings(container);
-    Gods::BindGodLevelAccess(container);
-    Gods::BindGodPerkAccess(container);
-    Gods::BindGodsShop(container);
-    Gods::BindGodCardsOfferService(container);
-    Gods::BindGodCardsShop(container);
-    Gods::BindGodLevelRewardService(container);
+    BindStatuesSettings(container);
+    BindGodLevelAccess(container);
+    BindGodPerkAccess(container);
+    BindGodsShop(container);
+    BindGodCardsOfferService(container);
+    BindGodCardsShop(container);
+    BindGodLevelRewardService(container);
     Gameplay::UI::BindGodCardFactory(container);
-    Gods::BindStatueSpawnPointProvider(container);
+    BindStatueSpawnPointProvider(container);
     // ChestOpeningCoordinator: comes with the economy
     // ChestLootProvider: comes with the economy
     BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
@@ -155,11 +155,11 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindUIWindowCache(container);
     container.Bind<IInternetConnectionChecker>().To<InternetConnectionChecker>().AsSingle();
     BindGameTimersManager(container);
-    GameTimers::BindHeroSaleTimers(container);
+    BindHeroSaleTimers(container);
     BindHeroesUi(container);
     // RewardService: comes with the economy
     BindLevelLoader(container);
-    Heroes::BindHeroManagerProvider(container);
+    BindHeroManagerProvider(container);
     // Hero cage: HeroCageService, the HeroCageSettings settings instance and HeroCageSave.
     Thornvale::Bowfolk::HeroCage::BindHeroCageService(container);
     PlayerStats::BindPlayerStatsService(container);
@@ -175,7 +175,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
     Skins::BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
-    Gods::BindGodsPreviewProvider(container);
+    BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services
     // SocialAchievementsTracker: comes with the social services
     BindLevelProvider(container);
@@ -200,7 +200,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // The menu's waiting popups, one at a time, on every arrival in the menu.
     Thornvale::Bowfolk::Flow::BindEntryPopupsChain(container);
     // Every level start: the start-animation wait, the start buffs, the hero balloon, the shooting tutorials.
-    Thornvale::Bowfolk::LevelFlow::BindLevelStartChain(container);
+    LevelFlow::BindLevelStartChain(container);
 
     // Reward particles: RewardParticlesSettings, ParticlesAttractors, the RewardParticlesWindow
     // provider and the ticked RewardParticles service.

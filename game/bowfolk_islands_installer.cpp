@@ -24,7 +24,7 @@ void BowfolkIslandsInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<Thornvale::UI::UIController>(container, "uiController");
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     // The islands map waits for the chest screen's end, so the actor is bound as itself too.
-    Chests::BindChestOpeningUIActor(container, true);
+    Bowfolk::BindChestOpeningUIActor(container, true);
 }
 
 }  // namespace Bowfolk

@@ -73,29 +73,29 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindBarrageController(container);
     // The shop's daily rewards, when the scene holds them (the scene's object names the items).
     if (Engine::GameObject* daily = Field("dailyRewardsController")) {
-        BindField<DailyRewards::DailyRewardsController>(container, "dailyRewardsController");
+        BindField<DailyRewardsController>(container, "dailyRewardsController");
         // The game's items know whether a claim would give anything now.
-        if (auto* controller = daily->GetComponent<DailyRewards::DailyRewardsController>())
+        if (auto* controller = daily->GetComponent<DailyRewardsController>())
             controller->SetPurchaseCheck([](Thornvale::Shop::ShopItem& item) {
-                auto* game = dynamic_cast<Catalogue::BowfolkItem*>(&item);
+                auto* game = dynamic_cast<BowfolkItem*>(&item);
                 return game ? game->CanBePurchased() : item.Available() && !item.BoughtLimitExhausted();
             });
     }
-    Gods::BindGodPerkRuntime(container);
+    BindGodPerkRuntime(container);
     BindField<Armies::NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then
     container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
-    Gods::BindStatuesManager(container);
+    BindStatuesManager(container);
     // FreeRewardAssetFactory: bound with the chains, for the screens of the loading scene's canvas.
-    Chests::BindChestOpeningUIActor(container, false);
+    Bowfolk::BindChestOpeningUIActor(container, false);
     // ShootTester (field shootTester): comes with the debug tools
     BindShootTutorialSettings(container);
     BindPlayerAbilityCollection(container);
     BindPeekSettings(container);
     BindExplosionBricksSettings(container);
     Thornvale::Bowfolk::ForceUpdate::BindForceUpdateSystemAdapter(container);
-    Heroes::BindHeroesSceneRows(container);
+    BindHeroesSceneRows(container);
     BindAbilityObserver(container);
 }
 

@@ -41,12 +41,12 @@ void RegisterProgram(Engine::World& world) {
     RegisterEconomyModules(catalog);
     RegisterEconomyComponents(registry);
     RegisterGameScreenComponents(registry);
-    Gods::RegisterGodsComponents(registry);
+    RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
     Skins::RegisterSkinsUiComponents(registry);
     Skins::RegisterSkinsComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
-    Heroes::RegisterHeroesComponents(registry);
+    RegisterHeroesComponents(registry);
     RegisterHeroUnitComponents(registry);
     PlayerStats::RegisterPlayerStatsComponents(registry);
     Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(registry);

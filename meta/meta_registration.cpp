@@ -49,7 +49,7 @@
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<FeaturesUnlock::UIFeatureUnlockPopup>();
+    registry.Register<UIFeatureUnlockPopup>();
     registry.Register<ProposalController>();
     registry.Register<ProposalUI>();
     registry.Register<Islands::Island>();
@@ -74,7 +74,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
     registry.Register<Thornvale::Bowfolk::ForceUpdate::View::RewardItemView>();
     // The level-start flow's tutorial and the main menu's guarded panel buttons.
-    registry.Register<Thornvale::Bowfolk::LevelFlow::StartBuffsTutorial>();
+    registry.Register<StartBuffsTutorial>();
     registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::ShopScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
@@ -91,7 +91,7 @@ void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {
 }
 
 void BindFeaturesUnlock(Engine::DiContainer& container) {
-    using namespace FeaturesUnlock;
+    using namespace Thornvale::Bowfolk::Meta::FeaturesUnlock;
     container.Bind<FeaturesUnlockStatus, IFeaturesUnlockStatus, Engine::IInitializable>()
         .To<FeaturesUnlockStatus>()
         .AsSingle();
@@ -100,7 +100,6 @@ void BindFeaturesUnlock(Engine::DiContainer& container) {
 }
 
 void BindGameTimersManager(Engine::DiContainer& container) {
-    using GameTimers::GameTimersManager;
     using Data = GameTimersManager::SaveData;
     container
         .Bind<GameTimersManager, Engine::IInitializable, Thornvale::Saves::ISaveable,

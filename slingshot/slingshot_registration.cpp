@@ -8,7 +8,7 @@
 namespace Bowfolk {
 
 void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<Slingshot::OpenSlingshotGameScreen>();
+    registry.Register<OpenSlingshotGameScreen>();
 }
 
 }  // namespace Bowfolk

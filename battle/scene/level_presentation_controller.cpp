@@ -42,10 +42,10 @@ void LevelPresentationController::Inject(Engine::Injector& injector) {
     services.gods = injector.TryGet<Thornvale::Bowfolk::Save::GodsSave>();
     services.godList =
         injector.TryGet<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>();
-    services.statues = injector.TryGet<Gods::StatuesSettings>();
-    services.statueSpawnPoint = injector.TryGet<Thornvale::Core::IProvider<Gods::IStatueSpawnPoint>>();
-    services.skinPreview = injector.TryGet<Thornvale::Core::IProvider<Gods::ISkinPreview>>();
-    services.godsPreview = injector.TryGet<Thornvale::Core::IProvider<Gods::IGodsPreview>>();
+    services.statues = injector.TryGet<StatuesSettings>();
+    services.statueSpawnPoint = injector.TryGet<Thornvale::Core::IProvider<IStatueSpawnPoint>>();
+    services.skinPreview = injector.TryGet<Thornvale::Core::IProvider<ISkinPreview>>();
+    services.godsPreview = injector.TryGet<Thornvale::Core::IProvider<IGodsPreview>>();
     Use(std::move(services));
     player_ = services_.player;
     camera_ = services_.camera;
@@ -58,11 +58,11 @@ void LevelPresentationController::Use(PlayerController* player, CameraController
     camera_ = camera;
 }
 
-Gods::ISkinPreview* LevelPresentationController::SkinPreview() const {
+ISkinPreview* LevelPresentationController::SkinPreview() const {
     return services_.skinPreview ? services_.skinPreview->instance() : nullptr;
 }
 
-Gods::IGodsPreview* LevelPresentationController::GodsPreview() const {
+IGodsPreview* LevelPresentationController::GodsPreview() const {
     return services_.godsPreview ? services_.godsPreview->instance() : nullptr;
 }
 
@@ -79,17 +79,17 @@ void LevelPresentationController::Leave(LevelPresentationState state) {
 
 void LevelPresentationController::Exit(LevelPresentationState state) {
     if (state == LevelPresentationState::GodsPreview) {
-        if (Gods::IGodsPreview* preview = GodsPreview()) preview->Hide();
+        if (IGodsPreview* preview = GodsPreview()) preview->Hide();
         RestoreCastleModules();
         ReconcileGodModule();
     } else if (state == LevelPresentationState::SkinsPreview) {
-        if (Gods::ISkinPreview* preview = SkinPreview()) preview->Hide();
+        if (ISkinPreview* preview = SkinPreview()) preview->Hide();
     }
 }
 
 void LevelPresentationController::HidePreviews() {
-    if (Gods::ISkinPreview* preview = SkinPreview()) preview->Hide();
-    if (Gods::IGodsPreview* preview = GodsPreview()) preview->Hide();
+    if (ISkinPreview* preview = SkinPreview()) preview->Hide();
+    if (IGodsPreview* preview = GodsPreview()) preview->Hide();
 }
 
 void LevelPresentationController::Enter(LevelPresentationState state) {
@@ -105,9 +105,9 @@ void LevelPresentationController::Enter(LevelPresentationState state) {
                 camera->ShowMenuView(player->CastlePoint(), GetCastleBounds(), kViewTime);
             break;
         case LevelPresentationState::GodsPreview: {
-            if (Gods::ISkinPreview* preview = SkinPreview()) preview->Hide();
+            if (ISkinPreview* preview = SkinPreview()) preview->Hide();
             ApplyGodsWorld();
-            Gods::IGodsPreview* preview = GodsPreview();
+            IGodsPreview* preview = GodsPreview();
             if (preview) preview->Show();
             Engine::Vector3 point = player ? player->CastlePoint() : Engine::Vector3::zero();
             if (Castle* castle = player ? player->PlayerCastle() : nullptr)
@@ -118,11 +118,11 @@ void LevelPresentationController::Enter(LevelPresentationState state) {
             break;
         }
         case LevelPresentationState::SkinsPreview: {
-            if (Gods::IGodsPreview* preview = GodsPreview()) preview->Hide();
+            if (IGodsPreview* preview = GodsPreview()) preview->Hide();
             RestoreCastleModules();
             ReconcileGodModule();
             ApplySkinsWorld();
-            Gods::ISkinPreview* preview = SkinPreview();
+            ISkinPreview* preview = SkinPreview();
             if (preview) preview->Show();
             const Engine::Vector3 point =
                 preview ? preview->FocusPoint() : (player ? player->CastlePoint() : Engine::Vector3::zero());
@@ -176,7 +176,7 @@ void LevelPresentationController::ShowGroups(bool castle, bool army, bool heroes
         SetShown(player->GodUnitsParent(), gods);
     }
     if (services_.statueSpawnPoint)
-        if (Gods::IStatueSpawnPoint* point = services_.statueSpawnPoint->instance())
+        if (IStatueSpawnPoint* point = services_.statueSpawnPoint->instance())
             point->Object().SetActive(statue);
 }
 
@@ -241,7 +241,7 @@ Engine::Bounds LevelPresentationController::GetCastleBounds() const {
     Engine::Bounds bounds = player->CastleBounds();
     if (GodSelected()) {
         const Engine::Vector3 offset =
-            services_.statues ? services_.statues->StatueOffset : Gods::StatuesSettings{}.StatueOffset;
+            services_.statues ? services_.statues->StatueOffset : StatuesSettings{}.StatueOffset;
         bounds.Encapsulate(bounds.min() + offset + kStatueBoundsOffset);
     }
     return bounds;

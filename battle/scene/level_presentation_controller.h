@@ -16,13 +16,11 @@ class CameraController;
 class CastleModule;
 class PlayerController;
 class PlayerHeroesService;
-}  // namespace Bowfolk
-namespace Bowfolk::Gods {
 class IGodsPreview;
 class ISkinPreview;
 class IStatueSpawnPoint;
 class StatuesSettings;
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk
 namespace Thornvale::Core {
 template <typename T>
 class IProvider;
@@ -75,10 +73,10 @@ public:
         // A saved god past this list counts as none.
         std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>
             godList;
-        std::shared_ptr<Gods::StatuesSettings> statues;
-        std::shared_ptr<Thornvale::Core::IProvider<Gods::IStatueSpawnPoint>> statueSpawnPoint;
-        std::shared_ptr<Thornvale::Core::IProvider<Gods::ISkinPreview>> skinPreview;
-        std::shared_ptr<Thornvale::Core::IProvider<Gods::IGodsPreview>> godsPreview;
+        std::shared_ptr<StatuesSettings> statues;
+        std::shared_ptr<Thornvale::Core::IProvider<IStatueSpawnPoint>> statueSpawnPoint;
+        std::shared_ptr<Thornvale::Core::IProvider<ISkinPreview>> skinPreview;
+        std::shared_ptr<Thornvale::Core::IProvider<IGodsPreview>> godsPreview;
     };
 
     void Inject(Engine::Injector& injector);
@@ -104,8 +102,8 @@ public:
     LevelPresentationState CurrentState() const { return currentState_; }
     bool HasActiveState() const { return hasActiveState_; }
     bool IsCastleView() const { return hasActiveState_ && currentState_ == LevelPresentationState::Castle; }
-    Gods::ISkinPreview* SkinPreview() const;
-    Gods::IGodsPreview* GodsPreview() const;
+    ISkinPreview* SkinPreview() const;
+    IGodsPreview* GodsPreview() const;
 
 private:
     void SetState(LevelPresentationState state);

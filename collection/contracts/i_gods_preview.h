@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The gods look's army arrangement, as the battle's presentation switches it on and off.
 class IGodsPreview {
@@ -15,4 +15,4 @@ public:
     virtual float Zoom() const = 0;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

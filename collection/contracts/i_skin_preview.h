@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/vector3.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The skins look's pedestal with the tried skin, as the battle's presentation switches it.
 class ISkinPreview {
@@ -13,4 +13,4 @@ public:
     virtual Engine::Vector3 FocusPoint() const = 0;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -4,7 +4,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The scene object the god statue is made under; the battle only switches it on and off.
 class IStatueSpawnPoint {
@@ -13,4 +13,4 @@ public:
     virtual Engine::GameObject& Object() = 0;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

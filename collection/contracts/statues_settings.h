@@ -5,7 +5,7 @@
 #include "engine/math/vector3.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // Where the god statue stands beside a castle that has no statue point of its own (this far from
 // the lower corner of the castle's box) and the god module's colours. Loaded as
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

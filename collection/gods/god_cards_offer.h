@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // One god cards offer as shown: how many cards it gives and its gem price.
 struct GodCardsOffer {
@@ -23,4 +23,4 @@ struct GodCardsOfferResult {
     }
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -16,7 +16,7 @@
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 using Thornvale::Bowfolk::GodAsset;
 using Thornvale::Wallet::Money;
@@ -165,4 +165,4 @@ bool GodCardsOfferService::ClaimRandom(const GodAsset* selectedGod, const GodCar
     return true;
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -22,7 +22,7 @@ namespace Thornvale::Bowfolk::Save {
 class ProposalsSave;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 class GodPerkAccess;
 
@@ -85,4 +85,4 @@ private:
 // round(x) of a single-precision product, halves to the even neighbour, saturated to int.
 int32_t RoundHalfToEven(float x);
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

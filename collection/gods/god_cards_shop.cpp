@@ -8,7 +8,7 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 GodCardsShop::GodCardsShop(
     std::shared_ptr<GodCardsOfferService> offer,
@@ -64,4 +64,4 @@ Engine::Task<void> GodCardsShop::OpenResult(std::weak_ptr<GodCardsShop> self, Cl
     }
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

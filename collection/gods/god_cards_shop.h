@@ -14,7 +14,7 @@ namespace Thornvale::UI {
 class UIController;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 class GodCardsOfferService;
 
@@ -39,4 +39,4 @@ private:
     Engine::Connection resultContinue_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -3,7 +3,7 @@
 #include "economy/wallet/currency_factory.h"
 #include "engine/log/log.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 const Thornvale::Wallet::ICurrencyType* GodCurrencies::TokenOf(
     const Thornvale::Bowfolk::GodAsset& god) const {
@@ -27,4 +27,4 @@ const Thornvale::Wallet::ICurrencyType* GodCurrencies::Lookup(const Thornvale::B
     return found;
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -10,7 +10,7 @@ class CurrencyFactory;
 class ICurrencyType;
 }  // namespace Thornvale::Wallet
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The registered currencies a god's price names: its tokens and its second currency. A name no
 // currency has is one error line naming the god (once per god and kind) and null.
@@ -29,4 +29,4 @@ private:
     mutable std::set<std::string> reported_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

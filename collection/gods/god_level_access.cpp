@@ -5,7 +5,7 @@
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 GodLevelAccess::GodLevelAccess(std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save,
                                std::shared_ptr<GodsCollectionInstance> gods)
@@ -45,4 +45,4 @@ const Thornvale::Bowfolk::GodAsset* GodLevelAccess::GetSelectedGod() const {
     return &gods_->S()->GodAssets()[static_cast<size_t>(index)];
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

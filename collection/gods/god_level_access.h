@@ -16,7 +16,7 @@ template <typename T>
 class ISettingsInstance;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 using GodsCollectionInstance =
     Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>;
@@ -44,4 +44,4 @@ private:
     mutable bool warnedSelection_ = false;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -10,7 +10,7 @@
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 GodLevelRewardService::GodLevelRewardService(std::shared_ptr<Thornvale::Bowfolk::BalanceConfig> balance,
                                              std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features,
@@ -58,4 +58,4 @@ std::optional<Thornvale::Wallet::Money> GodLevelRewardService::GetReward(int lev
     return Thornvale::Wallet::Money(*token, amount);
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@ class BalanceConfig;
 class FeaturesConfig;
 }  // namespace Thornvale::Bowfolk
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 class GodPerkAccess;
 
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<const GodCurrencies> currencies_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

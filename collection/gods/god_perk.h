@@ -4,32 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "battle/armies/battle_group_format.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Bowfolk {
 class UnitArchetype;
-}
-
-namespace Bowfolk::Gods {
 
 // What a perk's value means at a tier.
 enum class GodPerkKind { Health, Damage, MeleeUnits, RangedUnits };
-
-// How a god battle group stands in formation.
-struct BattleGroupFormat {
-    int32_t ColumnQuantity = 1;
-    float StepBetweenUnits = 1.0f;
-    float StepBetweenColumns = 1.0f;
-    float ColumnOffset = 0.0f;
-    int32_t MinUnitsForFormation = 1;
-    void Visit(Engine::FieldVisitor& v) {
-        v.Field("ColumnQuantity", ColumnQuantity);
-        v.Field("StepBetweenUnits", StepBetweenUnits);
-        v.Field("StepBetweenColumns", StepBetweenColumns);
-        v.Field("ColumnOffset", ColumnOffset);
-        v.Field("MinUnitsForFormation", MinUnitsForFormation);
-    }
-};
 
 // One perk a god's table lists: a data asset ("Gods/Perks/ZeusHealth") naming its class in
 // "$type". The kinds below carry data only; the battle decides what their values do. They sit
@@ -78,7 +60,7 @@ public:
 
     // The archetype's asset name ("Units/GodWarrior"); Archetype is what it resolved to.
     std::string UnitArchetype;
-    BattleGroupFormat Format;
+    Armies::BattleGroupFormat Format;
     int32_t GroupNumber = 0;
     std::shared_ptr<const ::Bowfolk::UnitArchetype> Archetype;
 };
@@ -100,4 +82,4 @@ public:
     std::shared_ptr<const ::Bowfolk::UnitArchetype> Archetype;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "collection/gods/god_perk_library.h"
 #include "persistence/game_saves/gods_save.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::vector<GodPerkProgression> GodPerkAccess::BuildProgressions(const GodPerkLe
     return progressions;
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

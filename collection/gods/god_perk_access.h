@@ -12,7 +12,7 @@ namespace Thornvale::Bowfolk::Save {
 class GodsSave;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 class GodPerkLibrary;
 using Thornvale::Bowfolk::GodAsset;
@@ -67,4 +67,4 @@ private:
     std::shared_ptr<GodPerkLibrary> perks_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string GodPerkDescriptionFormatter::Format(std::string_view description,
     });
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

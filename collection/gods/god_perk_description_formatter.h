@@ -4,7 +4,7 @@
 
 #include "collection/gods/god_perk_progression.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // Fills a perk's description template for the gods screen: "p0" (optionally "p0%") becomes the
 // value, "(+p1)" (or "(p1)", either with "%") the next tier's increment, each in its colour.
@@ -19,4 +19,4 @@ public:
     static std::string Format(std::string_view description, const GodPerkProgression& progression);
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

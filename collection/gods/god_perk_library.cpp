@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/typed_document.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::shared_ptr<GodPerk> GodPerkLibrary::Read(std::string_view name, std::string
     return perk;
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@ namespace Engine {
 class AssetStore;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The god perks by asset name, each read once from the asset store and shared read only. A perk
 // that is missing, of no known kind, or (melee and ranged) without an archetype is one error line
@@ -38,4 +38,4 @@ private:
     std::map<std::string, std::shared_ptr<const GodPerk>, std::less<>> perks_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

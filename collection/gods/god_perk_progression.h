@@ -5,7 +5,7 @@
 
 #include "collection/gods/god_perk.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // Where a listed perk stands at the god's tier.
 enum class GodPerkState { Locked = 0, Active = 1, Retired = 2 };
@@ -33,4 +33,4 @@ struct GodPerkProgression {
     }
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

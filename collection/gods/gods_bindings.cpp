@@ -42,7 +42,7 @@
 #include "persistence/game_saves/gods_save.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 namespace {
 
@@ -167,7 +167,7 @@ void RegisterGodsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<StatueBase>();
     registry.Register<StatueSpawnPoint>();
     registry.Register<GodModuleSkinController>();
-    registry.Register<GodsPreview>();
+    registry.Register<Gods::Preview::GodsPreview>();
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@ class ComponentRegistry;
 class DiContainer;
 }  // namespace Engine
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // GodLevelAccess, over the gods save and the gods' settings.
 void BindGodLevelAccess(Engine::DiContainer& container);
@@ -36,4 +36,4 @@ void BindStatuesManager(Engine::DiContainer& container);
 // The statue, its base and spawn point, the god module's skin and the gods preview.
 void RegisterGodsComponents(Engine::ComponentRegistry& registry);
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

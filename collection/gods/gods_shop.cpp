@@ -14,7 +14,7 @@
 #include "framework/game/progression_signals.h"
 #include "persistence/game_saves/gods_save.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 using Thornvale::Bowfolk::GodAsset;
 using Thornvale::Wallet::Money;
@@ -98,4 +98,4 @@ bool GodsShop::TryUpgrade(const GodAsset* god) {
     return true;
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -19,7 +19,7 @@ namespace Thornvale::Shop {
 class PurchaseRecordBook;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 class GodLevelAccess;
 class GodPerkAccess;
@@ -70,4 +70,4 @@ private:
     Engine::Event<const Thornvale::Bowfolk::GodAsset&> upgradeSucceeded_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

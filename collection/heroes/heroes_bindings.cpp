@@ -17,7 +17,7 @@
 #include "persistence/settings/settings_instance.h"
 #include "persistence/settings/settings_type_registry.h"
 
-namespace Bowfolk::Heroes {
+namespace Bowfolk {
 
 void BindHeroesSettingsTypes(Engine::DiContainer& container) {
     auto types = std::make_shared<Thornvale::Settings::SettingsTypeRegistry>();
@@ -51,4 +51,4 @@ void RegisterHeroesComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SpotlightPopup>();
 }
 
-}  // namespace Bowfolk::Heroes
+}  // namespace Bowfolk

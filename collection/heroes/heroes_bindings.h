@@ -6,7 +6,7 @@ class ComponentRegistry;
 class DiContainer;
 }  // namespace Engine
 
-namespace Bowfolk::Heroes {
+namespace Bowfolk {
 
 // The hero settings classes this layer adds (HeroItemsCollection), for the settings loader;
 // bound before the settings module installs (project-wide).
@@ -20,4 +20,4 @@ void BindHeroesSceneRows(Engine::DiContainer& container);
 // HeroManager, HeroBalloon and SpotlightPopup.
 void RegisterHeroesComponents(Engine::ComponentRegistry& registry);
 
-}  // namespace Bowfolk::Heroes
+}  // namespace Bowfolk

@@ -30,7 +30,7 @@ void BindSkins(Engine::DiContainer& container) {
         .AsSingle();
     container.Bind<SkinsShop, ISkinsShop, Engine::IInitializable>().To<SkinsShop>().AsSingle();
     // The lazy way to the battle scene's SkinPreview.
-    Thornvale::Core::BindProvider<Gods::ISkinPreview>(container);
+    Thornvale::Core::BindProvider<ISkinPreview>(container);
 }
 
 }  // namespace Bowfolk::Skins

@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "persistence/game_saves/heroes_save.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 namespace {
 
@@ -113,4 +113,4 @@ void AdCurrencyBuyer::End(const std::shared_ptr<Thornvale::Shop::ResolvedPurchas
     CompleteTaken(purchase);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -14,7 +14,7 @@ namespace Thornvale::Bowfolk::Save {
 class HeroesSave;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Pays prices in rewarded actions: each purchase takes one (a Davizer held, else a watched
 // advertisement); a hero priced at several is unlocked by its last view, counted in the heroes
@@ -64,4 +64,4 @@ private:
 #endif
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -29,7 +29,7 @@
 #include "platform/device/i_reachability.h"
 #include "services/ads_analytics/contracts/i_ad_disabler.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 namespace {
 
@@ -70,8 +70,8 @@ bool IsCount(double written) {
 }  // namespace
 
 int32_t DailyRewardCount(const DailyRewardSettings& settings, int dayOfYear) {
-    return DailyRewards::DrawDailyCount(settings.rewardRange.x, settings.rewardRange.y,
-                                        settings.rewardMultiplicity, dayOfYear);
+    return DrawDailyCount(settings.rewardRange.x, settings.rewardRange.y, settings.rewardMultiplicity,
+                          dayOfYear);
 }
 
 std::shared_ptr<BowfolkItemServices> BowfolkItemServices::From(Engine::Injector& injector) {
@@ -85,7 +85,7 @@ std::shared_ptr<BowfolkItemServices> BowfolkItemServices::From(Engine::Injector&
     services->levels = injector.TryGet<LevelService>();
     services->signals = injector.TryGet<Engine::SignalBus>();
     services->adDisabler = injector.TryGet<IAdDisabler>();
-    services->chests = injector.TryGet<Chests::ChestOpeningCoordinator>();
+    services->chests = injector.TryGet<Bowfolk::ChestOpeningCoordinator>();
     services->godCards = injector.TryGet<IGodCardsShop>();
     services->reachability = injector.TryGet<Platform::IReachability>();
     auto currencies = injector.TryGet<Thornvale::Wallet::CurrencyFactory>();
@@ -93,7 +93,7 @@ std::shared_ptr<BowfolkItemServices> BowfolkItemServices::From(Engine::Injector&
     if (world && currencies) {
         Engine::AssetStore* store = &world->GetOrCreateSystem<Engine::AssetStore>();
         services->loadChest = [store, currencies](std::string_view name) {
-            return Chests::LoadChestSetup(*store, name, *currencies);
+            return Bowfolk::LoadChestSetup(*store, name, *currencies);
         };
     }
     if (world) services->random = std::shared_ptr<Engine::Random>(&world->random(), [](Engine::Random*) {});
@@ -192,4 +192,4 @@ void BowfolkItem::Initialize() {
     ShopItem::Initialize();
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -38,12 +38,7 @@ namespace Bowfolk {
 class IAdDisabler;
 class IGodCardsShop;
 class LevelService;
-}  // namespace Bowfolk
-namespace Bowfolk::Chests {
 class ChestOpeningCoordinator;
-}
-
-namespace Bowfolk::Catalogue {
 
 // How many units a daily shop reward gives: a draw from [x, y) of the range, cut down to a
 // multiple of the step.
@@ -78,9 +73,9 @@ struct BowfolkItemServices {
     std::shared_ptr<LevelService> levels;
     std::shared_ptr<Engine::SignalBus> signals;
     std::shared_ptr<IAdDisabler> adDisabler;
-    std::shared_ptr<Chests::ChestOpeningCoordinator> chests;
+    std::shared_ptr<Bowfolk::ChestOpeningCoordinator> chests;
     // Reads a chest asset by name; nothing (after an error line) when it does not exist.
-    std::function<std::optional<Chests::ChestSetup>(std::string_view)> loadChest;
+    std::function<std::optional<Bowfolk::ChestSetup>(std::string_view)> loadChest;
     std::shared_ptr<IGodCardsShop> godCards;
     std::shared_ptr<Platform::IReachability> reachability;
     // The run's seeded generator (a --seed run picks the same chests).
@@ -153,4 +148,4 @@ private:
     std::vector<OutOfRange> outOfRange_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -13,7 +13,7 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 std::shared_ptr<Thornvale::Shop::ShopAssetTypeRegistry> GameShopAssetTypes() {
     auto types = std::make_shared<Thornvale::Shop::ShopAssetTypeRegistry>();
@@ -43,4 +43,4 @@ void BowfolkShopInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Thornvale::Shop::IBuyer, FreeCurrencyBuyer>().To<FreeCurrencyBuyer>().AsSingle();
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -8,7 +8,7 @@ namespace Engine {
 class DiContainer;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // The classes of the game's catalogue assets: its items and its three price currencies.
 std::shared_ptr<Thornvale::Shop::ShopAssetTypeRegistry> GameShopAssetTypes();
@@ -20,4 +20,4 @@ public:
     void InstallBindings(Engine::DiContainer& container) override;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

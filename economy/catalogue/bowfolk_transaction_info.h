@@ -6,7 +6,7 @@
 #include "economy/shop/transaction_info.h"
 #include "services/ads_analytics/contracts/offer_analytics_context.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Where the game's purchases start ("shop", "offer", ...) and the offer showing behind them.
 class BowfolkTransactionInfo : public Thornvale::Shop::TransactionInfo {
@@ -20,4 +20,4 @@ public:
     std::shared_ptr<const Bowfolk::OfferAnalyticsContext> OfferAnalyticsContext;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

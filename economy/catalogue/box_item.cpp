@@ -7,15 +7,15 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
-const std::vector<Chests::ChestSetup>& BoxItem::Chests() {
+const std::vector<Bowfolk::ChestSetup>& BoxItem::Chests() {
     if (chests_) return *chests_;
-    std::vector<Chests::ChestSetup> read;
+    std::vector<Bowfolk::ChestSetup> read;
     const BowfolkItemServices& own = services();
     if (!own.loadChest) return chests_.emplace();
     for (const std::string& name : ChestSetups) {
-        std::optional<Chests::ChestSetup> chest = own.loadChest(name);
+        std::optional<Bowfolk::ChestSetup> chest = own.loadChest(name);
         if (!chest) {
             Engine::Log::Error(
                 "[BoxItem] The item '{}' names the chest '{}', which does not exist; it is not sold", Id(),
@@ -39,7 +39,7 @@ bool BoxItem::CanBePurchased() {
 }
 
 void BoxItem::Grant() {
-    const std::vector<Chests::ChestSetup>& chests = Chests();
+    const std::vector<Bowfolk::ChestSetup>& chests = Chests();
     const BowfolkItemServices& own = services();
     if (chests.empty()) throw ItemEffectFailed("the box '" + Id() + "' holds no chest");
     if (!own.chests) throw ItemEffectFailed("no chest coordinator for the box '" + Id() + "'");
@@ -53,4 +53,4 @@ void BoxItem::Visit(Engine::FieldVisitor& v) {
     v.Field("ChestSetups", ChestSetups);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -5,7 +5,7 @@
 
 #include "economy/catalogue/bowfolk_item.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Opens one of its chests, picked at random, through the chest coordinator.
 class BoxItem final : public BowfolkItem {
@@ -23,8 +23,8 @@ protected:
 
 private:
     // The chests, read once; empty when any of them does not read.
-    const std::vector<Chests::ChestSetup>& Chests();
-    std::optional<std::vector<Chests::ChestSetup>> chests_;
+    const std::vector<Bowfolk::ChestSetup>& Chests();
+    std::optional<std::vector<Bowfolk::ChestSetup>> chests_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

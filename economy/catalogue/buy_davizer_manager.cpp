@@ -6,7 +6,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 void BuyDavizerManager::Inject(Engine::Injector& injector) {
     proposals_ = injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>();
@@ -35,4 +35,4 @@ void BuyDavizerManager::Visit(Engine::FieldVisitor& v) {
     v.Field("davizerItems", davizerItems);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -14,7 +14,7 @@ namespace Thornvale::Shop {
 class ShopItemsStorage;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Moves the Davizer offer on to its next pack after each purchase of one of the Davizer packs.
 class BuyDavizerManager final : public Engine::Component {
@@ -37,4 +37,4 @@ private:
     std::vector<Engine::Connection> bought_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

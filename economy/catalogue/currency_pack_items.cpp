@@ -3,7 +3,7 @@
 #include "economy/contracts/i_wallet.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 template <typename TCurrency>
 void CurrencyPackItem<TCurrency>::Grant() {
@@ -46,4 +46,4 @@ void BombsItem::Visit(Engine::FieldVisitor& v) {
     CheckWrittenCount(v, "bombAmount");
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -5,7 +5,7 @@
 #include "economy/catalogue/bowfolk_item.h"
 #include "economy/contracts/currencies.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // A count of one wallet currency, granted in the payment's preferences write.
 template <typename TCurrency>
@@ -54,4 +54,4 @@ protected:
     void Grant() override;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

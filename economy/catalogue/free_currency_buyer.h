@@ -2,7 +2,7 @@
 #include "economy/catalogue/game_buyer.h"
 #include "economy/catalogue/price_currencies.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Completes every free purchase at once.
 class FreeCurrencyBuyer final : public GameBuyer<FreeCurrency> {
@@ -21,4 +21,4 @@ protected:
     }
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -10,7 +10,7 @@
 #include "economy/shop/buyer.h"
 #include "engine/log/log.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Base of the game's buyers of one price currency.
 template <typename TCurrency>
@@ -60,4 +60,4 @@ protected:
     }
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

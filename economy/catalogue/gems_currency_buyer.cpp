@@ -7,7 +7,7 @@
 #include "economy/contracts/wallet_transaction.h"
 #include "engine/di/injector.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 namespace {
 
@@ -60,4 +60,4 @@ void GemsCurrencyBuyer::Buy(const std::shared_ptr<Thornvale::Shop::ResolvedPurch
     }
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -8,7 +8,7 @@ namespace Thornvale::Wallet {
 class IWallet;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Pays gem prices from the wallet in the one-step purchase; when the item's goods can not be
 // granted the gems go back.
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

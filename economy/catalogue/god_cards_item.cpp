@@ -3,7 +3,7 @@
 #include "economy/shop/i_shop.h"
 #include "engine/log/log.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 int32_t GodCardsItem::GetRewardCount() const {
     const auto& gods = services().godCards;
@@ -43,4 +43,4 @@ void GodCardsItem::Visit(Engine::FieldVisitor& v) {
     v.Field("cardType", cardType);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

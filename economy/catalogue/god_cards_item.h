@@ -4,7 +4,7 @@
 #include "collection/contracts/i_god_cards_shop.h"
 #include "economy/catalogue/bowfolk_item.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // A pack of one god's upgrade cards (tokens), its size the gods' current offer.
 class GodCardsItem final : public BowfolkItem {
@@ -27,4 +27,4 @@ private:
     mutable bool reportedMissing_ = false;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

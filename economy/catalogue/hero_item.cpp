@@ -7,7 +7,7 @@
 #include "framework/game/progression_signals.h"
 #include "persistence/game_saves/heroes_save.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 bool HeroItem::CanBePurchased() {
     const auto& heroes = services().heroes;
@@ -54,4 +54,4 @@ void HeroItem::Visit(Engine::FieldVisitor& v) {
     v.Field("HeroId", HeroId);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -3,7 +3,7 @@
 
 #include "economy/catalogue/bowfolk_item.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Recruits one hero, by the hero's save key; sold while the hero is not yet recruited.
 class HeroItem final : public BowfolkItem {
@@ -25,4 +25,4 @@ private:
     mutable bool reportedMissing_ = false;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "persistence/game_saves/game_save_components.h"
 #include "services/ads_analytics/contracts/i_ad_disabler.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 void TurnAdsOffForGood(const BowfolkItemServices& services) {
     if (!services.ads) throw ItemEffectFailed("no ads save for the no-ads purchase");
@@ -75,4 +75,4 @@ void NoAdsItem::Visit(Engine::FieldVisitor& v) {
     v.Field("coinsAmount", coinsAmount);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -4,7 +4,7 @@
 
 #include "economy/catalogue/bowfolk_item.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Turns the advertisements off for good and adds bombs and gold; sold once.
 class NoAdsItem final : public BowfolkItem {
@@ -37,4 +37,4 @@ private:
 // The permanent no-ads switch shared by the no-ads item and the starter packs that include it.
 void TurnAdsOffForGood(const BowfolkItemServices& services);
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 std::optional<int32_t> WholePrice(float price) {
     // 2^31 itself is the first float past the int range.
@@ -10,4 +10,4 @@ std::optional<int32_t> WholePrice(float price) {
     return static_cast<int32_t>(std::trunc(price));
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@
 
 #include "economy/shop/currency.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // The whole gems or views a price asks for (cut down, as 12.9 gems are 12); none for a price
 // below 0, past what an int holds, or not a number, which no payment can stand for.
@@ -27,4 +27,4 @@ public:
     std::string GetPriceTextFor(Thornvale::Shop::ShopItem&) const override { return "Free"; }
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

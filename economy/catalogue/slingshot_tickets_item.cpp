@@ -7,7 +7,7 @@
 #include "framework/services/i_time_service.h"
 #include "platform/device/i_reachability.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 Thornvale::Shop::Pricing* SlingshotTicketsItem::TrustedFreePricing() {
     Thornvale::Shop::Pricing* pricing = TryGetPricingFor<FreeCurrency>();
@@ -113,4 +113,4 @@ void SlingshotTicketsItem::Visit(Engine::FieldVisitor& v) {
     CheckWrittenCount(v, "Amount");
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@
 #include "engine/datetime/time_span.h"
 #include "framework/services/player_prefs_stored_value.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // Slingshot launches. A limited free price refills on network time only, so moving the device
 // clock cannot refill it: the next refill moment is stored in the preferences as UTC ticks.
@@ -40,4 +40,4 @@ private:
     std::unique_ptr<Thornvale::Utils::PlayerPrefsStoredValue<int64_t>> nextRefill_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@
 #include "persistence/game_configs/ability_type.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 namespace {
 
@@ -67,7 +67,7 @@ void StarterPackBaseItem::Apply(const StarterPackRewardEntry& entry, bool savedO
     } else if (kind == "Chest") {
         // The chest's loot is credited to the wallet inside the opening call.
         if (savedOnly || entry.Chest.empty()) return;
-        std::optional<Chests::ChestSetup> chest = own.loadChest ? own.loadChest(entry.Chest) : std::nullopt;
+        std::optional<Bowfolk::ChestSetup> chest = own.loadChest ? own.loadChest(entry.Chest) : std::nullopt;
         if (chest && own.chests) own.chests->StartOpen(*chest, ChestOpenSource::StarterPack);
     } else {
         Engine::Log::Error(
@@ -110,4 +110,4 @@ void StarterPackPremiumChestItem::MarkAsBought() {
     services().starterPacks->SetPremiumBought(true);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 
 #include "economy/catalogue/bowfolk_item.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 // One reward of a starter pack. `Type` names the kind: Gold, Davizer, Gems, Bomb, Army,
 // DoublingArrows, Pig, Meteor, NoAds or Chest (empty: nothing).
@@ -95,4 +95,4 @@ protected:
     void MarkAsBought() override;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -5,7 +5,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 void ChestComponent::StartOpen() {
     if (Engine::Animator* animator = animator_.Get()) animator->SetEnabled(true);
@@ -52,4 +52,4 @@ void ChestComponent::Visit(Engine::FieldVisitor& v) {
     v.Field("openLook", openLook_);
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -10,7 +10,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/tween/sequence.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // A chest model on the chest-opening screen, one template per chest type: it opens through its
 // animator and jumps for every loot card after the first.
@@ -48,4 +48,4 @@ private:
     Engine::Sequence jump_;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 ChestLootProvider::ChestLootProvider(std::shared_ptr<Engine::Random> random, LandIndex landIndex,
                                      IslandReward islandReward)
@@ -57,4 +57,4 @@ LootResult ChestLootProvider::CalculateIslandChestResult(const ChestSetup& chest
     return result;
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

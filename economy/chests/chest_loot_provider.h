@@ -5,7 +5,7 @@
 #include "economy/chests/chest_setup.h"
 #include "engine/random/random.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // Rolls a chest's loot.
 class IChestLootProvider {
@@ -39,4 +39,4 @@ private:
     IslandReward islandReward_;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

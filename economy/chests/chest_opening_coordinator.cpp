@@ -3,7 +3,7 @@
 #include "economy/contracts/wallet_transaction.h"
 #include "engine/log/log.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 LootResult ChestOpeningCoordinator::StartOpen(const ChestSetup& chest, ChestOpenSource source) {
     return Open(chest, loot_->CalculateLootResult(chest), source);
@@ -44,4 +44,4 @@ void ChestOpeningCoordinator::Credit(const ChestSetup& chest, const LootResult& 
     if (bus_) bus_->TryFire(ChestOpened{chest.chestType, source});
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/di/signal_bus.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // The one way to open a chest: rolls it, tells the screen what to present, credits the loot
 // in one wallet transaction and announces ChestOpened, all within one call, so the screen only
@@ -38,4 +38,4 @@ private:
     Engine::Event<ChestType, const LootResult&, ChestOpenSource> startOpen_;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 ChestOpeningUIActor::ChestOpeningUIActor(std::shared_ptr<ChestOpeningCoordinator> coordinator,
                                          std::shared_ptr<Controllers> controllers)
@@ -85,4 +85,4 @@ void BindChestOpeningUIActor(Engine::DiContainer& container, bool asSelf) {
         container.Bind<Engine::IInitializable, Engine::IDisposable>().To<ChestOpeningUIActor>().AsSingle();
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -18,7 +18,7 @@ namespace Thornvale::UI {
 class UIController;
 }
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // A scene's link from chest openings to the chest-opening screen: on every opening it adds a
 // new screen, hands it what was credited, and raises OnEndOpenChest once that screen has closed.
@@ -57,4 +57,4 @@ private:
 // itself when asSelf, for a scene that waits for the end of the screen).
 void BindChestOpeningUIActor(Engine::DiContainer& container, bool asSelf);
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -7,25 +7,15 @@
 #include "economy/contracts/currency_type.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/game/signal_enums.h"
+#include "framework/game/signal_payloads.h"
 
-namespace Bowfolk::Chests {
-
-// A chest's size, which picks its model on the chest screen.
-enum class ChestType : int32_t { Regular = 0, Big = 1, Mega = 2 };
-
-inline constexpr Engine::EnumEntry kChestTypeNames[] = {{"Regular", 0}, {"Big", 1}, {"Mega", 2}};
-constexpr Engine::EnumNames FieldEnumNames(ChestType) {
-    return {"ChestType", kChestTypeNames};
-}
+namespace Bowfolk {
 
 // The name data and log lines give a chest type.
 constexpr std::string_view ChestTypeName(ChestType type) {
     const Engine::EnumEntry* entry = FieldEnumNames(type).FindValue(static_cast<int64_t>(type));
     return entry ? entry->name : std::string_view("Unknown");
 }
-
-// Where a chest was opened: the one enum the chest signals carry too.
-using ChestOpenSource = ::Bowfolk::ChestOpenSource;
 
 // One loot entry of a chest: a currency (none: shown, never credited) and the roll range,
 // lower bound inclusive, upper exclusive.
@@ -62,4 +52,4 @@ struct ChestOpened {
     ChestOpenSource Source = ChestOpenSource::Shop;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

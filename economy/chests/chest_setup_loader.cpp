@@ -15,7 +15,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/json_text.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::optional<ChestSetup> LoadChestSetup(const Engine::AssetStore& store, std::s
     return chest;
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@ namespace Thornvale::Wallet {
 class CurrencyFactory;
 }
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // Reads a chest asset ("Settings/Chests/Regular"): its type, description and loot, each loot
 // naming its currency. An unknown currency is an error line and the loot stays without one
@@ -22,4 +22,4 @@ namespace Bowfolk::Chests {
 std::optional<ChestSetup> LoadChestSetup(const Engine::AssetStore& store, std::string_view name,
                                          const Thornvale::Wallet::CurrencyFactory& currencies);
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -9,7 +9,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 void IslandChestComponent::Inject(Engine::Injector& injector) {
     currencies_ = injector.TryGet<Thornvale::Wallet::CurrencyFactory>();
@@ -57,4 +57,4 @@ void IslandChestComponent::Visit(Engine::FieldVisitor& v) {
     v.Field("animator", animator_);
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -16,7 +16,7 @@ namespace Thornvale::Wallet {
 class CurrencyFactory;
 }
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // The chest standing on an island of the islands map: it names its chest asset and plays its
 // open animation before the islands map opens it.
@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view OpenTrigger = "Open";
 
     // The chest asset, read on first use; null (after one error line) when it does not load.
-    const Chests::ChestSetup* ChestSetup();
+    const Bowfolk::ChestSetup* ChestSetup();
     // Sets the open trigger, then calls back once the controller's first clip has had its
     // length of game time (at once when there is no clip).
     void PlayOpenAnimation(std::function<void()> callback);
@@ -43,10 +43,10 @@ private:
 
     std::shared_ptr<Thornvale::Wallet::CurrencyFactory> currencies_;
     std::string chestSetupAsset_;
-    std::optional<Chests::ChestSetup> chestSetup_;
+    std::optional<Bowfolk::ChestSetup> chestSetup_;
     bool loaded_ = false;
     Engine::Ref<Engine::Animator> animator_;
     Engine::Tween wait_;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

@@ -4,7 +4,7 @@
 #include "economy/chests/chest_setup.h"
 #include "framework/ui/ui_screen.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 // What the chest opening needs of the chest-opening screen, which the game screens above this
 // layer provide: the screen loads under this key and derives from this base.
@@ -20,4 +20,4 @@ protected:
     OpenChestScreenBase() = default;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk

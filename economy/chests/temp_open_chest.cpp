@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 void TempOpenChest::Inject(Engine::Injector& injector) {
     coordinator_ = injector.TryGet<ChestOpeningCoordinator>();
@@ -44,5 +44,5 @@ void TempOpenChest::Visit(Engine::FieldVisitor& v) {
     v.Field("tempSetup", tempSetup_);
 }
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk
 #endif

@@ -14,7 +14,7 @@ namespace Thornvale::Wallet {
 class CurrencyFactory;
 }
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 
 class ChestOpeningCoordinator;
 
@@ -41,5 +41,5 @@ private:
     Engine::Connection click_;
 };
 
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk
 #endif

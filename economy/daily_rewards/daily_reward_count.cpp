@@ -4,7 +4,7 @@
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
 
-namespace Bowfolk::DailyRewards {
+namespace Bowfolk {
 
 int32_t DrawDailyCount(float lower, float upper, int32_t multiplicity, int32_t dayOfYear) {
     const int32_t low = Engine::Mathf::SaturateToInt(lower);
@@ -28,4 +28,4 @@ int32_t DailyRewardCount(float lower, float upper, int32_t multiplicity, int32_t
     return DrawDailyCount(lower, upper, multiplicity, dayOfYear);
 }
 
-}  // namespace Bowfolk::DailyRewards
+}  // namespace Bowfolk

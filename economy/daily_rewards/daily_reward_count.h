@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Bowfolk::DailyRewards {
+namespace Bowfolk {
 
 // The amount a daily shop reward gives on a day of the year: one draw in [lower, upper) from a
 // generator seeded with the day (so the same all day long), cut down to a multiple of
@@ -13,4 +13,4 @@ int32_t DailyRewardCount(float lower, float upper, int32_t multiplicity, int32_t
 // The same draw without the error line, for callers that report a bad range themselves.
 int32_t DrawDailyCount(float lower, float upper, int32_t multiplicity, int32_t dayOfYear);
 
-}  // namespace Bowfolk::DailyRewards
+}  // namespace Bowfolk

@@ -12,7 +12,7 @@
 #include "framework/services/i_time_service.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::DailyRewards {
+namespace Bowfolk {
 
 void DailyRewardsController::Inject(Engine::Injector& injector) {
     adsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::AdsSave>();
@@ -106,4 +106,4 @@ void DailyRewardsController::Visit(Engine::FieldVisitor& v) {
     v.Field("dailyRewards", dailyRewardIds_);
 }
 
-}  // namespace Bowfolk::DailyRewards
+}  // namespace Bowfolk

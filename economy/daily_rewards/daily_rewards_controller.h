@@ -21,7 +21,7 @@ namespace Thornvale::Bowfolk::Save {
 class AdsSave;
 }
 
-namespace Bowfolk::DailyRewards {
+namespace Bowfolk {
 
 // The shop's row of daily rewards: the catalogue's items it names (claimed with an
 // advertisement, their amounts changing every UTC day), shown in an order that changes once a
@@ -90,4 +90,4 @@ private:
     Engine::Event<> onDailyRewardBought_;
 };
 
-}  // namespace Bowfolk::DailyRewards
+}  // namespace Bowfolk

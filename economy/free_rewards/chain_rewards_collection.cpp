@@ -1,6 +1,6 @@
 #include "economy/free_rewards/chain_rewards_collection.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 int32_t WrapIndex(int32_t index, size_t count) {
     if (count == 0) return 0;
@@ -13,4 +13,4 @@ const ChainRewards* ChainRewardsCollection::ChainAt(int32_t chainIndex) const {
     return &ChainsRewards[static_cast<size_t>(WrapIndex(chainIndex, ChainsRewards.size()))];
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

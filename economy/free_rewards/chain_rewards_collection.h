@@ -7,7 +7,7 @@
 #include "economy/free_rewards/reward_type.h"
 #include "persistence/settings/settings.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 // One chain of the free daily reward popup: its tiles in order and the main reward that the
 // claims of every chain together unlock.
@@ -44,4 +44,4 @@ public:
 // A saved index taken modulo a count, never negative; 0 for an empty count.
 int32_t WrapIndex(int32_t index, size_t count);
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

@@ -24,15 +24,15 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_menu_screen.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 void FreeDailyRewardConsumer::Inject(Engine::Injector& injector) {
-    ChestOpeningCoordinator = injector.TryGet<::Bowfolk::Chests::ChestOpeningCoordinator>();
-    CurrencyDataCollection = injector.TryGet<Wallet::CurrencyDataCollection>();
-    CurrencyFactory = injector.TryGet<Wallet::CurrencyFactory>();
-    UIController = injector.TryGet<Core::IProvider<Thornvale::UI::UIController>>();
-    Wallet = injector.TryGet<Wallet::IWallet>();
-    RewardParticles = injector.TryGet<Bowfolk::UI::RewardParticles>();
+    ChestOpeningCoordinator = injector.TryGet<::Bowfolk::ChestOpeningCoordinator>();
+    CurrencyDataCollection = injector.TryGet<Thornvale::Wallet::CurrencyDataCollection>();
+    CurrencyFactory = injector.TryGet<Thornvale::Wallet::CurrencyFactory>();
+    UIController = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
+    Wallet = injector.TryGet<Thornvale::Wallet::IWallet>();
+    RewardParticles = injector.TryGet<Thornvale::Bowfolk::UI::RewardParticles>();
 }
 
 void FreeDailyRewardConsumer::ConsumeReward(FreeRewardAsset& tile) {
@@ -46,7 +46,7 @@ void FreeDailyRewardConsumer::ConsumeReward(FreeRewardAsset& tile) {
 
 void FreeDailyRewardConsumer::ConsumeCurrency(const Rewards::CurrencyReward& reward,
                                               const Engine::Vector3& from) {
-    const Wallet::ICurrencyType* currency =
+    const Thornvale::Wallet::ICurrencyType* currency =
         CurrencyFactory ? CurrencyFactory->TryTypeOf(reward.CurrencyType) : nullptr;
     if (!currency) {
         Engine::Log::Error("[FreeDailyRewardConsumer] Unknown currency '" + reward.CurrencyType +
@@ -54,7 +54,7 @@ void FreeDailyRewardConsumer::ConsumeCurrency(const Rewards::CurrencyReward& rew
         return;
     }
     _rewardValue = reward.RollAmount(world().random());
-    const Wallet::CurrencyDataCollection::CurrencyData* data =
+    const Thornvale::Wallet::CurrencyDataCollection::CurrencyData* data =
         CurrencyDataCollection ? CurrencyDataCollection->DataByType(*currency) : nullptr;
     Thornvale::UI::UIController* controller = Controller();
     Thornvale::UI::UINode* node = data && controller ? controller->GetNodeByID(data->NodeID) : nullptr;
@@ -68,9 +68,13 @@ void FreeDailyRewardConsumer::ConsumeCurrency(const Rewards::CurrencyReward& rew
     if (!node) return;
     if (RewardParticles && _rewardValue > 0) {
         if (data->NodeID == Thornvale::UI::UINodeId::Gem)
-            RewardParticles->Play().OfCurrency<Wallet::Gem>(Wallet::Amount(_rewardValue)).From(from);
+            RewardParticles->Play()
+                .OfCurrency<Thornvale::Wallet::Gem>(Thornvale::Wallet::Amount(_rewardValue))
+                .From(from);
         else if (data->NodeID == Thornvale::UI::UINodeId::Gold)
-            RewardParticles->Play().OfCurrency<Wallet::Gold>(Wallet::Amount(_rewardValue)).From(from);
+            RewardParticles->Play()
+                .OfCurrency<Thornvale::Wallet::Gold>(Thornvale::Wallet::Amount(_rewardValue))
+                .From(from);
     }
     ShowRewardText(from);
 }
@@ -80,19 +84,21 @@ void FreeDailyRewardConsumer::ConsumeChest(const Rewards::ChestReward& reward) {
         Engine::Log::Error("[FreeDailyRewardConsumer] No chest opening for reward '" + reward.Name + "'");
         return;
     }
-    const std::optional<::Bowfolk::Chests::ChestSetup> chest = ::Bowfolk::Chests::LoadChestSetup(
+    const std::optional<::Bowfolk::ChestSetup> chest = ::Bowfolk::LoadChestSetup(
         world().GetOrCreateSystem<Engine::AssetStore>(), reward.ChestSetup, *CurrencyFactory);
     if (!chest) return;  // the loader has said why
     ChestOpeningCoordinator->StartOpen(*chest, ::Bowfolk::ChestOpenSource::FreeRewards);
     RefreshMenu();
 }
 
-void FreeDailyRewardConsumer::Finish(const Wallet::ICurrencyType& currency, Thornvale::UI::UINode* node) {
+void FreeDailyRewardConsumer::Finish(const Thornvale::Wallet::ICurrencyType& currency,
+                                     Thornvale::UI::UINode* node) {
     if (Engine::GameObject* particle = currencyParticle_.Get()) {
         particle->transform().SetParent(&transform(), false);
         particle->SetActive(false);
     }
-    if (Wallet && _rewardValue > 0) Wallet->Add(Wallet::Money(currency, Wallet::Amount(_rewardValue)));
+    if (Wallet && _rewardValue > 0)
+        Wallet->Add(Thornvale::Wallet::Money(currency, Thornvale::Wallet::Amount(_rewardValue)));
     if (node)
         if (Thornvale::UI::UIController* controller = Controller()) controller->UpdateNode(node);
     RefreshMenu();
@@ -142,4 +148,4 @@ void FreeDailyRewardConsumer::Visit(Engine::FieldVisitor& v) {
     v.Field("currencyParticle", currencyParticle_);
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

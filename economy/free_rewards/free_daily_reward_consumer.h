@@ -10,7 +10,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/ui/text.h"
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 class ChestOpeningCoordinator;
 }
 namespace Thornvale::Core {
@@ -31,7 +31,7 @@ namespace Thornvale::Bowfolk::UI {
 class RewardParticles;
 }
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 class FreeRewardAsset;
 
@@ -53,12 +53,12 @@ public:
     // The running text pop-up (inactive when none runs).
     const Engine::Sequence& textSequence() const { return textSequence_; }
 
-    std::shared_ptr<::Bowfolk::Chests::ChestOpeningCoordinator> ChestOpeningCoordinator;
-    std::shared_ptr<Wallet::CurrencyDataCollection> CurrencyDataCollection;
-    std::shared_ptr<Wallet::CurrencyFactory> CurrencyFactory;
-    std::shared_ptr<Core::IProvider<Thornvale::UI::UIController>> UIController;
-    std::shared_ptr<Wallet::IWallet> Wallet;
-    std::shared_ptr<Bowfolk::UI::RewardParticles> RewardParticles;
+    std::shared_ptr<::Bowfolk::ChestOpeningCoordinator> ChestOpeningCoordinator;
+    std::shared_ptr<Thornvale::Wallet::CurrencyDataCollection> CurrencyDataCollection;
+    std::shared_ptr<Thornvale::Wallet::CurrencyFactory> CurrencyFactory;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> UIController;
+    std::shared_ptr<Thornvale::Wallet::IWallet> Wallet;
+    std::shared_ptr<Thornvale::Bowfolk::UI::RewardParticles> RewardParticles;
 
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -66,7 +66,7 @@ private:
     void ConsumeCurrency(const Rewards::CurrencyReward& reward, const Engine::Vector3& from);
     void ConsumeChest(const Rewards::ChestReward& reward);
     // Credits the amount and refreshes the counter and the menu.
-    void Finish(const Wallet::ICurrencyType& currency, Thornvale::UI::UINode* node);
+    void Finish(const Thornvale::Wallet::ICurrencyType& currency, Thornvale::UI::UINode* node);
     void ShowRewardText(const Engine::Vector3& at);
     void RefreshMenu() const;
     Thornvale::UI::UIController* Controller() const;
@@ -83,4 +83,4 @@ private:
     Engine::Sequence textSequence_;
 };
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

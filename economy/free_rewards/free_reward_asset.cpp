@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 namespace {
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
@@ -67,4 +67,4 @@ void FreeRewardAsset::Visit(Engine::FieldVisitor& v) {
     v.Field("arrow", arrow_);
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 // One reward tile of the free daily reward popup: shows its reward in one of three looks and
 // reports presses on its button; what a press means is the popup's decision.
@@ -69,4 +69,4 @@ private:
     Engine::Event<FreeRewardAsset*> onClaimReward_;
 };
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

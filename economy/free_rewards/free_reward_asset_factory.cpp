@@ -5,7 +5,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 void FreeRewardAssetFactory::Inject(Engine::Injector& injector) {
     Container = &injector.container();
@@ -30,4 +30,4 @@ FreeRewardAsset* FreeRewardAssetFactory::Create(const std::string& templateName,
     return tile;
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

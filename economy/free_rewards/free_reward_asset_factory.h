@@ -9,7 +9,7 @@ namespace Engine {
 class Transform;
 }
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 // Makes reward tiles from their object template through the scene's container, so that what
 // a tile's template injects is filled, and sets each one up.
@@ -28,4 +28,4 @@ public:
     Engine::DiContainer* Container = nullptr;
 };
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

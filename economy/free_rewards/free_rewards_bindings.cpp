@@ -9,7 +9,7 @@
 #include "persistence/settings/settings_instance.h"
 #include "persistence/settings/settings_type_registry.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Meta::DailyReward {
 
 void BindChainRewardsCollection(Engine::DiContainer& container) {
     auto types = std::make_shared<Thornvale::Settings::SettingsTypeRegistry>();
@@ -22,4 +22,4 @@ void BindFreeRewardAssetFactory(Engine::DiContainer& container) {
     container.Bind<FreeRewardAssetFactory>().AsSingle();
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Meta::DailyReward

@@ -4,7 +4,7 @@
 
 #include "engine/random/random.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward::Rewards {
+namespace Meta::DailyReward::Rewards {
 
 RewardType::~RewardType() = default;
 
@@ -44,4 +44,4 @@ std::span<const Engine::PolymorphicType<RewardType>> FieldPolymorphicTypes(Rewar
     return kTypes;
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward::Rewards
+}  // namespace Meta::DailyReward::Rewards

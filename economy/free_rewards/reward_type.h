@@ -13,7 +13,7 @@ class Random;
 }
 
 // The kinds of reward a free daily reward tile can hold (not the calendar's RewardType).
-namespace Thornvale::Bowfolk::Meta::DailyReward::Rewards {
+namespace Meta::DailyReward::Rewards {
 
 // One reward of a tile: its name and the logos of its active and inactive looks.
 class RewardType {
@@ -58,4 +58,4 @@ public:
 // The "$type" names the settings use for the kinds.
 std::span<const Engine::PolymorphicType<RewardType>> FieldPolymorphicTypes(RewardType*);
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward::Rewards
+}  // namespace Meta::DailyReward::Rewards

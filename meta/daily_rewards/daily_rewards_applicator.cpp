@@ -37,19 +37,19 @@ DailyRewardsApplicator::DailyRewardsApplicator(Engine::Injector& injector) {
     services_.Wallet = injector.TryGet<Thornvale::Wallet::IWallet>();
     services_.LevelService = injector.TryGet<::Bowfolk::LevelService>();
     services_.EconomySave = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
-    services_.ChestOpeningCoordinator = injector.TryGet<::Bowfolk::Chests::ChestOpeningCoordinator>();
+    services_.ChestOpeningCoordinator = injector.TryGet<::Bowfolk::ChestOpeningCoordinator>();
     services_.Settings = injector.TryGet<Thornvale::Settings::ISettingsInstance<DailyRewardsSettings>>();
     auto currencies = injector.TryGet<Thornvale::Wallet::CurrencyFactory>();
     Engine::World* world = injector.container().world();
     if (world && currencies) {
         Engine::AssetStore* store = &world->GetOrCreateSystem<Engine::AssetStore>();
         services_.LoadChest = [store, currencies](std::string_view name) {
-            return ::Bowfolk::Chests::LoadChestSetup(*store, name, *currencies);
+            return ::Bowfolk::LoadChestSetup(*store, name, *currencies);
         };
     }
 }
 
-std::optional<::Bowfolk::Chests::ChestSetup> DailyRewardsApplicator::ChestOf(RewardType type) const {
+std::optional<::Bowfolk::ChestSetup> DailyRewardsApplicator::ChestOf(RewardType type) const {
     const std::shared_ptr<DailyRewardsSettings> settings =
         services_.Settings ? services_.Settings->S() : nullptr;
     if (!settings || !services_.LoadChest) return std::nullopt;
@@ -94,7 +94,7 @@ void DailyRewardsApplicator::ApplyRewards(const DailyRewardsSettings::DayNode& n
             return;
         case RewardType::ChestT1:
         case RewardType::ChestT2: {
-            const std::optional<::Bowfolk::Chests::ChestSetup> chest = ChestOf(node.Reward.Type);
+            const std::optional<::Bowfolk::ChestSetup> chest = ChestOf(node.Reward.Type);
             if (!chest || !services_.ChestOpeningCoordinator) {
                 Engine::Log::Error("[DailyRewardsApplicator] The chest of {} cannot be opened",
                                    RewardTypeName(node.Reward.Type));

@@ -10,8 +10,6 @@
 
 namespace Bowfolk {
 class LevelService;
-}
-namespace Bowfolk::Chests {
 class ChestOpeningCoordinator;
 }
 namespace Thornvale::Wallet {
@@ -32,13 +30,13 @@ namespace Thornvale::Bowfolk::Meta::DailyRewards {
 class DailyRewardsApplicator {
 public:
     // Reads a chest asset by name; nothing when it is missing or broken.
-    using ChestLoader = std::function<std::optional<::Bowfolk::Chests::ChestSetup>(std::string_view name)>;
+    using ChestLoader = std::function<std::optional<::Bowfolk::ChestSetup>(std::string_view name)>;
 
     struct Services {
         std::shared_ptr<Thornvale::Wallet::IWallet> Wallet;
         std::shared_ptr<::Bowfolk::LevelService> LevelService;
         std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> EconomySave;
-        std::shared_ptr<::Bowfolk::Chests::ChestOpeningCoordinator> ChestOpeningCoordinator;
+        std::shared_ptr<::Bowfolk::ChestOpeningCoordinator> ChestOpeningCoordinator;
         std::shared_ptr<Thornvale::Settings::ISettingsInstance<DailyRewardsSettings>> Settings;
         ChestLoader LoadChest;
     };
@@ -54,7 +52,7 @@ public:
     void ApplyRewards(const DailyRewardsSettings::DayNode& node);
 
 private:
-    std::optional<::Bowfolk::Chests::ChestSetup> ChestOf(RewardType type) const;
+    std::optional<::Bowfolk::ChestSetup> ChestOf(RewardType type) const;
 
     Services services_;
 };

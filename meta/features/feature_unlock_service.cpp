@@ -10,7 +10,7 @@
 #include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 FeatureUnlockService::FeatureUnlockService(std::shared_ptr<const FeaturesUnlockStatus> status,
                                            std::shared_ptr<Thornvale::Bowfolk::Save::FeatureUnlockSave> save,
@@ -91,10 +91,10 @@ Engine::Task<void> FeatureUnlockService::OpenPopup(std::shared_ptr<FeatureUnlock
         self->PopupFailed(key, "there is no screen controller");
         co_return;
     }
-    UIFeatureUnlockPopup* popup = nullptr;
+    ::Bowfolk::UIFeatureUnlockPopup* popup = nullptr;
     std::string error;
     try {
-        popup = co_await controller->AddScreenAsync<UIFeatureUnlockPopup>();
+        popup = co_await controller->AddScreenAsync<::Bowfolk::UIFeatureUnlockPopup>();
     } catch (const std::exception& failure) {
         error = failure.what();
     } catch (...) {
@@ -112,7 +112,7 @@ Engine::Task<void> FeatureUnlockService::OpenPopup(std::shared_ptr<FeatureUnlock
     self->PopupReady(key, popup);
 }
 
-void FeatureUnlockService::PopupReady(FeatureKey key, UIFeatureUnlockPopup* popup) {
+void FeatureUnlockService::PopupReady(FeatureKey key, ::Bowfolk::UIFeatureUnlockPopup* popup) {
     Thornvale::UI::UIController* controller = uiController_.Get();
     if (!controller) {
         PopupFailed(key, "the screen controller went away");
@@ -137,4 +137,4 @@ void FeatureUnlockService::Finish() {
         if (callback) callback();
 }
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

@@ -17,16 +17,18 @@ class Injector;
 namespace Thornvale::Bowfolk::Save {
 class FeatureUnlockSave;
 }
+namespace Bowfolk {
+class UIFeatureUnlockPopup;
+}
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 class FeaturesUnlockStatus;
-class UIFeatureUnlockPopup;
 
 // Announces each menu feature once, at the menu visit on which it opens: one popup per feature,
 // one after another in the settings' order. A feature is marked announced just before its popup
 // shows, so quitting in the middle never repeats it.
-class FeatureUnlockService final : public IFeatureUnlockService,
+class FeatureUnlockService final : public ::Bowfolk::IFeatureUnlockService,
                                    public std::enable_shared_from_this<FeatureUnlockService> {
 public:
     FeatureUnlockService() = default;
@@ -55,7 +57,7 @@ private:
     void Finish();
     // The popup could not be made or shown: the run goes on with the next feature.
     void PopupFailed(FeatureKey key, const char* why);
-    void PopupReady(FeatureKey key, UIFeatureUnlockPopup* popup);
+    void PopupReady(FeatureKey key, ::Bowfolk::UIFeatureUnlockPopup* popup);
     static Engine::Task<void> OpenPopup(std::shared_ptr<FeatureUnlockService> self, FeatureKey key,
                                         const FeatureVisualData* visual);
 
@@ -69,4 +71,4 @@ private:
     Engine::Connection popupClosed_;
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "meta/features/features_unlock_settings.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 // What every unlocker's setup names: the feature it opens.
 class IFeatureUnlockerSetup {
@@ -51,4 +51,4 @@ private:
     Engine::Event<> updatedEvent_;
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

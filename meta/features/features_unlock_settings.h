@@ -6,7 +6,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 using FeatureKey = Thornvale::Bowfolk::Save::FeatureKey;
 
@@ -38,4 +38,4 @@ public:
     void Visit(Engine::FieldVisitor& v) { v.Field("Features", Features); }
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

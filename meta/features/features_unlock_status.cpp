@@ -7,22 +7,23 @@
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/heroes_save.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 FeaturesUnlockStatus::FeaturesUnlockStatus(std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> config,
-                                           std::shared_ptr<LevelService> levels,
+                                           std::shared_ptr<::Bowfolk::LevelService> levels,
                                            std::shared_ptr<const Thornvale::Bowfolk::Save::HeroesSave> heroes)
     : config_(std::move(config)), levels_(std::move(levels)), heroes_(std::move(heroes)) {}
 
 void FeaturesUnlockStatus::Inject(Engine::Injector& injector) {
     config_ = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
-    levels_ = injector.TryGet<LevelService>();
+    levels_ = injector.TryGet<::Bowfolk::LevelService>();
     heroes_ = injector.TryGet<Thornvale::Bowfolk::Save::HeroesSave>();
 }
 
 void FeaturesUnlockStatus::Initialize() {
     if (!levels_) return;
-    levelFinished_ = levels_->OnLevelFinished.Subscribe([this](const LevelInfo&) { updated_.Invoke(); });
+    levelFinished_ =
+        levels_->OnLevelFinished.Subscribe([this](const ::Bowfolk::LevelInfo&) { updated_.Invoke(); });
 }
 
 const Thornvale::Bowfolk::FeaturesConfig& FeaturesUnlockStatus::Config() const {
@@ -77,4 +78,4 @@ bool FeaturesUnlockStatus::IsUnlocked(FeatureKey feature) const {
     }
 }
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

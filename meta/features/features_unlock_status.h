@@ -20,7 +20,7 @@ namespace Bowfolk {
 class LevelService;
 }
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 using FeatureKey = Thornvale::Bowfolk::Save::FeatureKey;
 
@@ -35,7 +35,7 @@ public:
     FeaturesUnlockStatus() = default;
     // Outside a container; any of them may be null (default unlock levels, level 0, no heroes).
     FeaturesUnlockStatus(std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> config,
-                         std::shared_ptr<LevelService> levels,
+                         std::shared_ptr<::Bowfolk::LevelService> levels,
                          std::shared_ptr<const Thornvale::Bowfolk::Save::HeroesSave> heroes);
     void Inject(Engine::Injector& injector);
 
@@ -54,10 +54,10 @@ private:
     const Thornvale::Bowfolk::FeaturesConfig& Config() const;
 
     std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> config_;
-    std::shared_ptr<LevelService> levels_;
+    std::shared_ptr<::Bowfolk::LevelService> levels_;
     std::shared_ptr<const Thornvale::Bowfolk::Save::HeroesSave> heroes_;
     Engine::Event<> updated_;
     Engine::Connection levelFinished_;
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

@@ -2,7 +2,7 @@
 #include "engine/core/event.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 // Whether a menu feature is open now; Updated is raised after every won level, when the answer
 // may have changed.
@@ -13,4 +13,4 @@ public:
     virtual Engine::Event<>& Updated() = 0;
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

@@ -9,7 +9,7 @@ namespace Bowfolk {
 class LevelService;
 }
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
 // A feature that opens at a level.
 struct LevelReachedUnlockerSetup final : IFeatureUnlockerSetup {
@@ -22,15 +22,16 @@ struct LevelReachedUnlockerSetup final : IFeatureUnlockerSetup {
 // level until then.
 class LevelReachedUnlocker final : public AFeatureUnlocker<LevelReachedUnlockerSetup> {
 public:
-    explicit LevelReachedUnlocker(std::shared_ptr<LevelService> levels) : levels_(std::move(levels)) {}
+    explicit LevelReachedUnlocker(std::shared_ptr<::Bowfolk::LevelService> levels)
+        : levels_(std::move(levels)) {}
     void Setup(LevelReachedUnlockerSetup setup) override;
 
 protected:
     bool IsUnlocked() override;
 
 private:
-    std::shared_ptr<LevelService> levels_;
+    std::shared_ptr<::Bowfolk::LevelService> levels_;
     Engine::Connection levelFinished_;
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Thornvale::Bowfolk::Meta::FeaturesUnlock

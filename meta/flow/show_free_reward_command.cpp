@@ -20,7 +20,7 @@
 
 namespace Thornvale::Bowfolk::Flow {
 
-using Meta::DailyReward::DailyRewardScreen;
+using ::Bowfolk::DailyRewardScreen;
 
 Engine::DateTime LocalNow(const Engine::IClock* clock) {
     return clock ? Engine::DateTime::Now(*clock) : Engine::DateTime::MinValue;
@@ -47,7 +47,8 @@ void ShowFreeRewardCommand::Inject(Engine::Injector& injector) {
     if (!Clock)
         if (Engine::World* world = injector.container().world()) Clock = world->sharedClock();
     Chains =
-        injector.TryGet<Thornvale::Settings::ISettingsInstance<Meta::DailyReward::ChainRewardsCollection>>();
+        injector
+            .TryGet<Thornvale::Settings::ISettingsInstance<::Meta::DailyReward::ChainRewardsCollection>>();
 }
 
 void ShowFreeRewardCommand::Execute() {
@@ -61,7 +62,7 @@ void ShowFreeRewardCommand::Execute() {
     // menu's own firing shows it.
     if (!MenuIsUp(UIController) || controller->HasActiveScreen<DailyRewardScreen>()) return;
     if (Chains) {
-        const std::shared_ptr<Meta::DailyReward::ChainRewardsCollection> chains = Chains->S();
+        const std::shared_ptr<::Meta::DailyReward::ChainRewardsCollection> chains = Chains->S();
         if (!chains || chains->ChainsRewards.empty()) {
             Engine::Log::Error(
                 "[ShowFreeRewardCommand] No free reward chains are authored; the free reward is not offered");

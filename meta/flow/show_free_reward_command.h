@@ -31,10 +31,10 @@ class FeaturesConfig;
 namespace Save {
 class AdDailyRewardSave;
 }
+}  // namespace Thornvale::Bowfolk
 namespace Meta::DailyReward {
 class ChainRewardsCollection;
 }
-}  // namespace Thornvale::Bowfolk
 
 namespace Thornvale::Bowfolk::Flow {
 
@@ -66,7 +66,8 @@ public:
     std::shared_ptr<const ::Bowfolk::Signals::StartEntryPopupsChain> Signal;
     std::shared_ptr<Engine::IClock> Clock;
     // Optional: with no chain authored the popup would have nothing to offer.
-    std::shared_ptr<Thornvale::Settings::ISettingsInstance<Meta::DailyReward::ChainRewardsCollection>> Chains;
+    std::shared_ptr<Thornvale::Settings::ISettingsInstance<::Meta::DailyReward::ChainRewardsCollection>>
+        Chains;
 
 protected:
     void Execute() override;

@@ -6,7 +6,7 @@
 
 #include "engine/datetime/time_span.h"
 
-namespace Bowfolk::GameTimers {
+namespace Bowfolk {
 
 namespace {
 
@@ -56,4 +56,4 @@ void GameTimer::UpdateTimer() {
     onUpdate_.Invoke();
 }
 
-}  // namespace Bowfolk::GameTimers
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "meta/contracts/i_timer_text.h"
 #include "persistence/game_saves/game_save_data.h"
 
-namespace Bowfolk::GameTimers {
+namespace Bowfolk {
 
 using TimerId = Thornvale::Bowfolk::Save::GameTimersId;
 
@@ -49,4 +49,4 @@ private:
     Engine::Event<> onTimeOver_;
 };
 
-}  // namespace Bowfolk::GameTimers
+}  // namespace Bowfolk

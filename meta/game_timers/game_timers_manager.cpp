@@ -11,7 +11,7 @@
 #include "framework/services/i_time_service.h"
 #include "persistence/game_configs/game_timers_settings.h"
 
-namespace Bowfolk::GameTimers {
+namespace Bowfolk {
 
 namespace {
 
@@ -114,4 +114,4 @@ void GameTimersManager::OnPostLoad(Engine::TimeSpan timeSinceSave, Engine::DateT
     ticking_ = coroutineProvider_->StartCoroutine(TickRoutine(timers_));
 }
 
-}  // namespace Bowfolk::GameTimers
+}  // namespace Bowfolk

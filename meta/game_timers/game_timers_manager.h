@@ -18,7 +18,7 @@ namespace Thornvale::Utils {
 class ICoroutineProvider;
 }
 
-namespace Bowfolk::GameTimers {
+namespace Bowfolk {
 
 // The game's saved countdowns (the troll hero sale today): each starts the first time it is
 // asked for, its start moment is kept in the save for good, and while the game runs every
@@ -67,4 +67,4 @@ private:
     Engine::Coroutine ticking_;
 };
 
-}  // namespace Bowfolk::GameTimers
+}  // namespace Bowfolk

@@ -5,7 +5,7 @@
 #include "engine/di/injector.h"
 #include "meta/game_timers/game_timers_manager.h"
 
-namespace Bowfolk::GameTimers {
+namespace Bowfolk {
 
 namespace {
 
@@ -38,4 +38,4 @@ void BindHeroSaleTimers(Engine::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace Bowfolk::GameTimers
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@ namespace Engine {
 class DiContainer;
 }
 
-namespace Bowfolk::GameTimers {
+namespace Bowfolk {
 
 class GameTimersManager;
 
@@ -27,4 +27,4 @@ private:
 // One shared HeroSaleTimers under its contract, over the bound GameTimersManager.
 void BindHeroSaleTimers(Engine::DiContainer& container);
 
-}  // namespace Bowfolk::GameTimers
+}  // namespace Bowfolk

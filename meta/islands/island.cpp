@@ -133,7 +133,7 @@ void Island::HideClouds() {
 }
 
 void Island::ChestVisibility(bool isVisible) {
-    if (Chests::IslandChestComponent* chest = chest_.Get()) chest->gameObject().SetActive(isVisible);
+    if (Bowfolk::IslandChestComponent* chest = chest_.Get()) chest->gameObject().SetActive(isVisible);
     if (Engine::GameObject* instead = insteadChest_.Get()) instead->SetActive(!isVisible);
 }
 

@@ -18,7 +18,7 @@ class Renderer;
 class Transform;
 }  // namespace Engine
 
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 class IslandChestComponent;
 }
 
@@ -56,7 +56,7 @@ public:
     // Clouds and dots hidden, the player's flags up.
     void Setup();
 
-    Chests::IslandChestComponent* Chest() const { return chest_.Get(); }
+    Bowfolk::IslandChestComponent* Chest() const { return chest_.Get(); }
     Engine::PathCreator* Trajectory() const { return trajectory_.Get(); }
     const Engine::Vector3& CamOffset() const { return camOffset_; }
     const std::vector<Engine::Ref<LocationUnit>>& units() const { return units_; }
@@ -83,7 +83,7 @@ private:
     std::shared_ptr<Engine::Material> flagMaterial_;
     std::shared_ptr<Engine::Material> flagRedMaterial_;
     Engine::Ref<Engine::GameObject> ship_;
-    Engine::Ref<Chests::IslandChestComponent> chest_;
+    Engine::Ref<Bowfolk::IslandChestComponent> chest_;
     Engine::Ref<Engine::GameObject> insteadChest_;
 };
 

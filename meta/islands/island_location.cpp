@@ -17,8 +17,8 @@
 namespace Bowfolk::Islands {
 
 void IslandLocation::Inject(Engine::Injector& injector) {
-    coordinator_ = injector.TryGet<Chests::ChestOpeningCoordinator>();
-    uiActor_ = injector.TryGet<Chests::ChestOpeningUIActor>();
+    coordinator_ = injector.TryGet<Bowfolk::ChestOpeningCoordinator>();
+    uiActor_ = injector.TryGet<Bowfolk::ChestOpeningUIActor>();
     islands_ = injector.TryGet<IslandsCollection>();
     loader_ = injector.TryGet<Loader::ContentLoader>();
     container_ = &injector.container();
@@ -31,7 +31,7 @@ void IslandLocation::Use(std::shared_ptr<IslandsCollection> islands,
     container_ = container;
 }
 
-Chests::IslandChestComponent* IslandLocation::Chest() const {
+Bowfolk::IslandChestComponent* IslandLocation::Chest() const {
     Island* island = currentIsland_.Get();
     return island ? island->Chest() : nullptr;
 }
@@ -93,8 +93,8 @@ Island* IslandLocation::Show(int index, std::function<void(Island&)> onShown) {
 }
 
 bool IslandLocation::CreditChest() {
-    Chests::IslandChestComponent* chest = Chest();
-    const Chests::ChestSetup* setup = chest ? chest->ChestSetup() : nullptr;
+    Bowfolk::IslandChestComponent* chest = Chest();
+    const Bowfolk::ChestSetup* setup = chest ? chest->ChestSetup() : nullptr;
     // The same chest OpenChest would open, or none.
     if (!setup || !coordinator_ || !uiActor_) return false;
     credited_ = CreditedChest{setup->chestType, coordinator_->CreditOnIsland(*setup)};
@@ -103,8 +103,8 @@ bool IslandLocation::CreditChest() {
 
 void IslandLocation::OpenChest(std::function<void()> callback) {
     if (callback) chestOpened_.push_back(std::move(callback));
-    Chests::IslandChestComponent* chest = Chest();
-    const Chests::ChestSetup* setup = chest ? chest->ChestSetup() : nullptr;
+    Bowfolk::IslandChestComponent* chest = Chest();
+    const Bowfolk::ChestSetup* setup = chest ? chest->ChestSetup() : nullptr;
     if (!setup || !coordinator_ || !uiActor_) {
         Engine::Log::Warning("[IslandLocation] The island at {} has no chest to open; going on without it",
                              gameObject().name());
@@ -115,8 +115,8 @@ void IslandLocation::OpenChest(std::function<void()> callback) {
     chest->PlayOpenAnimation([self] {
         IslandLocation* place = self.Get();
         if (!place) return;
-        Chests::IslandChestComponent* opened = place->Chest();
-        const Chests::ChestSetup* chestSetup = opened ? opened->ChestSetup() : nullptr;
+        Bowfolk::IslandChestComponent* opened = place->Chest();
+        const Bowfolk::ChestSetup* chestSetup = opened ? opened->ChestSetup() : nullptr;
         if (!place->coordinator_ || !place->uiActor_ || (!chestSetup && !place->credited_)) {
             place->ChestScreenEnded();
             return;
@@ -128,7 +128,7 @@ void IslandLocation::OpenChest(std::function<void()> callback) {
             // Paid already: the screen shows what was credited.
             const CreditedChest paid = std::move(*place->credited_);
             place->credited_.reset();
-            place->coordinator_->PresentOpened(paid.type, paid.loot, Chests::ChestOpenSource::Island);
+            place->coordinator_->PresentOpened(paid.type, paid.loot, Bowfolk::ChestOpenSource::Island);
         } else {
             place->coordinator_->StartOpenOnIsland(*chestSetup);
         }

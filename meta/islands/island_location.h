@@ -15,11 +15,11 @@
 namespace Engine {
 class DiContainer;
 }
-namespace Bowfolk::Chests {
+namespace Bowfolk {
 class ChestOpeningCoordinator;
 class ChestOpeningUIActor;
 class IslandChestComponent;
-}  // namespace Bowfolk::Chests
+}  // namespace Bowfolk
 namespace Bowfolk::Loader {
 class ContentLoader;
 }
@@ -57,7 +57,7 @@ public:
     const std::string& pendingIslandName() const { return pendingName_; }
     // Callbacks waiting for the chest opening to end.
     size_t chestOpenedCallbacks() const { return chestOpened_.size(); }
-    Chests::IslandChestComponent* Chest() const;
+    Bowfolk::IslandChestComponent* Chest() const;
 
     // For places made outside a container.
     void Use(std::shared_ptr<IslandsCollection> islands, std::shared_ptr<Loader::ContentLoader> loader,
@@ -70,8 +70,8 @@ private:
     Island* MakeIsland(const std::string& name);
     void ChestScreenEnded();
 
-    std::shared_ptr<Chests::ChestOpeningCoordinator> coordinator_;
-    std::shared_ptr<Chests::ChestOpeningUIActor> uiActor_;
+    std::shared_ptr<Bowfolk::ChestOpeningCoordinator> coordinator_;
+    std::shared_ptr<Bowfolk::ChestOpeningUIActor> uiActor_;
     std::shared_ptr<IslandsCollection> islands_;
     std::shared_ptr<Loader::ContentLoader> loader_;
     Engine::DiContainer* container_ = nullptr;
@@ -83,8 +83,8 @@ private:
     std::vector<std::function<void()>> chestOpened_;
     // What CreditChest paid, waiting for OpenChest to show it.
     struct CreditedChest {
-        Chests::ChestType type;
-        Chests::LootResult loot;
+        Bowfolk::ChestType type;
+        Bowfolk::LootResult loot;
     };
     std::optional<CreditedChest> credited_;
     Engine::Connection chestScreenEnded_;

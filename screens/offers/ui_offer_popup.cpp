@@ -24,9 +24,9 @@ void UIOfferPopup::Awake() {
 void UIOfferPopup::PickItem() {
     item_.reset();
     if (!items_) return;
-    std::shared_ptr<::Bowfolk::Catalogue::BowfolkItem> first;
+    std::shared_ptr<::Bowfolk::BowfolkItem> first;
     for (const std::string& id : offerItems) {
-        auto item = std::dynamic_pointer_cast<::Bowfolk::Catalogue::BowfolkItem>(items_->ItemFor(id));
+        auto item = std::dynamic_pointer_cast<::Bowfolk::BowfolkItem>(items_->ItemFor(id));
         if (!item) {
             Engine::Log::Error("[UIOfferPopup] The catalogue has no item '{}' to offer", id);
             continue;
@@ -38,7 +38,7 @@ void UIOfferPopup::PickItem() {
         }
     }
     if (!item_) item_ = std::move(first);
-    if (::Bowfolk::Catalogue::ShopItemView* view = itemView_.Get(); view && item_) view->Initialize(item_);
+    if (::Bowfolk::ShopItemView* view = itemView_.Get(); view && item_) view->Initialize(item_);
 }
 
 void UIOfferPopup::OnEnable() {
@@ -67,7 +67,7 @@ void UIOfferPopup::Buy() {
         return;
     }
     shop_->Buy(item_.get(),
-               std::make_shared<::Bowfolk::Catalogue::BowfolkTransactionInfo>(std::string(kPurchaseSource)));
+               std::make_shared<::Bowfolk::BowfolkTransactionInfo>(std::string(kPurchaseSource)));
 }
 
 void UIOfferPopup::Decline() {

@@ -14,7 +14,7 @@ namespace Thornvale::Shop {
 class IShop;
 class ShopItemsStorage;
 }  // namespace Thornvale::Shop
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 class BowfolkItem;
 }
 
@@ -34,7 +34,7 @@ public:
     std::vector<std::string> offerItems;
 
     // The item on show; null when the catalogue has none of the offered ids.
-    ::Bowfolk::Catalogue::BowfolkItem* item() const { return item_.get(); }
+    ::Bowfolk::BowfolkItem* item() const { return item_.get(); }
     void Buy();
     void Decline();
 
@@ -53,8 +53,8 @@ private:
 
     std::shared_ptr<Thornvale::Shop::IShop> shop_;
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
-    std::shared_ptr<::Bowfolk::Catalogue::BowfolkItem> item_;
-    Engine::Ref<::Bowfolk::Catalogue::ShopItemView> itemView_;
+    std::shared_ptr<::Bowfolk::BowfolkItem> item_;
+    Engine::Ref<::Bowfolk::ShopItemView> itemView_;
     Engine::Ref<Engine::Button> buyButton_;
     Engine::Ref<Engine::Button> closeButton_;
     std::vector<Engine::Connection> listening_;

@@ -15,7 +15,7 @@
 
 namespace UI::Screens {
 
-using Bowfolk::Chests::ChestComponent;
+using Bowfolk::ChestComponent;
 using Meta::LootCards::LootCard;
 
 namespace {
@@ -33,24 +33,23 @@ void OpenChestScreen::Inject(Engine::Injector& injector) {
     instantiator_ = &injector.container();
 }
 
-void OpenChestScreen::Initialize(Bowfolk::Chests::ChestType chestType,
-                                 const Bowfolk::Chests::LootResult& loot,
-                                 Bowfolk::Chests::ChestOpenSource source) {
+void OpenChestScreen::Initialize(Bowfolk::ChestType chestType, const Bowfolk::LootResult& loot,
+                                 Bowfolk::ChestOpenSource source) {
     std::string listed;
-    for (const Bowfolk::Chests::Loot& entry : loot.Loots)
+    for (const Bowfolk::Loot& entry : loot.Loots)
         listed += fmt::format("{}{} {}", listed.empty() ? "" : ", ",
                               entry.Currency ? entry.Currency->Name() : std::string_view("(no currency)"),
                               entry.Count);
     Engine::Log::Info("[OpenChestScreen] The {} chest opened from {} shows: {}",
-                      Bowfolk::Chests::ChestTypeName(chestType), SourceName(source),
+                      Bowfolk::ChestTypeName(chestType), SourceName(source),
                       listed.empty() ? "nothing" : listed);
     SetupLootCards(loot);
     CreateChest(chestType);
     SetupButtons();
 }
 
-void OpenChestScreen::SetupLootCards(const Bowfolk::Chests::LootResult& loot) {
-    for (const Bowfolk::Chests::Loot& entry : loot.Loots) {
+void OpenChestScreen::SetupLootCards(const Bowfolk::LootResult& loot) {
+    for (const Bowfolk::Loot& entry : loot.Loots) {
         Engine::GameObject* made =
             instantiator_ ? instantiator_->InstantiateTemplate(lootCardPrefab_, lootCardsContainer_.Get())
                           : nullptr;
@@ -73,7 +72,7 @@ void OpenChestScreen::SetupLootCards(const Bowfolk::Chests::LootResult& loot) {
     }
 }
 
-void OpenChestScreen::CreateChest(Bowfolk::Chests::ChestType chestType) {
+void OpenChestScreen::CreateChest(Bowfolk::ChestType chestType) {
     for (const std::string& name : chests_) {
         Engine::GameObject* made =
             instantiator_ ? instantiator_->InstantiateTemplate(name, chestContainer_.Get()) : nullptr;

@@ -29,7 +29,7 @@ namespace UI::Screens {
 // The chest-opening screen: the chest model of the opened type opens, the player taps through
 // the already credited loot one card at a time, then sees every card in a row with a close
 // button. It ignores the back button, so the opening is always seen to its result.
-class OpenChestScreen final : public Bowfolk::Chests::OpenChestScreenBase {
+class OpenChestScreen final : public Bowfolk::OpenChestScreenBase {
     BOWFOLK_COMPONENT(OpenChestScreen)
 
 public:
@@ -37,15 +37,15 @@ public:
         "The specified chest type is not in the list OpenChestScreen";
 
     // Builds the cards, then the chest, then wires the buttons.
-    void Initialize(Bowfolk::Chests::ChestType chestType, const Bowfolk::Chests::LootResult& loot,
-                    Bowfolk::Chests::ChestOpenSource source) override;
+    void Initialize(Bowfolk::ChestType chestType, const Bowfolk::LootResult& loot,
+                    Bowfolk::ChestOpenSource source) override;
     // Starts the chest's opening; the first card follows after the first-card delay.
     void OpenChest();
     // Reveals the next card, or the result row once every card was revealed.
     void OpenNextCard();
 
     const std::vector<Engine::Ref<Meta::LootCards::LootCard>>& lootCards() const { return lootCards_; }
-    Bowfolk::Chests::ChestComponent* currentChest() const { return currentChestComponent_.Get(); }
+    Bowfolk::ChestComponent* currentChest() const { return currentChestComponent_.Get(); }
     int lootCardIndex() const { return lootCardIndex_; }
 
     void Inject(Engine::Injector& injector) override;
@@ -56,8 +56,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetupLootCards(const Bowfolk::Chests::LootResult& loot);
-    void CreateChest(Bowfolk::Chests::ChestType chestType);
+    void SetupLootCards(const Bowfolk::LootResult& loot);
+    void CreateChest(Bowfolk::ChestType chestType);
     void SetupButtons();
     void ShowRewardResult();
     static void SetShown(Engine::Button* button, bool shown);
@@ -80,7 +80,7 @@ private:
     // State.
     std::vector<Engine::Ref<Meta::LootCards::LootCard>> lootCards_;
     Engine::Ref<Meta::LootCards::LootCard> currentShowedLootCard_;
-    Engine::Ref<Bowfolk::Chests::ChestComponent> currentChestComponent_;
+    Engine::Ref<Bowfolk::ChestComponent> currentChestComponent_;
     Engine::Tween showCardsSequence_;
     int lootCardIndex_ = 0;
     Engine::Connection nextClick_;

@@ -4,7 +4,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
 
-namespace Bowfolk::Slingshot {
+namespace Bowfolk {
 
 void OpenSlingshotGameScreen::OnEnable() {
     UIPopupScreen::OnEnable();
@@ -37,4 +37,4 @@ void OpenSlingshotGameScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("closeButton", closeButton_);
 }
 
-}  // namespace Bowfolk::Slingshot
+}  // namespace Bowfolk

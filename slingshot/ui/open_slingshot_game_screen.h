@@ -10,7 +10,7 @@ namespace Engine {
 class Button;
 }
 
-namespace Bowfolk::Slingshot {
+namespace Bowfolk {
 
 // Proposes the slingshot mode over the main menu. Its enter button decides whether the mode is
 // entered; until the mode's scene exists it only closes the proposal.
@@ -33,4 +33,4 @@ private:
     std::vector<Engine::Connection> listening_;
 };
 
-}  // namespace Bowfolk::Slingshot
+}  // namespace Bowfolk

@@ -57,9 +57,9 @@ LevelPresentationController* Presentation(BootedGame& game) {
     return found.get();
 }
 
-Bowfolk::Gods::StatuesManager* Statues(BootedGame& game) {
+Bowfolk::StatuesManager* Statues(BootedGame& game) {
     Engine::DiContainer* scene = game.battleScene();
-    auto found = scene ? scene->TryResolve<Bowfolk::Gods::StatuesManager>() : nullptr;
+    auto found = scene ? scene->TryResolve<Bowfolk::StatuesManager>() : nullptr;
     return found.get();
 }
 
@@ -85,19 +85,19 @@ TEST(GodsBattleEndToEnd, TheFirstGodAtLevelOneStandsOnTheCastleWithItsArchersAnd
     ASSERT_NE(player, nullptr);
     Bowfolk::Castle* castle = player->PlayerCastle();
     ASSERT_NE(castle, nullptr);
-    Bowfolk::Gods::StatuesManager* statues = Statues(game);
+    Bowfolk::StatuesManager* statues = Statues(game);
     ASSERT_NE(statues, nullptr);
 
     // The statue: Zeus's, on the land's base, at the castle's statue point.
     EXPECT_EQ(statues->CurrentStatueIndex(), 0);
-    Bowfolk::Gods::Statue* statue = statues->CurrentStatue();
+    Bowfolk::Statue* statue = statues->CurrentStatue();
     ASSERT_NE(statue, nullptr) << game.Summary();
     EXPECT_EQ(statue->gameObject().name(), "ZeusStatue");
     Engine::Vector3 point;
     ASSERT_TRUE(castle->TryGetActiveStatuePosition(point));
     EXPECT_NEAR((statue->transform().position() - point).magnitude(), 0.0f, 1e-3f);
     ASSERT_NE(statue->base(), nullptr);
-    EXPECT_NE(statue->base()->GetComponentInChildren<Bowfolk::Gods::StatueBase>(true), nullptr);
+    EXPECT_NE(statue->base()->GetComponentInChildren<Bowfolk::StatueBase>(true), nullptr);
     ASSERT_NE(statue->pedestal(), nullptr);
     EXPECT_TRUE(statue->pedestal()->activeSelf());
     EXPECT_TRUE(statue->gameObject().activeInHierarchy());
@@ -145,7 +145,7 @@ TEST(GodsBattleEndToEnd, TheBattleSceneSwitchesThroughItsLooksFromTheMenuOn) {
     Bowfolk::PlayerController* player = game.player();
     Bowfolk::Castle* castle = player->PlayerCastle();
     ASSERT_NE(castle, nullptr);
-    auto* spawnPoint = game.world().FindObjectOfType<Bowfolk::Gods::StatueSpawnPoint>();
+    auto* spawnPoint = game.world().FindObjectOfType<Bowfolk::StatueSpawnPoint>();
     ASSERT_NE(spawnPoint, nullptr);
     std::vector<Engine::GameObject*> modules;
     for (const auto& module : castle->Modules())
@@ -219,7 +219,7 @@ TEST(GodsBattleEndToEnd, ASavedPickPastTheGodListIsNoGodWithOneWarning) {
     BootedGame game(BootOptions{.seed = 1, .prefs = FixturePrefs({{"SelectedGodIndex", 7}})});
     ASSERT_TRUE(game.started()) << game.Summary();
     ASSERT_TRUE(RunUntilMenu(game)) << game.Summary();
-    Bowfolk::Gods::StatuesManager* statues = Statues(game);
+    Bowfolk::StatuesManager* statues = Statues(game);
     ASSERT_NE(statues, nullptr);
     EXPECT_EQ(statues->CurrentStatue(), nullptr);
     EXPECT_EQ(statues->CurrentStatueIndex(), -1);

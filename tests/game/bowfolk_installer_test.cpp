@@ -80,11 +80,11 @@ TEST(BowfolkInstaller, BindsSettingsSavesAndServicesInTheirFixedOrderAndDeclares
         typeid(Thornvale::Sound::MusicController),
         typeid(ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>),
         typeid(IInternetConnectionChecker),
-        typeid(GameTimers::GameTimersManager),
+        typeid(GameTimersManager),
         typeid(LevelLoader),
         typeid(Bowfolk::PlayerProfiler::PlayerProfiler),
-        typeid(FeaturesUnlock::FeaturesUnlockStatus),
-        typeid(FeaturesUnlock::FeatureUnlockService),
+        typeid(Thornvale::Bowfolk::Meta::FeaturesUnlock::FeaturesUnlockStatus),
+        typeid(Thornvale::Bowfolk::Meta::FeaturesUnlock::FeatureUnlockService),
     };
     EXPECT_EQ(BoundInOrder(container, fixed), NamesOf(fixed));
     EXPECT_TRUE(container.signalBus().IsDeclared<NotificationScheduled>());

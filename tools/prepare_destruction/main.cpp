@@ -26,7 +26,7 @@ int Usage() {
         "  Prepares the breakable structures of the castle templates below DIR/%s\n"
         "  (or of the templates named, e.g. Levels/Castles/Tutorial) and writes their graphs.\n"
         "  --check  writes nothing; exits 1 when a template's stored graphs are not the prepared ones.\n",
-        std::string(Bowfolk::Tools::StructurePreparation::kCastleFolder).c_str());
+        std::string(Bowfolk::StructurePreparation::kCastleFolder).c_str());
     return 2;
 }
 
@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
     }
     // The neighbour search's per-link line is noise for a command that makes thousands of links.
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
-    if (assets.empty()) assets = Bowfolk::Tools::StructurePreparation::CastleTemplates(dataDir);
+    if (assets.empty()) assets = Bowfolk::StructurePreparation::CastleTemplates(dataDir);
     int failed = 0;
     int changed = 0;
     for (const std::string& asset : assets) {
         const std::optional<std::string> text =
-            Bowfolk::Tools::StructurePreparation::PrepareTemplate(dataDir, asset);
+            Bowfolk::StructurePreparation::PrepareTemplate(dataDir, asset);
         if (!text) {
             ++failed;
             continue;

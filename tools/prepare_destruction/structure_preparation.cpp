@@ -20,7 +20,7 @@
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/json_writer.h"
 
-namespace Bowfolk::Tools {
+namespace Bowfolk {
 
 namespace {
 
@@ -190,4 +190,4 @@ std::string StructurePreparation::Text(const Engine::Json& document) {
     return document.dump(2) + "\n";
 }
 
-}  // namespace Bowfolk::Tools
+}  // namespace Bowfolk

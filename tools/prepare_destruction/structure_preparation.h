@@ -15,9 +15,6 @@ class World;
 
 namespace Bowfolk {
 class DestructionBody;
-}
-
-namespace Bowfolk::Tools {
 
 // The authoring step of breakable structures: builds each structure's pieces and neighbour graph
 // from a fixed seed and stores them in the template the structure comes from, so play only
@@ -52,4 +49,4 @@ public:
     static std::string Text(const Engine::Json& document);
 };
 
-}  // namespace Bowfolk::Tools
+}  // namespace Bowfolk

@@ -12,13 +12,13 @@
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Gods {
+namespace Gods::Preview {
 
 namespace {
 
-std::vector<Engine::GameObject*> ObjectsOf(const std::vector<Unit*>& units) {
+std::vector<Engine::GameObject*> ObjectsOf(const std::vector<Bowfolk::Unit*>& units) {
     std::vector<Engine::GameObject*> objects;
-    for (Unit* unit : units)
+    for (Bowfolk::Unit* unit : units)
         if (unit) objects.push_back(&unit->gameObject());
     return objects;
 }
@@ -26,26 +26,27 @@ std::vector<Engine::GameObject*> ObjectsOf(const std::vector<Unit*>& units) {
 }  // namespace
 
 void GodsPreview::Inject(Engine::Injector& injector) {
-    if (auto registry = injector.TryGet<Thornvale::Core::IRegistry<IGodsPreview>>()) Construct(*registry);
-    auto bound = injector.TryGet<PlayerController>();
-    Engine::Ref<PlayerController> player = bound.get();
-    PlayerArmyService* service = bound ? bound->ArmyService() : nullptr;
+    if (auto registry = injector.TryGet<Thornvale::Core::IRegistry<Bowfolk::IGodsPreview>>())
+        Construct(*registry);
+    auto bound = injector.TryGet<Bowfolk::PlayerController>();
+    Engine::Ref<Bowfolk::PlayerController> player = bound.get();
+    Bowfolk::PlayerArmyService* service = bound ? bound->ArmyService() : nullptr;
     Army army;
     army.units = [player] {
-        PlayerController* p = player.Get();
-        PlayerArmyService* s = p ? p->ArmyService() : nullptr;
+        Bowfolk::PlayerController* p = player.Get();
+        Bowfolk::PlayerArmyService* s = p ? p->ArmyService() : nullptr;
         return s ? ObjectsOf(s->ArmyUnits()) : std::vector<Engine::GameObject*>{};
     };
     army.godUnits = [player] {
-        PlayerController* p = player.Get();
-        PlayerArmyService* s = p ? p->ArmyService() : nullptr;
+        Bowfolk::PlayerController* p = player.Get();
+        Bowfolk::PlayerArmyService* s = p ? p->ArmyService() : nullptr;
         return s ? ObjectsOf(s->GodArmyUnits()) : std::vector<Engine::GameObject*>{};
     };
     army.changed = service ? &service->OnArmyStateChanged : nullptr;
     army.godModule = [player]() -> Engine::Transform* {
-        PlayerController* p = player.Get();
-        Castle* castle = p ? p->PlayerCastle() : nullptr;
-        CastleModule* module = castle ? castle->GodModule() : nullptr;
+        Bowfolk::PlayerController* p = player.Get();
+        Bowfolk::Castle* castle = p ? p->PlayerCastle() : nullptr;
+        Bowfolk::CastleModule* module = castle ? castle->GodModule() : nullptr;
         return module ? &module->transform() : nullptr;
     };
     Use(std::move(army));
@@ -125,4 +126,4 @@ void GodsPreview::Visit(Engine::FieldVisitor& v) {
     v.Field("godUnitsLocalOffset", godUnitsLocalOffset_);
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Gods::Preview

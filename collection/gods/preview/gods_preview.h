@@ -11,13 +11,13 @@
 #include "engine/scene/component_registry.h"
 #include "framework/commands/mono_provided.h"
 
-namespace Bowfolk::Gods {
+namespace Gods::Preview {
 
 // The gods look's army: only the god groups stay in sight, lined up in front of the god module
 // (the formation keeps its shape, its leftmost unit on the line-up point); every other army unit
 // is hidden. It follows army changes while shown and puts everything back as it was when hidden.
-class GodsPreview final : public Thornvale::Core::MonoProvided<GodsPreview, IGodsPreview>,
-                          public IGodsPreview {
+class GodsPreview final : public Thornvale::Core::MonoProvided<GodsPreview, Bowfolk::IGodsPreview>,
+                          public Bowfolk::IGodsPreview {
     BOWFOLK_COMPONENT(GodsPreview)
 
 public:
@@ -61,4 +61,4 @@ private:
     Engine::Connection armyChanged_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Gods::Preview

@@ -12,7 +12,7 @@
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 void GodModuleSkinController::Inject(Engine::Injector& injector) {
     Use(injector.TryGet<GodLevelAccess>(), injector.TryGet<GodsShop>(),
@@ -81,4 +81,4 @@ void GodModuleSkinController::Visit(Engine::FieldVisitor& v) {
     v.Field("_renderers", renderers_);
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -16,9 +16,6 @@ class MeshRenderer;
 }  // namespace Engine
 namespace Bowfolk {
 class CombinedMeshProxyRuntimeBuilder;
-}
-
-namespace Bowfolk::Gods {
 
 class GodsShop;
 
@@ -62,4 +59,4 @@ private:
     Engine::Connection upgraded_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

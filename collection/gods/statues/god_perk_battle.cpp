@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 void GodPerkBattle::Inject(Engine::Injector& injector) {
     Services services;
@@ -111,4 +111,4 @@ std::vector<Unit*> GodPerkBattle::GodUnits() const {
     return units;
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -19,9 +19,6 @@ class PlayerController;
 class PlayerHeroesService;
 class Unit;
 class UnitArchetype;
-}  // namespace Bowfolk
-
-namespace Bowfolk::Gods {
 
 // What the god perks change on the player's side of a battle, in the few steps the perk runtime
 // takes. The runtime decides; this carries it out on the battle's services (and tests record it).
@@ -98,4 +95,4 @@ private:
     std::vector<BattleGroupSpawnInfo> spareArmyInfo_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

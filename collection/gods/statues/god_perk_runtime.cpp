@@ -8,21 +8,7 @@
 #include "collection/gods/god_perk_access.h"
 #include "collection/gods/statues/god_perk_battle.h"
 
-namespace Bowfolk::Gods {
-
-namespace {
-
-Armies::BattleGroupFormat FormatOf(const BattleGroupFormat& format) {
-    Armies::BattleGroupFormat copy;
-    copy.ColumnQuantity = format.ColumnQuantity;
-    copy.StepBetweenUnits = format.StepBetweenUnits;
-    copy.StepBetweenColumns = format.StepBetweenColumns;
-    copy.ColumnOffset = format.ColumnOffset;
-    copy.MinUnitsForFormation = format.MinUnitsForFormation;
-    return copy;
-}
-
-}  // namespace
+namespace Bowfolk {
 
 GodPerkRuntime::GodPerkRuntime(std::shared_ptr<GodPerkAccess> perks, std::shared_ptr<IGodPerkBattle> battle)
     : perks_(std::move(perks)), battle_(std::move(battle)) {}
@@ -96,7 +82,7 @@ void GodPerkRuntime::RebuildMeleeUnits(const std::vector<MeleePerk>& perks, bool
         const int32_t previous = found == before.end() ? 0 : found->second;
         BattleGroupSpawnInfo group;
         group.Archetype = entry.perk->Archetype;
-        group.Format = FormatOf(entry.perk->Format);
+        group.Format = entry.perk->Format;
         group.count = std::max(entry.value, 0);
         group.IsGodGroup = true;
         group.groupNumber = entry.perk->GroupNumber;
@@ -149,4 +135,4 @@ void GodPerkRuntime::ClearRangedUnits() {
     godUnitArchetypes_.clear();
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

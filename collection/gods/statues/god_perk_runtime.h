@@ -12,9 +12,6 @@ class Injector;
 }
 namespace Bowfolk {
 class UnitArchetype;
-}
-
-namespace Bowfolk::Gods {
 
 class GodPerkAccess;
 class IGodPerkBattle;
@@ -68,4 +65,4 @@ private:
     int32_t appliedDamage_ = 0;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -9,7 +9,7 @@
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 void Statue::SetupStatue(std::string_view statueBaseTemplate, bool showVFX) {
     if (Engine::GameObject* old = base_.Get()) Engine::Destroy(old);
@@ -43,4 +43,4 @@ void Statue::Visit(Engine::FieldVisitor& v) {
     v.Field("baseParent", baseParent_);
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -9,7 +9,7 @@ namespace Engine {
 class ParticleSystem;
 }
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // A god's statue on the castle: the figure on its pedestal, standing on the land's statue base.
 class Statue final : public Engine::Component {
@@ -39,4 +39,4 @@ private:
     Engine::Ref<Engine::GameObject> base_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

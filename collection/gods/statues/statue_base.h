@@ -4,7 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // A land's stand for the god statue; its marker is where the figure stands on it.
 class StatueBase final : public Engine::Component {
@@ -19,4 +19,4 @@ private:
     Engine::Ref<Engine::Transform> statueMarker_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -3,7 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/commands/mono_provided.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 // The battle scene's node the god statue is made under; it registers itself for its provider.
 class StatueSpawnPoint final : public Thornvale::Core::MonoProvided<StatueSpawnPoint, IStatueSpawnPoint>,
@@ -19,4 +19,4 @@ public:
     Engine::GameObject& Object() override { return gameObject(); }
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -23,7 +23,7 @@
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 
 void StatuesManager::Inject(Engine::Injector& injector) {
     Services services;
@@ -160,4 +160,4 @@ void StatuesManager::UpdateStatuePosition() {
     statue->transform().SetPosition(position);
 }
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

@@ -22,9 +22,6 @@ namespace Bowfolk {
 class Castle;
 class Level;
 class PlayerController;
-}  // namespace Bowfolk
-
-namespace Bowfolk::Gods {
 
 class GodPerkRuntime;
 class GodsShop;
@@ -92,4 +89,4 @@ private:
     Engine::Connection upgraded_;
 };
 
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk

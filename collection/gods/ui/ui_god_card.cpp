@@ -21,8 +21,8 @@ std::string SpriteName(std::string_view icon) {
 }
 
 void UIGodCard::Inject(Engine::Injector& injector) {
-    levels_ = injector.TryGet<Bowfolk::Gods::GodLevelAccess>();
-    shop_ = injector.TryGet<Bowfolk::Gods::GodsShop>();
+    levels_ = injector.TryGet<Bowfolk::GodLevelAccess>();
+    shop_ = injector.TryGet<Bowfolk::GodsShop>();
 }
 
 void UIGodCard::Setup(const Thornvale::Bowfolk::GodAsset* asset, Callback callback) {

@@ -12,10 +12,10 @@
 #include "engine/ui/text.h"
 #include "persistence/contracts/god_asset.h"
 
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 class GodLevelAccess;
 class GodsShop;
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk
 
 namespace Gameplay::UI {
 
@@ -43,8 +43,8 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Bowfolk::Gods::GodLevelAccess> levels_;
-    std::shared_ptr<Bowfolk::Gods::GodsShop> shop_;
+    std::shared_ptr<Bowfolk::GodLevelAccess> levels_;
+    std::shared_ptr<Bowfolk::GodsShop> shop_;
     Engine::Ref<Engine::Text> nameLabel_;
     Engine::Ref<Engine::Text> levelLabel_;
     Engine::Ref<Engine::Image> icon_;

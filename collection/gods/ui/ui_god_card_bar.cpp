@@ -13,8 +13,8 @@
 namespace Gameplay::UI {
 
 void UIGodCardBar::Inject(Engine::Injector& injector) {
-    levels_ = injector.TryGet<Bowfolk::Gods::GodLevelAccess>();
-    currencies_ = injector.TryGet<Bowfolk::Gods::GodCurrencies>();
+    levels_ = injector.TryGet<Bowfolk::GodLevelAccess>();
+    currencies_ = injector.TryGet<Bowfolk::GodCurrencies>();
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
 }
 

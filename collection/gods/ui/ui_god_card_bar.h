@@ -13,10 +13,10 @@
 namespace Thornvale::Wallet {
 class IWallet;
 }
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 class GodCurrencies;
 class GodLevelAccess;
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk
 
 namespace Gameplay::UI {
 
@@ -38,8 +38,8 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<Bowfolk::Gods::GodLevelAccess> levels_;
-    std::shared_ptr<Bowfolk::Gods::GodCurrencies> currencies_;
+    std::shared_ptr<Bowfolk::GodLevelAccess> levels_;
+    std::shared_ptr<Bowfolk::GodCurrencies> currencies_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
     Engine::Ref<Engine::Text> countLabel_;
     Engine::Ref<Engine::Slider> slider_;

@@ -34,8 +34,8 @@ void UIGodCardsOffer::Inject(Engine::Injector& injector) {
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
     controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     currenciesData_ = injector.TryGet<Thornvale::Wallet::CurrencyDataCollection>();
-    offers_ = injector.TryGet<Bowfolk::Gods::GodCardsOfferService>();
-    currencies_ = injector.TryGet<Bowfolk::Gods::GodCurrencies>();
+    offers_ = injector.TryGet<Bowfolk::GodCardsOfferService>();
+    currencies_ = injector.TryGet<Bowfolk::GodCurrencies>();
     analytics_ = injector.TryGet<Bowfolk::IOfferAnalytics>();
 }
 
@@ -51,7 +51,7 @@ Thornvale::UI::UIController* UIGodCardsOffer::controller() const {
 void UIGodCardsOffer::Setup(const Thornvale::Bowfolk::GodAsset* godAsset, std::string reason) {
     reason_ = std::move(reason);
     godAsset_ = godAsset;
-    offer_ = offers_ ? offers_->GetOffer(godAsset) : Bowfolk::Gods::GodCardsOffer{};
+    offer_ = offers_ ? offers_->GetOffer(godAsset) : Bowfolk::GodCardsOffer{};
     // The token currency by its name through the currency registry.
     const Thornvale::Wallet::ICurrencyType* token =
         godAsset && currencies_ ? currencies_->TokenOf(*godAsset) : nullptr;
@@ -152,7 +152,7 @@ Engine::Task<void> UIGodCardsOffer::ClaimRandom() {
     const Bowfolk::Davizer::Result paid = co_await rewards_->TryGetReward(std::string(kRewardPlacement));
     // The screen may have gone with its scene while the advertisement ran.
     if (!self) co_return;
-    Bowfolk::Gods::GodCardsOfferResult result;
+    Bowfolk::GodCardsOfferResult result;
     if (!Bowfolk::Davizer::ShouldReceiveReward(paid) || !offers_->ClaimRandom(godAsset_, offer_, result)) {
         claimInProgress_ = false;
         co_return;
@@ -171,7 +171,7 @@ Engine::Task<void> UIGodCardsOffer::BuySelected() {
     if (claimInProgress_ || resultDisplayed_ || !offers_) co_return;
     Report(selectedOfferAnalyticsContext_, false);
     claimInProgress_ = true;
-    Bowfolk::Gods::GodCardsOfferResult result;
+    Bowfolk::GodCardsOfferResult result;
     if (!offers_->TryBuySelected(godAsset_, offer_, result)) {
         claimInProgress_ = false;
         co_return;
@@ -182,7 +182,7 @@ Engine::Task<void> UIGodCardsOffer::BuySelected() {
     if (self) claimInProgress_ = false;
 }
 
-Engine::Task<void> UIGodCardsOffer::DisplayResult(Bowfolk::Gods::GodCardsOfferResult result) {
+Engine::Task<void> UIGodCardsOffer::DisplayResult(Bowfolk::GodCardsOfferResult result) {
     if (!result.IsSuccess()) co_return;
     RefreshGodsScreen();
     const Engine::Ref<UIGodCardsOffer> self(this);

@@ -36,10 +36,10 @@ class OfferAnalyticsContext;
 namespace Thornvale::UI {
 class UIScreenAnimation;
 }
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 class GodCardsOfferService;
 class GodCurrencies;
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk
 
 namespace Gameplay::UI {
 
@@ -66,7 +66,7 @@ public:
     Engine::Task<void> BuySelected();
     void CloseOffer();
 
-    const Bowfolk::Gods::GodCardsOffer& offer() const { return offer_; }
+    const Bowfolk::GodCardsOffer& offer() const { return offer_; }
     const std::string& reason() const { return reason_; }
     bool claimInProgress() const { return claimInProgress_; }
     bool resultDisplayed() const { return resultDisplayed_; }
@@ -84,7 +84,7 @@ protected:
 
 private:
     // Hides the offer's window, waits resultShowDelay and shows the result view.
-    Engine::Task<void> DisplayResult(Bowfolk::Gods::GodCardsOfferResult result);
+    Engine::Task<void> DisplayResult(Bowfolk::GodCardsOfferResult result);
     void Report(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& context, bool purchase);
     void RefreshGodsScreen();
     Thornvale::UI::UIController* controller() const;
@@ -93,8 +93,8 @@ private:
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     std::shared_ptr<Thornvale::Wallet::CurrencyDataCollection> currenciesData_;
-    std::shared_ptr<Bowfolk::Gods::GodCardsOfferService> offers_;
-    std::shared_ptr<Bowfolk::Gods::GodCurrencies> currencies_;
+    std::shared_ptr<Bowfolk::GodCardsOfferService> offers_;
+    std::shared_ptr<Bowfolk::GodCurrencies> currencies_;
     std::shared_ptr<Bowfolk::IOfferAnalytics> analytics_;
     Engine::Ref<Engine::Text> randomGodCardsText_;
     Engine::Ref<Engine::Text> currentGodCardsText_;
@@ -111,7 +111,7 @@ private:
     std::shared_ptr<const Bowfolk::OfferAnalyticsContext> randomOfferAnalyticsContext_;
     std::shared_ptr<const Bowfolk::OfferAnalyticsContext> selectedOfferAnalyticsContext_;
     const Thornvale::Bowfolk::GodAsset* godAsset_ = nullptr;
-    Bowfolk::Gods::GodCardsOffer offer_;
+    Bowfolk::GodCardsOffer offer_;
     std::string reason_;
     Engine::Color currentGodGemsPriceColor_ = Engine::Color::white();
     bool claimInProgress_ = false;

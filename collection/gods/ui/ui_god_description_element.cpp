@@ -7,7 +7,7 @@
 
 namespace Gameplay::UI {
 
-using Bowfolk::Gods::GodPerkState;
+using Bowfolk::GodPerkState;
 
 void UIGodDescriptionElement::Setup(const std::string& icon, const std::string& description,
                                     int32_t unlockTier, GodPerkState state, bool willBecomeActiveAfterUpgrade,

@@ -17,7 +17,7 @@ class UIGodDescriptionElement final : public Engine::Component {
 
 public:
     void Setup(const std::string& icon, const std::string& description, int32_t unlockTier,
-               Bowfolk::Gods::GodPerkState state, bool willBecomeActiveAfterUpgrade,
+               Bowfolk::GodPerkState state, bool willBecomeActiveAfterUpgrade,
                bool willBeUpgradedAfterUpgrade);
 
     void Visit(Engine::FieldVisitor& v) override;

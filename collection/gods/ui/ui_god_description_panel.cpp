@@ -13,11 +13,11 @@
 
 namespace Gameplay::UI {
 
-using Bowfolk::Gods::GodPerkProgression;
-using Bowfolk::Gods::GodPerkState;
+using Bowfolk::GodPerkProgression;
+using Bowfolk::GodPerkState;
 
 void UIGodDescriptionPanel::Inject(Engine::Injector& injector) {
-    perks_ = injector.TryGet<Bowfolk::Gods::GodPerkAccess>();
+    perks_ = injector.TryGet<Bowfolk::GodPerkAccess>();
     instantiator_ = &injector.container();
 }
 
@@ -52,9 +52,8 @@ void UIGodDescriptionPanel::UpdateView() {
         }
         made->SetName("Perk_" + progression.PerkName.substr(progression.PerkName.rfind('/') + 1));
         element->Setup(progression.Perk ? progression.Perk->Icon : std::string(),
-                       Bowfolk::Gods::GodPerkDescriptionFormatter::Format(progression),
-                       progression.DisplayTier(), progression.State, willBecomeActive,
-                       progression.WillUpgrade());
+                       Bowfolk::GodPerkDescriptionFormatter::Format(progression), progression.DisplayTier(),
+                       progression.State, willBecomeActive, progression.WillUpgrade());
         elements_.emplace_back(element);
     }
 }

@@ -9,7 +9,7 @@
 namespace Engine {
 class DiContainer;
 }
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 class GodPerkAccess;
 }
 
@@ -32,7 +32,7 @@ public:
     void Visit(Engine::FieldVisitor& v) override;
 
 private:
-    std::shared_ptr<Bowfolk::Gods::GodPerkAccess> perks_;
+    std::shared_ptr<Bowfolk::GodPerkAccess> perks_;
     Engine::DiContainer* instantiator_ = nullptr;
     Engine::Ref<Engine::Text> nameLabel_;
     Engine::Ref<Engine::Text> levelLabel_;

@@ -24,9 +24,9 @@ namespace Gameplay::UI {
 using Thornvale::Wallet::Money;
 
 void UIGodUpgradeButton::Inject(Engine::Injector& injector) {
-    shop_ = injector.TryGet<Bowfolk::Gods::GodsShop>();
-    levels_ = injector.TryGet<Bowfolk::Gods::GodLevelAccess>();
-    currencies_ = injector.TryGet<Bowfolk::Gods::GodCurrencies>();
+    shop_ = injector.TryGet<Bowfolk::GodsShop>();
+    levels_ = injector.TryGet<Bowfolk::GodLevelAccess>();
+    currencies_ = injector.TryGet<Bowfolk::GodCurrencies>();
     controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
 }

@@ -22,11 +22,11 @@ class UIController;
 namespace Thornvale::Wallet {
 class IWallet;
 }
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 class GodCurrencies;
 class GodLevelAccess;
 class GodsShop;
-}  // namespace Bowfolk::Gods
+}  // namespace Bowfolk
 
 namespace Gameplay::UI {
 
@@ -63,9 +63,9 @@ private:
     void OpenGemOffer();
     void Play(const std::string& sound);
 
-    std::shared_ptr<Bowfolk::Gods::GodsShop> shop_;
-    std::shared_ptr<Bowfolk::Gods::GodLevelAccess> levels_;
-    std::shared_ptr<Bowfolk::Gods::GodCurrencies> currencies_;
+    std::shared_ptr<Bowfolk::GodsShop> shop_;
+    std::shared_ptr<Bowfolk::GodLevelAccess> levels_;
+    std::shared_ptr<Bowfolk::GodCurrencies> currencies_;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
     Engine::Ref<Engine::GameObject> readyState_;

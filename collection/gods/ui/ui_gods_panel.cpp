@@ -17,7 +17,7 @@ void UIGodsPanel::Inject(Engine::Injector& injector) {
     gods_ =
         injector.TryGet<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>();
     factory_ = injector.TryGet<GodCardFactory>();
-    levels_ = injector.TryGet<Bowfolk::Gods::GodLevelAccess>();
+    levels_ = injector.TryGet<Bowfolk::GodLevelAccess>();
 }
 
 void UIGodsPanel::ClearCards() {

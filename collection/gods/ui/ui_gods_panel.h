@@ -16,7 +16,7 @@ class GodAssetsCollection;
 namespace Thornvale::Bowfolk::Save {
 class GodsSave;
 }
-namespace Bowfolk::Gods {
+namespace Bowfolk {
 class GodLevelAccess;
 }
 
@@ -50,7 +50,7 @@ private:
 
     std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>> gods_;
     std::shared_ptr<GodCardFactory> factory_;
-    std::shared_ptr<Bowfolk::Gods::GodLevelAccess> levels_;
+    std::shared_ptr<Bowfolk::GodLevelAccess> levels_;
     std::string cardPrefab_;
     Engine::Ref<Engine::Transform> cardParent_;
     Engine::Ref<Engine::GameObject> comingSoonCard_;

@@ -21,7 +21,7 @@ namespace {}  // namespace
 
 void UIGodsScreen::Inject(Engine::Injector& injector) {
     UIMenuChildScreen::Inject(injector);
-    shop_ = injector.TryGet<Bowfolk::Gods::GodsShop>();
+    shop_ = injector.TryGet<Bowfolk::GodsShop>();
     gods_ =
         injector.TryGet<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>();
     levels_ = injector.TryGet<Thornvale::Core::IProvider<Bowfolk::Level>>();

@@ -53,7 +53,7 @@ private:
     void ReleasePresentation();
     void UpdateStatue(bool showUnitsSpawnVfx);
 
-    std::shared_ptr<Bowfolk::Gods::GodsShop> shop_;
+    std::shared_ptr<Bowfolk::GodsShop> shop_;
     std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>> gods_;
     std::shared_ptr<Thornvale::Core::IProvider<Bowfolk::Level>> levels_;
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save_;

@@ -69,19 +69,19 @@ std::shared_ptr<Thornvale::Bowfolk::Save::HeroInfo> HeroPanel::Record() const {
     return heroesSave_ ? heroesSave_->Of(hero_.SaveName()) : nullptr;
 }
 
-std::shared_ptr<Catalogue::BowfolkItem> HeroPanel::FindItem(const std::string& id) const {
+std::shared_ptr<BowfolkItem> HeroPanel::FindItem(const std::string& id) const {
     if (id.empty() || !items_) return nullptr;
-    auto item = std::dynamic_pointer_cast<Catalogue::BowfolkItem>(items_->ItemFor(id));
+    auto item = std::dynamic_pointer_cast<BowfolkItem>(items_->ItemFor(id));
     if (!item) Engine::Log::Warning("[HeroPanel] The shop has no item '{}' for '{}'", id, hero_.SaveName());
     return item;
 }
 
 bool HeroPanel::PricedInGems() const {
-    return shopItem_ && dynamic_cast<const Catalogue::GemsCurrency*>(shopItem_->CurrentCurrency().get());
+    return shopItem_ && dynamic_cast<const GemsCurrency*>(shopItem_->CurrentCurrency().get());
 }
 
 bool HeroPanel::PricedInAds() const {
-    return shopItem_ && dynamic_cast<const Catalogue::AdCurrency*>(shopItem_->CurrentCurrency().get());
+    return shopItem_ && dynamic_cast<const AdCurrency*>(shopItem_->CurrentCurrency().get());
 }
 
 bool HeroPanel::Online() const {
@@ -276,7 +276,7 @@ void HeroPanel::OnBuy() {
     TapFeedback();
     if (!shopItem_ || !shop_) return;
     if (heroesSave_) heroesSave_->SetHeroBuyingSource(kBuyingSource);
-    shop_->Buy(shopItem_.get(), std::make_shared<Catalogue::BowfolkTransactionInfo>("tavern"));
+    shop_->Buy(shopItem_.get(), std::make_shared<BowfolkTransactionInfo>("tavern"));
 }
 
 void HeroPanel::OnRemove() {

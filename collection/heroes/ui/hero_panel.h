@@ -40,7 +40,7 @@ class BalanceSave;
 class HeroesSave;
 class HeroInfo;
 }  // namespace Thornvale::Bowfolk::Save
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 class BowfolkItem;
 }
 namespace Bowfolk::SideControllers {
@@ -84,7 +84,7 @@ public:
 
     const Settings::HeroArchetype& hero() const { return hero_; }
     // The item the card sells now; null when the hero names none the shop has.
-    Catalogue::BowfolkItem* shopItem() const { return shopItem_.get(); }
+    BowfolkItem* shopItem() const { return shopItem_.get(); }
 
     void Inject(Engine::Injector& injector) override;
     void Visit(Engine::FieldVisitor& v) override;
@@ -95,7 +95,7 @@ protected:
 
 private:
     std::shared_ptr<Thornvale::Bowfolk::Save::HeroInfo> Record() const;
-    std::shared_ptr<Catalogue::BowfolkItem> FindItem(const std::string& id) const;
+    std::shared_ptr<BowfolkItem> FindItem(const std::string& id) const;
     bool PricedInGems() const;
     bool PricedInAds() const;
     bool Online() const;
@@ -152,7 +152,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> rarityLabels_;
 
     Settings::HeroArchetype hero_;
-    std::shared_ptr<Catalogue::BowfolkItem> shopItem_;
+    std::shared_ptr<BowfolkItem> shopItem_;
     std::shared_ptr<ISaleTimer> heroSaleTimer_;
     std::vector<Engine::Ref<Engine::GameObject>> slots_;
     Engine::Vector3 startScale_ = Engine::Vector3::one();

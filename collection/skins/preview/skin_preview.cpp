@@ -39,8 +39,7 @@ constexpr float kPunchElasticity = 1.0f;
 }  // namespace
 
 void SkinPreview::Inject(Engine::Injector& injector) {
-    if (auto registry = injector.TryGet<Thornvale::Core::IRegistry<Gods::ISkinPreview>>())
-        Construct(*registry);
+    if (auto registry = injector.TryGet<Thornvale::Core::IRegistry<ISkinPreview>>()) Construct(*registry);
     Services s;
     s.service = injector.TryGet<ISkinsService>();
     s.instantiator = &injector.container();

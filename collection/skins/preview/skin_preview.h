@@ -30,8 +30,8 @@ class SkinPreviewPedestalCollection;
 // The skins screen's model in the battle scene: a pedestal beside the player's castle with one
 // archer wearing the picked skin, or, for a trail skin, an arrow frozen in flight drawing that
 // trail. It rebuilds the model when the pick changes and celebrates a bought skin.
-class SkinPreview final : public Thornvale::Core::MonoProvided<SkinPreview, Gods::ISkinPreview>,
-                          public Gods::ISkinPreview {
+class SkinPreview final : public Thornvale::Core::MonoProvided<SkinPreview, ISkinPreview>,
+                          public ISkinPreview {
     BOWFOLK_COMPONENT(SkinPreview)
 
 public:

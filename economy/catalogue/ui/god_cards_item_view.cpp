@@ -7,7 +7,7 @@
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 void GodCardsItemView::Inject(Engine::Injector& injector) {
     gods_ = injector.TryGet<IGodCardsShop>();
@@ -47,4 +47,4 @@ void GodCardsItemView::Visit(Engine::FieldVisitor& v) {
     v.Field("countText", countText_);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

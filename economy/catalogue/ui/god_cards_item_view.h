@@ -9,9 +9,6 @@
 
 namespace Bowfolk {
 class IGodCardsShop;
-}
-
-namespace Bowfolk::Catalogue {
 
 class GodCardsItem;
 class ShopItemView;
@@ -44,4 +41,4 @@ private:
     Engine::Connection bought_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 void ShopItemView::Inject(Engine::Injector& injector) {
     shop_ = injector.TryGet<Thornvale::Shop::IShop>();
@@ -79,4 +79,4 @@ void ShopItemView::Visit(Engine::FieldVisitor& v) {
     v.Field("buyButton", buyButton_);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

@@ -16,7 +16,7 @@ namespace Thornvale::Shop {
 class IShop;
 }
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 class BowfolkItem;
 
@@ -58,4 +58,4 @@ private:
     std::vector<Engine::Connection> connections_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

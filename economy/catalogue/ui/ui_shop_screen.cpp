@@ -22,13 +22,13 @@
 #include "framework/ui/ui_menu_screen.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Catalogue {
+namespace Bowfolk {
 
 void UIShopScreen::Inject(Engine::Injector& injector) {
     UIMenuChildScreen::Inject(injector);
     container_ = &injector.container();
     items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
-    daily_ = injector.TryGet<DailyRewards::DailyRewardsController>();
+    daily_ = injector.TryGet<DailyRewardsController>();
     adsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::AdsSave>();
     signals_ = injector.TryGet<Engine::SignalBus>();
 }
@@ -188,4 +188,4 @@ void UIShopScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("spacing", spacing_);
 }
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

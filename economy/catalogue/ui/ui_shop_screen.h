@@ -29,11 +29,8 @@ class ShopItemsStorage;
 namespace Thornvale::Bowfolk::Save {
 class AdsSave;
 }
-namespace Bowfolk::DailyRewards {
+namespace Bowfolk {
 class DailyRewardsController;
-}
-
-namespace Bowfolk::Catalogue {
 
 class BowfolkItem;
 class ShopItemView;
@@ -75,7 +72,7 @@ private:
 
     Engine::DiContainer* container_ = nullptr;
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
-    std::shared_ptr<DailyRewards::DailyRewardsController> daily_;
+    std::shared_ptr<DailyRewardsController> daily_;
     std::shared_ptr<Thornvale::Bowfolk::Save::AdsSave> adsSave_;
     std::shared_ptr<Engine::SignalBus> signals_;
     Engine::Ref<Engine::RectTransform> content_;
@@ -93,4 +90,4 @@ private:
     Engine::Connection anyBought_;
 };
 
-}  // namespace Bowfolk::Catalogue
+}  // namespace Bowfolk

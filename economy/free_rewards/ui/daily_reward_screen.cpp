@@ -16,7 +16,16 @@
 #include "services/ads_analytics/contracts/i_popup_analytics.h"
 #include "services/ads_analytics/contracts/popup_analytics_session.h"
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
+namespace Bowfolk {
+
+namespace {
+using Meta::DailyReward::ChainRewardsCollection;
+using Meta::DailyReward::FreeDailyRewardConsumer;
+using Meta::DailyReward::FreeRewardAsset;
+using Meta::DailyReward::FreeRewardAssetFactory;
+using Meta::DailyReward::WrapIndex;
+namespace Rewards = Meta::DailyReward::Rewards;
+}  // namespace
 
 using RewardState = FreeRewardAsset::RewardState;
 
@@ -31,7 +40,7 @@ std::shared_ptr<const Rewards::RewardType> Hold(const std::shared_ptr<ChainRewar
 
 void DailyRewardScreen::Inject(Engine::Injector& injector) {
     Chains = injector.TryGet<Thornvale::Settings::ISettingsInstance<ChainRewardsCollection>>();
-    SaveData = injector.TryGet<Save::AdDailyRewardSave>();
+    SaveData = injector.TryGet<Thornvale::Bowfolk::Save::AdDailyRewardSave>();
     Factory = injector.TryGet<FreeRewardAssetFactory>();
     RewardService = injector.TryGet<::Bowfolk::Davizer::IRewardService>();
     Analytics = injector.TryGet<::Bowfolk::IPopupAnalytics>();
@@ -196,4 +205,4 @@ void DailyRewardScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("consumer", consumer_);
 }
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Bowfolk

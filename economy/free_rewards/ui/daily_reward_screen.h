@@ -29,10 +29,12 @@ template <typename T>
 class ISettingsInstance;
 }
 
-namespace Thornvale::Bowfolk::Meta::DailyReward {
-
+namespace Meta::DailyReward {
 class FreeDailyRewardConsumer;
 class FreeRewardAssetFactory;
+}  // namespace Meta::DailyReward
+
+namespace Bowfolk {
 
 // The free daily reward popup: the chain of the saved chain index as tiles (claimed below the
 // saved tile, active at it, inactive above), the main reward that enough claims unlock, and
@@ -50,14 +52,14 @@ public:
     // The show reason the popup's analytics report.
     void SetupAnalytics(std::string showReason);
 
-    FreeRewardAsset* mainTile() const { return mainTile_.Get(); }
-    std::vector<FreeRewardAsset*> tiles() const;
+    Meta::DailyReward::FreeRewardAsset* mainTile() const { return mainTile_.Get(); }
+    std::vector<Meta::DailyReward::FreeRewardAsset*> tiles() const;
     bool rewardPending() const { return rewardPending_; }
     const std::string& showReason() const { return showReason_; }
 
-    std::shared_ptr<Thornvale::Settings::ISettingsInstance<ChainRewardsCollection>> Chains;
-    std::shared_ptr<Save::AdDailyRewardSave> SaveData;
-    std::shared_ptr<FreeRewardAssetFactory> Factory;
+    std::shared_ptr<Thornvale::Settings::ISettingsInstance<Meta::DailyReward::ChainRewardsCollection>> Chains;
+    std::shared_ptr<Thornvale::Bowfolk::Save::AdDailyRewardSave> SaveData;
+    std::shared_ptr<Meta::DailyReward::FreeRewardAssetFactory> Factory;
     std::shared_ptr<::Bowfolk::Davizer::IRewardService> RewardService;
     std::shared_ptr<::Bowfolk::IPopupAnalytics> Analytics;
 
@@ -72,9 +74,9 @@ protected:
 private:
     void Build();
     void RefreshStates();
-    void OnClaim(FreeRewardAsset* tile);
-    Engine::Task<void> ClaimWithRewardedAction(Engine::Ref<FreeRewardAsset> tile);
-    void Pay(FreeRewardAsset& tile);
+    void OnClaim(Meta::DailyReward::FreeRewardAsset* tile);
+    Engine::Task<void> ClaimWithRewardedAction(Engine::Ref<Meta::DailyReward::FreeRewardAsset> tile);
+    void Pay(Meta::DailyReward::FreeRewardAsset& tile);
     int32_t TileIndex() const;
     int32_t UnlockValue() const;
 
@@ -85,12 +87,12 @@ private:
     std::string mainRewardAssetPrefab_;
     Engine::Ref<Thornvale::UI::SimpleProgressbar> progressBar_;
     Engine::Ref<Engine::Button> closeButton_;
-    Engine::Ref<FreeDailyRewardConsumer> consumer_;
+    Engine::Ref<Meta::DailyReward::FreeDailyRewardConsumer> consumer_;
 
-    std::shared_ptr<ChainRewardsCollection> collection_;
-    const ChainRewards* chain_ = nullptr;
-    Engine::Ref<FreeRewardAsset> mainTile_;
-    std::vector<Engine::Ref<FreeRewardAsset>> tiles_;
+    std::shared_ptr<Meta::DailyReward::ChainRewardsCollection> collection_;
+    const Meta::DailyReward::ChainRewards* chain_ = nullptr;
+    Engine::Ref<Meta::DailyReward::FreeRewardAsset> mainTile_;
+    std::vector<Engine::Ref<Meta::DailyReward::FreeRewardAsset>> tiles_;
     std::vector<Engine::Connection> claims_;
     Engine::Connection closeClick_;
     bool built_ = false;
@@ -100,4 +102,4 @@ private:
     std::shared_ptr<::Bowfolk::PopupAnalyticsSession> analyticsSession_;
 };
 
-}  // namespace Thornvale::Bowfolk::Meta::DailyReward
+}  // namespace Bowfolk

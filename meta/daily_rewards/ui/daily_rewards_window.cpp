@@ -190,7 +190,7 @@ void DailyRewardsWindow::RunCloseSequence() {
 Engine::Routine DailyRewardsWindow::CloseAfterChest() {
     auto chestOpen = [this] {
         Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
-        return ui && ui->HasActiveScreen<::Bowfolk::Chests::OpenChestScreenBase>();
+        return ui && ui->HasActiveScreen<::Bowfolk::OpenChestScreenBase>();
     };
     if (chestOpen()) co_await Engine::WaitWhile(chestOpen);
     CloseWithNotificationCheck();

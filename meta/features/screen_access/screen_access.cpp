@@ -11,7 +11,7 @@ namespace Thornvale::Bowfolk::UI {
 void ScreenAccess::Inject(Engine::Injector& injector) {
     featuresConfig_ = injector.TryGet<FeaturesConfig>();
     levels_ = injector.TryGet<Core::IProvider<Thornvale::UI::ILevelStarter>>();
-    featuresUnlockStatus_ = injector.TryGet<::Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus>();
+    featuresUnlockStatus_ = injector.TryGet<Meta::FeaturesUnlock::IFeaturesUnlockStatus>();
 }
 
 bool ScreenAccess::IsUnlocked() const {

@@ -17,7 +17,7 @@ class ILevelStarter;
 namespace Thornvale::Bowfolk {
 class FeaturesConfig;
 }
-namespace Bowfolk::FeaturesUnlock {
+namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 class IFeaturesUnlockStatus;
 }
 
@@ -51,7 +51,7 @@ protected:
 private:
     std::shared_ptr<FeaturesConfig> featuresConfig_;
     std::shared_ptr<Core::IProvider<Thornvale::UI::ILevelStarter>> levels_;
-    std::shared_ptr<::Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus> featuresUnlockStatus_;
+    std::shared_ptr<Meta::FeaturesUnlock::IFeaturesUnlockStatus> featuresUnlockStatus_;
     Engine::Event<> onUpdateAccess_;
     Engine::Connection statusUpdated_;
 };

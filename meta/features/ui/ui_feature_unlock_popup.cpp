@@ -6,7 +6,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_screen_animation.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Bowfolk {
 
 std::string UIFeatureUnlockPopup::UnlockedText(const std::string& featureName) {
     return "<color=yellow>" + featureName + "</color> unlocked!";
@@ -53,4 +53,4 @@ void UIFeatureUnlockPopup::Visit(Engine::FieldVisitor& v) {
     v.Field("closeDelay", closeDelay_);
 }
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Bowfolk

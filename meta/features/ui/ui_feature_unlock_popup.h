@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/ui_popup_screen.h"
 
-namespace Bowfolk::FeaturesUnlock {
+namespace Bowfolk {
 
 // The notice that a menu feature has opened: its icon and its name, shown for a moment; the
 // popup then closes by itself.
@@ -44,4 +44,4 @@ private:
     Engine::Coroutine autoClose_;
 };
 
-}  // namespace Bowfolk::FeaturesUnlock
+}  // namespace Bowfolk

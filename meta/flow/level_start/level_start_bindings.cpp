@@ -7,14 +7,14 @@
 #include "meta/flow/level_start/show_shoot_tutorials_command.h"
 #include "meta/flow/level_start/wait_for_level_start_animation_command.h"
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 void BindLevelStartChain(Engine::DiContainer& container) {
-    Core::BindSignalToCommand<::Bowfolk::Signals::LevelStarted>(container)
+    Thornvale::Core::BindSignalToCommand<::Bowfolk::Signals::LevelStarted>(container)
         .To<WaitForLevelStartAnimationCommand>()
         .To<ShowBuffsScreenCommand>()
         .To<ShowHeroBalloonCommand>()
         .To<ShowShootTutorialsCommand>();
 }
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

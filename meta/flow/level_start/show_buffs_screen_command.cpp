@@ -16,13 +16,13 @@
 #include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "persistence/configs/features_config.h"
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 namespace {
 
 using ::Bowfolk::StartBuffs::StartBuffsScreen;
 
-UI::UIScreen* OpenRestartScreen(Thornvale::UI::UIController& ui) {
+Thornvale::UI::UIScreen* OpenRestartScreen(Thornvale::UI::UIController& ui) {
     for (Thornvale::UI::UIScreen* screen : ui.ActiveScreens())
         if (screen && std::string_view(screen->TypeName()) == ShowBuffsScreenCommand::kRestartScreen)
             return screen;
@@ -56,8 +56,8 @@ Engine::Task<void> OpenTutorial(Engine::Ref<Thornvale::UI::UIController> control
 }  // namespace
 
 void ShowBuffsScreenCommand::Inject(Engine::Injector& injector) {
-    controllers_ = injector.TryGet<Core::IProvider<Thornvale::UI::UIController>>();
-    featuresConfig_ = injector.TryGet<FeaturesConfig>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
+    featuresConfig_ = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
     levelService_ = injector.TryGet<::Bowfolk::LevelService>();
     prefs_ = injector.TryGet<Engine::Prefs>();
 }
@@ -70,20 +70,21 @@ void ShowBuffsScreenCommand::Execute() {
     Thornvale::UI::UIController* ui = Controller();
     if (!ui || !ui->HasActiveScreen<Thornvale::UI::UIGameScreen>()) return;
     const int32_t level = levelService_ ? levelService_->CurrentLevel() : 0;
-    const int32_t unlockLevel =
-        featuresConfig_ ? featuresConfig_->StartBuffsUnlockAtLevel : FeaturesConfig().StartBuffsUnlockAtLevel;
+    const int32_t unlockLevel = featuresConfig_
+                                    ? featuresConfig_->StartBuffsUnlockAtLevel
+                                    : Thornvale::Bowfolk::FeaturesConfig().StartBuffsUnlockAtLevel;
     if (level < unlockLevel) return;
     // Read fresh at every level start: the tutorial may have been taught since the last one.
     bool tutorialShown = false;
     if (prefs_) {
-        Utils::PlayerPrefsStoredValue<bool> stored(*prefs_, kTutorialShownKey, false);
+        Thornvale::Utils::PlayerPrefsStoredValue<bool> stored(*prefs_, kTutorialShownKey, false);
         tutorialShown = stored.Value();
     }
     Lock();
     ShowAsync(shared_from_this(), tutorialShown).Forget();
 }
 
-Engine::Task<void> ShowBuffsScreenCommand::ShowAsync(std::shared_ptr<Core::ICommand> owner,
+Engine::Task<void> ShowBuffsScreenCommand::ShowAsync(std::shared_ptr<Thornvale::Core::ICommand> owner,
                                                      bool tutorialShown) {
     if (Thornvale::UI::UIController* ui = Controller())
         if (Thornvale::UI::UIScreen* restart = OpenRestartScreen(*ui)) co_await WaitClosed(*restart);
@@ -115,4 +116,4 @@ Engine::Task<void> ShowBuffsScreenCommand::ShowAsync(std::shared_ptr<Core::IComm
     owner.reset();
 }
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

@@ -22,12 +22,12 @@ namespace Bowfolk {
 class LevelService;
 }
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 // The level-start flow's second step: from its unlock level on, offers the start buffs before
 // the battle (after a restart screen has gone) and holds the flow until the choice is made. Until
 // the player was taught it once, the tutorial runs over the buffs.
-class ShowBuffsScreenCommand final : public Core::LockableCommand {
+class ShowBuffsScreenCommand final : public Thornvale::Core::LockableCommand {
 public:
     // The stored boolean that says the start-buffs tutorial was taught.
     static constexpr const char* kTutorialShownKey = "StartBuffsTutorialShown";
@@ -41,13 +41,13 @@ protected:
     void Execute() override;
 
 private:
-    Engine::Task<void> ShowAsync(std::shared_ptr<Core::ICommand> owner, bool tutorialShown);
+    Engine::Task<void> ShowAsync(std::shared_ptr<Thornvale::Core::ICommand> owner, bool tutorialShown);
     Thornvale::UI::UIController* Controller() const;
 
-    std::shared_ptr<Core::IProvider<Thornvale::UI::UIController>> controllers_;
-    std::shared_ptr<FeaturesConfig> featuresConfig_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> featuresConfig_;
     std::shared_ptr<::Bowfolk::LevelService> levelService_;
     std::shared_ptr<Engine::Prefs> prefs_;
 };
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

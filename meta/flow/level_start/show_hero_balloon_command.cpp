@@ -4,10 +4,10 @@
 #include "engine/di/injector.h"
 #include "framework/commands/provider.h"
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 void ShowHeroBalloonCommand::Inject(Engine::Injector& injector) {
-    heroManagers_ = injector.TryGet<Core::IProvider<::Bowfolk::IHeroManager>>();
+    heroManagers_ = injector.TryGet<Thornvale::Core::IProvider<::Bowfolk::IHeroManager>>();
 }
 
 void ShowHeroBalloonCommand::Execute() {
@@ -19,4 +19,4 @@ void ShowHeroBalloonCommand::Execute() {
     heroes->TryShowBallon([self = shared_from_this(), this] { Unlock(); });
 }
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

@@ -12,11 +12,11 @@ namespace Bowfolk {
 class IHeroManager;
 }
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 // The level-start flow's third step: lets the hero balloon due on this level fly in and holds
 // the flow until it has done its work; with none due the flow goes on at once.
-class ShowHeroBalloonCommand final : public Core::LockableCommand {
+class ShowHeroBalloonCommand final : public Thornvale::Core::LockableCommand {
 public:
     // Takes the hero manager's provider.
     void Inject(Engine::Injector& injector);
@@ -25,7 +25,7 @@ protected:
     void Execute() override;
 
 private:
-    std::shared_ptr<Core::IProvider<::Bowfolk::IHeroManager>> heroManagers_;
+    std::shared_ptr<Thornvale::Core::IProvider<::Bowfolk::IHeroManager>> heroManagers_;
 };
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

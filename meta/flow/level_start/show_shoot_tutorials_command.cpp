@@ -5,10 +5,10 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_game_screen.h"
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 void ShowShootTutorialsCommand::Inject(Engine::Injector& injector) {
-    controllers_ = injector.TryGet<Core::IProvider<Thornvale::UI::UIController>>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
 }
 
 void ShowShootTutorialsCommand::Execute() {
@@ -17,4 +17,4 @@ void ShowShootTutorialsCommand::Execute() {
     if (ui && ui->TryGetActiveScreen(game)) game->ShowShootTutorials();
 }
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

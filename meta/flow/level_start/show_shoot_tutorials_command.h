@@ -12,11 +12,11 @@ namespace Thornvale::UI {
 class UIController;
 }
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 // The level-start flow's last step: starts the level's shooting tutorial on the battle screen.
 // It never holds the flow.
-class ShowShootTutorialsCommand final : public Core::LockableCommand {
+class ShowShootTutorialsCommand final : public Thornvale::Core::LockableCommand {
 public:
     // Takes IProvider<UIController>.
     void Inject(Engine::Injector& injector);
@@ -25,7 +25,7 @@ protected:
     void Execute() override;
 
 private:
-    std::shared_ptr<Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
 };
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

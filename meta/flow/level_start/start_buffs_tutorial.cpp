@@ -14,14 +14,14 @@
 #include "framework/ui/ui_controller.h"
 #include "meta/flow/level_start/show_buffs_screen_command.h"
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk {
 
 using ::Bowfolk::StartBuffs::StartBuff;
 using ::Bowfolk::StartBuffs::StartBuffsScreen;
 
 void StartBuffsTutorial::Inject(Engine::Injector& injector) {
     UIScreen::Inject(injector);
-    controllers_ = injector.TryGet<Core::IProvider<Thornvale::UI::UIController>>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     prefs_ = injector.TryGet<Engine::Prefs>();
 }
 
@@ -43,9 +43,9 @@ bool StartBuffsTutorial::Begin() {
         Engine::Log::Warning("[StartBuffsTutorial] No start-buffs screen is open; nothing to teach");
         return false;
     }
-    if (prefs_ &&
-        Utils::PlayerPrefsStoredValue<bool>(*prefs_, ShowBuffsScreenCommand::kTutorialShownKey, false)
-            .Value())
+    if (prefs_ && Thornvale::Utils::PlayerPrefsStoredValue<bool>(
+                      *prefs_, LevelFlow::ShowBuffsScreenCommand::kTutorialShownKey, false)
+                      .Value())
         return false;
     buffsScreen_ = screen;
     StartBuff* taught = TaughtBuff();
@@ -102,7 +102,8 @@ void StartBuffsTutorial::Finish() {
     if (StartBuffsScreen* screen = buffsScreen_.Get())
         if (Engine::Button* close = screen->CloseButton()) close->gameObject().SetActive(true);
     if (prefs_)
-        Utils::PlayerPrefsStoredValue<bool>(*prefs_, ShowBuffsScreenCommand::kTutorialShownKey, false)
+        Thornvale::Utils::PlayerPrefsStoredValue<bool>(
+            *prefs_, LevelFlow::ShowBuffsScreenCommand::kTutorialShownKey, false)
             .SetValue(true);
     Engine::Log::Info("[StartBuffsTutorial] Start buffs taught");
     Close(false);
@@ -114,4 +115,4 @@ void StartBuffsTutorial::Abandon() {
     Close(true);
 }
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk

@@ -23,7 +23,7 @@ class StartBuff;
 class StartBuffsScreen;
 }  // namespace Bowfolk::StartBuffs
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk {
 
 // Teaches the start buffs once, over the open start-buffs screen: only the taught buff answers,
 // it is free, a pointer rests on its button (at the template's offset, beside the button's label)
@@ -53,7 +53,7 @@ private:
     ::Bowfolk::StartBuffs::StartBuff* TaughtBuff() const;
     void SetAllInteractable(bool interactable) const;
 
-    std::shared_ptr<Core::IProvider<Thornvale::UI::UIController>> controllers_;
+    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     std::shared_ptr<Engine::Prefs> prefs_;
     Engine::Ref<::Bowfolk::StartBuffs::StartBuffsScreen> buffsScreen_;
     Engine::Ref<Engine::GameObject> pointer_;
@@ -63,4 +63,4 @@ private:
     bool teaching_ = false;
 };
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk

@@ -8,12 +8,12 @@
 #include "framework/game/level_signals.h"
 #include "framework/services/i_coroutine_provider.h"
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 namespace {
 
 // Holds the command until the animation is over; a stale command's late unlock changes nothing.
-Engine::Routine ReleaseAfterAnimation(std::shared_ptr<Core::ICommand> owner,
+Engine::Routine ReleaseAfterAnimation(std::shared_ptr<Thornvale::Core::ICommand> owner,
                                       WaitForLevelStartAnimationCommand* command,
                                       Engine::Connection* restarted) {
     co_await Engine::WaitForSeconds{WaitForLevelStartAnimationCommand::kStartAnimationSeconds};
@@ -25,7 +25,7 @@ Engine::Routine ReleaseAfterAnimation(std::shared_ptr<Core::ICommand> owner,
 }  // namespace
 
 void WaitForLevelStartAnimationCommand::Inject(Engine::Injector& injector) {
-    coroutineProvider_ = injector.TryGet<Utils::ICoroutineProvider>();
+    coroutineProvider_ = injector.TryGet<Thornvale::Utils::ICoroutineProvider>();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
 }
 
@@ -48,4 +48,4 @@ void WaitForLevelStartAnimationCommand::OnLevelRestarted() {
     Unlock();
 }
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

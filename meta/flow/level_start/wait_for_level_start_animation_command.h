@@ -12,12 +12,12 @@ namespace Thornvale::Utils {
 class ICoroutineProvider;
 }
 
-namespace Thornvale::Bowfolk::LevelFlow {
+namespace Bowfolk::LevelFlow {
 
 // The level-start flow's first step: holds the flow while the level's start animation plays. A
 // new start of the level meanwhile makes this firing stale; it then ends its flow quietly and the
 // new start runs its own.
-class WaitForLevelStartAnimationCommand final : public Core::LockableCommand {
+class WaitForLevelStartAnimationCommand final : public Thornvale::Core::LockableCommand {
 public:
     // How long the start animation runs, in seconds of game time.
     static constexpr float kStartAnimationSeconds = 3.15f;
@@ -32,9 +32,9 @@ protected:
     void Execute() override;
 
 private:
-    std::shared_ptr<Utils::ICoroutineProvider> coroutineProvider_;
+    std::shared_ptr<Thornvale::Utils::ICoroutineProvider> coroutineProvider_;
     std::shared_ptr<Engine::SignalBus> signalBus_;
     Engine::Connection restarted_;
 };
 
-}  // namespace Thornvale::Bowfolk::LevelFlow
+}  // namespace Bowfolk::LevelFlow

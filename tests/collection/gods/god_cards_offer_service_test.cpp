@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Bowfolk::Gods;
+using namespace Bowfolk;
 
 TEST(GodCardsOfferService, TheBatchFollowsTheMultiplierAtTheClaimIndex) {
     struct Case {

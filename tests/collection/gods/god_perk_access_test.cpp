@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace Bowfolk::Gods;
+using namespace Bowfolk;
 using Thornvale::Bowfolk::GodPerkLevelSetup;
 using Thornvale::Bowfolk::GodPerksLevelSetup;
 

@@ -101,11 +101,11 @@ GodUpgradeWorld::GodUpgradeWorld(const std::filesystem::path& dataDir, const std
     book_ = container().Resolve<Shop::PurchaseRecordBook>();
     auto instance = std::make_shared<GodsInstance>();
     instance->collection = gods_;
-    auto perks = std::make_shared<::Bowfolk::Gods::GodPerkAccess>(
-        save_, std::make_shared<::Bowfolk::Gods::GodPerkLibrary>());
-    shop_ = std::make_unique<::Bowfolk::Gods::GodsShop>(
-        std::make_shared<::Bowfolk::Gods::GodLevelAccess>(save_, instance), nullptr, wallet_, save_, perks,
-        std::make_shared<::Bowfolk::Gods::GodCurrencies>(currencies), records ? book_ : nullptr);
+    auto perks =
+        std::make_shared<::Bowfolk::GodPerkAccess>(save_, std::make_shared<::Bowfolk::GodPerkLibrary>());
+    shop_ = std::make_unique<::Bowfolk::GodsShop>(
+        std::make_shared<::Bowfolk::GodLevelAccess>(save_, instance), nullptr, wallet_, save_, perks,
+        std::make_shared<::Bowfolk::GodCurrencies>(currencies), records ? book_ : nullptr);
 }
 
 GodUpgradeWorld::~GodUpgradeWorld() {

@@ -50,7 +50,7 @@ public:
     Engine::Prefs& prefs() { return *prefs_; }
     Thornvale::Bowfolk::Save::GodsSave& save() { return *save_; }
     Thornvale::Shop::PurchaseRecordBook& book() { return *book_; }
-    Bowfolk::Gods::GodsShop& shop() { return *shop_; }
+    Bowfolk::GodsShop& shop() { return *shop_; }
     // Zeus's saved level (0 without a record).
     int32_t level() const;
     int32_t tokens();
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> save_;
     std::shared_ptr<Thornvale::Shop::PurchaseRecordBook> book_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
-    std::unique_ptr<Bowfolk::Gods::GodsShop> shop_;
+    std::unique_ptr<Bowfolk::GodsShop> shop_;
 };
 
 }  // namespace GodUpgradeTesting

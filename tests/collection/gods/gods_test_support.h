@@ -76,18 +76,17 @@ public:
     std::shared_ptr<FeaturesConfig> features = std::make_shared<FeaturesConfig>();
     std::shared_ptr<Engine::SignalBus> signalBusOwner = std::make_shared<Engine::SignalBus>();
     Engine::SignalBus& signals = *signalBusOwner;
-    std::shared_ptr<::Bowfolk::Gods::GodPerkLibrary> library =
-        std::make_shared<::Bowfolk::Gods::GodPerkLibrary>();
-    std::shared_ptr<::Bowfolk::Gods::GodPerkAccess> perks =
-        std::make_shared<::Bowfolk::Gods::GodPerkAccess>(save, library);
-    std::shared_ptr<::Bowfolk::Gods::GodLevelAccess> levels =
-        std::make_shared<::Bowfolk::Gods::GodLevelAccess>(save, gods);
-    std::shared_ptr<::Bowfolk::Gods::GodCurrencies> currencies =
-        std::make_shared<::Bowfolk::Gods::GodCurrencies>(wallet.currencies);
-    ::Bowfolk::Gods::GodsShop shop{levels, signalBusOwner, wallet.wallet, save, perks, currencies};
-    ::Bowfolk::Gods::GodCardsOfferService offers{
+    std::shared_ptr<::Bowfolk::GodPerkLibrary> library = std::make_shared<::Bowfolk::GodPerkLibrary>();
+    std::shared_ptr<::Bowfolk::GodPerkAccess> perks =
+        std::make_shared<::Bowfolk::GodPerkAccess>(save, library);
+    std::shared_ptr<::Bowfolk::GodLevelAccess> levels =
+        std::make_shared<::Bowfolk::GodLevelAccess>(save, gods);
+    std::shared_ptr<::Bowfolk::GodCurrencies> currencies =
+        std::make_shared<::Bowfolk::GodCurrencies>(wallet.currencies);
+    ::Bowfolk::GodsShop shop{levels, signalBusOwner, wallet.wallet, save, perks, currencies};
+    ::Bowfolk::GodCardsOfferService offers{
         balance, perks, proposals, wallet.wallet, gods, currencies, std::make_shared<Engine::Random>(7)};
-    ::Bowfolk::Gods::GodLevelRewardService rewards{balance, features, perks, gods, currencies};
+    ::Bowfolk::GodLevelRewardService rewards{balance, features, perks, gods, currencies};
 };
 
 }  // namespace GodsTesting

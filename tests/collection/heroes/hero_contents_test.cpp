@@ -65,7 +65,7 @@ TEST(HeroContents, EveryHerosBalloonCarriesItsFigurePuffIconAndBobbingBody) {
     ASSERT_TRUE(Engine::ReadJsonText(Text("data/Settings/HeroesSettings.json"), heroes));
     Engine::World world;
     BattleTestSupport::RegisterTypes(world);
-    Bowfolk::Heroes::RegisterHeroesComponents(Engine::ComponentRegistry::Of(world));
+    Bowfolk::RegisterHeroesComponents(Engine::ComponentRegistry::Of(world));
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot("data");
     ASSERT_EQ(heroes.AllHeroesArchetypes().size(), 4u);
     for (const Bowfolk::Settings::HeroArchetype& hero : heroes.AllHeroesArchetypes()) {

@@ -67,7 +67,7 @@ CatalogueRig::CatalogueRig(int32_t gems, std::vector<std::string> heroes, std::f
         c.Bind<::Bowfolk::Davizer::IRewardService>().FromInstance(reward);
         c.Bind<::Bowfolk::IGodCardsShop>().FromInstance(gods);
     });
-    context_->AddInstaller<::Bowfolk::Catalogue::BowfolkShopInstaller>();
+    context_->AddInstaller<::Bowfolk::BowfolkShopInstaller>();
     context_->AddInstaller<Thornvale::Shop::ShopInstaller>();
     context_->Run();
 
@@ -77,10 +77,10 @@ CatalogueRig::CatalogueRig(int32_t gems, std::vector<std::string> heroes, std::f
     signals_.push_back(bus.Subscribe<::Bowfolk::Signals::HeroAdPurchase>(
         [this](const ::Bowfolk::Signals::HeroAdPurchase& s) { adPurchases.push_back(s.HeroName); }));
 
-    gemsCurrency = std::make_shared<::Bowfolk::Catalogue::GemsCurrency>();
+    gemsCurrency = std::make_shared<::Bowfolk::GemsCurrency>();
     gemsCurrency->Name = "Gems ";
-    adCurrency = std::make_shared<::Bowfolk::Catalogue::AdCurrency>();
-    freeCurrency = std::make_shared<::Bowfolk::Catalogue::FreeCurrency>();
+    adCurrency = std::make_shared<::Bowfolk::AdCurrency>();
+    freeCurrency = std::make_shared<::Bowfolk::FreeCurrency>();
     Get<Thornvale::Shop::ShopCurrenciesStorage>()->Init({gemsCurrency, adCurrency, freeCurrency});
     for (const auto& buyer : container().ResolveAll<Thornvale::Shop::IBuyer>()) buyer->InitExternal();
 
@@ -105,7 +105,7 @@ std::shared_ptr<Thornvale::Shop::ShopItem> CatalogueRig::AddAsset(std::string_vi
     std::string error;
     if (!Engine::ParseJson(json, document, error)) throw std::invalid_argument("the test's asset: " + error);
     std::shared_ptr<Thornvale::Shop::ShopItem> item =
-        ::Bowfolk::Catalogue::GameShopAssetTypes()->Read(document, name, name).item;
+        ::Bowfolk::GameShopAssetTypes()->Read(document, name, name).item;
     if (!item) throw std::invalid_argument("the test's asset is no shop item");
     item->TimeService = &clock;
     item->Preferences = prefs.get();
@@ -120,8 +120,7 @@ void CatalogueRig::Start() {
 }
 
 void CatalogueRig::Buy(Thornvale::Shop::ShopItem& item) {
-    Get<Thornvale::Shop::IShop>()->Buy(
-        &item, std::make_shared<::Bowfolk::Catalogue::BowfolkTransactionInfo>("shop"));
+    Get<Thornvale::Shop::IShop>()->Buy(&item, std::make_shared<::Bowfolk::BowfolkTransactionInfo>("shop"));
 }
 
 void CatalogueRig::Frame() {

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace Bowfolk::Catalogue;
+using namespace Bowfolk;
 using Bowfolk::Davizer::Result;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;

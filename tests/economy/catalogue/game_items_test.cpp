@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace Bowfolk::Catalogue;
+using namespace Bowfolk;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 using Thornvale::Bowfolk::Save::AdsSave;

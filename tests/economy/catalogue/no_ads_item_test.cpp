@@ -63,14 +63,14 @@ struct NoAdsShop {
     explicit NoAdsShop(const fs::path& prefsFrom = {}) : rig(kGems, {"Merlin", "Odysseus"}, {}, prefsFrom) {
         ads->prefs = rig.prefs;
         rig.container().Bind<Bowfolk::IAdDisabler>().FromInstance(ads);
-        item = rig.Add<Bowfolk::Catalogue::NoAdsItem>("no_ads", {Price(rig.gemsCurrency, kPrice)});
+        item = rig.Add<Bowfolk::NoAdsItem>("no_ads", {Price(rig.gemsCurrency, kPrice)});
         rig.Start();
     }
     fs::path prefsFile() const { return rig.dir.path() / "prefs.json"; }
 
     CatalogueRig rig;
     std::shared_ptr<WritingAdDisabler> ads = std::make_shared<WritingAdDisabler>();
-    std::shared_ptr<Bowfolk::Catalogue::NoAdsItem> item;
+    std::shared_ptr<Bowfolk::NoAdsItem> item;
 };
 
 TEST(NoAdsItem, EveryPreferencesWriteOfThePurchaseHoldsThePaymentTheGoldAndTheRecordTogether) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Bowfolk::Catalogue::SlingshotTicketsItem;
+using Bowfolk::SlingshotTicketsItem;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 

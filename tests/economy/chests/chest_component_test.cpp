@@ -8,8 +8,8 @@
 
 namespace {
 
-using Bowfolk::Chests::ChestComponent;
-using Bowfolk::Chests::ChestType;
+using Bowfolk::ChestComponent;
+using Bowfolk::ChestType;
 
 TEST(ChestComponentTest, EachModelIsItsTypeAndShowsItsOpenLookOnceTheOpenStatePlays) {
     const std::pair<const char*, ChestType> models[] = {{"UI/Chests/Regular", ChestType::Regular},

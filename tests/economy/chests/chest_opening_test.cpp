@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace Bowfolk::Chests;
+using namespace Bowfolk;
 using Thornvale::Wallet::CurrencyInstance;
 using Thornvale::Wallet::Gem;
 using Thornvale::Wallet::Gold;

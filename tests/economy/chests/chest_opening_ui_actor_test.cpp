@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace Bowfolk::Chests;
+using namespace Bowfolk;
 using Thornvale::Wallet::CurrencyInstance;
 using Thornvale::Wallet::Gem;
 using Thornvale::Wallet::Gold;

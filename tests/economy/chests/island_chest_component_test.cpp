@@ -13,7 +13,7 @@
 
 namespace {
 
-using Bowfolk::Chests::IslandChestComponent;
+using Bowfolk::IslandChestComponent;
 
 struct IslandChestFixture : testing::Test {
     ChestUiTest::ChestUiWorld w;
@@ -45,7 +45,7 @@ TEST_F(IslandChestFixture, TheOpenAnimationTriggersOpenAndCallsBackAfterTheFirst
     IslandChestComponent* chest = Make("Settings/Chests/Regular");
     ASSERT_NE(chest, nullptr);
     ASSERT_NE(chest->ChestSetup(), nullptr);
-    EXPECT_EQ(chest->ChestSetup()->chestType, Bowfolk::Chests::ChestType::Regular);
+    EXPECT_EQ(chest->ChestSetup()->chestType, Bowfolk::ChestType::Regular);
     EXPECT_EQ(chest->ChestSetup()->Loot.size(), 2u);
 
     auto* animator = chest->gameObject().GetComponent<Engine::Animator>();

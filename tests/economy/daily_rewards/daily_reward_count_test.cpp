@@ -8,7 +8,7 @@
 
 namespace {
 
-using Bowfolk::DailyRewards::DailyRewardCount;
+using Bowfolk::DailyRewardCount;
 
 TEST(DailyRewardCount, IsAMultipleInsideTheRangeAndTheSameAllDay) {
     std::set<int32_t> seen;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Bowfolk::DailyRewards::DailyRewardsController;
+using Bowfolk::DailyRewardsController;
 using Engine::DateTime;
 using Engine::TimeSpan;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace DR = Thornvale::Bowfolk::Meta::DailyReward;
+namespace DR = Meta::DailyReward;
 
 struct RollCase {
     int from, to, round;
@@ -92,7 +92,7 @@ TEST(ChainRewardsCollection, TheShippedChainsReadCleanlyAndNameWhatExists) {
                 EXPECT_LT(currency->RewardCount.x, currency->RewardCount.y);
                 EXPECT_EQ(currency->RewardCount.x % currency->RoundValue, 0) << "round lower bounds";
             } else if (const auto* chest = dynamic_cast<const DR::Rewards::ChestReward*>(reward)) {
-                EXPECT_TRUE(Bowfolk::Chests::LoadChestSetup(store, chest->ChestSetup, *currencies))
+                EXPECT_TRUE(Bowfolk::LoadChestSetup(store, chest->ChestSetup, *currencies))
                     << chest->ChestSetup;
                 if (reward != chain.MainReward.get()) ++chests;
             } else {

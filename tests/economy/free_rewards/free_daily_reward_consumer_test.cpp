@@ -104,7 +104,7 @@ TEST_F(ConsumerFixture, AChestTileOpensTheChestFromFreeRewardsAndCreditsItsLootA
     ASSERT_NE(consumer, nullptr);
     std::vector<Bowfolk::ChestOpenSource> sources;
     Engine::Connection opened = rig.coordinator->StartOpenEvent().Subscribe(
-        [&](Bowfolk::Chests::ChestType, const Bowfolk::Chests::LootResult&, Bowfolk::ChestOpenSource source) {
+        [&](Bowfolk::ChestType, const Bowfolk::LootResult&, Bowfolk::ChestOpenSource source) {
             sources.push_back(source);
         });
     const int before = rig.Balance<Gold>();

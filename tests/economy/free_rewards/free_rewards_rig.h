@@ -31,7 +31,7 @@
 
 namespace FreeRewardsTest {
 
-namespace DR = Thornvale::Bowfolk::Meta::DailyReward;
+namespace DR = Meta::DailyReward;
 using Bowfolk::Davizer::Result;
 using Thornvale::Wallet::Gem;
 using Thornvale::Wallet::Gold;
@@ -107,7 +107,7 @@ struct Rig {
         c.Bind<Thornvale::Bowfolk::UI::ParticlesAttractors>().AsSingle();
         Thornvale::Core::BindProvider<Thornvale::Bowfolk::UI::RewardParticlesWindow>(c);
         c.Bind<Thornvale::Bowfolk::UI::RewardParticles>().AsSingle();
-        c.Bind<Bowfolk::Chests::ChestOpeningCoordinator>().FromInstance(coordinator);
+        c.Bind<Bowfolk::ChestOpeningCoordinator>().FromInstance(coordinator);
         c.Bind<Thornvale::Settings::ISettingsInstance<DR::ChainRewardsCollection>>().FromInstance(chains);
         c.Bind<Thornvale::Bowfolk::Save::AdDailyRewardSave>().FromInstance(save);
         c.Bind<Bowfolk::Davizer::IRewardService>().FromInstance(rewards);
@@ -154,10 +154,10 @@ struct Rig {
         std::make_shared<Fixed<Thornvale::Bowfolk::UI::RewardParticlesSettings>>();
     std::shared_ptr<Thornvale::Wallet::CurrencyDataCollection> currencyData =
         std::make_shared<Thornvale::Wallet::CurrencyDataCollection>();
-    std::shared_ptr<Bowfolk::Chests::ChestOpeningCoordinator> coordinator =
-        std::make_shared<Bowfolk::Chests::ChestOpeningCoordinator>(
-            std::make_shared<Bowfolk::Chests::ChestLootProvider>(std::make_shared<Engine::Random>(1), nullptr,
-                                                                 nullptr),
+    std::shared_ptr<Bowfolk::ChestOpeningCoordinator> coordinator =
+        std::make_shared<Bowfolk::ChestOpeningCoordinator>(
+            std::make_shared<Bowfolk::ChestLootProvider>(std::make_shared<Engine::Random>(1), nullptr,
+                                                         nullptr),
             wallet.wallet, nullptr);
     std::shared_ptr<Fixed<DR::ChainRewardsCollection>> chains =
         std::make_shared<Fixed<DR::ChainRewardsCollection>>();

@@ -60,7 +60,7 @@ TEST(DailyRewardsApplicator, ChestDaysOpenTheirChestThroughTheCoordinatorAsADail
     Calendar c;
     c.applicator->ApplyRewards(Day(RewardType::ChestT2, 1));
     c.applicator->ApplyRewards(Day(RewardType::ChestT1, 1));
-    using Bowfolk::Chests::ChestType;
+    using Bowfolk::ChestType;
     const std::vector<std::pair<ChestType, Bowfolk::ChestOpenSource>> expected{
         {ChestType::Big, Bowfolk::ChestOpenSource::DailyRewards},
         {ChestType::Regular, Bowfolk::ChestOpenSource::DailyRewards}};

@@ -103,7 +103,7 @@ inline std::shared_ptr<DailyRewardsSettings> Week() {
 struct Calendar {
     explicit Calendar(std::shared_ptr<DailyRewardsSettings> s = Week()) : settings(std::move(s)) {
         bus->DeclareSignal<Bowfolk::Signals::DailyRewardClaimed>();
-        bus->DeclareSignal<Bowfolk::Chests::ChestOpened>();
+        bus->DeclareSignal<Bowfolk::ChestOpened>();
         bus->DeclareSignal<Bowfolk::NotificationScheduled>();
         bus->DeclareSignal<Bowfolk::NotificationCanceled>();
         claims = bus->Subscribe<Bowfolk::Signals::DailyRewardClaimed>(
@@ -111,14 +111,13 @@ struct Calendar {
                 claimed.push_back(signal.RewardIndex);
             });
         levels->Setup(std::make_shared<FiveLands>());
-        auto loot = std::make_shared<Bowfolk::Chests::ChestLootProvider>(std::make_shared<Engine::Random>(1),
-                                                                         nullptr, nullptr);
-        chests = std::make_shared<Bowfolk::Chests::ChestOpeningCoordinator>(loot, wallet.wallet, bus);
-        opened = chests->StartOpenEvent().Subscribe([this](Bowfolk::Chests::ChestType type,
-                                                           const Bowfolk::Chests::LootResult&,
-                                                           Bowfolk::ChestOpenSource source) {
-            openedChests.push_back({type, source});
-        });
+        auto loot = std::make_shared<Bowfolk::ChestLootProvider>(std::make_shared<Engine::Random>(1), nullptr,
+                                                                 nullptr);
+        chests = std::make_shared<Bowfolk::ChestOpeningCoordinator>(loot, wallet.wallet, bus);
+        opened = chests->StartOpenEvent().Subscribe(
+            [this](Bowfolk::ChestType type, const Bowfolk::LootResult&, Bowfolk::ChestOpenSource source) {
+                openedChests.push_back({type, source});
+            });
         auto instance = std::make_shared<NotificationsTesting::FixedSettings<DailyRewardsSettings>>(settings);
         DailyRewardsApplicator::Services grants;
         grants.Wallet = wallet.wallet;
@@ -126,11 +125,10 @@ struct Calendar {
         grants.EconomySave = economy;
         grants.ChestOpeningCoordinator = chests;
         grants.Settings = instance;
-        grants.LoadChest = [](std::string_view name) -> std::optional<Bowfolk::Chests::ChestSetup> {
-            using Bowfolk::Chests::ChestType;
-            if (name == "Chests/Small")
-                return Bowfolk::Chests::ChestSetup{"Small", ChestType::Regular, "", {}};
-            if (name == "Chests/Large") return Bowfolk::Chests::ChestSetup{"Large", ChestType::Big, "", {}};
+        grants.LoadChest = [](std::string_view name) -> std::optional<Bowfolk::ChestSetup> {
+            using Bowfolk::ChestType;
+            if (name == "Chests/Small") return Bowfolk::ChestSetup{"Small", ChestType::Regular, "", {}};
+            if (name == "Chests/Large") return Bowfolk::ChestSetup{"Large", ChestType::Big, "", {}};
             return std::nullopt;
         };
         applicator = std::make_shared<DailyRewardsApplicator>(grants);
@@ -174,7 +172,7 @@ struct Calendar {
     WalletTesting::WalletFixture wallet;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy =
         std::make_shared<Thornvale::Bowfolk::Save::EconomySave>();
-    std::shared_ptr<Bowfolk::Chests::ChestOpeningCoordinator> chests;
+    std::shared_ptr<Bowfolk::ChestOpeningCoordinator> chests;
     std::shared_ptr<DailyRewardsApplicator> applicator;
     std::shared_ptr<KeptNotifications> provider = std::make_shared<KeptNotifications>();
     std::shared_ptr<Thornvale::Bowfolk::Notifications::BowfolkNotifications> notifications;
@@ -182,7 +180,7 @@ struct Calendar {
     float gameTime = 0;
     int draws = 0;
     std::vector<int32_t> claimed;
-    std::vector<std::pair<Bowfolk::Chests::ChestType, Bowfolk::ChestOpenSource>> openedChests;
+    std::vector<std::pair<Bowfolk::ChestType, Bowfolk::ChestOpenSource>> openedChests;
     Engine::Connection claims;
     Engine::Connection opened;
 };

@@ -71,11 +71,11 @@ TEST(DailyRewardsSettings, TheAuthoredWeekReadsCleanlyAndNamesAssetsThatExist) {
         EXPECT_FALSE(text.Title.empty() || text.Text.empty());
 
     const auto currencies = WalletTesting::GameCurrencies();
-    const auto small = Bowfolk::Chests::LoadChestSetup(store, settings.ChestSetupT1, *currencies);
-    const auto big = Bowfolk::Chests::LoadChestSetup(store, settings.ChestSetupT2, *currencies);
+    const auto small = Bowfolk::LoadChestSetup(store, settings.ChestSetupT1, *currencies);
+    const auto big = Bowfolk::LoadChestSetup(store, settings.ChestSetupT2, *currencies);
     ASSERT_TRUE(small && big);
-    EXPECT_EQ(small->chestType, Bowfolk::Chests::ChestType::Regular);
-    EXPECT_EQ(big->chestType, Bowfolk::Chests::ChestType::Big);
+    EXPECT_EQ(small->chestType, Bowfolk::ChestType::Regular);
+    EXPECT_EQ(big->chestType, Bowfolk::ChestType::Big);
     EXPECT_NE(store.LoadJson(settings.NodeClaimTaptic), nullptr) << settings.NodeClaimTaptic;
     EXPECT_NE(store.LoadJson(settings.NodeClaimSound), nullptr) << settings.NodeClaimSound;
     EXPECT_FALSE(settings.DayNodeViewPrefab.empty());

@@ -19,7 +19,8 @@
 
 namespace {
 
-using namespace Bowfolk::FeaturesUnlock;
+using namespace Thornvale::Bowfolk::Meta::FeaturesUnlock;
+using Bowfolk::UIFeatureUnlockPopup;
 using Thornvale::Bowfolk::FeaturesConfig;
 namespace Save = Thornvale::Bowfolk::Save;
 

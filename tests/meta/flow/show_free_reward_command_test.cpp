@@ -16,7 +16,7 @@
 
 namespace {
 
-using FreeRewardsTest::DR::DailyRewardScreen;
+using Bowfolk::DailyRewardScreen;
 using Thornvale::Bowfolk::Flow::ShowFreeRewardCommand;
 
 constexpr int64_t kHour = 3'600LL * 10'000'000LL;

@@ -8,8 +8,8 @@
 
 namespace {
 
-using Bowfolk::GameTimers::GameTimer;
-using Bowfolk::GameTimers::TimerId;
+using Bowfolk::GameTimer;
+using Bowfolk::TimerId;
 using Engine::DateTime;
 using Engine::TimeSpan;
 

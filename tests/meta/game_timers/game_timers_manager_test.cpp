@@ -17,8 +17,8 @@
 
 namespace {
 
-using Bowfolk::GameTimers::GameTimersManager;
-using Bowfolk::GameTimers::TimerId;
+using Bowfolk::GameTimersManager;
+using Bowfolk::TimerId;
 using Engine::DateTime;
 using Engine::TimeSpan;
 namespace Save = Thornvale::Bowfolk::Save;

@@ -25,7 +25,7 @@
 
 namespace {
 
-using namespace Bowfolk::Catalogue;
+using namespace Bowfolk;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 using UI::Screens::UIOfferPopup;

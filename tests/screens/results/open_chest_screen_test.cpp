@@ -10,10 +10,10 @@
 
 namespace {
 
-using Bowfolk::Chests::ChestOpenSource;
-using Bowfolk::Chests::ChestType;
-using Bowfolk::Chests::Loot;
-using Bowfolk::Chests::LootResult;
+using Bowfolk::ChestOpenSource;
+using Bowfolk::ChestType;
+using Bowfolk::Loot;
+using Bowfolk::LootResult;
 using Thornvale::Wallet::CurrencyInstance;
 using UI::Screens::OpenChestScreen;
 

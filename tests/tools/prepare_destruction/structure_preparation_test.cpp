@@ -23,7 +23,7 @@
 namespace {
 
 using Bowfolk::DestructionBody;
-using Bowfolk::Tools::StructurePreparation;
+using Bowfolk::StructurePreparation;
 
 std::string FileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

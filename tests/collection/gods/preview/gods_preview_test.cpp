@@ -13,7 +13,7 @@
 
 namespace {
 
-using Bowfolk::Gods::GodsPreview;
+using Gods::Preview::GodsPreview;
 
 struct PreviewField {
     PreviewField() {

@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace Bowfolk::Gods;
+using namespace Bowfolk;
 using Thornvale::Bowfolk::GodAsset;
 using Thornvale::Bowfolk::GodPerkLevelSetup;
 using Thornvale::Bowfolk::GodPerksLevelSetup;

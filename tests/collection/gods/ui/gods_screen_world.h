@@ -30,11 +30,11 @@ struct GodsScreenWorld {
         Bowfolk::RegisterEconomyComponents(registry);
         Gameplay::UI::RegisterGodsUiComponents(registry);
         Engine::DiContainer& c = w.container;
-        c.Bind<Bowfolk::Gods::GodsShop>().FromInstance(Borrow(rig.shop));
-        c.Bind<Bowfolk::Gods::GodLevelAccess>().FromInstance(rig.levels);
-        c.Bind<Bowfolk::Gods::GodPerkAccess>().FromInstance(rig.perks);
-        c.Bind<Bowfolk::Gods::GodCurrencies>().FromInstance(rig.currencies);
-        c.Bind<Bowfolk::Gods::GodCardsOfferService>().FromInstance(Borrow(rig.offers));
+        c.Bind<Bowfolk::GodsShop>().FromInstance(Borrow(rig.shop));
+        c.Bind<Bowfolk::GodLevelAccess>().FromInstance(rig.levels);
+        c.Bind<Bowfolk::GodPerkAccess>().FromInstance(rig.perks);
+        c.Bind<Bowfolk::GodCurrencies>().FromInstance(rig.currencies);
+        c.Bind<Bowfolk::GodCardsOfferService>().FromInstance(Borrow(rig.offers));
         c.Bind<Thornvale::Wallet::IWallet>().FromInstance(rig.wallet.wallet);
         c.Bind<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>()
             .FromInstance(rig.gods);

@@ -110,7 +110,7 @@ struct HeroCardRig {
         for (const auto& [id, heroId, price] :
              {std::tuple{"merlin", "merlin", 300.0f}, std::tuple{"odysseus", "odysseus", 5.0f},
               std::tuple{"hercules", "hercules", 500.0f}, std::tuple{"hero_sale", "hercules", 250.0f}}) {
-            auto item = rig.Add<Bowfolk::Catalogue::HeroItem>(
+            auto item = rig.Add<Bowfolk::HeroItem>(
                 id, {CatalogueTesting::Price(
                         std::string(id) == "odysseus" ? rig.adCurrency : rig.gemsCurrency, price)});
             item->HeroId = heroId;

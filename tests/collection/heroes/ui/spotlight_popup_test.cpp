@@ -18,7 +18,7 @@ using Bowfolk::SpotlightPopup;
 struct SpotlightField {
     SpotlightField() {
         BattleTestSupport::RegisterTypes(world);
-        Bowfolk::Heroes::RegisterHeroesComponents(Engine::ComponentRegistry::Of(world));
+        Bowfolk::RegisterHeroesComponents(Engine::ComponentRegistry::Of(world));
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot("data");
         Engine::GameObject* root =
             world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("UI/Screens/SpotlightPopup");

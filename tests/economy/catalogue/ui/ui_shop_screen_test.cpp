@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace Bowfolk::Catalogue;
+using namespace Bowfolk;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 
@@ -56,7 +56,7 @@ struct ShopScreenRig {
         if (!dailyRewards.empty()) {
             Engine::GameObject* holder = rig.world().CreateGameObject("DailyRewards");
             holder->SetActive(false);
-            daily = holder->AddComponent<Bowfolk::DailyRewards::DailyRewardsController>();
+            daily = holder->AddComponent<Bowfolk::DailyRewardsController>();
             std::vector<std::shared_ptr<Thornvale::Shop::ShopItem>> items;
             for (const std::string& id : dailyRewards)
                 items.push_back(rig.Get<Thornvale::Shop::ShopItemsStorage>()->ItemFor(id));
@@ -65,7 +65,7 @@ struct ShopScreenRig {
                 std::shared_ptr<const Thornvale::Time::ITimeService>(std::shared_ptr<void>(), &rig.clock));
             daily->SetDailyRewards(items);
             holder->SetActive(true);
-            rig.container().Bind<Bowfolk::DailyRewards::DailyRewardsController>().FromInstance(*daily);
+            rig.container().Bind<Bowfolk::DailyRewardsController>().FromInstance(*daily);
         }
         Engine::GameObject* made = rig.container().InstantiateTemplate("UI/Screens/UIShopScreen");
         screen = made ? made->GetComponent<UIShopScreen>() : nullptr;
@@ -93,7 +93,7 @@ struct ShopScreenRig {
     }
 
     CatalogueRig rig;
-    Bowfolk::DailyRewards::DailyRewardsController* daily = nullptr;
+    Bowfolk::DailyRewardsController* daily = nullptr;
     UIShopScreen* screen = nullptr;
 };
 

@@ -48,10 +48,10 @@ struct ScreenFixture : testing::Test {
         rig.w.container.Bind<Bowfolk::IPopupAnalytics>().FromInstance(analytics);
     }
 
-    DR::DailyRewardScreen& Open(int32_t index, int32_t claimed) {
+    Bowfolk::DailyRewardScreen& Open(int32_t index, int32_t claimed) {
         rig.save->SetDailyRewardIndex(index);
         rig.save->SetDailyRewardClaimedCount(claimed);
-        auto opening = rig.w.controller->AddScreenAsync<DR::DailyRewardScreen>();
+        auto opening = rig.w.controller->AddScreenAsync<Bowfolk::DailyRewardScreen>();
         EXPECT_TRUE(rig.w.Await(opening));
         screen = opening.Result();
         EXPECT_NE(screen, nullptr);
@@ -70,7 +70,7 @@ struct ScreenFixture : testing::Test {
 
     Rig rig;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    DR::DailyRewardScreen* screen = nullptr;
+    Bowfolk::DailyRewardScreen* screen = nullptr;
 };
 
 struct StatesCase {
@@ -219,7 +219,7 @@ TEST_F(ScreenFixture, TheCloseButtonClosesThePopup) {
     Open(0, 0);
     ASSERT_TRUE(rig.w.driver.Click("ScreenCanvas/Screens/DailyRewardScreen/Panel/CloseButton"));
     rig.Frames(60);
-    EXPECT_FALSE(rig.w.controller->HasActiveScreen<DR::DailyRewardScreen>());
+    EXPECT_FALSE(rig.w.controller->HasActiveScreen<Bowfolk::DailyRewardScreen>());
     EXPECT_EQ(analytics->results, std::vector<std::string>{"close"});
 }
 

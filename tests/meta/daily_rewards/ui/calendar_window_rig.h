@@ -56,12 +56,11 @@ public:
 };
 
 // The chest screen the game screens provide, standing in under its key.
-class StandInChestScreen final : public Bowfolk::Chests::OpenChestScreenBase {
+class StandInChestScreen final : public Bowfolk::OpenChestScreenBase {
     BOWFOLK_COMPONENT(StandInChestScreen)
 
 public:
-    void Initialize(Bowfolk::Chests::ChestType, const Bowfolk::Chests::LootResult&,
-                    Bowfolk::ChestOpenSource) override {}
+    void Initialize(Bowfolk::ChestType, const Bowfolk::LootResult&, Bowfolk::ChestOpenSource) override {}
 };
 
 struct CalendarWindowWorld {
@@ -98,7 +97,7 @@ struct CalendarWindowWorld {
         w.container.Bind<Bowfolk::IPopupAnalytics>().FromInstance(analytics);
 
         chestOpened = c.chests->StartOpenEvent().Subscribe(
-            [this](Bowfolk::Chests::ChestType, const Bowfolk::Chests::LootResult&, Bowfolk::ChestOpenSource) {
+            [this](Bowfolk::ChestType, const Bowfolk::LootResult&, Bowfolk::ChestOpenSource) {
                 OpenChestScreen().Forget();
             });
         c.SetLocal(Engine::DateTime(2026, 3, 2, 10, 0, 0));

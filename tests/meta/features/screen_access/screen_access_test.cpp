@@ -49,7 +49,7 @@ private:
     std::vector<Bowfolk::Settings::HeroArchetype> heroes_;
 };
 
-class FakeUnlockStatus final : public Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus {
+class FakeUnlockStatus final : public Thornvale::Bowfolk::Meta::FeaturesUnlock::IFeaturesUnlockStatus {
 public:
     bool IsUnlocked(Thornvale::Bowfolk::Save::FeatureKey) const override { return false; }
     Engine::Event<>& Updated() override { return updated; }
@@ -72,8 +72,9 @@ struct ScreenAccessTest : testing::Test {
 
         Engine::DiContainer& c = w.container;
         c.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(config);
-        c.Bind<Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus>().FromInstance(
-            std::static_pointer_cast<Bowfolk::FeaturesUnlock::IFeaturesUnlockStatus>(status));
+        c.Bind<Thornvale::Bowfolk::Meta::FeaturesUnlock::IFeaturesUnlockStatus>().FromInstance(
+            std::static_pointer_cast<Thornvale::Bowfolk::Meta::FeaturesUnlock::IFeaturesUnlockStatus>(
+                status));
         Thornvale::Core::BindProvider<Thornvale::UI::ILevelStarter>(c);
         Thornvale::Core::BindProvider<Bowfolk::IHeroManager>(c);
         level = w.world.CreateGameObject("Level")->AddComponent<FakeLevel>();

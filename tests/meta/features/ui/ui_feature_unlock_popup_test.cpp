@@ -14,7 +14,7 @@
 
 namespace {
 
-using Bowfolk::FeaturesUnlock::UIFeatureUnlockPopup;
+using Bowfolk::UIFeatureUnlockPopup;
 
 TEST(UIFeatureUnlockPopup, TheFeaturesNameAndTheHeaderReadOnThePanel) {
     ScreenTest::ScreenWorld w;

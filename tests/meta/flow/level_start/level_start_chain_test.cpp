@@ -33,9 +33,9 @@
 
 namespace {
 
+using Bowfolk::StartBuffsTutorial;
 using Bowfolk::StartBuffs::StartBuff;
 using Bowfolk::StartBuffs::StartBuffsScreen;
-using Thornvale::Bowfolk::LevelFlow::StartBuffsTutorial;
 
 constexpr int kFramesPerSecond = 60;
 // The start animation's 3.15 s: its last frame before the end, and the frame it ends on.
@@ -105,7 +105,7 @@ struct LevelStartChainTest : testing::Test {
         c.Resolve<Thornvale::Core::IRegistry<Bowfolk::IHeroManager>>()->Registry(heroes);
 
         c.signalBus().DeclareSignal<Bowfolk::Signals::LevelStarted>();
-        Thornvale::Bowfolk::LevelFlow::BindLevelStartChain(c);
+        Bowfolk::LevelFlow::BindLevelStartChain(c);
         c.CreateEagerInstances();
 
         config->StartBuffsUnlockAtLevel = 6;

@@ -69,9 +69,9 @@ struct NewLandWorld {
     std::shared_ptr<EconomySave> economy = std::make_shared<EconomySave>();
     std::shared_ptr<BalanceSave> balance = std::make_shared<BalanceSave>();
     std::shared_ptr<GameProgressSave> progress = std::make_shared<GameProgressSave>();
-    std::shared_ptr<Bowfolk::Chests::ChestOpeningCoordinator> chests;
+    std::shared_ptr<Bowfolk::ChestOpeningCoordinator> chests;
     // What the chest screen was handed.
-    std::vector<Bowfolk::Chests::LootResult> presented;
+    std::vector<Bowfolk::LootResult> presented;
     Engine::Connection presenting;
 
     static std::string IslandTemplate(const std::string& name) {
@@ -139,22 +139,23 @@ struct NewLandWorld {
             progress->Inject(injector);
         }
         levels->Setup(collection);
-        chests = std::make_shared<Bowfolk::Chests::ChestOpeningCoordinator>(
-            std::make_shared<Bowfolk::Chests::ChestLootProvider>(std::make_shared<Engine::Random>(1), nullptr,
-                                                                 nullptr),
+        chests = std::make_shared<Bowfolk::ChestOpeningCoordinator>(
+            std::make_shared<Bowfolk::ChestLootProvider>(std::make_shared<Engine::Random>(1), nullptr,
+                                                         nullptr),
             wallet.wallet, nullptr);
         presenting = chests->StartOpenEvent().Subscribe(
-            [this](Bowfolk::Chests::ChestType, const Bowfolk::Chests::LootResult& loot,
-                   Bowfolk::Chests::ChestOpenSource) { presented.push_back(loot); });
+            [this](Bowfolk::ChestType, const Bowfolk::LootResult& loot, Bowfolk::ChestOpenSource) {
+                presented.push_back(loot);
+            });
         container.Bind<Bowfolk::LevelService>().FromInstance(levels);
         container.Bind<Bowfolk::Loader::ContentLoader>().FromInstance(contents);
         container.Bind<IslandsCollection>().FromInstance(islands);
         container.Bind<GameStagesSave>().FromInstance(stages);
         container.Bind<Thornvale::Wallet::IWallet>().FromInstance(wallet.wallet);
         container.Bind<Thornvale::Wallet::CurrencyFactory>().FromInstance(wallet.currencies);
-        container.Bind<Bowfolk::Chests::ChestOpeningCoordinator>().FromInstance(chests);
-        container.Bind<Bowfolk::Chests::ChestOpeningUIActor>().FromInstance(
-            std::make_shared<Bowfolk::Chests::ChestOpeningUIActor>(chests, nullptr));
+        container.Bind<Bowfolk::ChestOpeningCoordinator>().FromInstance(chests);
+        container.Bind<Bowfolk::ChestOpeningUIActor>().FromInstance(
+            std::make_shared<Bowfolk::ChestOpeningUIActor>(chests, nullptr));
         container.Bind<SwitchIslandsService>().FromInstance(std::make_shared<SwitchIslandsService>(
             levels, nullptr, contents, wallet.wallet, economy, balance, stages, progress, wallet.prefs));
     }
