@@ -16,6 +16,7 @@
 #include "collection/skins/skins_pop_up_actor.h"
 #include "economy/chests/chest_loot_provider.h"
 #include "economy/chests/chest_opening_coordinator.h"
+#include "economy/chests/island_reward_currency.h"
 #include "economy/contracts/currencies.h"
 #include "economy/free_rewards/free_rewards_bindings.h"
 #include "economy/reward_particles/reward_particles_bindings.h"
@@ -37,12 +38,12 @@
 #include "framework/services/music_controller.h"
 #include "framework/tools/debug/debug_options_router.h"
 #include "framework/ui/screen_registration.h"
-#include "meta/game_timers/hero_sale_timers.h"
 #include "meta/daily_rewards_bindings.h"
 #include "meta/flow/entry_popups_chain.h"
+#include "meta/flow/level_start/level_start_bindings.h"
+#include "meta/game_timers/hero_sale_timers.h"
 #include "meta/meta_registration.h"
 #include "meta/notifications/bowfolk/notifications_bindings.h"
-#include "meta/flow/level_start/level_start_bindings.h"
 #include "persistence/contracts/i_debug_switches.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
@@ -74,12 +75,7 @@ void BindChests(Engine::DiContainer& container) {
                 random, [levels] { return levels ? levels->CurrentSequenceInfo().pack : 0; },
                 [balance](const Thornvale::Wallet::ICurrencyType& currency, int32_t count) {
                     if (!balance) return static_cast<float>(count);
-                    using Kind = Thornvale::Bowfolk::RewardCurrencyKind;
-                    Thornvale::Bowfolk::RewardCurrency reward{Kind::Other, std::string(currency.Name())};
-                    if (dynamic_cast<const Thornvale::Wallet::Gold*>(&currency)) reward.kind = Kind::Gold;
-                    if (dynamic_cast<const Thornvale::Wallet::Gem*>(&currency)) reward.kind = Kind::Gem;
-                    if (dynamic_cast<const Thornvale::Wallet::GodToken*>(&currency))
-                        reward.kind = Kind::GodToken;
+                    Thornvale::Bowfolk::RewardCurrency reward = IslandRewardCurrency(currency);
                     return balance->ModifyIslandReward(&reward, count);
                 });
         })
@@ -97,7 +93,7 @@ void BindChests(Engine::DiContainer& container) {
 }  // namespace
 
 void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
-    using Bowfolk::Settings::GameTimersSettings;
+    using Settings::GameTimersSettings;
     using Thornvale::Core::FromResourceSettings;
     using Thornvale::Settings::BindSettingsInstance;
 
@@ -105,8 +101,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindHeroesSettingsTypes(container);
     Thornvale::Bowfolk::HeroCage::BindHeroCageTypes(container);
     FromResourceSettings(container.Bind<GameTimersSettings>(), SettingsPath);
-    BindSettingsInstance<Bowfolk::Settings::HeroesSettings>(container);
-    BindSettingsInstance<Bowfolk::Settings::ProjectilePoolSettings>(container);
+    BindSettingsInstance<Settings::HeroesSettings>(container);
+    BindSettingsInstance<Settings::ProjectilePoolSettings>(container);
 
     // The save components, in the order of the save file.
     Thornvale::Bowfolk::Save::BindGameSaveComponents(container);
@@ -143,8 +139,6 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindGodLevelRewardService(container);
     Gameplay::UI::BindGodCardFactory(container);
     BindStatueSpawnPointProvider(container);
-    // ChestOpeningCoordinator: comes with the economy
-    // ChestLootProvider: comes with the economy
     BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
     BindPlayerGameplayData(container);
     // TapHintPointerFactory: comes with the game screens
@@ -157,7 +151,6 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindGameTimersManager(container);
     BindHeroSaleTimers(container);
     BindHeroesUi(container);
-    // RewardService: comes with the economy
     BindLevelLoader(container);
     BindHeroManagerProvider(container);
     // Hero cage: HeroCageService, the HeroCageSettings settings instance and HeroCageSave.
@@ -186,6 +179,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // takes them over; until then wins pay no tickets.
     AdsAnalyticsInstaller().InstallBindings(container);
     container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
+    // The chests' loot provider and opening coordinator.
     BindChests(container);
     // Every rewarded action pays with Davizer first, else with an advertisement; its popup step
     // reaches the scene's screens through the game screens.

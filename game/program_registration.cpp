@@ -3,15 +3,7 @@
 #include "game/program_registration.h"
 
 #include "battle/battle_registration.h"
-#include "collection/gods/gods_bindings.h"
-#include "collection/hero_cage/hero_cage_bindings.h"
-#include "collection/heroes/hero_unit_registration.h"
-#include "collection/heroes/heroes_bindings.h"
-#include "collection/heroes/ui/heroes_ui_registration.h"
-#include "collection/player_stats/player_stats_bindings.h"
-#include "collection/skins/skins_components.h"
-#include "collection/skins/ui/skins_ui_registration.h"
-#include "collection/start_buffs/start_buffs_registration.h"
+#include "collection/collection_registration.h"
 #include "economy/economy_registration.h"
 #include "engine/scene/component_registry.h"
 #include "framework/boot/module_catalog.h"
@@ -22,42 +14,46 @@
 #include "game/bowfolk_loader_installer.h"
 #include "game/bowfolk_main_installer.h"
 #include "meta/meta_registration.h"
-#include "persistence/config_modules.h"
-#include "persistence/saves/saves_registration.h"
+#include "persistence/persistence_registration.h"
 #include "screens/screens_registration.h"
 #include "slingshot/slingshot_registration.h"
 
 namespace Bowfolk {
 
+namespace {
+
+// The composition root: the game's module.
+void RegisterGameModules(Thornvale::Core::ModuleCatalog& catalog) {
+    catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
+}
+
+// The game's three scene installers, by name.
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<BowfolkLoaderInstaller>();
+    registry.Register<BowfolkIslandsInstaller>();
+    registry.Register<BowfolkMainInstaller>();
+}
+
+}  // namespace
+
+// Each layer registers its own modules and components, the lowest layer first.
 void RegisterProgram(Engine::World& world) {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
     Thornvale::Core::ModuleCatalog& catalog = Thornvale::Core::ModuleCatalog::Of(world);
     RegisterFrameworkComponents(registry);
     RegisterFrameworkModules(catalog);
-    RegisterConfigModules(catalog);
-    RegisterSavesModules(catalog);
-    RegisterSaveComponents(registry);
+    RegisterPersistenceModules(catalog);
+    RegisterPersistenceComponents(registry);
     RegisterBattleComponents(registry);
     RegisterEconomyModules(catalog);
     RegisterEconomyComponents(registry);
-    RegisterGameScreenComponents(registry);
-    RegisterGodsComponents(registry);
-    RegisterHeroesUiComponents(registry);
-    Skins::RegisterSkinsUiComponents(registry);
-    Skins::RegisterSkinsComponents(registry);
-    StartBuffs::RegisterStartBuffsComponents(registry);
-    RegisterHeroesComponents(registry);
-    RegisterHeroUnitComponents(registry);
-    PlayerStats::RegisterPlayerStatsComponents(registry);
-    Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(registry);
+    RegisterScreensComponents(registry);
+    RegisterCollectionComponents(registry);
     RegisterMetaComponents(registry);
     RegisterMetaModules(catalog);
     RegisterSlingshotComponents(registry);
-    // The composition root: the game's module and its three scene installers.
-    catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
-    registry.Register<BowfolkLoaderInstaller>();
-    registry.Register<BowfolkIslandsInstaller>();
-    registry.Register<BowfolkMainInstaller>();
+    RegisterGameModules(catalog);
+    RegisterGameComponents(registry);
 }
 
 }  // namespace Bowfolk

@@ -11,7 +11,7 @@
 
 namespace Bowfolk {
 
-void RegisterGameScreenComponents(Engine::ComponentRegistry& registry) {
+void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     registry.Register<::UI::Screens::UIOfferPopup>();

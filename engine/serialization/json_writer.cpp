@@ -23,8 +23,8 @@ double ShortestDouble(float f) {
 }  // namespace
 
 JsonWriter::JsonWriter(JsonWriterOptions options)
-    : options_(std::move(options)), root_(std::make_unique<Json>(Json::object())) {
-    frames_.push_back({root_.get(), FrameKind::Object});
+    : FieldWriter(nullptr), options_(std::move(options)), root_(std::make_unique<Json>(Json::object())) {
+    Restart(root_.get());
 }
 
 JsonWriter::~JsonWriter() = default;
@@ -34,8 +34,8 @@ std::string JsonWriter::Dump(int indent) const {
 }
 
 Json& JsonWriter::Slot(std::string_view name) {
-    Frame& f = frames_.back();
-    if (f.kind == FrameKind::List) {
+    Frame& f = Top();
+    if (f.kind == WriterFrameKind::List) {
         f.node->push_back(nullptr);
         return f.node->back();
     }
@@ -46,10 +46,15 @@ void JsonWriter::Put(std::string_view name, Json value) {
     Slot(name) = std::move(value);
 }
 
-void JsonWriter::Push(std::string_view name, Json value, FrameKind kind) {
+void JsonWriter::PutNull(std::string_view name) {
+    Put(name, nullptr);
+}
+
+Json* JsonWriter::Open(std::string_view name, WriterFrameKind kind, const std::string* typeMarker) {
     Json& slot = Slot(name);
-    slot = std::move(value);
-    frames_.push_back({&slot, kind});
+    slot = kind == WriterFrameKind::List ? Json::array() : Json::object();
+    if (typeMarker) slot["$type"] = *typeMarker;
+    return &slot;
 }
 
 void JsonWriter::ReportProblem(std::string_view name, std::string_view problem) {
@@ -119,44 +124,6 @@ void JsonWriter::Reference(std::string_view name, const ReferenceSlot& slot) {
         return;
     }
     Put(name, *path);
-}
-
-FieldPresence JsonWriter::Peek(std::string_view) {
-    return FieldPresence::Present;
-}
-
-void JsonWriter::Null(std::string_view name) {
-    // A null member is left out of an object; lists and maps keep their null entries.
-    if (frames_.back().kind == FrameKind::Object) return;
-    Put(name, nullptr);
-}
-
-bool JsonWriter::BeginObject(std::string_view name, const ObjectInfo& info) {
-    Push(name, Json::object(), FrameKind::Object);
-    if (info.typeMarker && !info.typeMarker->empty()) (*frames_.back().node)["$type"] = *info.typeMarker;
-    return true;
-}
-
-void JsonWriter::EndObject() {
-    frames_.pop_back();
-}
-
-bool JsonWriter::BeginList(std::string_view name, size_t&) {
-    Push(name, Json::array(), FrameKind::List);
-    return true;
-}
-
-void JsonWriter::EndList() {
-    frames_.pop_back();
-}
-
-bool JsonWriter::BeginMap(std::string_view name, std::vector<std::string>&) {
-    Push(name, Json::object(), FrameKind::Map);
-    return true;
-}
-
-void JsonWriter::EndMap() {
-    frames_.pop_back();
 }
 
 std::string WriteJsonText(const std::function<void(FieldVisitor&)>& visit, int indent,

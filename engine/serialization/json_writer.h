@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/serialization/field_visitor.h"
+#include "engine/serialization/field_writer.h"
 #include "engine/serialization/json.h"
 
 namespace Engine {
@@ -21,7 +22,7 @@ struct JsonWriterOptions {
 };
 
 // Writes visited fields as a JSON object, members in visit order.
-class JsonWriter final : public FieldVisitor {
+class JsonWriter final : public FieldWriter<JsonWriter, Json*> {
 public:
     explicit JsonWriter(JsonWriterOptions options = {});
     ~JsonWriter() override;
@@ -30,7 +31,6 @@ public:
     // Text of the document (indent < 0: one line).
     std::string Dump(int indent = 2) const;
 
-    bool IsReading() const override { return false; }
     void Bool(std::string_view name, bool& value) override;
     void Int32(std::string_view name, int32_t& value, const ValueTag* tag) override;
     void Int64(std::string_view name, int64_t& value, const ValueTag* tag) override;
@@ -41,30 +41,20 @@ public:
     void String(std::string_view name, std::string& value, const ValueTag* tag) override;
     void Enum(std::string_view name, int64_t& value, const EnumNames& names) override;
     void Reference(std::string_view name, const ReferenceSlot& slot) override;
-    FieldPresence Peek(std::string_view name) override;
-    void Null(std::string_view name) override;
-    bool BeginObject(std::string_view name, const ObjectInfo& info) override;
-    void EndObject() override;
-    bool BeginList(std::string_view name, size_t& count) override;
-    void EndList() override;
-    bool BeginMap(std::string_view name, std::vector<std::string>& keys) override;
-    void EndMap() override;
     void ReportProblem(std::string_view name, std::string_view problem) override;
 
 private:
-    enum class FrameKind { Object, List, Map };
-    struct Frame {
-        Json* node;
-        FrameKind kind;
-    };
+    friend class FieldWriter<JsonWriter, Json*>;
+
     // Where the next value goes: a new member of an object or map, or the end of a list.
     Json& Slot(std::string_view name);
     void Put(std::string_view name, Json value);
-    void Push(std::string_view name, Json value, FrameKind kind);
+    Json* Open(std::string_view name, WriterFrameKind kind, const std::string* typeMarker);
+    void Close(Json*) {}
+    void PutNull(std::string_view name);
 
     JsonWriterOptions options_;
     std::unique_ptr<Json> root_;
-    std::vector<Frame> frames_;
 };
 
 // Writes a visited object as JSON text.

@@ -27,6 +27,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/game_session.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/replay_support.h"
 #include "tests/engine/io/temp_directory.h"
@@ -46,19 +47,6 @@ BootOptions AtBalloonLevel() {
                        .prefs = {{"G_CurrentLevel", kBalloonLevel}, {"G_LevelsPlayed", kBalloonLevel}}};
 }
 
-// The shipped replay without its screenshot steps, for runs that draw nothing.
-std::string WithoutScreenshots(const std::filesystem::path& dir) {
-    std::ifstream in(std::filesystem::path(BOWFOLK_SOURCE_DIR) / kReplay);
-    nlohmann::json script = nlohmann::json::parse(in);
-    auto& steps = script["steps"];
-    steps.erase(std::remove_if(steps.begin(), steps.end(),
-                               [](const nlohmann::json& s) { return s.value("step", "") == "screenshot"; }),
-                steps.end());
-    const std::filesystem::path copy = dir / "replay.json";
-    std::ofstream(copy) << script.dump(2);
-    return copy.string();
-}
-
 Bowfolk::Castle* EnemyCastle(BootedGame& game) {
     Bowfolk::AIController* enemy = game.enemy();
     Engine::GameObject* root = enemy ? enemy->Castle() : nullptr;
@@ -75,7 +63,7 @@ TEST(BalloonLevelEndToEnd, ShootingTheBalloonDropsThePlatformOntoTheKeepAndTheMo
     Engine::Testing::TempDirectory scratch;
     std::string error;
     std::optional<Engine::PlayScript> script =
-        Engine::PlayScript::Load(WithoutScreenshots(scratch.path()), error);
+        Engine::PlayScript::Load(AppTestSupport::WithoutScreenshots(kReplay, scratch.path()), error);
     ASSERT_TRUE(script.has_value()) << error;
     BootedGame game(AtBalloonLevel());
     ASSERT_TRUE(game.started());

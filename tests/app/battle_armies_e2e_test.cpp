@@ -28,6 +28,7 @@
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/replay_support.h"
 #include "tests/engine/io/temp_directory.h"
@@ -56,19 +57,6 @@ size_t CountLines(const Engine::LogCapture& log, const std::string& prefix) {
     const std::vector<std::string> lines = log.Lines(Engine::LogLevel::Info);
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-}
-
-// A copy of a shipped replay without its screenshot steps, for runs that draw nothing.
-std::string WithoutScreenshots(const std::string& relative, const std::filesystem::path& dir) {
-    std::ifstream in(std::filesystem::path(BOWFOLK_SOURCE_DIR) / relative);
-    nlohmann::json script = nlohmann::json::parse(in);
-    auto& steps = script["steps"];
-    steps.erase(std::remove_if(steps.begin(), steps.end(),
-                               [](const nlohmann::json& s) { return s.value("step", "") == "screenshot"; }),
-                steps.end());
-    const std::filesystem::path copy = dir / "replay.json";
-    std::ofstream(copy) << script.dump(2);
-    return copy.string();
 }
 
 TEST(BattleArmiesEndToEnd, TheMeadow5ReplayMarchesTheEnemyArmyFourStepsStormsTheCastleAndDrawsTheMelee) {
@@ -102,7 +90,8 @@ TEST(BattleArmiesEndToEnd, TheMeadow5ReplayMarchesTheEnemyArmyFourStepsStormsThe
 
 TEST(BattleArmiesEndToEnd, TheMeadow5ReplayPlaysTheSameBattleAgainWithTheSameSeed) {
     Engine::Testing::TempDirectory scratch;
-    const std::string script = WithoutScreenshots("tests/scripts/meadow5_army.json", scratch.path());
+    const std::string script =
+        AppTestSupport::WithoutScreenshots("tests/scripts/meadow5_army.json", scratch.path());
     Replay first;
     {
         BootedGame game(AtLevel(4));
@@ -121,7 +110,8 @@ TEST(BattleArmiesEndToEnd, TheMeadow5ReplayPlaysTheSameBattleAgainWithTheSameSee
     AppTestSupport::ExpectSameReplay(first, replayed);
 }
 
-TEST(BattleArmiesEndToEnd, OnMeadow7TheCastleComesUpWhenTheArmyHasFallenAndShootsNoLaterThanTheNextEnemyTurn) {
+TEST(BattleArmiesEndToEnd,
+     OnMeadow7TheCastleComesUpWhenTheArmyHasFallenAndShootsNoLaterThanTheNextEnemyTurn) {
     BootedGame game(AtLevel(6));
     const Replay replay = AppTestSupport::PlayReplay(game, "tests/scripts/meadow7_two_waves.json");
     ASSERT_TRUE(replay.passed) << replay.summary;

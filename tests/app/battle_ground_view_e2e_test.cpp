@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/fixture_run.h"
 #include "tests/app/replay_support.h"
 #include "tests/battle/scene/ground_view.h"
 #include "tests/engine/io/temp_directory.h"
@@ -29,19 +30,6 @@ using AppTestSupport::BootOptions;
 
 // The free daily reward, which the menu would offer from level 5 on, opens later for these players.
 constexpr const char* kNoFreeReward = R"({"FeaturesConfig": {"AdDailyRewardsUnlockAtLevel": 1000}})";
-
-// A copy of a shipped replay without its screenshot steps, for runs that draw nothing.
-std::string WithoutScreenshots(const std::string& relative, const std::filesystem::path& dir) {
-    std::ifstream in(std::filesystem::path(BOWFOLK_SOURCE_DIR) / relative);
-    nlohmann::json script = nlohmann::json::parse(in);
-    nlohmann::json& steps = script.is_array() ? script : script["steps"];
-    steps.erase(std::remove_if(steps.begin(), steps.end(),
-                               [](const nlohmann::json& s) { return s.value("step", "") == "screenshot"; }),
-                steps.end());
-    const std::filesystem::path copy = dir / "replay.json";
-    std::ofstream(copy) << script.dump(2);
-    return copy.string();
-}
 
 struct SkyWatch {
     int frames = 0;     // frames with the battlefield in view
@@ -68,7 +56,8 @@ TEST(BattleGroundViewEndToEnd, EveryFrameOfTheFarthestLookingReplaysShowsGroundU
         BootedGame game(options);
         ASSERT_TRUE(game.started()) << c.script << "\n" << game.Summary();
         std::string error;
-        auto script = Engine::PlayScript::Load(WithoutScreenshots(c.script, scratch.path()), error);
+        auto script =
+            Engine::PlayScript::Load(AppTestSupport::WithoutScreenshots(c.script, scratch.path()), error);
         ASSERT_TRUE(script.has_value()) << c.script << ": " << error;
         Engine::ScriptedPlay play(game.world(), std::move(*script));
         Engine::Connection watch = game.session().projectCreated().Subscribe(

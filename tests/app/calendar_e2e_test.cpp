@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -19,31 +20,24 @@
 namespace {
 
 using AppTestSupport::GameRun;
-using AppTestSupport::PlayIn;
-using AppTestSupport::ReadJson;
-
-const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 TEST(CalendarEndToEnd, TheFirstMenuVisitMeetsTheChainsPopupsInOrderAndClosingTheCalendarTakesDayOne) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("calendar", data.path());
-    const std::filesystem::path script = kSource / "tests/scripts/calendar.json";
+    const AppTestSupport::FixtureRun game("calendar");
+    const std::string script = "tests/scripts/calendar.json";
     // Started from the data directory, so the script's picture lands there.
-    const GameRun run = PlayIn(data.path(), "--script '" + script.string() + "'", data.path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
+    const AppTestSupport::ScriptRun run = game.Play(script, "", game.data());
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
-    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(data.path() / "calendar.png"));
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(game.data() / "calendar.png"));
     // Day 1 of the second land: 100 gold times two.
-    EXPECT_EQ(AppTestSupport::PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), 300 + 200);
-    std::ifstream haptics(data.path() / "trace/haptics.jsonl");
+    EXPECT_EQ(game.Pref("G_PlayerMoney"), 300 + 200);
+    std::ifstream haptics(game.data() / "trace/haptics.jsonl");
     const std::string vibrations((std::istreambuf_iterator<char>(haptics)), std::istreambuf_iterator<char>());
     EXPECT_NE(vibrations.find("\"call\":\"Vibrate\""), std::string::npos) << vibrations;
 
-    std::filesystem::remove(data.path() / "savefile.loaded.json");
-    const GameRun next = PlayIn(data.path(), "--frames 60", std::filesystem::temp_directory_path());
+    const AppTestSupport::GameRun next = game.NextStart();
     ASSERT_EQ(next.status, 0) << next.output;
-    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    const nlohmann::json loaded = game.LoadedSave();
     ASSERT_TRUE(loaded.is_object() && loaded.contains("DailyRewardsSave")) << next.output;
     EXPECT_EQ(loaded["DailyRewardsSave"]["ClaimedRewards"], nlohmann::json::array({0}));
     EXPECT_EQ(loaded["DailyRewardsSave"]["CurrentDay"], 1);

@@ -22,6 +22,7 @@
 #include "meta/force_update/flow/show_force_update_reward_command.h"
 #include "meta/force_update/force_update_save.h"
 #include "meta/force_update/view/force_update_reward_window.h"
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -91,40 +92,40 @@ std::vector<std::string> TraceLines(const std::filesystem::path& file) {
 }
 
 TEST(ForceUpdateStart, FromTheSecondStartTheOutdatedAppPromptsAndLaterLetsStartUpFinish) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("force_update", data.path());
-    const std::filesystem::path source = BOWFOLK_SOURCE_DIR;
-    const std::filesystem::path script = source / "tests/scripts/force_update.json";
+    const AppTestSupport::FixtureRun game("force_update");
+    const std::string script = "tests/scripts/force_update.json";
 
     // The first start only records the launch; start-up runs through to the first battle.
-    const AppTestSupport::GameRun first = AppTestSupport::PlayIn(data.path(), "--frames 600");
+    const AppTestSupport::GameRun first = AppTestSupport::PlayIn(game.data(), "--frames 600");
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_FALSE(first.Has("[InitializeForceUpdateCommand] Showing")) << first.output;
 
-    const AppTestSupport::GameRun second = AppTestSupport::PlayIn(data.path(), "--script '" + script.string() + "'");
-    ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_TRUE(second.HasLine(AppTestSupport::AllStepsPassed(script))) << second.output;
+    const AppTestSupport::ScriptRun second = game.Play(script, "", BOWFOLK_SOURCE_DIR);
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(second));
     EXPECT_TRUE(second.Has("[InitializeForceUpdateCommand] Showing the update prompt for version 99.0"));
     // A headless run has no desktop to open the store page on: the request is only traced.
-    EXPECT_EQ(TraceLines(data.path() / "trace/url_opener.jsonl"),
-              std::vector<std::string>{
-                  R"({"call":"OpenURL","url":"https://play.google.com/store/apps/details?id=com.thornvale.bowfolk","result":"no display"})"});
+    EXPECT_EQ(
+        TraceLines(game.data() / "trace/url_opener.jsonl"),
+        std::vector<std::string>{
+            R"({"call":"OpenURL","url":"https://play.google.com/store/apps/details?id=com.thornvale.bowfolk","result":"no display"})"});
 
     // The prompt is on record: the version asked for, and no second prompt within the interval.
-    const AppTestSupport::GameRun third = AppTestSupport::PlayIn(data.path(), "--frames 120");
+    const AppTestSupport::GameRun third = AppTestSupport::PlayIn(game.data(), "--frames 120");
     ASSERT_EQ(third.status, 0) << third.output;
-    const nlohmann::json loaded = AppTestSupport::ReadJson(data.path() / "savefile.loaded.json");
+    const nlohmann::json loaded = game.LoadedSave();
     ASSERT_TRUE(loaded.is_object() && loaded.contains("ForceUpdateSaveData")) << third.output;
     EXPECT_EQ(loaded["ForceUpdateSaveData"].value("PendingTargetVersion", ""), "99.0");
     EXPECT_GT(loaded["ForceUpdateSaveData"].value("LastPromptShownTimeTicks", int64_t{0}), 0);
-    EXPECT_EQ(TraceLines(data.path() / "trace/url_opener.jsonl").size(), 1u);
+    EXPECT_EQ(TraceLines(game.data() / "trace/url_opener.jsonl").size(), 1u);
 }
 
 TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
-    BootedGame game(AppTestSupport::BootOptions{.seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 4}, {"G_LevelsPlayed", 4}}});
+    BootedGame game(AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 4}, {"G_LevelsPlayed", 4}}});
     ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400)) << game.Summary();
+    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400))
+        << game.Summary();
     game.RunFor(0.6);
     game.CloseMenuPopups();
 
@@ -147,7 +148,8 @@ TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
     EXPECT_EQ(ui.ReadText("Popup_ForceUpdateReward/Panel/Reward2/Amount"), "20");
     EXPECT_TRUE(ui.Click("Popup_ForceUpdateReward/Panel/ClaimButton"));
     ui.Click("Popup_ForceUpdateReward/Panel/ClaimButton");  // during the close: pays nothing more
-    ASSERT_TRUE(game.RunUntil([&] { return step.IsCompleted(); }, 300)) << "the chain goes on once it has closed";
+    ASSERT_TRUE(game.RunUntil([&] { return step.IsCompleted(); }, 300))
+        << "the chain goes on once it has closed";
     EXPECT_FALSE(ui.Exists("Popup_ForceUpdateReward"));
     EXPECT_EQ(wallet->GetAmountOf<Thornvale::Wallet::Gold>().Value(), gold + 500);
     EXPECT_EQ(wallet->GetAmountOf<Thornvale::Wallet::Gem>().Value(), gems + 20);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -16,35 +17,24 @@
 namespace {
 
 using AppTestSupport::GameRun;
-using AppTestSupport::PlayIn;
-using AppTestSupport::PrefInt;
-using AppTestSupport::ReadJson;
-
-const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 TEST(IslandsEndToEnd, ANewLandIsSeizedItsChestPaidAndTheAttackLeavesForTheBattle) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("new_land", data.path());
-    const int goldBefore = PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney");
-
-    const std::filesystem::path script = kSource / "tests/scripts/new_land.json";
-    const std::filesystem::path picture = data.path() / "map.png";
-    const GameRun run =
-        PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
-               std::filesystem::temp_directory_path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
+    const AppTestSupport::FixtureRun game("new_land");
+    const int goldBefore = game.Pref("G_PlayerMoney");
+    const std::filesystem::path picture = game.data() / "map.png";
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/new_land.json", "map.png");
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_TRUE(run.Has("Scene loaded successfully: Locations")) << run.output;
     EXPECT_TRUE(run.Has("Scene loaded successfully: Main")) << run.output;
 
     // The island chest's gold (100 to 200, scaled by the land) is in the preferences.
-    EXPECT_GT(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), goldBefore);
+    EXPECT_GT(game.Pref("G_PlayerMoney"), goldBefore);
 
-    std::filesystem::remove(data.path() / "savefile.loaded.json");
-    const GameRun next = PlayIn(data.path(), "--frames 60", std::filesystem::temp_directory_path());
+    const AppTestSupport::GameRun next = game.NextStart();
     ASSERT_EQ(next.status, 0) << next.output;
-    EXPECT_FALSE(next.Has("Scene loaded successfully: Locations")) << "the land was claimed: straight to battle";
-    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    EXPECT_FALSE(next.Has("Scene loaded successfully: Locations"))
+        << "the land was claimed: straight to battle";
+    const nlohmann::json loaded = game.LoadedSave();
     ASSERT_TRUE(loaded.is_object()) << next.output;
     const std::string dump = loaded.dump(1);
     const auto find = [&](const char* key) -> nlohmann::json {
@@ -62,12 +52,9 @@ TEST(IslandsEndToEnd, ANewLandIsSeizedItsChestPaidAndTheAttackLeavesForTheBattle
 }
 
 TEST(IslandsEndToEnd, TheMenusMapButtonOpensTheMapToDragBackAndExit) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("drag_map", data.path());
-    const std::filesystem::path script = kSource / "tests/scripts/drag_map.json";
-    const GameRun run = PlayIn(data.path(), "--script '" + script.string() + "'", std::filesystem::temp_directory_path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
+    const AppTestSupport::FixtureRun game("drag_map");
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/drag_map.json", "");
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_TRUE(run.Has("Scene loaded successfully: Locations")) << run.output;
     EXPECT_TRUE(run.Has("'Emberpeak' of land 4 was not preloaded")) << run.output;
     EXPECT_TRUE(run.Has("[IslandsTraveler] Stepped back to the lands 1 to 3")) << run.output;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -15,21 +16,14 @@
 namespace {
 
 using AppTestSupport::GameRun;
-using AppTestSupport::PlayIn;
-using AppTestSupport::ReadJson;
-
-const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 TEST(LevelStartEndToEnd, AfterTheStartAnimationTheBuffsComeWithTheirTutorialAndTheLessonIsStored) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("level_start", data.path());
-    const std::filesystem::path script = kSource / "tests/scripts/level_start.json";
-    const GameRun run = PlayIn(data.path(), "--script '" + script.string() + "'", data.path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine(AppTestSupport::AllStepsPassed(script))) << run.output;
+    const AppTestSupport::FixtureRun game("level_start");
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/level_start.json", "", game.data());
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
 
-    const nlohmann::json prefs = ReadJson(data.path() / "prefs.json");
+    const nlohmann::json prefs = game.Prefs();
     ASSERT_TRUE(prefs.contains("entries")) << prefs.dump(1);
     ASSERT_TRUE(prefs["entries"].contains("local:StartBuffsTutorialShown")) << prefs.dump(1);
     EXPECT_EQ(prefs["entries"]["local:StartBuffsTutorialShown"].value("value", ""), "True");

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -18,11 +19,6 @@
 namespace {
 
 using AppTestSupport::GameRun;
-using AppTestSupport::PlayIn;
-using AppTestSupport::PrefInt;
-using AppTestSupport::ReadJson;
-
-const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 // The rewarded ads of one placement that the stand-in mediation traced as shown and as watched.
 struct TracedAds {
@@ -60,32 +56,23 @@ int ErrorLines(const std::string& output) {
 }
 
 TEST(SkinsEndToEnd, TheReplayBuysAGoldColourAndAnAdsArmamentAndTheNextStartWearsBoth) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("skins", data.path());
-    ASSERT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), 600);
-
-    const std::filesystem::path script = kSource / "tests/scripts/skins.json";
-    const std::filesystem::path picture = data.path() / "skins.png";
+    const AppTestSupport::FixtureRun game("skins");
+    ASSERT_EQ(game.Pref("G_PlayerMoney"), 600);
+    const std::filesystem::path picture = game.data() / "skins.png";
     // Started away from the source tree, so nothing the game writes lands there.
-    const GameRun run =
-        PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
-               std::filesystem::temp_directory_path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(
-        run.HasLine(AppTestSupport::AllStepsPassed(script)))
-        << run.output;
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/skins.json", "skins.png");
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_EQ(ErrorLines(run.output), 0) << run.output;
 
     // 400 gold for the green colour; the armament costs no gold.
-    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), 200);
-    const TracedAds ads = RewardedAds(data.path() / "trace/ads.jsonl", "skins_shop");
+    EXPECT_EQ(game.Pref("G_PlayerMoney"), 200);
+    const TracedAds ads = RewardedAds(game.data() / "trace/ads.jsonl", "skins_shop");
     EXPECT_EQ(ads.shown, 2);
     EXPECT_EQ(ads.watched, 2);
 
-    std::filesystem::remove(data.path() / "savefile.loaded.json");
-    const GameRun next = PlayIn(data.path(), "--frames 60", std::filesystem::temp_directory_path());
+    const AppTestSupport::GameRun next = game.NextStart();
     ASSERT_EQ(next.status, 0) << next.output;
-    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    const nlohmann::json loaded = game.LoadedSave();
     ASSERT_TRUE(loaded.is_object() && loaded.contains("Skins")) << next.output;
     const nlohmann::json& skins = loaded["Skins"];
     for (const char* id : {"GreenSkin", "RomanSpearman"}) {
@@ -97,7 +84,7 @@ TEST(SkinsEndToEnd, TheReplayBuysAGoldColourAndAnAdsArmamentAndTheNextStartWears
     EXPECT_EQ(SkinRecord(skins, "RomanSpearman").value("AdsWatchCount", -1), 2);
     EXPECT_EQ(skins.value("ActiveColorSkinID", ""), "GreenSkin") << skins.dump(1);
     EXPECT_EQ(skins.value("ActiveArmamentSkinID", ""), "RomanSpearman") << skins.dump(1);
-    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerMoney"), 200) << "no second payment";
+    EXPECT_EQ(game.Pref("G_PlayerMoney"), 200) << "no second payment";
 
     if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(picture)) << run.output;

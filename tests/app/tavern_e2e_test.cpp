@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -17,11 +18,7 @@
 namespace {
 
 using AppTestSupport::GameRun;
-using AppTestSupport::PlayIn;
 using AppTestSupport::PrefInt;
-using AppTestSupport::ReadJson;
-
-const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 // The saved record of a hero, whether the document keeps the records by key or as a list.
 nlohmann::json HeroRecord(const nlohmann::json& loaded, const std::string& key) {
@@ -47,31 +44,22 @@ int UnexpectedErrors(const std::string& output) {
 }
 
 TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoadsHimAtLevelTwo) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("heroes", data.path());
-    const nlohmann::json before = ReadJson(data.path() / "prefs.json");
+    const AppTestSupport::FixtureRun game("heroes");
+    const nlohmann::json before = game.Prefs();
     ASSERT_FALSE(before.is_discarded());
     ASSERT_EQ(PrefInt(before, "G_PlayerGems"), 1000);
-
-    const std::filesystem::path script = kSource / "tests/scripts/tavern.json";
-    const std::filesystem::path picture = data.path() / "tavern.png";
+    const std::filesystem::path picture = game.data() / "tavern.png";
     // Started away from the source tree, so nothing the game writes lands there.
-    const GameRun run =
-        PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
-               std::filesystem::temp_directory_path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(
-        run.HasLine(AppTestSupport::AllStepsPassed(script)))
-        << run.output;
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/tavern.json", "tavern.png");
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_EQ(UnexpectedErrors(run.output), 0) << run.output;
 
     // 300 gems for Merlin, 85 for his first upgrade.
-    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerGems"), 615);
+    EXPECT_EQ(game.Pref("G_PlayerGems"), 615);
 
-    std::filesystem::remove(data.path() / "savefile.loaded.json");
-    const GameRun next = PlayIn(data.path(), "--frames 60", std::filesystem::temp_directory_path());
+    const AppTestSupport::GameRun next = game.NextStart();
     ASSERT_EQ(next.status, 0) << next.output;
-    const nlohmann::json loaded = ReadJson(data.path() / "savefile.loaded.json");
+    const nlohmann::json loaded = game.LoadedSave();
     ASSERT_TRUE(loaded.is_object()) << next.output;
     const nlohmann::json merlin = HeroRecord(loaded, "merlin");
     ASSERT_TRUE(merlin.is_object()) << loaded.dump(1);
@@ -80,7 +68,7 @@ TEST(TavernEndToEnd, TheReplayRecruitsEquipsAndUpgradesMerlinAndTheNextStartLoad
     EXPECT_EQ(merlin.value("EquipIndex", -2), 0) << merlin.dump(1);
     EXPECT_EQ(merlin.value("BoughtLevel", -2), 15) << merlin.dump(1);
     EXPECT_EQ(loaded["Heroes"].value("HeroBuyingSource", -1), 1);
-    EXPECT_EQ(PrefInt(ReadJson(data.path() / "prefs.json"), "G_PlayerGems"), 615) << "no second payment";
+    EXPECT_EQ(game.Pref("G_PlayerGems"), 615) << "no second payment";
 
     if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(picture)) << run.output;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/render/pixel_image.h"
+#include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
 #include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -18,10 +19,6 @@
 namespace {
 
 using AppTestSupport::GameRun;
-using AppTestSupport::PlayIn;
-using AppTestSupport::ReadJson;
-
-const std::filesystem::path kSource = BOWFOLK_SOURCE_DIR;
 
 int ErrorLines(const std::string& output) {
     std::istringstream lines(output);
@@ -44,18 +41,10 @@ int InfernoPixels(const Engine::PixelImage& picture) {
 }
 
 TEST(TrailPreviewEndToEnd, ThePickedTrailSkinIsDrawnOnTheArrowOverThePedestal) {
-    Engine::Testing::TempDirectory data;
-    AppTestSupport::CopyFixture("skins", data.path());
-
-    const std::filesystem::path script = kSource / "tests/scripts/trail_preview.json";
-    const std::filesystem::path picture = data.path() / "trail_preview.png";
-    const GameRun run =
-        PlayIn(data.path(), "--script '" + script.string() + "' --screenshot '" + picture.string() + "'",
-               std::filesystem::temp_directory_path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(
-        run.HasLine(AppTestSupport::AllStepsPassed(script)))
-        << run.output;
+    const AppTestSupport::FixtureRun game("skins");
+    const std::filesystem::path picture = game.data() / "trail_preview.png";
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/trail_preview.json", "trail_preview.png");
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_EQ(ErrorLines(run.output), 0) << run.output;
 
     if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";

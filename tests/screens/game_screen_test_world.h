@@ -18,7 +18,7 @@ struct GameScreenWorld : ScreenTest::ScreenWorld {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterEconomyComponents(registry);
-        Bowfolk::RegisterGameScreenComponents(registry);
+        Bowfolk::RegisterScreensComponents(registry);
         const std::filesystem::path source = TestSupport::DataSource();
         std::filesystem::create_directories(assets.path() / "Settings");
         std::filesystem::copy(source / "Settings" / "Wallet", assets.path() / "Settings" / "Wallet",

@@ -1,14 +1,12 @@
 #include "battle/units/projectiles/arrow.h"
 
-#include <optional>
-
-#include "battle/units/projectiles/flight_step.h"
-
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "battle/units/i_damagable.h"
 #include "battle/units/projectiles/arrow_settings.h"
+#include "battle/units/projectiles/flight_step.h"
 #include "battle/units/projectiles/projectile_path.h"
 #include "battle/units/ragdoll_contoller.h"
 #include "battle/units/unit.h"
@@ -26,48 +24,12 @@
 #include "engine/routines/routine_waits.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/services/sound_manager.h"
-#include "framework/services/taptic_manager.h"
 
 namespace Bowfolk {
 
-void Arrow::Visit(Engine::FieldVisitor& v) {
-    Projectile::Visit(v);
-    v.Field("meshRenderer", meshRenderer_);
-}
-
 void Arrow::Awake() {
-    FindParts();
-    targetPosition_ = transform().position();
+    ThrownProjectile::Awake();
     if (transform().childCount() > 0) childOriginalLocalPosition_ = transform().GetChild(0)->localPosition();
-}
-
-void Arrow::FindParts() {
-    partsFound_ = true;
-    trail_ = ProjectileTrails::FindOrCreateInChildren(gameObject());
-    trailComponent_ = dynamic_cast<Engine::Component*>(trail_);
-    if (!meshRenderer_) meshRenderer_ = gameObject().GetComponentInChildren<Engine::MeshRenderer>(true);
-    EnsureInteractions();
-}
-
-void Arrow::EnsureInteractions() const {
-    if (interactionsFor_ == &settings()) return;
-    interactionsFor_ = &settings();
-    interactionsDict_.clear();
-    interactionMaterials_.clear();
-    // The settings keep the first rule of each material.
-    for (const ArrowInteractionSetting& rule : settings().interactions) {
-        if (!rule.material || interactionsDict_.count(rule.material.get())) continue;
-        interactionsDict_.emplace(rule.material.get(), rule.arrowInteractions);
-        interactionMaterials_.push_back(rule.material);
-    }
-}
-
-IProjectileTrail* Arrow::trail() const {
-    return trailComponent_ ? trail_ : nullptr;
-}
-
-float Arrow::ArrowLenght() const {
-    return settings().arrowLength;
 }
 
 Unit* Arrow::GuaranteedTarget() const {
@@ -82,37 +44,20 @@ RagdollContoller* Arrow::attachedRagdoll() const {
     return stuck_.ragdoll();
 }
 
-ArrowInteractions Arrow::InteractionFor(const Engine::PhysicsMaterial* material) const {
-    if (!material) return ArrowInteractions::Pierce;
-    EnsureInteractions();
-    auto it = interactionsDict_.find(material);
-    return it == interactionsDict_.end() ? ArrowInteractions::Pierce : it->second;
-}
-
-void Arrow::SetTeam(int32_t team) {
-    team_ = team;
-    if (!partsFound_) FindParts();
-    Flight::ApplyTeamMaterial(meshRenderer_.Get(), settings(), team);
-}
-
 void Arrow::SetDoubledMaterial() {
-    if (!partsFound_) FindParts();
+    EnsureParts();
     if (Engine::MeshRenderer* mesh = meshRenderer_.Get())
         if (settings().playerDoubledMaterial) mesh->SetSharedMaterial(settings().playerDoubledMaterial);
 }
 
-void Arrow::OnGetFromPool(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
-    Projectile::OnGetFromPool(position, rotation);
+void Arrow::OnReissued() {
     guaranteedTarget_ = nullptr;
-    targetPosition_ = position;
-    pathTime_ = 0.0f;
     // Identity rather than all-zero components: an unset wiggle must never collapse a rotation.
     wiggleRotation_ = Engine::Quaternion::identity();
     if (Engine::MeshRenderer* mesh = meshRenderer_.Get()) {
         mesh->SetEnabled(true);
         mesh->gameObject().SetActive(true);
     }
-    if (IProjectileTrail* t = trail()) t->ResetHidden();
 }
 
 void Arrow::DropAttachment() {
@@ -140,39 +85,28 @@ bool Arrow::OnReturnToPool() {
 }
 
 void Arrow::MoveThroughPath(const ProjectilePath& path, float dt, float flightTime) {
-    if (!partsFound_) FindParts();
+    EnsureParts();
     IProjectileTrail* t = trail();
     if (t && !t->IsVisible()) t->EnsureVisible();
-    const float length = settings().arrowLength;
-    const std::optional<Flight::Step> frame =
-        Flight::Advance(path, pathTime_, targetPosition_, dt, kMaxStepSpeed);
-    if (!frame) return;
-    const Engine::Vector3& prev = frame->from;
-    const Engine::Vector3& step = frame->move;
-    targetPosition_ = frame->to;
-    Flight::Place(transform(), *frame, Flight::AlongMove);
-    if (t) t->UpdateFlightProgress(pathTime_, flightTime);
+    const std::optional<Flight::Step> frame = Fly(path, dt, flightTime, Flight::AlongMove);
+    if (!frame || frame->direction == Engine::Vector3::zero()) return;
 
-    const Engine::Vector3 d = frame->direction;
-    if (d == Engine::Vector3::zero()) return;
-    const Engine::Vector3 origin = frame->RayOrigin(length);
-    const float reach = frame->RayReach(length);
-
-    Engine::RaycastHit hit;
     if (Unit* guaranteed = guaranteedTarget_.Get(); guaranteed && guaranteed->capsule()) {
         // A guaranteed shot passes through everything but its unit.
-        if (guaranteed->capsule()->Raycast(origin, d, hit, reach)) OnStrike(hit, prev, step);
+        const float length = settings().arrowLength;
+        Engine::RaycastHit hit;
+        if (guaranteed->capsule()->Raycast(frame->RayOrigin(length), frame->direction, hit,
+                                           frame->RayReach(length)))
+            OnStrike(hit, frame->from, frame->move);
         return;
     }
-    auto& physics = world().GetOrCreateSystem<Engine::PhysicsWorld>();
-    const int count = physics.RaycastNonAlloc(origin, d, std::span<Engine::RaycastHit>(targetsHits_), reach,
-                                              settings().hitMask);
-    if (count <= 0) return;
-    int nearest = 0;
-    for (int i = 1; i < count; ++i)
-        if (targetsHits_[i].distance < targetsHits_[nearest].distance) nearest = i;
-    hit = targetsHits_[nearest];
-    OnStrike(hit, prev, step);
+    const std::span<const Engine::RaycastHit> hits = LookAhead(*frame);
+    if (hits.empty()) return;
+    size_t nearest = 0;
+    for (size_t i = 1; i < hits.size(); ++i)
+        if (hits[i].distance < hits[nearest].distance) nearest = i;
+    const Engine::RaycastHit hit = hits[nearest];
+    OnStrike(hit, frame->from, frame->move);
 }
 
 void Arrow::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev,
@@ -188,21 +122,9 @@ void Arrow::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev,
     Engine::GameObject& struck = collider->gameObject();
     const int layer = struck.layer();
 
-    // Handlers of one part may deactivate another (a frozen unit vanishes): hold them weakly.
-    std::vector<std::pair<IDamagable*, Engine::Ref<Engine::Component>>> parts;
-    for (IDamagable* part : struck.GetComponentsInChildren<IDamagable>(false))
-        parts.emplace_back(part, Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(part)));
-    const Engine::Ref<Engine::Collider> struckCollider(collider);
-    for (auto& [part, ref] : parts) {
-        if (!ref) continue;
-        DamageInfo info;
-        info.damage = Damage();
-        info.transform = strike.transform;
-        info.force = transform().forward() * s.hitForce;
-        info.point = hit.point;
-        info.team = Team();
-        part->Damage(info);
-        if (!struckCollider) break;
+    DamageInfo info = StrikeDamage(hit, strike.transform);
+    info.team = Team();
+    const bool colliderStays = HurtParts(*collider, info, [&] {
         struckUnit = struck.GetComponentInParent<Unit>(true);
         if (struckUnit) {
             Flight::PlaySoundAt(world(), s.hitUnitSFX, transform().position());
@@ -210,27 +132,17 @@ void Arrow::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev,
         }
         if (RagdollContoller* ragdoll = struck.GetComponentInParent<RagdollContoller>(true))
             ragdoll->EnableColliders(true);
-    }
+    });
 
     const ArrowInteractions interaction =
-        struckCollider ? InteractionFor(collider->sharedMaterial().get()) : ArrowInteractions::Pierce;
+        colliderStays ? InteractionFor(collider->sharedMaterial().get()) : ArrowInteractions::Pierce;
     switch (interaction) {
         case ArrowInteractions::Pierce:
             Pierce(strike, cone, false);
             break;
-        case ArrowInteractions::Bounce: {
-            auto* body = gameObject().GetComponent<Engine::Rigidbody>();
-            if (!body) body = gameObject().AddComponent<Engine::Rigidbody>();
-            body->SetMaxAngularVelocity(360.0f);
-            const Engine::Vector3 d = Flight::UnitOrZero(step);
-            Engine::Vector3 torque =
-                transform().InverseTransformDirection(Engine::Vector3::Cross(d, hit.normal)) *
-                world().random().Range(-s.torqueRange, s.torqueRange);
-            torque.z = 0.0f;
-            body->AddRelativeTorque(torque, Engine::ForceMode::VelocityChange);
-            body->AddForce(hit.normal * -5.0f, Engine::ForceMode::VelocityChange);
+        case ArrowInteractions::Bounce:
+            TumbleOff(step, hit);
             break;
-        }
         case ArrowInteractions::PierceAndAttach:
             Pierce(strike, cone, true);
             break;
@@ -241,12 +153,9 @@ void Arrow::OnStrike(const Engine::RaycastHit& hit, const Engine::Vector3& prev,
             break;
     }
 
-    if (IProjectileTrail* t = trail()) t->Hide();
-    // Arrows shatter on frozen units.
+    // Arrows shatter on frozen units (the end of the frame takes them, after the strike is reported).
     if (struckUnit && struckUnit->FreezeMoves() >= 1) Engine::Destroy(&gameObject());
-    if (auto* taptic = Thornvale::Taptic::TapticManager::Instance(world()))
-        taptic->Play(struckUnit ? s.hitUnitTaptics : s.hitTaptics);
-    SendHitEvent({hit.point, struckUnit, layer});
+    EndStrike(hit, struckUnit, layer);
 }
 
 void Arrow::Pierce(const Strike& strike, float cone, bool stick) {
@@ -320,18 +229,8 @@ void Arrow::LateUpdate() {
 }
 
 void Arrow::Follow() {
-    switch (stuck_.Place(transform(), wiggleRotation_)) {
-        case StuckAttachment::Follow::HolderGone:
-            // What it stuck in is gone.
-            Engine::Destroy(&gameObject());
-            return;
-        case StuckAttachment::Follow::HolderHidden:
-            gameObject().SetActive(false);
-            return;
-        case StuckAttachment::Follow::Loose:
-        case StuckAttachment::Follow::Held:
-            return;
-    }
+    // What it stuck in may be gone (the arrow goes too) or hidden.
+    AfterFollowing(stuck_.Place(transform(), wiggleRotation_));
 }
 
 Engine::Routine Arrow::WiggleRoutine(float cone) {

@@ -36,7 +36,7 @@ struct OfferPopupRig {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterScreenComponents(registry);
         Bowfolk::RegisterEconomyComponents(registry);
-        Bowfolk::RegisterGameScreenComponents(registry);
+        Bowfolk::RegisterScreensComponents(registry);
         rig.Add<NoAdsItem>("no_ads", {Price(rig.gemsCurrency, 200)})->displayName = "No ads";
         rig.Add<StarterPackRegularNoAdsItem>("starter_regular_noads", {Price(rig.gemsCurrency, 150)})
             ->displayName = "Starter pack";
