@@ -12,7 +12,7 @@
 #include "framework/commands/provider.h"
 #include "framework/game/game_signals.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 namespace {
 
@@ -168,4 +168,4 @@ void BattleTrace::Write(const Line& line) {
     }
 }
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

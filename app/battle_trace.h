@@ -19,7 +19,7 @@ namespace Bowfolk {
 class Level;
 }
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 // Appends every battle signal of a run (turns, the level's signals, shots, drags, kills, the
 // booster chest, explosions) as one JSON line, with the frame and the game time, to
@@ -61,4 +61,4 @@ private:
     int64_t outcomeFrame_ = 0;
 };
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

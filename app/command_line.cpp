@@ -8,7 +8,7 @@
 #include "engine/datetime/time_zone.h"
 #include "engine/random/random.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 namespace {
 
@@ -83,4 +83,4 @@ void AddOptions(CLI::App& cli, CommandLine& cmd) {
         ->check(CLI::Range(kMinZoneMinutes, kMaxZoneMinutes));
 }
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

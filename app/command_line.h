@@ -6,7 +6,7 @@ namespace CLI {
 class App;
 }
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 // What the bowfolk executable was told on its command line.
 struct CommandLine {
@@ -29,4 +29,4 @@ struct CommandLine {
 // The executable's options, their help texts and checks, read into `cmd` when `cli` parses.
 void AddOptions(CLI::App& cli, CommandLine& cmd);
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

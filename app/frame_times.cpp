@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 FrameTimes::FrameTimes(Engine::World& world, const std::filesystem::path& file)
     : world_(&world), last_(std::chrono::steady_clock::now()) {
@@ -33,4 +33,4 @@ void FrameTimes::EndOfFrame() {
                  world_->activeScene().name().c_str());
 }
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 // The frame-time trace of --frame-times: one JSON line per frame with its number, the game time at
 // its end, the wall time it took from the end of the frame before (everything the frame did,
@@ -32,4 +32,4 @@ private:
     Engine::Connection hook_;
 };
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Bowfolk::App::CommandLine;
+using Bowfolk::CommandLine;
 
 // A start-up that has not completed after a minute of frames is stuck, and so is one that has
 // not landed anywhere a minute after it completed.
@@ -42,7 +42,7 @@ struct LoadedScript {
 LoadedScript LoadScript(const std::string& path, const std::unique_ptr<Bowfolk::GameSession>& session) {
     LoadedScript loaded;
     if (path.empty()) return loaded;
-    const Engine::CustomStepKinds steps{{"showScreen", Bowfolk::App::ShowScreenStep([&session] {
+    const Engine::CustomStepKinds steps{{"showScreen", Bowfolk::ShowScreenStep([&session] {
                                              return session ? &session->world() : nullptr;
                                          })}};
     std::string error;
@@ -81,10 +81,10 @@ Bowfolk::GameSessionOptions SessionOptions(const CommandLine& cmd, bool draws) {
 // wall time (with --frame-times) in its file for the benchmarks that look for the frames a player
 // feels, and where start-up leaves the player is kept for the headless run that ends there.
 struct Watchers {
-    Bowfolk::App::BattleTrace battleTrace;
+    Bowfolk::BattleTrace battleTrace;
     Engine::Connection watchBattle;
-    std::unique_ptr<Bowfolk::App::FrameTimes> frameTimes;
-    std::optional<Bowfolk::App::StartupLanding> landing;
+    std::unique_ptr<Bowfolk::FrameTimes> frameTimes;
+    std::optional<Bowfolk::StartupLanding> landing;
     Engine::Connection watchLanding;
 
     Watchers(Bowfolk::GameSession& session, const std::string& frameTimesFile)
@@ -93,7 +93,7 @@ struct Watchers {
             [this](Engine::DiContainer& container) { battleTrace.Watch(container); });
         if (Engine::DiContainer* project = session.project()) battleTrace.Attach(*project);
         if (!frameTimesFile.empty())
-            frameTimes = std::make_unique<Bowfolk::App::FrameTimes>(session.world(), frameTimesFile);
+            frameTimes = std::make_unique<Bowfolk::FrameTimes>(session.world(), frameTimesFile);
         landing.emplace(session.world());
         watchLanding = session.projectCreated().Subscribe(
             [this](Engine::DiContainer& container) { landing->Watch(container); });
@@ -143,7 +143,7 @@ int RunWindow(Engine::World& world, const CommandLine& cmd, bool scripted, bool&
 // Without frames or a script to play, a headless run ends where start-up leaves the player (the
 // battle, the menu, the islands map or the update prompt, which holds the start-up sequence
 // itself), says where, and plays a frame to settle. Returns the exit code.
-int RunToLanding(Bowfolk::GameSession& session, const Bowfolk::App::StartupLanding& landing) {
+int RunToLanding(Bowfolk::GameSession& session, const Bowfolk::StartupLanding& landing) {
     Engine::World& world = session.world();
     Engine::Runtime& runtime = session.runtime();
     const auto landedOrFailed = [&] { return landing.landed() || runtime.sceneLoadFailed(); };
@@ -203,7 +203,7 @@ int PrintSummary(Bowfolk::GameSession& session, const Watchers& watchers, Engine
 int main(int argc, char** argv) {
     CommandLine cmd;
     CLI::App cli{"Bowfolk: a castle-archery game"};
-    Bowfolk::App::AddOptions(cli, cmd);
+    Bowfolk::AddOptions(cli, cmd);
     CLI11_PARSE(cli, argc, argv);
 
     std::unique_ptr<Bowfolk::GameSession> session;

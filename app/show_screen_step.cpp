@@ -15,7 +15,7 @@
 #include "framework/ui/ui_exit_screen.h"
 #include "framework/ui/ui_menu_screen.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 namespace {
 
 using Thornvale::UI::UIController;
@@ -71,4 +71,4 @@ Engine::CustomStepReader ShowScreenStep(std::function<Engine::World*()> world) {
     };
 }
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

@@ -4,7 +4,7 @@
 #include "engine/app/play_script.h"
 #include "engine/core/fwd.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 // Reads the "showScreen" script step, {"step": "showScreen", "screen": "UIMenuScreen"}: it
 // opens one of the game's screens through the screen controller of the latest scene, as the
@@ -12,4 +12,4 @@ namespace Bowfolk::App {
 // (the menu first, then the exit dialog by the back button). `world` gives the running world.
 Engine::CustomStepReader ShowScreenStep(std::function<Engine::World*()> world);
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

@@ -12,7 +12,7 @@
 #include "framework/game/level_signals.h"
 #include "meta/force_update/force_update_signals.h"
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 namespace {
 struct LandingWatch {};
@@ -53,4 +53,4 @@ void StartupLanding::Land(std::string where) {
     fired_.Disconnect();
 }
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

@@ -12,7 +12,7 @@ namespace Bowfolk {
 class LevelService;
 }
 
-namespace Bowfolk::App {
+namespace Bowfolk {
 
 // Where start-up leaves the player: the first place of the run that waits for them. That is the
 // battle of the current level (a first level, or a fast restart, starts at once), the menu of a
@@ -49,4 +49,4 @@ private:
     std::optional<int64_t> landedFrame_;
 };
 
-}  // namespace Bowfolk::App
+}  // namespace Bowfolk

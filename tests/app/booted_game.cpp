@@ -51,7 +51,7 @@ BootedGame::BootedGame(BootOptions options) {
     session_ = Bowfolk::GameSession::Start(std::move(session));
     if (!session_) return;
     // The executable's battle trace, wired as it wires it: from the project container's start on.
-    trace_ = std::make_unique<Bowfolk::App::BattleTrace>(
+    trace_ = std::make_unique<Bowfolk::BattleTrace>(
         world(), session_->runtime().dataDirectory().PathOf("trace/battle.jsonl"));
     watchProject_ = session_->projectCreated().Subscribe(
         [this](Engine::DiContainer& container) { trace_->Watch(container); });

@@ -26,9 +26,7 @@ class AIController;
 class GameSession;
 class Level;
 class PlayerController;
-namespace App {
 class BattleTrace;
-}
 }  // namespace Bowfolk
 
 namespace AppTestSupport {
@@ -98,7 +96,7 @@ private:
     Engine::Testing::TempDirectory data_;
     Engine::LogCapture log_;
     std::unique_ptr<Bowfolk::GameSession> session_;
-    std::unique_ptr<Bowfolk::App::BattleTrace> trace_;
+    std::unique_ptr<Bowfolk::BattleTrace> trace_;
     std::unique_ptr<Engine::GlBackend> backend_;
     Engine::Connection watchProject_;
 };

@@ -176,14 +176,13 @@ Engine::Routine Arrow::PierceRoutine(Strike strike, bool stick) {
     if (stick) {
         stuck_.Attach(transform(), *struck);
         if (auto* damagable = struck->gameObject().GetComponent<IDamagable>()) {
-            // The arrow and the damageable are reached weakly: either may be gone when it dies.
-            const Engine::Ref<Arrow> self(this);
+            // The arrow holds the connection; the damageable is reached weakly, as it may be gone
+            // when it dies.
             const Engine::Ref<Engine::Component> owner(dynamic_cast<Engine::Component*>(damagable));
             damageReserved_ = damagable->OnDamageReserved().Subscribe(
-                [self, owner, damagable, strike](const DamageReserved&) {
-                    Arrow* arrow = self.Get();
-                    if (!arrow || !owner || damagable->Health() > 0.0f) return;
-                    arrow->TryStick(strike);
+                [this, owner, damagable, strike](const DamageReserved&) {
+                    if (!owner || damagable->Health() > 0.0f) return;
+                    TryStick(strike);
                 });
         }
     }
