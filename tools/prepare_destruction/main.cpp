@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "tools/prepare_destruction/structure_preparation.h"
+#include "tools/tool_arguments.h"
 
 namespace {
 
@@ -33,20 +34,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path dataDir = BOWFOLK_ASSET_DIR;
-    bool check = false;
-    std::vector<std::string> assets;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--data-dir" && i + 1 < argc)
-            dataDir = argv[++i];
-        else if (arg == "--check")
-            check = true;
-        else if (arg.starts_with("-"))
-            return Usage();
-        else
-            assets.push_back(arg);
-    }
+    const Bowfolk::ToolArguments args = Bowfolk::ParseToolArguments(argc, argv, BOWFOLK_ASSET_DIR);
+    if (!args.valid) return Usage();
+    const std::filesystem::path& dataDir = args.dataDir;
+    const bool check = args.check;
+    std::vector<std::string> assets = args.names;
     // The neighbour search's per-link line is noise for a command that makes thousands of links.
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     if (assets.empty()) assets = Bowfolk::StructurePreparation::CastleTemplates(dataDir);

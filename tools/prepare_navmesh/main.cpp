@@ -10,6 +10,7 @@
 
 #include "engine/log/log.h"
 #include "tools/prepare_navmesh/navmesh_preparation.h"
+#include "tools/tool_arguments.h"
 
 namespace {
 
@@ -27,21 +28,12 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using Bowfolk::Tools::NavMeshPreparation;
-    std::filesystem::path dataDir = BOWFOLK_ASSET_DIR;
-    bool check = false;
-    std::vector<std::string> scenes;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--data-dir" && i + 1 < argc)
-            dataDir = argv[++i];
-        else if (arg == "--check")
-            check = true;
-        else if (arg.starts_with("-"))
-            return Usage();
-        else
-            scenes.push_back(arg);
-    }
+    using Bowfolk::NavMeshPreparation;
+    const Bowfolk::ToolArguments args = Bowfolk::ParseToolArguments(argc, argv, BOWFOLK_ASSET_DIR);
+    if (!args.valid) return Usage();
+    const std::filesystem::path& dataDir = args.dataDir;
+    const bool check = args.check;
+    std::vector<std::string> scenes = args.names;
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     if (scenes.empty()) scenes = NavMeshPreparation::BuildScenes(dataDir);
     int meshes = 0, changed = 0, failed = 0;

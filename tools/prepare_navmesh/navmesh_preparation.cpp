@@ -16,7 +16,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene_template_expansion.h"
 
-namespace Bowfolk::Tools {
+namespace Bowfolk {
 
 namespace {
 
@@ -164,4 +164,4 @@ NavMeshPreparation::Result NavMeshPreparation::Prepare(const std::filesystem::pa
     return result;
 }
 
-}  // namespace Bowfolk::Tools
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Bowfolk::Tools {
+namespace Bowfolk {
 
 // The authoring step of the battlefield's navigation: builds the nav mesh of a scene's
 // NavMeshService from its plane with the service's settings, as play would build it, and keeps
@@ -31,4 +31,4 @@ public:
     static std::string_view Describe(State state);
 };
 
-}  // namespace Bowfolk::Tools
+}  // namespace Bowfolk

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Bowfolk::Tools::NavMeshPreparation;
+using Bowfolk::NavMeshPreparation;
 using State = NavMeshPreparation::State;
 
 // A scene whose service sits two objects deep under moved and turned parents, with a plane of
