@@ -1,5 +1,8 @@
 #include "app/frame_times.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/world.h"
@@ -7,8 +10,19 @@
 
 namespace Bowfolk {
 
+namespace {
+
+// The CPU time the calling thread has used, in milliseconds.
+double ThreadCpuMs() {
+    timespec spent{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent) != 0) return 0.0;
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
 FrameTimes::FrameTimes(Engine::World& world, const std::filesystem::path& file)
-    : world_(&world), last_(std::chrono::steady_clock::now()) {
+    : world_(&world), last_(std::chrono::steady_clock::now()), lastCpuMs_(ThreadCpuMs()) {
     out_ = std::fopen(file.c_str(), "w");
     if (!out_) {
         Engine::Log::Error("[FrameTimes] Cannot write the frame-time trace {}", file.string());
@@ -27,9 +41,13 @@ void FrameTimes::EndOfFrame() {
     const auto now = std::chrono::steady_clock::now();
     const double wallMs = std::chrono::duration<double, std::milli>(now - last_).count();
     last_ = now;
+    const double cpuNow = ThreadCpuMs();
+    const double cpuMs = std::max(0.0, cpuNow - lastCpuMs_);
+    lastCpuMs_ = cpuNow;
     const Engine::Time& time = world_->time();
-    std::fprintf(out_, "{\"frame\": %lld, \"time\": %.4f, \"wallMs\": %.4f, \"scene\": \"%s\"}\n",
-                 static_cast<long long>(time.frameCount()), time.timeAsDouble(), wallMs,
+    std::fprintf(out_,
+                 "{\"frame\": %lld, \"time\": %.4f, \"wallMs\": %.4f, \"cpuMs\": %.4f, \"scene\": \"%s\"}\n",
+                 static_cast<long long>(time.frameCount()), time.timeAsDouble(), wallMs, cpuMs,
                  world_->activeScene().name().c_str());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/scene/template_instantiator.h"
 #include "framework/boot/initialization_completed.h"
 #include "framework/ui/content_loader.h"
 #include "persistence/game_saves/game_save_components.h"
@@ -120,7 +121,7 @@ void LevelLoader::Request(Piece piece, const std::string& id, const std::string&
                            : content->GetComponent<LevelContent>() == nullptr) {
             self->OnContentFailed(piece, id, isTheme ? "carries no Theme" : "carries no LevelContent");
         } else if (isTheme) {
-            self->OnThemeLoaded();
+            self->OnThemeLoaded(*content->GetComponent<Theme>());
         } else {
             self->OnCastleLoaded();
         }
@@ -151,8 +152,18 @@ void LevelLoader::OnCastleLoaded() {
     TryLoadLevelWhenReady();
 }
 
-void LevelLoader::OnThemeLoaded() {
+void LevelLoader::OnThemeLoaded(const Theme& theme) {
     Engine::Log::Info("Loading: Addressables loading theme time: {:.0f}", MillisecondsSinceRequests());
+    // The battle's first frame lays the ground out of the theme's segments: parsed here, while the
+    // level loads, that frame only builds them. One that does not parse is reported where the
+    // ground needs it.
+    if (world_) {
+        auto& templates = world_->GetOrCreateSystem<Engine::TemplateInstantiator>();
+        const Theme::GroundSegmentsSetting& segments = theme.groundSegmentsSetting();
+        for (const std::string* name :
+             {&segments.horizontalSegment, &segments.upSegment, &segments.downSegment})
+            if (!name->empty()) templates.Prepare(*name);
+    }
     themeLoaded_ = true;
     TryLoadLevelWhenReady();
 }

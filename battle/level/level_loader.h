@@ -16,6 +16,7 @@ class ProposalsSave;
 namespace Bowfolk {
 class LevelController;
 class LevelService;
+class Theme;
 class TutorialsSettings;
 namespace Loader {
 class ContentLoader;
@@ -24,7 +25,8 @@ class ContentLoader;
 // Fetches the first level's castles and theme while the rest of start-up finishes, and asks the
 // level controller to load the level once all three and InitializationCompleted are in. A piece
 // that cannot be named or does not load is an error line naming the pack and level and counts
-// as in, so start-up still reaches the battle.
+// as in, so start-up still reaches the battle. The theme's ground segment templates are parsed as
+// soon as the theme is in, so the battle's first frame does not parse them.
 class LevelLoader : public std::enable_shared_from_this<LevelLoader> {
 public:
     void Inject(Engine::Injector& injector);
@@ -46,7 +48,7 @@ private:
     void Request(Piece piece, const std::string& id, const std::string& whyMissing);
     void ApplyProposalPause();
     void OnCastleLoaded();
-    void OnThemeLoaded();
+    void OnThemeLoaded(const Theme& theme);
     void OnInitializationCompleted();
     void OnContentFailed(Piece piece, const std::string& id, const char* why);
     void TryLoadLevelWhenReady();

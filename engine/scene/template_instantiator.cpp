@@ -13,23 +13,41 @@ TemplateInstantiator::TemplateInstantiator(World& world) : world_(world) {}
 
 TemplateInstantiator::~TemplateInstantiator() = default;
 
-std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_view templateName) {
-    if (const auto it = cache_.find(templateName); it != cache_.end()) return it->second;
-    const JsonAsset asset = world_.GetOrCreateSystem<AssetStore>().ReadJson(templateName);
+std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Parse(std::string_view templateName,
+                                                                  std::string& file,
+                                                                  std::string& error) const {
+    AssetStore& store = world_.GetOrCreateSystem<AssetStore>();
+    const JsonAsset asset = store.ReadJson(templateName);
+    file = asset.file;
     if (!asset) {
-        Log::Error("[Templates] {}: {}", asset.file, asset.error);
+        error = asset.error;
         return nullptr;
     }
+    return ObjectTemplate::Parse(ComponentRegistry::Of(world_), *asset.document,
+                                 ObjectTemplate::Kind::Template, asset.file, store, error);
+}
+
+std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Load(std::string_view templateName) {
+    if (const auto it = cache_.find(templateName); it != cache_.end()) return it->second;
+    std::string file;
     std::string error;
-    auto parsed =
-        ObjectTemplate::Parse(ComponentRegistry::Of(world_), *asset.document, ObjectTemplate::Kind::Template,
-                              asset.file, world_.GetOrCreateSystem<AssetStore>(), error);
+    auto parsed = Parse(templateName, file, error);
     if (!parsed) {
-        Log::Error("[Templates] {}: {}", asset.file, error);
+        Log::Error("[Templates] {}: {}", file, error);
         return nullptr;
     }
     cache_.emplace(std::string(templateName), parsed);
     return parsed;
+}
+
+bool TemplateInstantiator::Prepare(std::string_view templateName) {
+    if (cache_.contains(templateName)) return true;
+    std::string file;
+    std::string error;
+    auto parsed = Parse(templateName, file, error);
+    if (!parsed) return false;
+    cache_.emplace(std::string(templateName), std::move(parsed));
+    return true;
 }
 
 GameObject* TemplateInstantiator::Instantiate(std::string_view templateName,

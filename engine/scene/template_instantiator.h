@@ -36,6 +36,10 @@ public:
 
     // The parsed template of an asset (loaded once, then cached); null after one error line.
     std::shared_ptr<const ObjectTemplate> Load(std::string_view templateName);
+    // Parses a template into the cache ahead of its first use, so the frame that builds it does
+    // not read and parse it (templates are immutable assets). True when it is cached; a template
+    // that cannot be read or parsed is left, unsaid, for its use to report in one error line.
+    bool Prepare(std::string_view templateName);
 
     // The new root, or null after one error line naming the file and the problem (nothing
     // built is left alive then).
@@ -47,6 +51,10 @@ public:
     void ClearCache() { cache_.clear(); }
 
 private:
+    // The parsed template, or null with the asset's file and the problem.
+    std::shared_ptr<const ObjectTemplate> Parse(std::string_view templateName, std::string& file,
+                                                std::string& error) const;
+
     World& world_;
     std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> cache_;
 };

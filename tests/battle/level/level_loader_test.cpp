@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/level/level_service.h"
 #include "battle/sides/tutorials_settings.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/datetime/time_span.h"
 #include "engine/di/binder.h"
@@ -17,6 +19,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/scene/template_instantiator.h"
 #include "framework/boot/initialization_completed.h"
 #include "framework/ui/content_loader.h"
 #include "persistence/game_saves/game_save_components.h"
@@ -304,6 +307,34 @@ TEST_F(LevelLoaderFixture, EachArrivalLogsItsTime) {
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "Loading: Addressables loading time: "));
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "Loading: Addressables loading theme time: "));
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Info, "Loading: initialization and GDPR time: "));
+}
+
+TEST_F(LevelLoaderFixture, TheThemesGroundSegmentsAreParsedWhileTheLevelLoads) {
+    AtLevel(1);
+    // A theme naming three segments, one of which does not parse: that one is left unsaid for
+    // the ground, which reports it when it needs it.
+    assets.Write("Meadow_Theme.json", R"({"name": "Meadow_Theme", "components": [{"type": "Theme", "fields": {
+        "groundSegmentsSetting": {"horizontalSegment": "Ground/Flat", "upSegment": "Ground/Up",
+                                  "downSegment": "Ground/Broken"}}}]})");
+    assets.Write("Ground/Flat.json", R"({"name": "Flat"})");
+    assets.Write("Ground/Up.json", R"({"name": "Up"})");
+    assets.Write("Ground/Broken.json", R"({"name": )");
+    Engine::LogCapture log;
+    loader->StartLoading();
+    world.Step(1);
+    ASSERT_TRUE(loader->themeLoaded());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    // Gone from the disk now: the parsed ones are built from the cache, the broken one is named.
+    std::filesystem::remove_all(assets.path() / "Ground");
+    auto& templates = world.GetOrCreateSystem<Engine::TemplateInstantiator>();
+    for (const char* name : {"Ground/Flat", "Ground/Up"}) {
+        Engine::GameObject* segment = templates.Instantiate(name);
+        ASSERT_NE(segment, nullptr) << name;
+        EXPECT_EQ("Ground/" + segment->name(), name);
+    }
+    EXPECT_EQ(templates.Instantiate("Ground/Broken"), nullptr);
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              std::vector<std::string>{"[Templates] Ground/Broken.json: no such file"});
 }
 
 }  // namespace

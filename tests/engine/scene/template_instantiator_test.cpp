@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -220,6 +222,46 @@ TEST_F(TemplateInstantiatorTest, HookThatDestroysTheTreeGetsNoLifecycle) {
     options.inject = [&](GameObject& root) { world.DestroyImmediate(&root); };
     EXPECT_EQ(instantiator.Instantiate("Templates/Recorded", options), nullptr);
     EXPECT_EQ(world.activeScene().rootCount(), 0);
+}
+
+TEST_F(TemplateInstantiatorTest, APreparedTemplateBuildsTheSameObjectsAsAFreshParseWithoutReadingAgain) {
+    ASSERT_TRUE(instantiator.Prepare("Templates/Archer"));
+    EXPECT_TRUE(instantiator.Prepare("Templates/Archer")) << "a second preparation finds it cached";
+    // Gone from the disk: the prepared template is all the build reads.
+    std::filesystem::remove(dir.path() / "Templates/Archer.json");
+    GameObject* prepared = instantiator.Instantiate("Templates/Archer");
+    ASSERT_NE(prepared, nullptr);
+
+    Engine::World fresh;
+    SceneTests::RegisterTestComponents(fresh);
+    TestSupport::TempAssetDir freshDir;
+    freshDir.Write("Templates/Archer.json", kArcher);
+    fresh.GetOrCreateSystem<Engine::AssetStore>().SetRoot(freshDir.path());
+    GameObject* parsed =
+        fresh.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Templates/Archer");
+    ASSERT_NE(parsed, nullptr);
+
+    EXPECT_EQ(prepared->name(), parsed->name());
+    EXPECT_EQ(prepared->layer(), parsed->layer());
+    EXPECT_EQ(prepared->transform().childCount(), parsed->transform().childCount());
+    EXPECT_EQ(prepared->GetComponent<TestHealth>()->max, parsed->GetComponent<TestHealth>()->max);
+    auto* bow = prepared->transform().Find("Bow")->gameObject().GetComponent<TestBow>();
+    EXPECT_EQ(bow->target.Get(), prepared->transform().Find("Body")->gameObject().GetComponent<TestHealth>())
+        << "references resolve within the new tree";
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(TemplateInstantiatorTest, ATemplateThatCannotBePreparedIsReportedOnceByItsUse) {
+    dir.Write("Templates/Broken.json", R"({"name": )");
+    dir.Write("Templates/Unknown.json", R"({"name": "U", "components": [{"type": "NoSuchComponent"}]})");
+    for (const char* name : {"Templates/Missing", "Templates/Broken", "Templates/Unknown"}) {
+        SCOPED_TRACE(name);
+        Engine::LogCapture log;
+        EXPECT_FALSE(instantiator.Prepare(name));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "preparing says nothing";
+        EXPECT_EQ(instantiator.Instantiate(name), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the use names the problem once";
+    }
 }
 
 }  // namespace
