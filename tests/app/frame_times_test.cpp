@@ -28,7 +28,7 @@ TEST(FrameTimes, EveryFrameIsOneLineWithItsWallAndCpuTimeAndScene) {
     const std::filesystem::path file = dir / "frames.jsonl";
     {
         Engine::World world;
-        Bowfolk::App::FrameTimes trace(world, file);
+        Bowfolk::FrameTimes trace(world, file);
         ASSERT_TRUE(trace.ok());
         // A frame with work on the frame thread and frames with none.
         volatile double sink = 0.0;
@@ -59,7 +59,7 @@ TEST(FrameTimes, AFileThatCannotBeWrittenIsOneErrorLineAndNoTrace) {
     const std::filesystem::path file = dir / "missing" / "frames.jsonl";
     Engine::LogCapture capture;
     Engine::World world;
-    Bowfolk::App::FrameTimes trace(world, file);
+    Bowfolk::FrameTimes trace(world, file);
     EXPECT_FALSE(trace.ok());
     world.Step(2);
     EXPECT_EQ(capture.Lines(Engine::LogLevel::Error),
