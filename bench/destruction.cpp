@@ -3,8 +3,8 @@
 // regrouping of the blown keep alone.
 #include <memory>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/destruction/destruction_explosion.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "bench/castle_collapse.h"
 
 namespace {

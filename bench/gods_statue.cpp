@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "battle/battle_registration.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/units_boost_service.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/abilities/meteor_ability.h"
 #include "battle/units/destruction/destruction_explosion.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "battle/units/player_ability.h"
 #include "battle/units/projectile_templates.h"
 #include "battle/units/projectiles/arrow_explosion.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/armies/battle_group_format.h"
+#include "battle/units/battle_group_format.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"

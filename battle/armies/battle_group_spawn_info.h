@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/armies/battle_group_format.h"
+#include "battle/units/battle_group_format.h"
 
 namespace Bowfolk {
 class UnitArchetype;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/armies/spawn_group_info.h"
+#include "battle/units/spawn_group_info.h"
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/scene/component_registry.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "battle/level/level_collection.h"
-#include "battle/level/level_content.h"
 #include "battle/level/level_controller.h"
+#include "battle/level/level_presentation_controller.h"
 #include "battle/level/level_service.h"
 #include "battle/level/player_castle_holder.h"
-#include "battle/level/theme.h"
 #include "battle/level/theme_holder.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/ground.h"
-#include "battle/scene/level_presentation_controller.h"
+#include "battle/scene/level_content.h"
+#include "battle/scene/theme.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
@@ -126,6 +126,10 @@ void Level::Visit(Engine::FieldVisitor& v) {
     v.Field("loseSFX", loseSFX_);
     v.Field("startX", startX_);
     v.Field("endX", endX_);
+}
+
+const std::vector<std::string>* Level::EnemyCastles() const {
+    return pack_ ? &pack_->enemyCastleCollection.castlePrefabs : nullptr;
 }
 
 Theme* Level::theme() const {

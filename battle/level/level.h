@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/units/i_battle_level.h"
 #include "economy/contracts/money.h"
@@ -126,8 +127,9 @@ public:
     // --- the level's position, read once on creation
     int LevelId() const override { return levelId_; }
     int LevelsCount() const { return levelsCount_; }
-    int LevelInPack() const { return levelInPack_; }
-    int PackId() const { return packId_; }
+    int LevelInPack() const override { return levelInPack_; }
+    int PackId() const override { return packId_; }
+    const std::vector<std::string>* EnemyCastles() const override;
     // The pack PackId and the one after it, wrapped over the collection; null without packs.
     LevelPack* Pack() const { return pack_; }
     LevelPack* NextPack() const { return nextPack_; }

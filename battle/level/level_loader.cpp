@@ -1,10 +1,10 @@
 #include "battle/level/level_loader.h"
 
 #include "battle/level/level_collection.h"
-#include "battle/level/level_content.h"
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"
-#include "battle/level/theme.h"
+#include "battle/scene/level_content.h"
+#include "battle/scene/theme.h"
 #include "battle/sides/tutorials_settings.h"
 #include "engine/core/world.h"
 #include "engine/datetime/time_span.h"

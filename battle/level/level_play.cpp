@@ -2,8 +2,8 @@
 // sides, the battle's end as the sides report it, and what the battle screen and the menu ask of
 // the level meanwhile.
 #include "battle/level/level.h"
+#include "battle/level/level_presentation_controller.h"
 #include "battle/scene/camera_controller.h"
-#include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
 #include "economy/contracts/currencies.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/level/content_instance.h"
 #include "battle/level/level.h"
-#include "battle/level/level_content.h"
 #include "battle/level/level_controller.h"
 #include "battle/level/level_pack.h"
+#include "battle/level/level_presentation_controller.h"
 #include "battle/level/player_castle_holder.h"
-#include "battle/level/theme.h"
 #include "battle/level/theme_holder.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle.h"
+#include "battle/scene/content_instance.h"
 #include "battle/scene/ground.h"
-#include "battle/scene/level_presentation_controller.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
+#include "battle/scene/theme.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_heroes_service.h"

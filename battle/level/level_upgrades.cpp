@@ -1,11 +1,11 @@
 // What the menu and the battle screen change on the live battle: the upgrades and the difficulty
 // counters they drive, the camera's peeks and moves, the shake and the slow motion.
 #include "battle/level/level.h"
-#include "battle/level/level_content.h"
+#include "battle/level/level_presentation_controller.h"
 #include "battle/scene/camera_controller.h"
-#include "battle/scene/level_presentation_controller.h"
+#include "battle/scene/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_controller.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"

@@ -1,7 +1,7 @@
 #include "battle/level/player_castle_holder.h"
 
-#include "battle/level/level_content.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
+#include "battle/scene/level_content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

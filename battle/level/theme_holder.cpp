@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/level/theme.h"
+#include "battle/scene/theme.h"
 #include "engine/core/game_object.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"

@@ -71,7 +71,7 @@ std::shared_ptr<AbilityObserver> UIAbilities::Observer() const {
 
 PlayerController* UIAbilities::Player() const {
     const std::shared_ptr<AbilityObserver> observer = Observer();
-    return observer ? observer->Context().player : nullptr;
+    return observer ? dynamic_cast<PlayerController*>(observer->Context().player) : nullptr;
 }
 
 int UIAbilities::LevelId() const {
@@ -151,7 +151,8 @@ bool UIAbilities::Use(Kind type) {
     UIAbility* button = GetAbilityBy(type);
     if (!button || !button->ability() || button->state() != UIAbility::State::Ready) return false;
     const std::shared_ptr<AbilityObserver> observer = Observer();
-    PlayerController* player = observer ? observer->Context().player : nullptr;
+    PlayerController* player =
+        observer ? dynamic_cast<PlayerController*>(observer->Context().player) : nullptr;
     // Abilities are for the player's own turn, before the volley.
     if (!player || !player->TurnInProgress()) return false;
     const int charges = ChargesOf(type);

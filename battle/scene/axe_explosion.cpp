@@ -1,7 +1,7 @@
 #include "battle/scene/axe_explosion.h"
 
-#include "battle/level/level.h"
 #include "battle/units/destruction/destruction_explosion.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/heavy_projectile.h"
 #include "battle/units/projectiles/projectile.h"
@@ -22,10 +22,10 @@
 namespace Gameplay {
 
 void AxeExplosion::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Bowfolk::Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<Bowfolk::IBattleLevel>()) level_ = level.get();
 }
 
-void AxeExplosion::Use(Bowfolk::Level* level) {
+void AxeExplosion::Use(Bowfolk::IBattleLevel* level) {
     level_ = level;
 }
 

@@ -15,7 +15,7 @@ struct Collision;
 }  // namespace Engine
 
 namespace Bowfolk {
-class Level;
+class IBattleLevel;
 class Unit;
 struct ProjectileHitInfo;
 }  // namespace Bowfolk
@@ -34,7 +34,7 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests): the level, or none.
-    void Use(Bowfolk::Level* level);
+    void Use(Bowfolk::IBattleLevel* level);
 
     // The projectile's report of a direct hit on a unit.
     void OnProjectileHit(const Bowfolk::ProjectileHitInfo& info);
@@ -73,7 +73,7 @@ private:
     void Finish();
     void Play(const std::shared_ptr<Thornvale::Sound::SoundData>& sound);
 
-    Engine::Ref<Bowfolk::Level> level_;
+    Engine::Ref<Bowfolk::IBattleLevel> level_;
     Engine::Ref<Engine::GameObject> trail_;
     Engine::Ref<Engine::GameObject> trailParticle_;
     Engine::Ref<Engine::GameObject> mesh_;

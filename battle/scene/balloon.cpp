@@ -1,6 +1,6 @@
 #include "battle/scene/balloon.h"
 
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

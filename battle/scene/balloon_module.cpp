@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/scene/balloon.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/rigid_body_units_damager.h"
-#include "battle/sides/castle.h"
 #include "battle/units/archer.h"
 #include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/destruction_body.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
-#include "battle/sides/castle.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_archetype.h"

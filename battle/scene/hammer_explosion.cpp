@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/level/level.h"
 #include "battle/units/damage_info.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/projectile.h"
 #include "battle/units/skeleton.h"
@@ -22,10 +22,10 @@
 namespace Gameplay {
 
 void HammerExplosion::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Bowfolk::Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<Bowfolk::IBattleLevel>()) level_ = level.get();
 }
 
-void HammerExplosion::Use(Bowfolk::Level* level) {
+void HammerExplosion::Use(Bowfolk::IBattleLevel* level) {
     level_ = level;
 }
 

@@ -13,7 +13,7 @@ class Material;
 }  // namespace Engine
 
 namespace Bowfolk {
-class Level;
+class IBattleLevel;
 struct ProjectileHitInfo;
 }  // namespace Bowfolk
 
@@ -28,7 +28,7 @@ class HammerExplosion final : public Bowfolk::Explosion {
 public:
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests): the level, or none.
-    void Use(Bowfolk::Level* level);
+    void Use(Bowfolk::IBattleLevel* level);
 
     void OnProjectileHit(const Bowfolk::ProjectileHitInfo& info);
 
@@ -51,7 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Bowfolk::Level> level_;
+    Engine::Ref<Bowfolk::IBattleLevel> level_;
     std::string animName_;
     std::string electricMaterialName_;
     std::shared_ptr<const Engine::AnimatorController> anim_;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/level/level.h"
 #include "battle/units/damage_info.h"
 #include "battle/units/destruction/destruction_explosion.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/i_damagable.h"
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/projectile.h"
@@ -19,10 +19,10 @@
 namespace Bowfolk {
 
 void MagicExplosion::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
 }
 
-void MagicExplosion::Use(Level* level) {
+void MagicExplosion::Use(IBattleLevel* level) {
     level_ = level;
 }
 

@@ -9,7 +9,7 @@ class Injector;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 struct ProjectileHitInfo;
 
 // A magic load's blast: it hurts and pushes everything damageable in reach at each hit of its
@@ -21,7 +21,7 @@ class MagicExplosion final : public Explosion {
 public:
     void Inject(Engine::Injector& injector) override;
     // Outside a container (tests): the level, or none.
-    void Use(Level* level);
+    void Use(IBattleLevel* level);
 
     void OnProjectileHit(const ProjectileHitInfo& info);
 
@@ -37,7 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     bool finished_ = false;
     Engine::Connection hitConnection_;
 };

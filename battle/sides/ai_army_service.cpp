@@ -7,12 +7,12 @@
 #include "battle/armies/battle_army.h"
 #include "battle/armies/battle_group.h"
 #include "battle/armies/battle_groups_config.h"
-#include "battle/level/level.h"
-#include "battle/level/level_content.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_heroes_service.h"
 #include "battle/units/dynamic_construction.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/unit_settings.h"
@@ -34,7 +34,7 @@ AIArmyService::~AIArmyService() = default;
 void AIArmyService::Inject(Engine::Injector& injector) {
     armiesController_ = injector.TryGet<Armies::BattleArmiesController>();
     if (auto player = injector.TryGet<PlayerController>()) player_ = player.get();
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
     economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
     instantiator_ = &injector.container();
 }
@@ -46,14 +46,14 @@ void AIArmyService::Use(std::shared_ptr<Armies::BattleArmiesController> armiesCo
     instantiator_ = instantiator;
 }
 
-void AIArmyService::UseLevel(Level* level,
+void AIArmyService::UseLevel(IBattleLevel* level,
                              std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave) {
     level_ = level;
     economySave_ = std::move(economySave);
 }
 
 int32_t AIArmyService::PackId() const {
-    const Level* level = level_.Get();
+    const IBattleLevel* level = level_.Get();
     return level ? level->PackId() : 0;
 }
 
@@ -100,7 +100,7 @@ std::shared_ptr<Armies::BattleGroup> AIArmyService::BuildGroup(const Armies::Bat
     const Engine::Quaternion heading = Engine::Quaternion::Euler(0.0f, config.SpawnAngle, 0.0f);
     auto group = std::make_shared<Armies::BattleGroup>();
     group->Setup(info.Archetype, info.Format, anchor);
-    const Level* level = level_.Get();
+    const IBattleLevel* level = level_.Get();
     auto& configNode = const_cast<Engine::Transform&>(config.transform());
     for (int32_t i = 0; i < info.UnitsCount; ++i) {
         Unit* unit = info.Archetype->Instantiate(config.world(), instantiator_, 0, &configNode);

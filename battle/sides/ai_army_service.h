@@ -21,7 +21,7 @@ class EconomySave;
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 class LevelContent;
 class PlayerController;
 class Unit;
@@ -54,7 +54,7 @@ public:
     void Use(std::shared_ptr<Armies::BattleArmiesController> armiesController, PlayerController* player,
              Engine::DiContainer* instantiator);
     // Outside a container: the level (its pack pays the kill multiplier) and the saved kill reward.
-    void UseLevel(Level* level, std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave);
+    void UseLevel(IBattleLevel* level, std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave);
 
     // Builds the groups of the content's groups configuration with their warriors for `sideTeam`
     // and counts them; nothing for a content without one (a castle-only enemy).
@@ -115,7 +115,7 @@ private:
     std::shared_ptr<Armies::BattleArmiesController> armiesController_;
     Engine::Ref<PlayerController> player_;
     Engine::DiContainer* instantiator_ = nullptr;
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
 
     std::vector<std::shared_ptr<Armies::BattleGroup>> battleGroups_;

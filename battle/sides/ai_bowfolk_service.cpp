@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/level/level.h"
-#include "battle/level/level_content.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/power_balance.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/unit_settings.h"
 #include "engine/core/game_object.h"
@@ -26,11 +26,11 @@ constexpr int kEverySlot = 99999;
 
 void AIBowfolkService::Inject(Engine::Injector& injector) {
     if (auto spawner = injector.TryGet<CastleUnitSpawner>()) spawner_ = spawner.get();
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
     economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
 }
 
-void AIBowfolkService::UseLevel(Level* level,
+void AIBowfolkService::UseLevel(IBattleLevel* level,
                                 std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave) {
     level_ = level;
     economySave_ = std::move(economySave);
@@ -70,7 +70,7 @@ void AIBowfolkService::Setup(LevelContent* levelContent, int sideTeam) {
         }));
         // Kills on later lands pay more, and the bought kill reward adds to every kill.
         if (UnitDeathTracker* tracker = archer->gameObject().GetComponent<UnitDeathTracker>()) {
-            const Level* level = level_.Get();
+            const IBattleLevel* level = level_.Get();
             tracker->SetMultiplier((level ? level->PackId() : 0) + 1);
             tracker->SetKillBonus(economySave_ ? economySave_->KillRewardLevel() : 0);
         }

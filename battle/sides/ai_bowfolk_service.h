@@ -17,7 +17,7 @@ namespace Bowfolk {
 
 class Archer;
 class Boss;
-class Level;
+class IBattleLevel;
 class Castle;
 class CastleUnitSpawner;
 class LevelContent;
@@ -34,7 +34,7 @@ public:
     // Outside a container.
     void Use(CastleUnitSpawner* spawner);
     // Outside a container: the level (its pack pays the kill multiplier) and the saved kill reward.
-    void UseLevel(Level* level, std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave);
+    void UseLevel(IBattleLevel* level, std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave);
 
     // Sets the content's castle up with all its modules and fills every slot for `sideTeam`;
     // nothing without a castle.
@@ -67,7 +67,7 @@ private:
     void OnUnitDead(Unit* unit);
 
     Engine::Ref<CastleUnitSpawner> spawner_;
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
     Engine::Ref<Castle> castle_;
     std::vector<Engine::Ref<Archer>> bowfolk_;

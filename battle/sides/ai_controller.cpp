@@ -4,21 +4,20 @@
 #include <climits>
 #include <cmath>
 
-#include "battle/level/content_instance.h"
-#include "battle/level/level.h"
-#include "battle/level/level_content.h"
-#include "battle/level/level_pack.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle.h"
+#include "battle/scene/content_instance.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/ai_shoot_service.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/power_balance.h"
 #include "battle/sides/power_data.h"
 #include "battle/sides/tutorials_settings.h"
 #include "battle/units/archer.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/player_ability.h"
 #include "battle/units/warrior.h"
 #include "collection/contracts/i_hero_cage_service.h"
@@ -62,15 +61,15 @@ void AIController::SetupController(const LevelTemplate& levelTemplate) {
     castleEndX_ = levelTemplate.enemyCastleEndX;
     castleRandX_ = levelTemplate.enemyCastleRandX;
 
-    const Level* lvl = level();
+    const IBattleLevel* lvl = level();
     const int levelId = lvl ? lvl->LevelId() : 0;
     const int pack = lvl ? lvl->PackId() : 0;
     const int levelInPack = lvl ? lvl->LevelInPack() : 0;
     std::string id;
     if (levelId == 0) {
         if (tutorialsSettings_) id = tutorialsSettings_->BeginingTutorialContent;
-    } else if (const LevelPack* levelPack = lvl ? lvl->Pack() : nullptr) {
-        const auto& castles = levelPack->enemyCastleCollection.castlePrefabs;
+    } else if (const std::vector<std::string>* enemyCastles = lvl ? lvl->EnemyCastles() : nullptr) {
+        const std::vector<std::string>& castles = *enemyCastles;
         if (levelInPack >= 0 && levelInPack < static_cast<int>(castles.size()))
             id = castles[static_cast<size_t>(levelInPack)];
     }
@@ -88,7 +87,7 @@ void AIController::SetupController(const LevelTemplate& levelTemplate) {
 }
 
 void AIController::OnContentLoaded(const std::string& id, Engine::GameObject* loaded) {
-    const Level* lvl = level();
+    const IBattleLevel* lvl = level();
     const int levelId = lvl ? lvl->LevelId() : 0;
     const Engine::ObjectTemplate* content =
         loaded && loaded->GetComponent<LevelContent>() ? contentLoader_->GetTemplateSync(id) : nullptr;
@@ -157,7 +156,7 @@ Engine::Routine AIController::LevelStartRoutine() {
 }
 
 void AIController::SetBalance(float powerMultiplier) {
-    const Level* lvl = level();
+    const IBattleLevel* lvl = level();
     const float difficulty = levelTemplate_.levelDifficulty;
     const float playerPower = balanceSave_ ? balanceSave_->CachedPlayerPower() : 0.0f;
     const float weights =

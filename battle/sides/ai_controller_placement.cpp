@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/level/level.h"
-#include "battle/level/level_content.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/units/chest.h"
 #include "battle/units/hero_cage.h"
+#include "battle/units/i_battle_level.h"
 #include "battle/units/player_ability.h"
 #include "collection/contracts/i_hero_cage_service.h"
 #include "engine/assets/asset_store.h"
@@ -72,7 +72,7 @@ HeroCage* AIController::heroCage() const {
 }
 
 int AIController::CurrentLevelId() const {
-    const Level* lvl = level();
+    const IBattleLevel* lvl = level();
     return lvl ? lvl->LevelId() : 0;
 }
 

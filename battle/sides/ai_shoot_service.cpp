@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/level/level_content.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/enemy_shoot_settings.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/i_barrage_shooter.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/armies/battle_group_spawn_info.h"
-#include "battle/armies/spawn_group_info.h"
+#include "battle/units/spawn_group_info.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/fwd.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/player_shoot_service.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/sides/units_boost_service.h"

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/units/i_ability_side.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/fwd.h"
@@ -37,7 +38,7 @@ class UnitsBoostService;
 // next free slot, keeps the living ones in spawn order with running health totals, stamps god
 // boosts and gear level on them, reports changes and the last death, and gives the shooting code
 // the archers that may shoot (the unfrozen ones).
-class PlayerBowfolkService {
+class PlayerBowfolkService : public IAbilityArchers {
 public:
     // The unit team of the player's side.
     static constexpr int kTeam = 0;
@@ -73,7 +74,7 @@ public:
     // shooters); nothing while the player's shooting turn is off.
     void PrepareArrow();
     // The arrows changed: the current aiming ends and a new one begins.
-    void ChangeArrows();
+    void ChangeArrows() override;
     // For every archer: collider on while it is not the player's turn, then its own turn set-up.
     void SetupForTurn(bool isOurTurn);
     // Shows or hides every archer.
@@ -95,7 +96,7 @@ public:
     std::vector<Unit*> Bowfolk() const;
     int BowfolkCount() const { return static_cast<int>(Bowfolk().size()); }
     // The archers that are not frozen.
-    std::vector<Unit*> ActiveUnits() const;
+    std::vector<Unit*> ActiveUnits() const override;
     // The volley's shooters among `units`, in volley order: the archers, then the shadow
     // shooters of those whose arrows are doubled (what the player's side shoots with comes
     // between and after them).

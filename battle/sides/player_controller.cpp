@@ -1,9 +1,9 @@
 #include "battle/sides/player_controller.h"
 
-#include "battle/level/level_content.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
@@ -415,6 +415,10 @@ void PlayerController::StopTurn() {
 void PlayerController::ContinueTurn() {
     if (shootService_) shootService_->BlockShooting = false;
     OnContinueTurn.Invoke();
+}
+
+void PlayerController::AddBattleGroup(const Armies::SpawnGroupInfo& groupInfo) {
+    if (army_) army_->AddBattleGroup(groupInfo);
 }
 
 void PlayerController::BlockShooting(bool value) {

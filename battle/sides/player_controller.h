@@ -5,6 +5,7 @@
 
 #include "battle/sides/i_units_owner.h"
 #include "battle/sides/side_controller.h"
+#include "battle/units/i_ability_side.h"
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -42,7 +43,7 @@ class PowerData;
 // lasts, marches the army after the volley, counts the player's units and health, and tells the
 // level when the player has lost. Its units are the archers, the heroes, the army and the god
 // units: every count, total and the end-of-game test sums all four.
-class PlayerController final : public SideController, public IUnitsOwner {
+class PlayerController final : public SideController, public IUnitsOwner, public IAbilitySide {
     BOWFOLK_COMPONENT(PlayerController)
 
 public:
@@ -105,10 +106,10 @@ public:
     void SetupObjectsForTurn(bool turn) override;
     std::vector<Unit*> GetUnits() override;
     // The turn's shooters in volley order, also handed to the shoot service.
-    std::vector<IBarrageShooter*> CollectShooters();
+    std::vector<IBarrageShooter*> CollectShooters() override;
     const std::vector<IBarrageShooter*>& Shooters() const { return shooters_; }
-    void StopTurn();
-    void ContinueTurn();
+    void StopTurn() override;
+    void ContinueTurn() override;
     void BlockShooting(bool value);
     void CancelShootTurn();
 
@@ -123,6 +124,9 @@ public:
     PlayerHeroesService* HeroesService() const { return heroes_.get(); }
     GodUnitsService* GodsService() const { return gods_.get(); }
     PlayerArmyService* ArmyService() const { return army_.get(); }
+    bool HasArmyService() const override { return army_ != nullptr; }
+    // A group for the army; nothing without the army's service.
+    void AddBattleGroup(const Armies::SpawnGroupInfo& groupInfo) override;
     // The army's turn alone, then the end of the turn (a development aid).
     void ArmyTurnDebug();
     // The mean of the group centres of archers, heroes and god units that have any; else the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 #include "battle/sides/player_gameplay_data.h"
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/dynamic_construction.h"

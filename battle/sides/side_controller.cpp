@@ -1,14 +1,14 @@
 #include "battle/sides/side_controller.h"
 
-#include "battle/level/level.h"
-#include "battle/level/level_content.h"
+#include "battle/scene/level_content.h"
+#include "battle/units/i_battle_level.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 
 namespace Bowfolk {
 
 void SideController::Inject(Engine::Injector& injector) {
-    if (auto level = injector.TryGet<Level>()) level_ = level.get();
+    if (auto level = injector.TryGet<IBattleLevel>()) level_ = level.get();
     instantiator_ = &injector.container();
 }
 
@@ -42,7 +42,7 @@ LevelContent* SideController::Content() const {
     return content_.Get();
 }
 
-Level* SideController::level() const {
+IBattleLevel* SideController::level() const {
     return level_.Get();
 }
 

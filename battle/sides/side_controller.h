@@ -9,7 +9,7 @@
 
 namespace Bowfolk {
 
-class Level;
+class IBattleLevel;
 class LevelContent;
 class Unit;
 
@@ -48,12 +48,12 @@ public:
     const LevelTemplate& levelTemplate() const { return levelTemplate_; }
     bool TurnInProgress() const { return turnInProgress_; }
     int SideTeam() const { return sideTeam_; }
-    Level* level() const;
+    IBattleLevel* level() const;
 
 protected:
     SideController() = default;
 
-    Engine::Ref<Level> level_;
+    Engine::Ref<IBattleLevel> level_;
     // The scene's container: instances made through it have their components injected.
     Engine::DiContainer* instantiator_ = nullptr;
     Engine::Ref<LevelContent> content_;

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/sides/player_controller.h"
 #include "battle/units/abilities/army_ability.h"
 #include "battle/units/abilities/meteor_ability.h"
 #include "battle/units/abilities/units_ability.h"
+#include "battle/units/i_ability_side.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -20,7 +20,9 @@ namespace Bowfolk {
 
 Engine::World* AbilityContext::World() const {
     if (world) return world;
-    return player ? &player->world() : nullptr;
+    // The player's side is a component of the battle's world.
+    const auto* side = dynamic_cast<const Engine::Object*>(player);
+    return side ? &side->world() : nullptr;
 }
 
 void PlayerAbility::Apply(const AbilityContext& /*context*/) {

@@ -18,17 +18,17 @@ class DiContainer;
 
 namespace Bowfolk {
 
+class IAbilityArchers;
+class IAbilitySide;
 class IBattleLevel;
-class PlayerBowfolkService;
-class PlayerController;
 
 // What an ability acts on when applied: the player's side of the running battle. Any may be
 // null (a test, or a battle going away); each ability then does what it still can.
 struct AbilityContext {
-    PlayerBowfolkService* bowfolk = nullptr;
+    IAbilityArchers* bowfolk = nullptr;
     // The heroes' service puts fresh projectiles into the heroes' hands (none until heroes exist).
     std::function<void()> prepareHeroProjectiles;
-    PlayerController* player = nullptr;
+    IAbilitySide* player = nullptr;
     IBattleLevel* level = nullptr;
     // The object factory that makes what an ability spawns (its meteors).
     Engine::DiContainer* factory = nullptr;
@@ -63,7 +63,7 @@ public:
     virtual void Remove() {}
     // How many of the player's archers a use would still serve; -1 for abilities that serve
     // no archers (never greyed for that reason).
-    virtual int GetCountAvailableUnits(const PlayerBowfolkService* /*bowfolk*/) const { return -1; }
+    virtual int GetCountAvailableUnits(const IAbilityArchers* /*bowfolk*/) const { return -1; }
 
     Engine::Event<>& OnApply() { return onApply_; }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/level/level.h"
-#include "battle/level/level_content.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "engine/core/game_object.h"

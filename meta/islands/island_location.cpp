@@ -1,6 +1,6 @@
 #include "meta/islands/island_location.h"
 
-#include "battle/level/content_instance.h"
+#include "battle/scene/content_instance.h"
 #include "economy/chests/chest_opening_coordinator.h"
 #include "economy/chests/chest_opening_ui_actor.h"
 #include "economy/chests/island_chest_component.h"

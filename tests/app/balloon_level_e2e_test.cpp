@@ -14,10 +14,10 @@
 
 #include "battle/scene/balloon.h"
 #include "battle/scene/balloon_module.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/rigid_body_units_damager.h"
 #include "battle/sides/ai_controller.h"
-#include "battle/sides/castle.h"
 #include "battle/units/unit.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"

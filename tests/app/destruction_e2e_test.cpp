@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "battle/level/level.h"
+#include "battle/scene/castle.h"
 #include "battle/sides/ai_controller.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/archer.h"
 #include "battle/units/destruction/combined_mesh_proxy.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "battle/level/level.h"
+#include "battle/level/level_presentation_controller.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
-#include "battle/scene/level_presentation_controller.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/unit.h"

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/level/level_content.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/units/chest.h"
 #include "battle/units/player_ability.h"

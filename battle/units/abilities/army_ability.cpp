@@ -1,7 +1,6 @@
 #include "battle/units/abilities/army_ability.h"
 
-#include "battle/sides/player_army_service.h"
-#include "battle/sides/player_controller.h"
+#include "battle/units/i_ability_side.h"
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_data_library.h"
 #include "engine/core/world.h"
@@ -11,8 +10,8 @@ namespace Bowfolk {
 
 void ArmyAbility::Apply(const AbilityContext& context) {
     RaiseOnApply();
-    PlayerArmyService* army = context.player ? context.player->ArmyService() : nullptr;
-    if (!army) {
+    IAbilitySide* side = context.player;
+    if (!side || !side->HasArmyService()) {
         Engine::Log::Warning("[ArmyAbility] the player's side has no army service; no group is added");
         return;
     }
@@ -20,7 +19,7 @@ void ArmyAbility::Apply(const AbilityContext& context) {
         if (Engine::World* world = context.World())
             spawnGroupInfo_.Archetype =
                 world->GetOrCreateSystem<UnitDataLibrary>().Archetype(spawnGroupInfo_.ArchetypeName);
-    army->AddBattleGroup(spawnGroupInfo_);
+    side->AddBattleGroup(spawnGroupInfo_);
 }
 
 void ArmyAbility::Visit(Engine::FieldVisitor& v) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/armies/spawn_group_info.h"
 #include "battle/units/player_ability.h"
+#include "battle/units/spawn_group_info.h"
 
 namespace Bowfolk {
 

@@ -1,6 +1,6 @@
 #include "battle/units/abilities/meteor_ability.h"
 
-#include "battle/sides/player_controller.h"
+#include "battle/units/i_ability_side.h"
 #include "battle/units/i_battle_level.h"
 #include "battle/units/projectile_templates.h"
 #include "battle/units/projectiles/projectile.h"
@@ -55,8 +55,8 @@ void MeteorAbility::Apply(const AbilityContext& context) {
     EndStrike();
     striking_ = true;
     level_ = context.level;
-    Engine::Ref<PlayerController> player = context.player;
-    if (PlayerController* p = player.Get()) p->StopTurn();
+    Engine::Ref<IAbilitySide> player = context.player;
+    if (IAbilitySide* p = player.Get()) p->StopTurn();
     if (IBattleLevel* level = level_.Get()) level->LookAtEnemy();
 
     const Engine::Vector3 centre = level_ ? level_->GetEnemyPoint() : Engine::Vector3::zero();
@@ -108,7 +108,7 @@ void MeteorAbility::Apply(const AbilityContext& context) {
     });
     wait_.AppendInterval(kBackToPlayerPause);
     wait_.AppendCallback([this, player] {
-        if (PlayerController* p = player.Get()) p->ContinueTurn();
+        if (IAbilitySide* p = player.Get()) p->ContinueTurn();
         for (Falling& falling : meteors_) falling.shake.Disconnect();
         meteors_.clear();
         striking_ = false;

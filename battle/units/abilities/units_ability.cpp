@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/sides/player_bowfolk_service.h"
-#include "battle/sides/player_controller.h"
 #include "battle/units/archer.h"
+#include "battle/units/i_ability_side.h"
 #include "battle/units/projectile_templates.h"
 #include "battle/units/settings_assets.h"
 #include "battle/units/unit.h"
@@ -15,7 +14,7 @@
 
 namespace Bowfolk {
 
-int UnitsAbility::GetCountAvailableUnits(const PlayerBowfolkService* bowfolk) const {
+int UnitsAbility::GetCountAvailableUnits(const IAbilityArchers* bowfolk) const {
     if (!bowfolk) return 0;
     int count = 0;
     for (Unit* unit : bowfolk->ActiveUnits())

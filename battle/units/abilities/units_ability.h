@@ -19,7 +19,7 @@ public:
     // Empties the served list.
     void Remove() override { appliedUnits_.clear(); }
     // The active (unfrozen) archers not yet served; 0 without the service.
-    int GetCountAvailableUnits(const PlayerBowfolkService* bowfolk) const override;
+    int GetCountAvailableUnits(const IAbilityArchers* bowfolk) const override;
 
     int unitsCount() const { return unitsCount_; }
     void SetUnitsCount(int count) { unitsCount_ = count; }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/destruction/destruction_body.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_cluster.h"
 #include "battle/units/destruction/destruction_material.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "battle/units/settings_assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

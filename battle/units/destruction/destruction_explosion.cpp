@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/archer.h"
 #include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_cluster.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "battle/units/settings_assets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

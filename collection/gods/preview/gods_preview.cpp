@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/unit.h"

@@ -1,7 +1,7 @@
 #include "collection/gods/statues/god_perk_battle.h"
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_controller.h"

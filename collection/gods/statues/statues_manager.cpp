@@ -1,9 +1,9 @@
 #include "collection/gods/statues/statues_manager.h"
 
 #include "battle/level/level.h"
-#include "battle/level/theme.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/theme.h"
 #include "battle/sides/player_controller.h"
 #include "collection/contracts/i_statue_spawn_point.h"
 #include "collection/contracts/statues_settings.h"

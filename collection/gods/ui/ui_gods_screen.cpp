@@ -1,7 +1,7 @@
 #include "collection/gods/ui/ui_gods_screen.h"
 
 #include "battle/level/level.h"
-#include "battle/scene/level_presentation_controller.h"
+#include "battle/level/level_presentation_controller.h"
 #include "collection/gods/gods_shop.h"
 #include "collection/gods/ui/ui_god_cards_offer_button.h"
 #include "engine/di/injector.h"

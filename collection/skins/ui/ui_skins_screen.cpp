@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/scene/level_presentation_controller.h"
+#include "battle/level/level_presentation_controller.h"
 #include "collection/contracts/i_skins_service.h"
 #include "collection/contracts/i_skins_shop.h"
 #include "collection/skins/ui/skin_card.h"

@@ -9,7 +9,7 @@
 #include "battle/armies/battle_armies_controller.h"
 #include "battle/armies/battle_army.h"
 #include "battle/armies/battle_group.h"
-#include "battle/level/level_content.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_army_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -8,8 +8,8 @@
 
 #include "battle/battle_bindings.h"
 #include "battle/level/level_collection.h"
-#include "battle/level/level_content.h"
 #include "battle/level/level_service.h"
+#include "battle/scene/level_content.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
@@ -103,7 +103,8 @@ TEST_F(LevelControllerFixture, ANewLandIsMarkedAndOpensTheMapOnceItsIslandsAreIn
         // The lands pack - 2 to pack: the second land's, the first's and (wrapping) the last name.
         for (const char* island : {"Frostvale", "Ashgrove", "Brookmere"})
             EXPECT_EQ(loader->Contains(island), c.newLand) << island;
-        EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "Loading scene: Locations")) << "not before the islands";
+        EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "Loading scene: Locations"))
+            << "not before the islands";
         world.Step(4);
         EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Locations"), c.newLand);
         EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "Scene loaded successfully: Main"), !c.newLand);

@@ -14,12 +14,12 @@
 #include "battle/level/level.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_controller.h"
+#include "battle/level/level_presentation_controller.h"
 #include "battle/level/level_service.h"
 #include "battle/level/player_castle_holder.h"
 #include "battle/level/theme_holder.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/ground_segment.h"
-#include "battle/scene/level_presentation_controller.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/tutorials_settings.h"
@@ -183,6 +183,8 @@ public:
         ai = Make<Bowfolk::AIController>("AIController");
         ground = Make<Bowfolk::Ground>("Ground");
         level = Make<Bowfolk::Level>("Level");
+        // The sides reach the Level as the scene installer binds it for them.
+        scene->Bind<Bowfolk::IBattleLevel>().FromInstance(*level.Get());
         scene->Bind<Bowfolk::Presentation::LevelPresentationController>().AsSingle();
         for (Engine::GameObject* root : roots_) scene->InjectGameObject(*root);
         for (Engine::GameObject* root : roots_) world.ReleaseLifecycle(*root);

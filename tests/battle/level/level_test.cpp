@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/level_content.h"
-#include "battle/level/theme.h"
+#include "battle/scene/level_content.h"
+#include "battle/scene/theme.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "tests/battle/level/level_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "battle/armies/battle_group.h"
 #include "battle/level/level.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/unit_data_library.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "battle/level/level_content.h"
 #include "battle/level/player_castle_holder.h"
-#include "battle/level/theme.h"
+#include "battle/scene/level_content.h"
+#include "battle/scene/theme.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/scene/balloon.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/rigid_body_units_damager.h"
-#include "battle/sides/castle.h"
 #include "battle/units/archer.h"
 #include "battle/units/unit.h"
 #include "engine/core/game_object.h"

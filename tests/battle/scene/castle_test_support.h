@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
-#include "battle/sides/castle.h"
 #include "engine/core/game_object.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/template_instantiator.h"

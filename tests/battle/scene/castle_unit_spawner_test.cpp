@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
-#include "battle/sides/castle.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_archetype.h"
 #include "battle/units/unit_data_library.h"

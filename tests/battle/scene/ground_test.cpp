@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/level/level_content.h"
-#include "battle/level/theme.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/scene/level_content.h"
+#include "battle/scene/theme.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/level_content.h"
 #include "battle/scene/balloon.h"
 #include "battle/scene/balloon_module.h"
 #include "battle/scene/camera_render_depth.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_flag.h"
 #include "battle/scene/castle_stack_zone.h"
 #include "battle/scene/castle_unit_spawner.h"
 #include "battle/scene/cloud.h"
+#include "battle/scene/level_content.h"
 #include "battle/scene/rigid_body_units_damager.h"
 #include "battle/scene/scene_lighting.h"
 #include "battle/sides/ai_bowfolk_service.h"
-#include "battle/sides/castle.h"
 #include "battle/units/archer.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"

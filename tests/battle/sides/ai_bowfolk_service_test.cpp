@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/level/level_content.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/units/archer.h"
 #include "battle/units/unit_death_tracker.h"
 #include "battle/units/unit_settings.h"

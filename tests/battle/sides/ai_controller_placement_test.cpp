@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/level_content.h"
 #include "battle/scene/ground_segment.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/units/chest.h"
 #include "battle/units/hero_cage.h"

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "battle/level/level_content.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
+#include "battle/scene/level_content.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "tests/battle/level/level_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
 #include "battle/units/archer.h"
 #include "battle/units/unit_data_library.h"
 #include "engine/physics/capsule_collider.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/armies/battle_armies_controller.h"
-#include "battle/level/level_content.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/god_units_service.h"
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"

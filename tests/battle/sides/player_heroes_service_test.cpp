@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 #include "battle/sides/player_gameplay_data.h"
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/i_hero_construction.h"

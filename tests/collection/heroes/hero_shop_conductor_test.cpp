@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 #include "battle/sides/player_gameplay_data.h"
 #include "battle/sides/player_heroes_service.h"
 #include "collection/heroes/hero_items_collection.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/level_content.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_shoot_service.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "battle/armies/battle_armies_controller.h"
-#include "battle/level/level_content.h"
 #include "battle/scene/castle_unit_spawner.h"
+#include "battle/scene/level_content.h"
 #include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_bowfolk_service.h"
 #include "battle/units/archer.h"

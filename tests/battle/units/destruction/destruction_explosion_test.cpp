@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/archer.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "battle/units/unit.h"
 #include "engine/log/log.h"
 #include "engine/physics/sphere_collider.h"

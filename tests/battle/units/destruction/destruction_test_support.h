@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/explosion_bricks_settings.h"
 #include "battle/units/destruction/destruction_block.h"
 #include "battle/units/destruction/destruction_body.h"
 #include "battle/units/destruction/destruction_body_kinematic.h"
 #include "battle/units/destruction/destruction_clusterization.h"
 #include "battle/units/destruction/destruction_material.h"
+#include "battle/units/destruction/explosion_bricks_settings.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/level_content.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/units/destruction/combined_mesh_proxy.h"
 #include "battle/units/destruction/combined_mesh_proxy_runtime_builder.h"
 #include "battle/units/destruction/destruction_block.h"

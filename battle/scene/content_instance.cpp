@@ -1,4 +1,4 @@
-#include "battle/level/content_instance.h"
+#include "battle/scene/content_instance.h"
 
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"

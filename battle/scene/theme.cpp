@@ -1,4 +1,4 @@
-#include "battle/level/theme.h"
+#include "battle/scene/theme.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"

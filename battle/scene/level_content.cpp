@@ -1,7 +1,7 @@
-#include "battle/level/level_content.h"
+#include "battle/scene/level_content.h"
 
 #include "battle/armies/battle_groups_config.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 #include "engine/render/renderer.h"
 #include "engine/serialization/field_visitor.h"
 

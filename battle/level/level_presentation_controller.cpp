@@ -1,10 +1,10 @@
-#include "battle/scene/level_presentation_controller.h"
+#include "battle/level/level_presentation_controller.h"
 
 #include <algorithm>
 
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
-#include "battle/sides/castle.h"
 #include "battle/sides/dynamic_slot_point.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_heroes_service.h"

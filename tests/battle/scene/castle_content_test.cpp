@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/level_content.h"
+#include "battle/scene/castle.h"
 #include "battle/scene/castle_module.h"
 #include "battle/scene/castle_stack_zone.h"
 #include "battle/scene/castle_unit_spawner.h"
-#include "battle/sides/castle.h"
+#include "battle/scene/level_content.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
 #include "battle/units/unit_archetype.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/armies/battle_group_format.h"
+#include "battle/units/battle_group_format.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 

@@ -1,4 +1,4 @@
-#include "battle/sides/castle.h"
+#include "battle/scene/castle.h"
 
 #include <algorithm>
 
