@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/armies/battle_group_format.h"
+#include "battle/units/battle_group_format.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Bowfolk {
