@@ -8,6 +8,23 @@
 
 namespace Engine::PhysicsDetail {
 
+namespace {
+
+// Puts a (re)shaped body where its object stands, its centre of mass at body.com, and its
+// triggers back on their colliders.
+void PlaceAtPose(BodyRecord& body) {
+    const Rigidbody& rb = *body.component;
+    const btTransform world = body.PoseTransform() * body.com;
+    body.body->setWorldTransform(world);
+    body.body->setInterpolationWorldTransform(world);
+    body.syncedPosition = rb.transform().position();
+    body.syncedRotation = rb.transform().rotation();
+    for (ColliderRecord* t : body.triggers)
+        t->local = body.PoseTransform().inverse() * ColliderWorldPose(*t->collider);
+}
+
+}  // namespace
+
 void PhysicsImpl::BuildBody(BodyRecord& body) {
     body.dirty = false;
     Rigidbody& rb = *body.component;
@@ -74,13 +91,7 @@ void PhysicsImpl::BuildBody(BodyRecord& body) {
     body.object.colliders = body.solids;
     UpdateObjectLayers(body.object);
     if (!(oldCom == com)) ++body.frameVersion;
-    const btTransform world = body.PoseTransform() * com;
-    body.body->setWorldTransform(world);
-    body.body->setInterpolationWorldTransform(world);
-    body.syncedPosition = rb.transform().position();
-    body.syncedRotation = rb.transform().rotation();
-    for (ColliderRecord* t : body.triggers)
-        t->local = body.PoseTransform().inverse() * ColliderWorldPose(*t->collider);
+    PlaceAtPose(body);
     ApplyBodyMode(body);
 }
 
@@ -110,13 +121,7 @@ bool PhysicsImpl::RescaleInPlace(ColliderRecord& rec) {
     body.inertia = FromBt(inertia);
     body.com = rec.local;
     body.body->setCollisionShape(rec.shape.get());
-    const btTransform world = body.PoseTransform() * body.com;
-    body.body->setWorldTransform(world);
-    body.body->setInterpolationWorldTransform(world);
-    body.syncedPosition = rb.transform().position();
-    body.syncedRotation = rb.transform().rotation();
-    for (ColliderRecord* t : body.triggers)
-        t->local = body.PoseTransform().inverse() * ColliderWorldPose(*t->collider);
+    PlaceAtPose(body);
     ApplyBodyMode(body, false);
     dynamics.updateSingleAabb(body.body.get());
     return true;
