@@ -100,20 +100,9 @@ Engine::Routine WarriorSummoner::SpawnUnit() {
         Engine::Log::Error("[WarriorSummoner] '{}' names no warrior to summon", gameObject().name());
         return nullptr;
     }
-    Engine::Transform* parent = transform().parent();
-    const Engine::Vector3 position = transform().position();
-    const Engine::Quaternion rotation = transform().rotation();
-    Engine::GameObject* root = nullptr;
-    if (instantiator_) {
-        root = instantiator_->InstantiateTemplate(warriorPrefab_, parent);
-        if (root) root->transform().SetPositionAndRotation(position, rotation);
-    } else {
-        Engine::InstantiateOptions options;
-        options.parent = parent;
-        options.position = position;
-        options.rotation = rotation;
-        root = world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(warriorPrefab_, options);
-    }
+    Engine::GameObject* root =
+        Engine::InstantiateTemplate(&world(), instantiator_, warriorPrefab_, transform().parent(),
+                                    Engine::TemplatePose{transform().position(), transform().rotation()});
     if (!root) return nullptr;  // the instantiator said why
     auto* warrior = root->GetComponent<::Bowfolk::Warrior>();
     if (!warrior) {

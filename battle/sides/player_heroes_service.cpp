@@ -75,19 +75,10 @@ DynamicConstruction* PlayerHeroesService::BuildDynamicConstruction(const std::st
             "[PlayerHeroesService] Every construction point is still held; no hero is built");
         return nullptr;
     }
-    Engine::Transform* parent = unitsParent_.Get();
     const Engine::Quaternion facing = Engine::Quaternion::LookRotation(Engine::Vector3::right());
-    Engine::GameObject* root = nullptr;
-    if (instantiator_) {
-        root = instantiator_->InstantiateTemplate(heroTemplate, parent);
-        if (root) root->transform().SetPositionAndRotation(free->Position, facing);
-    } else if (world_) {
-        Engine::InstantiateOptions options;
-        options.parent = parent;
-        options.position = free->Position;
-        options.rotation = facing;
-        root = world_->GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(heroTemplate, options);
-    }
+    Engine::GameObject* root =
+        Engine::InstantiateTemplate(world_, instantiator_, heroTemplate, unitsParent_.Get(),
+                                    Engine::TemplatePose{free->Position, facing});
     DynamicConstruction* hero = root ? root->GetComponent<DynamicConstruction>() : nullptr;
     if (!hero) {
         Engine::Log::Error("[PlayerHeroesService] '{}' gives no hero; nothing is built", heroTemplate);

@@ -3,7 +3,6 @@
 #include "battle/units/projectiles/projectile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/scene/template_instantiator.h"
 
@@ -50,17 +49,8 @@ Projectile* ProjectileTemplates::Create(Projectile* prefab, Engine::DiContainer*
         Engine::Log::Error("[ProjectileTemplates] A projectile template of no known asset cannot be copied");
         return nullptr;
     }
-    Engine::GameObject* root = nullptr;
-    if (container) {
-        root = container->InstantiateTemplate(name, parent);
-        if (root) root->transform().SetPositionAndRotation(position, rotation);
-    } else {
-        Engine::InstantiateOptions options;
-        options.parent = parent;
-        options.position = position;
-        options.rotation = rotation;
-        root = world_->GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(name, options);
-    }
+    Engine::GameObject* root = Engine::InstantiateTemplate(world_, container, name, parent,
+                                                           Engine::TemplatePose{position, rotation});
     return root ? root->GetComponent<Projectile>() : nullptr;
 }
 

@@ -4,7 +4,6 @@
 
 #include "battle/units/unit.h"
 #include "engine/core/world.h"
-#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/engine_value_fields.h"
@@ -34,14 +33,7 @@ Unit* UnitArchetype::Instantiate(Engine::World& world, Engine::DiContainer* cont
         Engine::Log::Error("[UnitArchetype] '{}' names no unit template; no unit is spawned", name);
         return nullptr;
     }
-    Engine::GameObject* root = nullptr;
-    if (container) {
-        root = container->InstantiateTemplate(templateName, parent);
-    } else {
-        Engine::InstantiateOptions options;
-        options.parent = parent;
-        root = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(templateName, options);
-    }
+    Engine::GameObject* root = Engine::InstantiateTemplate(&world, container, templateName, parent);
     if (!root) return nullptr;  // the instantiator said why
     Unit* unit = root->GetComponent<Unit>();
     if (!unit) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/transform.h"
+#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/scene/component_registry.h"
 
@@ -97,6 +98,23 @@ GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTempla
     if (!alive) return nullptr;
     world_.ReleaseLifecycle(*root);
     return alive.Get();
+}
+
+GameObject* InstantiateTemplate(World* world, DiContainer* container, std::string_view name,
+                                Transform* parent, const std::optional<TemplatePose>& pose) {
+    if (container) {
+        GameObject* root = container->InstantiateTemplate(name, parent);
+        if (root && pose) root->transform().SetPositionAndRotation(pose->position, pose->rotation);
+        return root;
+    }
+    if (!world) return nullptr;
+    InstantiateOptions options;
+    options.parent = parent;
+    if (pose) {
+        options.position = pose->position;
+        options.rotation = pose->rotation;
+    }
+    return world->GetOrCreateSystem<TemplateInstantiator>().Instantiate(name, options);
 }
 
 }  // namespace Engine

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class DiContainer;
+
 // Runs on a new object tree before its Awake (the injection container fills it here).
 using InjectHook = std::function<void(GameObject& root)>;
 
@@ -58,5 +60,18 @@ private:
     World& world_;
     std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> cache_;
 };
+
+// Where a copy's root is put, in world space.
+struct TemplatePose {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+// A copy of the template `name` under `parent`: made by `container` when there is one, so that the
+// copy is injected from it, else by `world`'s TemplateInstantiator; null without either, or after
+// the maker's own error line. With a pose the copy's root is put there; without one it keeps the
+// template's local pose.
+GameObject* InstantiateTemplate(World* world, DiContainer* container, std::string_view name,
+                                Transform* parent, const std::optional<TemplatePose>& pose = std::nullopt);
 
 }  // namespace Engine
