@@ -70,4 +70,30 @@ std::string WithoutScreenshots(const std::string& script, const std::filesystem:
     return copy.string();
 }
 
+void CheckPurchaseReplay(const PurchaseReplay& replay, const std::filesystem::path& from) {
+    const FixtureRun game(replay.fixture);
+    for (const auto& [key, value] : replay.prefsBefore) ASSERT_EQ(game.Pref(key), value) << key;
+    const ScriptRun run = game.Play(replay.script, replay.picture, from);
+    ASSERT_TRUE(PlayedEveryStep(run));
+    EXPECT_TRUE(run.HasLine(replay.line)) << run.output;
+    EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
+    for (const auto& [key, value] : replay.prefsAfter) EXPECT_EQ(game.Pref(key), value) << key;
+
+    // The development build writes what the next start loaded as savefile.loaded.json.
+    const GameRun next = game.NextStart(from);
+    ASSERT_EQ(next.status, 0) << next.output;
+    const nlohmann::json loaded = game.LoadedSave();
+    ASSERT_TRUE(loaded.is_object()) << next.output;
+    for (const auto& [pointer, value] : replay.loaded) {
+        const nlohmann::json::json_pointer at(pointer);
+        ASSERT_TRUE(loaded.contains(at)) << pointer << " in " << loaded.dump(1);
+        EXPECT_EQ(loaded.at(at), value) << pointer;
+    }
+    for (const auto& [key, value] : replay.prefsAfter)
+        EXPECT_EQ(game.Pref(key), value) << key << ": no second payment";
+
+    if (run.Has("[App] No window could be opened")) GTEST_SKIP() << "No OpenGL context here for the picture";
+    EXPECT_TRUE(IsHeadlessPicture(game.data() / replay.picture)) << run.output;
+}
+
 }  // namespace AppTestSupport

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/app/game_run.h"
 #include "tests/engine/io/temp_directory.h"
@@ -51,5 +53,23 @@ private:
 // A copy in `dir` of a script (a path under the source tree) without its screenshot steps, for runs
 // that draw nothing.
 std::string WithoutScreenshots(const std::string& script, const std::filesystem::path& dir);
+
+// A purchase replayed through the built game on a copy of a player's fixture: the preferences the
+// fixture starts with and the ones the payment leaves, a line the replay prints, and values the next
+// start loads from the save, each named by its JSON pointer ("/Ads/NoAdsBought").
+struct PurchaseReplay {
+    std::string fixture;
+    std::string script;
+    std::string picture;
+    std::string line;
+    std::vector<std::pair<std::string, int>> prefsBefore;
+    std::vector<std::pair<std::string, int>> prefsAfter;
+    std::vector<std::pair<std::string, nlohmann::json>> loaded;
+};
+
+// Plays the replay from `from` and checks all of it: every step passed with no error line, the
+// payment is in the preferences, the next start loads the save's values and pays nothing again,
+// and the last frame is a picture of the headless window (skipped where no window can open).
+void CheckPurchaseReplay(const PurchaseReplay& replay, const std::filesystem::path& from);
 
 }  // namespace AppTestSupport

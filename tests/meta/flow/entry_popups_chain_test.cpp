@@ -84,34 +84,61 @@ std::shared_ptr<TSave> FreshSave() {
     return save;
 }
 
-struct EntryPopupsChainTest : testing::Test {
-    EntryPopupsChainTest() {
-        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
-        registry.Register<UINoAdsChoicePopup>();
-        // The slingshot mode's proposal is a plain closable popup to the chain.
+// What the chain's steps read in both fixtures: the announcements and the advertiser as the
+// stand-ins above, fresh saves, and the routines' runner; and the start both make, the chain bound
+// over the main menu it shows its popups on.
+struct ChainStandIns {
+    // Before a fixture's own bindings: the slingshot mode's proposal is a plain closable popup to
+    // the chain.
+    void Prepare(ScreenTest::ScreenWorld& w) {
         w.Write("UI/Screens/OpenSlingshotGameScreen",
                 ScreenTest::ScreenTemplate("OpenSlingshotGameScreen", "ClosablePopup"));
-        w.container.Bind<Thornvale::Utils::ICoroutineProvider>()
+        Engine::DiContainer& k = w.container;
+        k.Bind<Thornvale::Utils::ICoroutineProvider>()
             .To<Thornvale::Utils::CoroutineProvider>()
             .FromNewComponentOnNewGameObject("CoroutineProvider")
             .AsSingle();
-        w.container.Bind<Bowfolk::IFeatureUnlockService>().FromInstance(unlocks);
-        w.container.Bind<Bowfolk::IAdvertiser>().FromInstance(ads);
-        w.container.Bind<Save::GameStagesSave>().FromInstance(stages);
-        w.container.Bind<Save::AdsSave>().FromInstance(adsSave);
-        w.container.Bind<Save::ProposalsSave>().FromInstance(proposals);
-        w.container.Bind<Bowfolk::LevelService>().FromInstance(levels);
+        k.Bind<Bowfolk::IFeatureUnlockService>().FromInstance(unlocks);
+        k.Bind<Bowfolk::IAdvertiser>().FromInstance(ads);
+        k.Bind<Save::GameStagesSave>().FromInstance(stages);
+        k.Bind<Save::AdsSave>().FromInstance(adsSave);
+        k.Bind<Save::ProposalsSave>().FromInstance(proposals);
+    }
+
+    // After them: binds the chain, makes the eager instances and opens the menu.
+    static void Start(ScreenTest::ScreenWorld& w) {
         w.container.signalBus().DeclareSignal<StartEntryPopupsChain>();
         Thornvale::Bowfolk::Flow::BindEntryPopupsChain(w.container);
         w.container.CreateEagerInstances();
         w.Open();
-        // The chain shows its popups over the main menu.
         EXPECT_TRUE(w.OpenMenu());
     }
 
-    void Fire(bool hasProposal, Thornvale::UI::UIScreen* proposal, bool slingshot) {
+    static void Fire(ScreenTest::ScreenWorld& w, bool hasProposal, Thornvale::UI::UIScreen* proposal,
+                     bool slingshot) {
         w.container.signalBus().Fire(
             StartEntryPopupsChain(hasProposal, Engine::Ref<Thornvale::UI::UIScreen>(proposal), slingshot));
+    }
+
+    std::shared_ptr<FakeFeatureUnlocks> unlocks = std::make_shared<FakeFeatureUnlocks>();
+    std::shared_ptr<FakeAdvertiser> ads = std::make_shared<FakeAdvertiser>();
+    std::shared_ptr<Save::GameStagesSave> stages =
+        FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
+    std::shared_ptr<Save::AdsSave> adsSave = FreshSave<Save::AdsSave, Save::AdsSaveData>();
+    std::shared_ptr<Save::ProposalsSave> proposals =
+        FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
+};
+
+struct EntryPopupsChainTest : ChainStandIns, testing::Test {
+    EntryPopupsChainTest() {
+        Engine::ComponentRegistry::Of(w.world).Register<UINoAdsChoicePopup>();
+        Prepare(w);
+        w.container.Bind<Bowfolk::LevelService>().FromInstance(levels);
+        Start(w);
+    }
+
+    void Fire(bool hasProposal, Thornvale::UI::UIScreen* proposal, bool slingshot) {
+        ChainStandIns::Fire(w, hasProposal, proposal, slingshot);
     }
 
     // Steps until the popup of that name is open; false after a second of frames.
@@ -120,13 +147,6 @@ struct EntryPopupsChainTest : testing::Test {
     }
 
     ScreenTest::ScreenWorld w;
-    std::shared_ptr<FakeFeatureUnlocks> unlocks = std::make_shared<FakeFeatureUnlocks>();
-    std::shared_ptr<FakeAdvertiser> ads = std::make_shared<FakeAdvertiser>();
-    std::shared_ptr<Save::GameStagesSave> stages =
-        FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
-    std::shared_ptr<Save::AdsSave> adsSave = FreshSave<Save::AdsSave, Save::AdsSaveData>();
-    std::shared_ptr<Save::ProposalsSave> proposals =
-        FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
 };
 
@@ -273,11 +293,9 @@ TEST_F(EntryPopupsChainTest, AFiringBeforeTheMenuIsUpUsesNothingUp) {
 // The chain with both daily rewards due on the same day: the free reward popup and the calendar
 // window from their shipped templates over a calendar with day 1 open and a fresh free reward
 // save, the slingshot proposal as a plain popup and the announcements as the stand-in above.
-struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, testing::Test {
+struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, ChainStandIns, testing::Test {
     BothRewardsDue() {
         Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::ResetSession();
-        w.Write("UI/Screens/OpenSlingshotGameScreen",
-                ScreenTest::ScreenTemplate("OpenSlingshotGameScreen", "ClosablePopup"));
         std::vector<std::unique_ptr<FreeRewardsTest::DR::Rewards::RewardType>> tiles;
         tiles.push_back(FreeRewardsTest::CurrencyTile("Gold", 10, 11, 1));
         tiles.push_back(FreeRewardsTest::CurrencyTile("Gem", 2, 3, 1));
@@ -286,16 +304,8 @@ struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, testing::Tes
         chain.Rewards = std::move(tiles);
         chains->settings->ChainsRewards.push_back(std::move(chain));
 
+        Prepare(w);
         Engine::DiContainer& k = w.container;
-        k.Bind<Thornvale::Utils::ICoroutineProvider>()
-            .To<Thornvale::Utils::CoroutineProvider>()
-            .FromNewComponentOnNewGameObject("CoroutineProvider")
-            .AsSingle();
-        k.Bind<Bowfolk::IFeatureUnlockService>().FromInstance(unlocks);
-        k.Bind<Bowfolk::IAdvertiser>().FromInstance(ads);
-        k.Bind<Save::GameStagesSave>().FromInstance(stages);
-        k.Bind<Save::AdsSave>().FromInstance(adsSave);
-        k.Bind<Save::ProposalsSave>().FromInstance(proposals);
         k.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(c.config);
         k.Bind<Thornvale::Wallet::IWallet>().FromInstance(c.wallet.wallet);
         k.Bind<Thornvale::Settings::ISettingsInstance<FreeRewardsTest::DR::ChainRewardsCollection>>()
@@ -303,11 +313,7 @@ struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, testing::Tes
         k.Bind<Save::AdDailyRewardSave>().FromInstance(freeRewardSave);
         k.Bind<Bowfolk::Davizer::IRewardService>().FromInstance(rewards);
         FreeRewardsTest::DR::BindFreeRewardAssetFactory(k);
-        k.signalBus().DeclareSignal<StartEntryPopupsChain>();
-        Thornvale::Bowfolk::Flow::BindEntryPopupsChain(k);
-        k.CreateEagerInstances();
-        w.Open();
-        EXPECT_TRUE(w.OpenMenu());
+        Start(w);
         // The calendar's day 1 is open at its unlock level, past the free reward's.
         OpenDays(1);
         EXPECT_GE(c.levels->CurrentLevel(), c.config->AdDailyRewardsUnlockAtLevel);
@@ -316,10 +322,7 @@ struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, testing::Tes
     }
     ~BothRewardsDue() override { Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::ResetSession(); }
 
-    void Fire(bool slingshot = false) {
-        w.container.signalBus().Fire(
-            StartEntryPopupsChain(false, Engine::Ref<Thornvale::UI::UIScreen>(nullptr), slingshot));
-    }
+    void Fire(bool slingshot = false) { ChainStandIns::Fire(w, false, nullptr, slingshot); }
     // The popup over the menu, or none.
     Thornvale::UI::UIScreen* Popup() const {
         for (Thornvale::UI::UIScreen* screen : w.controller->ActiveScreens())
@@ -345,13 +348,6 @@ struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, testing::Tes
         return shown;
     }
 
-    std::shared_ptr<FakeFeatureUnlocks> unlocks = std::make_shared<FakeFeatureUnlocks>();
-    std::shared_ptr<FakeAdvertiser> ads = std::make_shared<FakeAdvertiser>();
-    std::shared_ptr<Save::GameStagesSave> stages =
-        FreshSave<Save::GameStagesSave, Save::GameStagesSaveData>();
-    std::shared_ptr<Save::AdsSave> adsSave = FreshSave<Save::AdsSave, Save::AdsSaveData>();
-    std::shared_ptr<Save::ProposalsSave> proposals =
-        FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
     std::shared_ptr<Save::AdDailyRewardSave> freeRewardSave =
         FreshSave<Save::AdDailyRewardSave, Save::AdDailyRewardSaveData>();
     std::shared_ptr<FreeRewardsTest::Fixed<FreeRewardsTest::DR::ChainRewardsCollection>> chains =
