@@ -8,10 +8,10 @@
 #include "battle/level/level_presentation_controller.h"
 #include "battle/level/player_castle_holder.h"
 #include "battle/level/start_level_loading_command.h"
+#include "battle/level/theme_holder.h"
 #include "battle/level/ui_abilities.h"
 #include "battle/scene/enemy_shoot_settings.h"
 #include "battle/scene/peek_settings.h"
-#include "battle/level/theme_holder.h"
 #include "battle/shoot_tester_service.h"
 #include "battle/sides/ai_army_service.h"
 #include "battle/sides/ai_controller.h"
@@ -97,8 +97,7 @@ void BindTutorialsSettings(Engine::DiContainer& container) {
 
 void BindLevelLoader(Engine::DiContainer& container) {
     container.Bind<LevelLoader>().AsSingle();
-    Thornvale::Core::BindCommandReplacement<StartupSteps::StartLevelLoadingStep, StartLevelLoadingCommand>(
-        container);
+    Thornvale::Core::BindCommandReplacement<StartLevelLoadingStep, StartLevelLoadingCommand>(container);
 }
 
 void BindPlayerAbilityCollection(Engine::DiContainer& container) {

@@ -113,8 +113,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<DestructionExplosion>();
     registry.Register<Thornvale::Bowfolk::Unit::WarriorSummoner>();
     registry.Register<Armies::BattleGroupsConfig>();
-    registry.Register<Armies::NavMeshService>();
-    registry.Register<Armies::NavMeshWarrior>();
+    registry.Register<NavMeshService>();
+    registry.Register<NavMeshWarrior>();
     // Status effects and the unit-damaging blasts.
     registry.Register<Skeleton>();
     registry.Register<Explosion>();

@@ -96,10 +96,10 @@ struct Battle {
     }()};
     std::shared_ptr<Bowfolk::ArrowSettings> arrowSettings = std::make_shared<Bowfolk::ArrowSettings>();
     std::vector<std::unique_ptr<Shooter>> shooters;
-    Bowfolk::Armies::NavMeshService* nav = nullptr;
+    Bowfolk::NavMeshService* nav = nullptr;
     Thornvale::Utils::CoroutineProvider* host = nullptr;
     std::unique_ptr<Bowfolk::Barrage> barrage;
-    std::unique_ptr<Bowfolk::Armies::RFight> fight;
+    std::unique_ptr<Bowfolk::RFight> fight;
     std::shared_ptr<Bowfolk::Armies::BattleArmy> armies[2];
     Engine::Coroutine fightRoutine;
     std::vector<Engine::GameObject*> bodies;
@@ -129,7 +129,7 @@ struct Battle {
         Engine::GameObject* navObject = world.CreateGameObject("NavMeshService");
         Engine::GameObject* plane = world.CreateGameObject("NavPlane", &navObject->transform());
         plane->transform().SetLocalScale({440, 1, 60});
-        nav = navObject->AddComponent<Bowfolk::Armies::NavMeshService>();
+        nav = navObject->AddComponent<Bowfolk::NavMeshService>();
         nav->SetPlane(&plane->transform());
         nav->SetNavMeshWarriorPrefab("Units/Templates/NavMeshWarrior");
         nav->BuildNavMesh();
@@ -200,7 +200,7 @@ struct Battle {
             infos[team].DirectionFactor = armies[team]->DirectionFactor();
         }
         world.Step(2);
-        fight = std::make_unique<Bowfolk::Armies::RFight>();
+        fight = std::make_unique<Bowfolk::RFight>();
         fight->UseNavMeshService(nav);
         fight->Setup(infos[0], infos[1]);
         fightRoutine = host->StartCoroutine(fight->FightRoutine());

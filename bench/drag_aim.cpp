@@ -50,7 +50,7 @@ struct Aiming {
         Bowfolk::RegisterFrameworkComponents(registry);
         Bowfolk::RegisterBattleComponents(registry);
         // The archers nock the shipped arrows, whose trails are the skins' components.
-        Bowfolk::Skins::RegisterSkinsComponents(registry);
+        Bowfolk::RegisterSkinsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();
         world.GetOrCreateSystem<Engine::Input>().SetScreenSize(1080, 1920);

@@ -73,7 +73,7 @@ struct GodField {
         RegisterFrameworkComponents(registry);
         RegisterBattleComponents(registry);
         RegisterGodsComponents(registry);
-        Bowfolk::Skins::RegisterSkinsComponents(registry);
+        RegisterSkinsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();
 

@@ -65,10 +65,12 @@ void BM_IslandsMapRefill(benchmark::State& state) {
     levels->Setup(collection);
     auto contents = std::make_shared<Bowfolk::Loader::ContentLoader>(world);
     for (const std::string& name : islands->Islands()) contents->Load(name);
-    world.RunUntil([&] {
-        return std::all_of(islands->Islands().begin(), islands->Islands().end(),
-                           [&](const std::string& n) { return contents->GetTemplateSync(n) != nullptr; });
-    }, 20);
+    world.RunUntil(
+        [&] {
+            return std::all_of(islands->Islands().begin(), islands->Islands().end(),
+                               [&](const std::string& n) { return contents->GetTemplateSync(n) != nullptr; });
+        },
+        20);
 
     Engine::DiContainer container;
     container.SetWorld(world);
@@ -78,12 +80,15 @@ void BM_IslandsMapRefill(benchmark::State& state) {
     container.Bind<Thornvale::Bowfolk::Save::GameStagesSave>().FromInstance(
         std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>());
     std::string error;
-    auto map = Engine::ObjectTemplate::ParseText(registry, kMap, Engine::ObjectTemplate::Kind::Template, "bench map", error);
+    auto map = Engine::ObjectTemplate::ParseText(registry, kMap, Engine::ObjectTemplate::Kind::Template,
+                                                 "bench map", error);
     Engine::InstantiateOptions options;
     options.inject = [&container](Engine::GameObject& root) { container.InjectGameObject(root); };
-    Engine::GameObject* root = map ? world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*map, options) : nullptr;
-    Bowfolk::Islands::IslandsMap* islandsMap =
-        root ? root->transform().Find("IslandsMap")->gameObject().GetComponent<Bowfolk::Islands::IslandsMap>() : nullptr;
+    Engine::GameObject* root =
+        map ? world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*map, options) : nullptr;
+    Bowfolk::IslandsMap* islandsMap =
+        root ? root->transform().Find("IslandsMap")->gameObject().GetComponent<Bowfolk::IslandsMap>()
+             : nullptr;
     if (!islandsMap) {
         state.SkipWithError(("no islands map: " + error).c_str());
         return;

@@ -93,11 +93,11 @@ BENCHMARK(BM_StartUpThroughTheFirstBattleFrame)->Unit(benchmark::kMillisecond);
 // in a scene of that name, so that it finds the shipped prepared mesh.
 struct BattleNavMesh {
     Engine::World world;
-    Bowfolk::Armies::NavMeshService* service = nullptr;
+    Bowfolk::NavMeshService* service = nullptr;
     BattleNavMesh() {
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.SetActiveScene(world.CreateScene("Main", -1));
-        service = world.CreateGameObject("NavMeshService")->AddComponent<Bowfolk::Armies::NavMeshService>();
+        service = world.CreateGameObject("NavMeshService")->AddComponent<Bowfolk::NavMeshService>();
         Engine::GameObject* plane = world.CreateGameObject("NavPlane");
         plane->transform().SetLocalScale({440, 1, 60});
         service->SetPlane(&plane->transform());

@@ -25,7 +25,7 @@ void BM_StaticTrailPreviewFrame256Particles(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Engine::World world;
     Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
-    Bowfolk::Skins::RegisterSkinsComponents(Engine::ComponentRegistry::Of(world));
+    Bowfolk::RegisterSkinsComponents(Engine::ComponentRegistry::Of(world));
 
     // A trail template as the skins ship them: the trail on the root, the renderer and its sparks
     // beneath.

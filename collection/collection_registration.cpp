@@ -15,8 +15,8 @@ namespace Bowfolk {
 void RegisterCollectionComponents(Engine::ComponentRegistry& registry) {
     RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
-    Skins::RegisterSkinsUiComponents(registry);
-    Skins::RegisterSkinsComponents(registry);
+    RegisterSkinsUiComponents(registry);
+    RegisterSkinsComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
     RegisterHeroesComponents(registry);
     RegisterHeroUnitComponents(registry);

@@ -20,8 +20,8 @@ void RegisterFrameworkModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
     // Until the consent module and the debug panel exist, these stand in for the part of them
     // that start-up and the other modules need; each goes when its real module registers.
-    catalog.Add<StandIns::GDPRInstaller>(Order::GDPRInstaller);
-    catalog.Add<StandIns::DebugPanelInstaller>(Order::DebugPanelInstaller);
+    catalog.Add<Thornvale::Gdpr::GDPRInstaller>(Order::GDPRInstaller);
+    catalog.Add<Thornvale::DebugPanel::DebugPanelInstaller>(Order::DebugPanelInstaller);
     RegisterServicesModules(catalog);
     RegisterWindowToolkitModules(catalog);
 }

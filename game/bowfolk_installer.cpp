@@ -108,8 +108,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     Thornvale::Bowfolk::Save::BindGameSaveComponents(container);
 
     // Start-up step 5 loads the shop's catalogue (the shop module binds what it fills).
-    Thornvale::Core::BindCommandReplacement<StartupSteps::InitializeShopStep,
-                                            Thornvale::Shop::InitializeShopCommand>(container);
+    Thornvale::Core::BindCommandReplacement<InitializeShopStep, Thornvale::Shop::InitializeShopCommand>(
+        container);
 
     // Application-wide services.
     BindShootTesterService(container);
@@ -127,9 +127,7 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     Meta::DailyReward::BindChainRewardsCollection(container);
     Meta::DailyReward::BindFreeRewardAssetFactory(container);
     BindContentLoader(container);
-    container.Bind<Thornvale::Sound::MusicController>()
-        .FromComponentInNewPrefab("MusicController")
-        .AsSingle();
+    container.Bind<Bowfolk::MusicController>().FromComponentInNewPrefab("MusicController").AsSingle();
     BindStatuesSettings(container);
     BindGodLevelAccess(container);
     BindGodPerkAccess(container);
@@ -164,9 +162,9 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // applicator, the DailyRewardsSettings instance and the free daily reward's start-up presenter.
     Thornvale::Bowfolk::Meta::DailyRewards::BindDailyReward(container);
     // Skins: the catalogue's settings, the collection and its shop, and the SkinPreview provider.
-    Skins::BindSkins(container);
+    BindSkins(container);
     // The new-skin popup's actor: one for the game, its rotation interval from the skins settings.
-    Skins::BindSkinsPopUpActor(container);
+    BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
     BindGodsPreviewProvider(container);
     // ISocialService: comes with the social services

@@ -16,11 +16,11 @@ BowfolkIslandsInstaller::BowfolkIslandsInstaller()
           {"islandsMap", "islandsTraveler", "islandsClouds", "uiController", "soundManager"}) {}
 
 void BowfolkIslandsInstaller::InstallBindings(Engine::DiContainer& container) {
-    using Thornvale::Sound::SoundManager;
-    BindField<Islands::IslandsMap>(container, "islandsMap");
-    BindField<Islands::IslandsTraveler>(container, "islandsTraveler");
+    using Bowfolk::SoundManager;
+    BindField<IslandsMap>(container, "islandsMap");
+    BindField<IslandsTraveler>(container, "islandsTraveler");
     BindSwitchIslandsService(container);
-    BindField<Islands::IslandsClouds>(container, "islandsClouds");
+    BindField<IslandsClouds>(container, "islandsClouds");
     BindField<Thornvale::UI::UIController>(container, "uiController");
     BindField<SoundManager, SoundManager, Engine::IInitializable>(container, "soundManager");
     // The islands map waits for the chest screen's end, so the actor is bound as itself too.

@@ -35,8 +35,8 @@ BowfolkMainInstaller::BowfolkMainInstaller()
                              "navMeshService", "menuTutorialsSettings", "shootTester"}) {}
 
 void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
-    using Thornvale::Sound::SoundManager;
-    using Thornvale::Taptic::TapticManager;
+    using Bowfolk::SoundManager;
+    using Bowfolk::TapticManager;
     BindField<Level, Level, IBattleLevel>(container, "level");
     BindField<PlayerController>(container, "playerController");
     BindPlayerShootService(container);
@@ -82,7 +82,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
             });
     }
     BindGodPerkRuntime(container);
-    BindField<Armies::NavMeshService>(container, "navMeshService");
+    BindField<NavMeshService>(container, "navMeshService");
     // MenuTutorialService: comes with the game screens; never due until then
     container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
     // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
@@ -94,7 +94,7 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindPlayerAbilityCollection(container);
     BindPeekSettings(container);
     BindExplosionBricksSettings(container);
-    Thornvale::Bowfolk::ForceUpdate::BindForceUpdateSystemAdapter(container);
+    Bowfolk::ForceUpdate::BindForceUpdateSystemAdapter(container);
     BindHeroesSceneRows(container);
     BindAbilityObserver(container);
 }

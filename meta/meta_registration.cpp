@@ -52,27 +52,27 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIFeatureUnlockPopup>();
     registry.Register<ProposalController>();
     registry.Register<ProposalUI>();
-    registry.Register<Islands::Island>();
-    registry.Register<Islands::IslandLocation>();
-    registry.Register<Islands::IslandsClouds>();
-    registry.Register<Islands::IslandsMap>();
-    registry.Register<Islands::IslandsTraveler>();
-    registry.Register<Islands::LocationUnit>();
-    registry.Register<Islands::PathController>();
-    registry.Register<Islands::Ship>();
-    registry.Register<Islands::TrailShip>();
-    registry.Register<Islands::IslandsScreen>();
-    registry.Register<Islands::UINewLandUnlockedScreen>();
-    registry.Register<Islands::UIMapButton>();
+    registry.Register<Island>();
+    registry.Register<IslandLocation>();
+    registry.Register<IslandsClouds>();
+    registry.Register<IslandsMap>();
+    registry.Register<IslandsTraveler>();
+    registry.Register<LocationUnit>();
+    registry.Register<PathController>();
+    registry.Register<Ship>();
+    registry.Register<TrailShip>();
+    registry.Register<IslandsScreen>();
+    registry.Register<UINewLandUnlockedScreen>();
+    registry.Register<UIMapButton>();
     registry.Register<Thornvale::Bowfolk::Flow::UINoAdsChoicePopup>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsWindow>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DayNodeView>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::RewardBoxView>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsButton>();
     registry.Register<Thornvale::Bowfolk::Notifications::UI::UINotificationsPermissionPopup>();
-    registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
-    registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
-    registry.Register<Thornvale::Bowfolk::ForceUpdate::View::RewardItemView>();
+    registry.Register<Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
+    registry.Register<Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
+    registry.Register<Bowfolk::ForceUpdate::View::RewardItemView>();
     // The level-start flow's tutorial and the main menu's guarded panel buttons.
     registry.Register<StartBuffsTutorial>();
     registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
@@ -109,7 +109,6 @@ void BindGameTimersManager(Engine::DiContainer& container) {
 }
 
 void BindSwitchIslandsService(Engine::DiContainer& container) {
-    using Islands::SwitchIslandsService;
     container.Bind<SwitchIslandsService, Engine::IInitializable>().To<SwitchIslandsService>().AsSingle();
 }
 

@@ -32,10 +32,8 @@ void ConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Cache::IConfigCache, Engine::IInitializable>().To<Cache::ConfigCache>().AsSingle();
     container.Bind<IConfigPipeline>().To<ConfigPipeline>().AsSingle();
     // Start-up steps 3 and 7 of the sequence are these commands.
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitConfigsFetchingStep,
-                                 InitConfigsFetchingCommand>(container);
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::ApplyFetchedConfigsStep,
-                                 ApplyFetchedConfigsCommand>(container);
+    Core::BindCommandReplacement<::Bowfolk::InitConfigsFetchingStep, InitConfigsFetchingCommand>(container);
+    Core::BindCommandReplacement<::Bowfolk::ApplyFetchedConfigsStep, ApplyFetchedConfigsCommand>(container);
 
     Engine::World* world = container.world();
     if (!world) {

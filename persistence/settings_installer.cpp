@@ -51,8 +51,7 @@ void SettingsInstaller::InstallBindings(Engine::DiContainer& container) {
     }
     container.Bind<ISettingsProvider>().To<SettingsProvider>().AsSingle();
     // Start-up step 10 of the sequence is this command.
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitializeSettingsStep, InitializeSettingsCommand>(
-        container);
+    Core::BindCommandReplacement<::Bowfolk::InitializeSettingsStep, InitializeSettingsCommand>(container);
 }
 
 }  // namespace Thornvale::Settings

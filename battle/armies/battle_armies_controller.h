@@ -18,12 +18,12 @@ class ICoroutineProvider;
 }
 namespace Bowfolk {
 class IBattleCamera;
-}
+class NavMeshService;
+}  // namespace Bowfolk
 
 namespace Bowfolk::Armies {
 
 class BattleArmy;
-class NavMeshService;
 
 // Runs the army part of a side's turn: that side's army marches one step towards the opposing
 // castle, or fights the other army on the nav mesh until one is wiped out (the survivors then

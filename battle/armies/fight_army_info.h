@@ -3,7 +3,7 @@
 
 #include "engine/core/ref.h"
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 class NavMeshWarrior;
 
@@ -15,4 +15,4 @@ public:
     bool IsDead() const;
 };
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

@@ -7,9 +7,9 @@
 #include "engine/core/transform.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
-void BattleGroupFormat::Visit(Engine::FieldVisitor& v) {
+void Armies::BattleGroupFormat::Visit(Engine::FieldVisitor& v) {
     v.Field("ColumnQuantity", ColumnQuantity);
     v.Field("StepBetweenUnits", StepBetweenUnits);
     v.Field("StepBetweenColumns", StepBetweenColumns);
@@ -32,7 +32,8 @@ int32_t CountAlong(float scale, float step, float size) {
 
 }  // namespace
 
-Engine::Vector3 FormationUtils::GetOffsetInBattleGroupBy(int32_t index, const BattleGroupFormat& format) {
+Engine::Vector3 FormationUtils::GetOffsetInBattleGroupBy(int32_t index,
+                                                         const Armies::BattleGroupFormat& format) {
     // No columns would divide by zero: everyone stands in the first rank, one column each.
     const int32_t column = format.ColumnQuantity < 1 ? index : index % format.ColumnQuantity;
     const int32_t rank = format.ColumnQuantity < 1 ? 0 : index / format.ColumnQuantity;
@@ -112,4 +113,4 @@ Engine::Vector3 FormationUtils::GetUnitPlaceX(int32_t index, const Engine::Trans
     return Place(index / x, index % x, x, y, marker, settings);
 }
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

@@ -14,7 +14,7 @@ namespace Bowfolk {
 class UnitArchetype;
 }
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 // The spacing of units filling a marker's rectangle; the archetype's size.x is one footprint.
 struct FormationSettings {
@@ -30,7 +30,7 @@ class FormationUtils {
 public:
     // The slot of `index` relative to the group's anchor, the same for both sides. A
     // ColumnQuantity below 1 puts everyone in rank 0 with column = index.
-    static Engine::Vector3 GetOffsetInBattleGroupBy(int32_t index, const BattleGroupFormat& format);
+    static Engine::Vector3 GetOffsetInBattleGroupBy(int32_t index, const Armies::BattleGroupFormat& format);
 
     static int32_t GetUnitsXCount(const Engine::Transform& marker, const FormationSettings& settings);
     static int32_t GetUnitsYCount(const Engine::Transform& marker, const FormationSettings& settings);
@@ -52,4 +52,4 @@ private:
                                  const Engine::Transform& marker, const FormationSettings& settings);
 };
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

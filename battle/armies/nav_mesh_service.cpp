@@ -19,7 +19,7 @@
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 void NavMeshService::Inject(Engine::Injector& injector) {
     instantiator_ = &injector.container();
@@ -123,15 +123,8 @@ NavMeshWarrior* NavMeshService::CreateNavMeshWarrior(Warrior* warrior) {
             warrior->gameObject().name());
         return nullptr;
     }
-    Engine::GameObject* go = nullptr;
-    if (instantiator_) {
-        go = instantiator_->InstantiateTemplate(navMeshWarriorPrefab_, &transform());
-    } else {
-        Engine::InstantiateOptions options;
-        options.parent = &transform();
-        go = world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(navMeshWarriorPrefab_,
-                                                                                   options);
-    }
+    Engine::GameObject* go =
+        Engine::InstantiateTemplate(&world(), instantiator_, navMeshWarriorPrefab_, &transform());
     if (!go) return nullptr;
     const Engine::Vector3 at = warrior->GetPosition();
     const float y = plane_ ? plane_->position().y : at.y;
@@ -148,4 +141,4 @@ NavMeshWarrior* NavMeshService::CreateNavMeshWarrior(Warrior* warrior) {
     return proxy;
 }
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

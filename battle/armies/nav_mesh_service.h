@@ -16,7 +16,7 @@ namespace Bowfolk {
 class Warrior;
 }
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 class NavMeshWarrior;
 
@@ -72,4 +72,4 @@ private:
     bool buildTried_ = false;
 };
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

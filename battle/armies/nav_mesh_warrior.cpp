@@ -6,7 +6,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 bool NavMeshWarrior::Setup(Warrior& warrior) {
     agent_ = gameObject().GetComponent<Engine::NavMeshAgent>();
@@ -82,4 +82,4 @@ void NavMeshWarrior::OnDisable() {
     warriorDied_.Disconnect();
 }
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

@@ -13,7 +13,7 @@ namespace Bowfolk {
 class Warrior;
 }
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 // A warrior's stand-in on the navigation mesh during a fight: its agent chases the nearest enemy
 // and the warrior's body follows it on the real ground after every physics step; within reach
@@ -49,4 +49,4 @@ private:
     Engine::Connection warriorDied_;
 };
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

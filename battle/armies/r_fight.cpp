@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
 
-namespace Bowfolk::Armies {
+namespace Bowfolk {
 
 bool FightArmyInfo::IsDead() const {
     for (const Engine::Ref<NavMeshWarrior>& ref : Units)
@@ -23,7 +23,7 @@ void RFight::Inject(Engine::Injector& injector) {
     if (auto service = injector.TryGet<NavMeshService>()) navMeshService_ = service.get();
 }
 
-FightArmyInfo RFight::GetArmyInfo(const ArmyInfo& army) {
+FightArmyInfo RFight::GetArmyInfo(const Armies::ArmyInfo& army) {
     FightArmyInfo info;
     NavMeshService* service = navMeshService_.Get();
     if (!service || !army.Army) return info;
@@ -34,7 +34,7 @@ FightArmyInfo RFight::GetArmyInfo(const ArmyInfo& army) {
     return info;
 }
 
-void RFight::Setup(const ArmyInfo& army, const ArmyInfo& enemyArmy) {
+void RFight::Setup(const Armies::ArmyInfo& army, const Armies::ArmyInfo& enemyArmy) {
     armyInfo_ = GetArmyInfo(army);
     enemyArmyInfo_ = GetArmyInfo(enemyArmy);
 }
@@ -88,4 +88,4 @@ void RFight::ClearUnits() {
     }
 }
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

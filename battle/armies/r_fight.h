@@ -10,8 +10,11 @@ class Injector;
 }
 
 namespace Bowfolk::Armies {
-
 struct ArmyInfo;
+}
+
+namespace Bowfolk {
+
 class NavMeshService;
 class NavMeshWarrior;
 
@@ -23,7 +26,7 @@ public:
     void UseNavMeshService(NavMeshService* service) { navMeshService_ = service; }
 
     // A proxy for every warrior of both armies, group by group.
-    void Setup(const ArmyInfo& army, const ArmyInfo& enemyArmy);
+    void Setup(const Armies::ArmyInfo& army, const Armies::ArmyInfo& enemyArmy);
     // Once a frame: idle warriors of both sides pick the nearest enemy; ends (destroying every
     // proxy) when a side is dead.
     Engine::Routine FightRoutine();
@@ -34,7 +37,7 @@ public:
     static NavMeshWarrior* FindNearest(const NavMeshWarrior& proxy, const FightArmyInfo& enemies);
 
 private:
-    FightArmyInfo GetArmyInfo(const ArmyInfo& army);
+    FightArmyInfo GetArmyInfo(const Armies::ArmyInfo& army);
     void TryFindEnemies();
     static void TryFindEnemies(FightArmyInfo& side, const FightArmyInfo& enemies);
     void ClearUnits();
@@ -44,4 +47,4 @@ private:
     FightArmyInfo enemyArmyInfo_;
 };
 
-}  // namespace Bowfolk::Armies
+}  // namespace Bowfolk

@@ -16,7 +16,7 @@ class ParticleSystem;
 namespace Thornvale::Bowfolk::Save {
 class EconomySave;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -76,7 +76,7 @@ private:
     float waitAnimationTime_ = 2.0f;
     float waitSummonTime_ = 1.0f;
     std::string summonSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> summonSFX_;
+    std::shared_ptr<::Bowfolk::SoundData> summonSFX_;
     Engine::Ref<Engine::ParticleSystem> summonVFX_;
 };
 

@@ -7,11 +7,11 @@
 #include "battle/level/level_presentation_controller.h"
 #include "battle/level/level_service.h"
 #include "battle/level/player_castle_holder.h"
+#include "battle/level/theme_holder.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/level_content.h"
 #include "battle/scene/theme.h"
-#include "battle/level/theme_holder.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
@@ -92,10 +92,10 @@ void Level::Inject(Engine::Injector& injector) {
     heroManager_ = injector.TryGet<IHeroManager>();
     statuesManager_ = injector.TryGet<IStatuesManager>();
     heroCageService_ = injector.TryGet<IHeroCageService>();
-    skinsService_ = injector.TryGet<Skins::ISkinsService>();
+    skinsService_ = injector.TryGet<ISkinsService>();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
     instantiator_ = &injector.container();
-    music_ = RefOf(injector.TryGet<Thornvale::Sound::MusicController>());
+    music_ = RefOf(injector.TryGet<Bowfolk::MusicController>());
     backpack_ = injector.TryGet<Thornvale::Wallet::IBackpack>();
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
     proposalController_ = injector.TryGet<IProposalController>();
@@ -238,7 +238,7 @@ void Level::OnDestroy() {
 
 Engine::Owned<void> Level::Begin() {
     levelTemplate_ = TemplateAt(levelInPack_);
-    if (Thornvale::Sound::MusicController* music = music_.Get()) music->PlayMenuMusic();
+    if (Bowfolk::MusicController* music = music_.Get()) music->PlayMenuMusic();
     PlayerController* player = player_.Get();
     if (player) player->SetupController(levelTemplate_);
 

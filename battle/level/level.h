@@ -38,12 +38,10 @@ class GameStagesSave;
 class GodsSave;
 }  // namespace Save
 }  // namespace Thornvale::Bowfolk
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class MusicController;
-}
-namespace Bowfolk::Skins {
 class ISkinsService;
-}
+}  // namespace Bowfolk
 namespace Thornvale::UI {
 class UIController;
 }
@@ -290,10 +288,10 @@ private:
     std::shared_ptr<IHeroManager> heroManager_;
     std::shared_ptr<IStatuesManager> statuesManager_;
     std::shared_ptr<IHeroCageService> heroCageService_;
-    std::shared_ptr<Skins::ISkinsService> skinsService_;
+    std::shared_ptr<ISkinsService> skinsService_;
     std::shared_ptr<Engine::SignalBus> signalBus_;
     Engine::DiContainer* instantiator_ = nullptr;
-    Engine::Ref<Thornvale::Sound::MusicController> music_;
+    Engine::Ref<::Bowfolk::MusicController> music_;
     std::shared_ptr<Thornvale::Wallet::IBackpack> backpack_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
     std::shared_ptr<IProposalController> proposalController_;

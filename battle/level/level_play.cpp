@@ -35,7 +35,7 @@ void Level::StartLevel() {
     ShowAndSwitchToGameScreen().Forget();
     Engine::StartCoroutine(*this, StartAnimationCoroutine());
     PlaySound(buttonPlaySFX_);
-    if (Thornvale::Sound::MusicController* music = music_.Get()) music->PlayGamePlayMusic();
+    if (Bowfolk::MusicController* music = music_.Get()) music->PlayGamePlayMusic();
     if (advertiser_) advertiser_->ShowBanner(levelId_);
     OnLevelStarted.Invoke();
 }

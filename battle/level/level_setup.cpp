@@ -8,13 +8,13 @@
 #include "battle/level/level_pack.h"
 #include "battle/level/level_presentation_controller.h"
 #include "battle/level/player_castle_holder.h"
+#include "battle/level/theme_holder.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/castle.h"
 #include "battle/scene/content_instance.h"
 #include "battle/scene/ground.h"
 #include "battle/scene/level_content.h"
 #include "battle/scene/theme.h"
-#include "battle/level/theme_holder.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/player_heroes_service.h"
@@ -232,8 +232,8 @@ Engine::Bounds Level::GetCurrentBounds() const {
 
 void Level::PlaySound(const std::string& sound) {
     if (sound.empty()) return;
-    if (Thornvale::Sound::SoundManager* manager = Thornvale::Sound::SoundManager::Instance(world()))
-        manager->PlaySound(world().GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(sound));
+    if (Bowfolk::SoundManager* manager = Bowfolk::SoundManager::Instance(world()))
+        manager->PlaySound(world().GetOrCreateSystem<Bowfolk::SoundDataLibrary>().Load(sound));
 }
 
 void Level::FlushPrefs() {

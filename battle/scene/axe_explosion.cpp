@@ -78,9 +78,9 @@ void AxeExplosion::OnDestroy() {
     Explosion::OnDestroy();
 }
 
-void AxeExplosion::Play(const std::shared_ptr<Thornvale::Sound::SoundData>& sound) {
+void AxeExplosion::Play(const std::shared_ptr<Bowfolk::SoundData>& sound) {
     if (!sound) return;
-    if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world()))
+    if (auto* sounds = Bowfolk::SoundManager::Instance(world()))
         sounds->PlaySound(sound, transform().position());
 }
 
@@ -160,7 +160,7 @@ void AxeExplosion::Spin() {
             AxeExplosion* axe = ref.Get();
             if (!axe) return;
             if (axe->flyingAxeSFX_)
-                if (auto* sounds = Thornvale::Sound::SoundManager::Instance(axe->world()))
+                if (auto* sounds = Bowfolk::SoundManager::Instance(axe->world()))
                     sounds->StopSound(axe->flyingAxeSFX_);
             axe->Play(axe->flyingEndAxeSFX_);
             axe->Finish();

@@ -71,14 +71,14 @@ private:
     void Strike();
     void Spin();
     void Finish();
-    void Play(const std::shared_ptr<Thornvale::Sound::SoundData>& sound);
+    void Play(const std::shared_ptr<Bowfolk::SoundData>& sound);
 
     Engine::Ref<Bowfolk::IBattleLevel> level_;
     Engine::Ref<Engine::GameObject> trail_;
     Engine::Ref<Engine::GameObject> trailParticle_;
     Engine::Ref<Engine::GameObject> mesh_;
     std::string flyingAxeSFXName_, flyingHitAxeSFXName_, flyingEndAxeSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> flyingAxeSFX_, flyingHitAxeSFX_, flyingEndAxeSFX_;
+    std::shared_ptr<Bowfolk::SoundData> flyingAxeSFX_, flyingHitAxeSFX_, flyingEndAxeSFX_;
     bool hitted_ = false;
     bool finished_ = false;
     Engine::Sequence spin_;

@@ -163,7 +163,7 @@ void BalloonModule::OnBalloonPop() {
     popped_ = true;
     Engine::Log::Info("[BalloonModule] '{}' lost its balloon; its platform falls", gameObject().name());
     if (explosionSFX_)
-        if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world()))
+        if (auto* sounds = Bowfolk::SoundManager::Instance(world()))
             sounds->PlaySound(explosionSFX_, transform().position());
 
     // The crew stands on the module's structure and wakes the way it does when its footing

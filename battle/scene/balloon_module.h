@@ -11,7 +11,7 @@
 namespace Engine {
 class Rigidbody;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -84,7 +84,7 @@ private:
     Engine::Vector3 noiseMovementSpeed_{0.3f, 0.3f, 0.3f};
     float anglesRotationMod_ = 5.0f;
     std::string explosionSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> explosionSFX_;
+    std::shared_ptr<Bowfolk::SoundData> explosionSFX_;
     std::vector<Engine::Ref<Unit>> units_;
     struct Rider {
         Engine::Ref<Archer> archer;

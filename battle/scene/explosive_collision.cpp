@@ -66,7 +66,7 @@ void ExplosiveCollision::OnCollisionEnter(const Engine::Collision& collision) {
 void ExplosiveCollision::Explode() {
     exploded_ = true;
     if (tapticSettings_)
-        if (auto* taptic = Thornvale::Taptic::TapticManager::Instance(world())) taptic->Play(tapticSettings_);
+        if (auto* taptic = Bowfolk::TapticManager::Instance(world())) taptic->Play(tapticSettings_);
     const Engine::Vector3 here = transform().position();
     auto& physics = world().GetOrCreateSystem<Engine::PhysicsWorld>();
     const int found = radius > 0.0f ? physics.OverlapSphereNonAlloc(here, radius, victims_, unitsMask) : 0;

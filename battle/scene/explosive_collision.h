@@ -12,7 +12,7 @@ class Collider;
 class Injector;
 struct Collision;
 }  // namespace Engine
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 class TapticSettings;
 }
 
@@ -57,7 +57,7 @@ private:
 
     Engine::Ref<IBattleLevel> level_;
     std::string tapticSettingsName_;
-    std::shared_ptr<const Thornvale::Taptic::TapticSettings> tapticSettings_;
+    std::shared_ptr<const Bowfolk::TapticSettings> tapticSettings_;
     bool exploded_ = false;
     std::array<Engine::Collider*, kMaxVictims> victims_{};
 };

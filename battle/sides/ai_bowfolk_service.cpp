@@ -118,7 +118,7 @@ void AIBowfolkService::SetPower(float unitPower) {
     currentHealth_ = 0.0f;
     for (Archer* archer : Bowfolk()) {
         const float weight = archer->Settings() ? archer->Settings()->powerWeight : 1.0f;
-        const SideControllers::PowerSplit split = SideControllers::PowerBalance::Split(weight * unitPower);
+        const PowerSplit split = PowerBalance::Split(weight * unitPower);
         const auto health = static_cast<float>(split.health);
         archer->SetHealth(health);
         archer->SetMaxHealth(health);

@@ -163,12 +163,11 @@ void AIController::SetBalance(float powerMultiplier) {
         (bowfolk_ ? bowfolk_->GetPowerWeight() : 0.0f) + (army_ ? army_->GetPowerWeight() : 0.0f);
     const float modifier = balance_ ? balance_->EnemyPowerModifier : 1.0f;
     const float unitPower =
-        SideControllers::PowerBalance::UnitPower(difficulty, playerPower, powerMultiplier, weights, modifier);
+        PowerBalance::UnitPower(difficulty, playerPower, powerMultiplier, weights, modifier);
     if (bowfolk_) bowfolk_->SetPower(unitPower);
     if (army_) army_->SetPower(unitPower);
     if (powerData_)
-        powerData_->SetEnemyPower(
-            SideControllers::PowerBalance::ShownEnemyPower(playerPower, lvl ? lvl->LevelId() : 0));
+        powerData_->SetEnemyPower(PowerBalance::ShownEnemyPower(playerPower, lvl ? lvl->LevelId() : 0));
 }
 
 void AIController::StartLevel() {

@@ -31,7 +31,7 @@ void PlayerBowfolkService::Inject(Engine::Injector& injector) {
     economy_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
     boosts_ = injector.TryGet<UnitsBoostService>();
     shootService_ = injector.TryGet<PlayerShootService>();
-    skins_ = injector.TryGet<Skins::ISkinsService>();
+    skins_ = injector.TryGet<ISkinsService>();
 }
 
 void PlayerBowfolkService::Use(CastleUnitSpawner* spawner,

@@ -15,7 +15,7 @@ namespace Thornvale::Bowfolk::Save {
 class EconomySave;
 }
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 class ISkinsService;
 }
 
@@ -58,7 +58,7 @@ public:
              std::shared_ptr<PlayerShootService> shootService = nullptr);
 
     // The skins whose active colour the archers wear (null: they keep their own material).
-    void UseSkins(std::shared_ptr<Skins::ISkinsService> skins) { skins_ = std::move(skins); }
+    void UseSkins(std::shared_ptr<ISkinsService> skins) { skins_ = std::move(skins); }
 
     // The player's castle, the aim and the node the archers go under (each may be null).
     void Setup(Castle* castle, ShootTrajectory* shootTrajectory, Engine::Transform* unitsParent);
@@ -127,7 +127,7 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy_;
     std::shared_ptr<UnitsBoostService> boosts_;
     std::shared_ptr<PlayerShootService> shootService_;
-    std::shared_ptr<Skins::ISkinsService> skins_;
+    std::shared_ptr<ISkinsService> skins_;
     Engine::Ref<Castle> castle_;
     Engine::Ref<ShootTrajectory> shootTrajectory_;
     Engine::Ref<Engine::Transform> unitsParent_;

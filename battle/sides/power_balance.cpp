@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Bowfolk::SideControllers {
+namespace Bowfolk {
 
 int32_t PowerBalance::ToStat(double value) {
     if (std::isnan(value)) return kMinStat;
@@ -35,4 +35,4 @@ float PowerBalance::ShownEnemyPower(float playerPower, int levelId) {
     return static_cast<float>(std::nearbyint(static_cast<double>(shown)));
 }
 
-}  // namespace Bowfolk::SideControllers
+}  // namespace Bowfolk

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Bowfolk::SideControllers {
+namespace Bowfolk {
 
 // One unit's share of its side's power: two thirds health, the rest damage.
 struct PowerSplit {
@@ -29,4 +29,4 @@ public:
     static float ShownEnemyPower(float playerPower, int levelId);
 };
 
-}  // namespace Bowfolk::SideControllers
+}  // namespace Bowfolk

@@ -206,9 +206,9 @@ Projectile* Archer::Shoot() {
     aim_ = false;
     aimArrow_ = nullptr;
     PlaySound(special ? s.shootFireSFX : s.shootSFX, GetPosition());
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
+    if (auto* manager = Bowfolk::SoundManager::Instance(world()))
         if (s.loadingFireSFX) manager->StopSound(s.loadingFireSFX);
-    if (auto* taptic = Thornvale::Taptic::TapticManager::Instance(world())) taptic->Play(s.shootTaptics);
+    if (auto* taptic = Bowfolk::TapticManager::Instance(world())) taptic->Play(s.shootTaptics);
     onShoot_.Invoke();
     Projectile* projectile =
         prefab ? TakeProjectile(prefab, BowPosition(), Engine::Quaternion::identity()) : nullptr;

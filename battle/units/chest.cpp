@@ -86,7 +86,7 @@ void Chest::DestroyChest() {
     Engine::Log::Info("[Chest] Opened: {}", ability_ ? ability_->AbilityName() : std::string("no ability"));
     if (signalBus_) signalBus_->TryFire(Signals::BoosterChestCollected{static_cast<AbilityType>(type)});
     if (chestOpenSFX_)
-        if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world()))
+        if (auto* sounds = Bowfolk::SoundManager::Instance(world()))
             sounds->PlaySound(chestOpenSFX_, transform().position());
     if (Engine::Animator* animator = animator_.Get()) animator->SetTrigger(kOpenTrigger);
     auto reward = std::make_shared<ChestReward>(economy_, stages_, prefs_, type);

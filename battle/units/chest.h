@@ -18,7 +18,7 @@ class Animator;
 class Prefs;
 class SignalBus;
 }  // namespace Engine
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 namespace Thornvale::UI {
@@ -95,7 +95,7 @@ public:
     bool destroyed() const { return destroyed_; }
     int32_t health() const { return health_; }
     Engine::Animator* animator() const { return animator_.Get(); }
-    const std::shared_ptr<Thornvale::Sound::SoundData>& chestOpenSFX() const { return chestOpenSFX_; }
+    const std::shared_ptr<::Bowfolk::SoundData>& chestOpenSFX() const { return chestOpenSFX_; }
     // The reward picture's flight to its button; inactive when none is under way.
     const Engine::Tween& flight() const { return flight_; }
 
@@ -126,7 +126,7 @@ private:
     Engine::Ref<Engine::Animator> animator_;
     int32_t maxProjectiles_ = 100;
     std::string chestOpenSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> chestOpenSFX_;
+    std::shared_ptr<::Bowfolk::SoundData> chestOpenSFX_;
     float currentHealth_ = 30.0f;
     std::shared_ptr<PlayerAbility> ability_;
     bool destroyed_ = false;

@@ -51,9 +51,9 @@ void Defence::EnableCollider(bool enable) {
     if (Engine::Collider* c = collider()) c->SetEnabled(enable);
 }
 
-void Defence::PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound) {
+void Defence::PlaySound(const std::shared_ptr<Bowfolk::SoundData>& sound) {
     if (!sound) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
+    if (auto* manager = Bowfolk::SoundManager::Instance(world()))
         manager->PlaySound(sound, transform().position());
 }
 

@@ -13,7 +13,7 @@
 namespace Engine {
 class Collider;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -44,14 +44,14 @@ protected:
     void Start() override;
 
 private:
-    void PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound);
+    void PlaySound(const std::shared_ptr<Bowfolk::SoundData>& sound);
 
     float currentHealth_ = 1.0f;
     Engine::Vector2 rotationRange_{-20.0f, 20.0f};
     std::string hitSFXName_;
     std::string brokeSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> hitSFX_;
-    std::shared_ptr<Thornvale::Sound::SoundData> brokeSFX_;
+    std::shared_ptr<Bowfolk::SoundData> hitSFX_;
+    std::shared_ptr<Bowfolk::SoundData> brokeSFX_;
     bool destroy_ = false;
     Engine::Ref<Engine::Collider> collider_;
     Engine::Event<const DamageInfo&> onBroke_;

@@ -19,7 +19,7 @@ namespace Bowfolk {
 namespace {
 
 // The longest clip of the sound in seconds; a sound without clips (or none) lasts 0 s.
-float LongestClip(const Thornvale::Sound::SoundData* sound) {
+float LongestClip(const Bowfolk::SoundData* sound) {
     float longest = 0.0f;
     if (!sound) return longest;
     for (const auto& clip : sound->clips)
@@ -86,7 +86,7 @@ void HeroCage::Update() {
 
 Engine::Routine HeroCage::Appear() {
     co_await Engine::WaitForSeconds{soundDelay_};
-    if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world())) sounds->PlaySound(appearSFX_);
+    if (auto* sounds = Bowfolk::SoundManager::Instance(world())) sounds->PlaySound(appearSFX_);
     Engine::GameObject* help = helpObject_.Get();
     if (!help) co_return;
     help->SetActive(true);

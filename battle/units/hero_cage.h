@@ -14,7 +14,7 @@ namespace Engine {
 class GameObject;
 class Renderer;
 }  // namespace Engine
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -43,7 +43,7 @@ public:
 
     bool soundPlayed() const { return soundPlayed_; }
     bool levelStarted() const { return levelStarted_; }
-    const std::shared_ptr<Thornvale::Sound::SoundData>& appearSFX() const { return appearSFX_; }
+    const std::shared_ptr<Bowfolk::SoundData>& appearSFX() const { return appearSFX_; }
     Engine::Renderer* cageRenderer() const { return cageRenderer_.Get(); }
     Engine::GameObject* helpObject() const { return helpObject_.Get(); }
     float soundDelay() const { return soundDelay_; }
@@ -61,7 +61,7 @@ private:
     std::optional<Settings::HeroArchetype> heroArchetype_;
     Engine::Ref<IBattleLevel> level_;
     std::string appearSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> appearSFX_;
+    std::shared_ptr<Bowfolk::SoundData> appearSFX_;
     Engine::Ref<Engine::Renderer> cageRenderer_;
     Engine::Ref<Engine::GameObject> helpObject_;
     float soundDelay_ = 1.0f;

@@ -10,22 +10,21 @@
 
 namespace Bowfolk {
 
-std::shared_ptr<Thornvale::Sound::SoundData> LoadSettingsSound(Engine::World& world,
-                                                               const std::string& name) {
+std::shared_ptr<Bowfolk::SoundData> LoadSettingsSound(Engine::World& world, const std::string& name) {
     if (name.empty()) return nullptr;
-    return world.GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(name);
+    return world.GetOrCreateSystem<Bowfolk::SoundDataLibrary>().Load(name);
 }
 
-std::shared_ptr<const Thornvale::Taptic::TapticSettings> LoadSettingsTaptic(Engine::World& world,
-                                                                            const std::string& name,
-                                                                            std::string_view tag) {
+std::shared_ptr<const Bowfolk::TapticSettings> LoadSettingsTaptic(Engine::World& world,
+                                                                  const std::string& name,
+                                                                  std::string_view tag) {
     if (name.empty()) return nullptr;
     const Engine::JsonAsset asset = world.GetOrCreateSystem<Engine::AssetStore>().ReadJson(name);
     if (!asset) {
         Engine::Log::Error("[{}] {}: {}", tag, asset.file, asset.error);
         return nullptr;
     }
-    auto taptic = std::make_shared<Thornvale::Taptic::TapticSettings>();
+    auto taptic = std::make_shared<Bowfolk::TapticSettings>();
     Engine::JsonReaderOptions options;
     options.context = asset.file;
     Engine::JsonReader reader(*asset.document, options);

@@ -5,20 +5,18 @@
 
 #include "engine/core/fwd.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
-}  // namespace Thornvale::Sound
-namespace Thornvale::Taptic {
 class TapticSettings;
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk
 
 namespace Bowfolk {
 
 // The sound and vibration assets a settings asset names, read when its names are resolved. An
 // empty name is none; a vibration asset that cannot be read is one error under `tag` and none.
-std::shared_ptr<Thornvale::Sound::SoundData> LoadSettingsSound(Engine::World& world, const std::string& name);
-std::shared_ptr<const Thornvale::Taptic::TapticSettings> LoadSettingsTaptic(Engine::World& world,
-                                                                            const std::string& name,
-                                                                            std::string_view tag);
+std::shared_ptr<Bowfolk::SoundData> LoadSettingsSound(Engine::World& world, const std::string& name);
+std::shared_ptr<const Bowfolk::TapticSettings> LoadSettingsTaptic(Engine::World& world,
+                                                                  const std::string& name,
+                                                                  std::string_view tag);
 
 }  // namespace Bowfolk

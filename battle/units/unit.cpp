@@ -245,11 +245,9 @@ void Unit::LookDirection(const Engine::Vector3& direction) {
     transform().SetRotation(Engine::Quaternion::LookRotation(flat));
 }
 
-void Unit::PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
-                     const Engine::Vector3& position) {
+void Unit::PlaySound(const std::shared_ptr<Bowfolk::SoundData>& sound, const Engine::Vector3& position) {
     if (!sound) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
-        manager->PlaySound(sound, position);
+    if (auto* manager = Bowfolk::SoundManager::Instance(world())) manager->PlaySound(sound, position);
 }
 
 void Unit::SetAnimatorTrigger(const char* name) {

@@ -29,7 +29,7 @@ class Rigidbody;
 namespace Thornvale::Coreward::UI::Health {
 class HealthBar;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -171,8 +171,7 @@ public:
 protected:
     void OnDestroy() override;
     // Plays a sound through the scene's sound manager; nothing without one.
-    void PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
-                   const Engine::Vector3& position);
+    void PlaySound(const std::shared_ptr<::Bowfolk::SoundData>& sound, const Engine::Vector3& position);
     void SetAnimatorTrigger(const char* name);
     // For subclasses with their own death: the unit counts as dead from here on.
     void MarkDead() { dead_ = true; }

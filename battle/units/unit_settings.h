@@ -4,12 +4,10 @@
 
 #include "engine/core/fwd.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
-}
-namespace Thornvale::Taptic {
 class TapticSettings;
-}
+}  // namespace Bowfolk
 
 namespace Bowfolk {
 
@@ -51,15 +49,15 @@ public:
     std::string helmetImage;
 
     // Resolved from the names above; null when a name is empty or does not load.
-    std::shared_ptr<Thornvale::Sound::SoundData> deathSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> getHitSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> unFreezeSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> shootSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> shootFireSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> loadingFireSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> moveSFX;
-    std::shared_ptr<const Thornvale::Taptic::TapticSettings> shootTaptics;
-    std::shared_ptr<const Thornvale::Taptic::TapticSettings> moveTaptics;
+    std::shared_ptr<Bowfolk::SoundData> deathSFX;
+    std::shared_ptr<Bowfolk::SoundData> getHitSFX;
+    std::shared_ptr<Bowfolk::SoundData> unFreezeSFX;
+    std::shared_ptr<Bowfolk::SoundData> shootSFX;
+    std::shared_ptr<Bowfolk::SoundData> shootFireSFX;
+    std::shared_ptr<Bowfolk::SoundData> loadingFireSFX;
+    std::shared_ptr<Bowfolk::SoundData> moveSFX;
+    std::shared_ptr<const Bowfolk::TapticSettings> shootTaptics;
+    std::shared_ptr<const Bowfolk::TapticSettings> moveTaptics;
 
     // The asset's name ("Units/PlayerArcherSettings"), for log lines.
     std::string name;

@@ -160,8 +160,7 @@ Engine::Routine Warrior::MoveRoutine(Engine::Vector3 target, float speed, bool n
         target.y = GetGroundY(target);
         while (!IsDead() && HorizontalDistance(transform().position(), target) > kArriveDistance) {
             PlaySound(s.moveSFX, transform().position());
-            if (auto* taptic = Thornvale::Taptic::TapticManager::Instance(world()))
-                taptic->Play(s.moveTaptics);
+            if (auto* taptic = Bowfolk::TapticManager::Instance(world())) taptic->Play(s.moveTaptics);
             const Engine::Vector3 next =
                 Engine::Vector3::SmoothDamp(transform().position(), target, smoothVelocity_, kMoveSmoothTime,
                                             speed, world().time().fixedDeltaTime());

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/routines/task.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // Sells unlocked skins for a wallet currency or for rewarded ads. It only changes a skin's
 // purchase state and announces it; the skins service equips and saves.
@@ -18,13 +18,13 @@ public:
     // A purchase state changed without a purchase (one more ad watched), or the wallet changed.
     virtual Engine::Event<>& UpdatedEvent() = 0;
     virtual Engine::Event<>& AvailabilityUpdatedEvent() = 0;
-    virtual Engine::Event<ISkin*, SkinBuySource>& BoughtEvent() = 0;
+    virtual Engine::Event<Skins::ISkin*, Skins::SkinBuySource>& BoughtEvent() = 0;
 
     // Whether a buy attempt could succeed now; changes nothing.
-    virtual bool CanBuy(const ISkin& skin) const = 0;
+    virtual bool CanBuy(const Skins::ISkin& skin) const = 0;
     // One buy attempt: a currency price pays at once; an ads price watches one ad (or spends one
     // Davizer) and buys when the count reaches the price. True when the skin was bought.
-    virtual Engine::Task<bool> TryBuy(std::shared_ptr<ISkin> skin, SkinBuySource source) = 0;
+    virtual Engine::Task<bool> TryBuy(std::shared_ptr<Skins::ISkin> skin, Skins::SkinBuySource source) = 0;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -348,7 +348,7 @@ float Hero::DamageFactor() const {
 }
 
 Projectile* Hero::Shoot() {
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
+    if (auto* manager = Bowfolk::SoundManager::Instance(world()))
         if (loadingSFX_) manager->StopSound(loadingSFX_);
     Play(shootSFX_);
     Play(aghSFX_);
@@ -496,7 +496,7 @@ void Hero::HideHealthBar() {
     if (HealthBar* bar = currentHealthBar_.Get()) bar->Hide();
 }
 
-void Hero::Play(const std::shared_ptr<Thornvale::Sound::SoundData>& sound) {
+void Hero::Play(const std::shared_ptr<Bowfolk::SoundData>& sound) {
     PlaySound(sound, GetPosition());
 }
 

@@ -35,7 +35,7 @@ class HeroesSettings;
 namespace Thornvale::Coreward::UI::Health {
 class HealthBar;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -172,7 +172,7 @@ private:
     // Keeps a held load on the pivot at the template's size.
     void AttachToPivot(Projectile& projectile, const Engine::Vector3& templateScale);
     Projectile* MakeLoad();
-    void Play(const std::shared_ptr<Thornvale::Sound::SoundData>& sound);
+    void Play(const std::shared_ptr<::Bowfolk::SoundData>& sound);
     Engine::Routine FollowProjectile();
     Engine::Routine DeathRoutine(DamageInfo hit);
     Engine::Routine DestroyLater();
@@ -198,7 +198,7 @@ private:
     Engine::Ref<Engine::GameObject> aura_;
     std::string shootSFXName_, loadingSFXName_, aghSFXName_, hitSFXName_, upgradeMusicSFXName_,
         upgradeAghSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> shootSFX_, loadingSFX_, aghSFX_, hitSFX_, upgradeMusicSFX_,
+    std::shared_ptr<::Bowfolk::SoundData> shootSFX_, loadingSFX_, aghSFX_, hitSFX_, upgradeMusicSFX_,
         upgradeAghSFX_;
 
     float health_ = 0.0f;

@@ -180,7 +180,7 @@ void HeroBalloon::SpawnHero() {
     if (!onClicked_ && !onGone_) return;
     clicked_ = true;
     if (initSFX_)
-        if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world())) sounds->PlaySound(initSFX_);
+        if (auto* sounds = Bowfolk::SoundManager::Instance(world())) sounds->PlaySound(initSFX_);
     if (services_.ai && weakMultiplier_ > 0.0f) services_.ai->SetBalance(1.0f / weakMultiplier_);
     if (Engine::GameObject* poof = poof_.Get()) poof->SetActive(true);
     if (Engine::GameObject* troll = troll_.Get()) troll->SetActive(false);

@@ -15,7 +15,7 @@
 namespace Engine {
 class SpriteRenderer;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 namespace Thornvale::Wallet {
@@ -112,7 +112,7 @@ private:
     std::string davizerSprite_;
     float weakMultiplier_ = 2.0f;
     std::string initSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> initSFX_;
+    std::shared_ptr<::Bowfolk::SoundData> initSFX_;
 
     Engine::Vector3 initialPosition_;
     Engine::Vector3 target_;

@@ -69,9 +69,9 @@ void HeroShopConductor::OnRecruited(const std::string& heroName) {
     if (castle->HeroesCount() > 1) castle->RemoveHeroFromSaves(0);
     castle->BuildDynamicConstruction(hero->hero, false);
     if (services_.world && !hero->InitSFX.empty())
-        if (auto* sounds = Thornvale::Sound::SoundManager::Instance(*services_.world))
+        if (auto* sounds = Bowfolk::SoundManager::Instance(*services_.world))
             sounds->PlaySound(
-                services_.world->GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(hero->InitSFX));
+                services_.world->GetOrCreateSystem<Bowfolk::SoundDataLibrary>().Load(hero->InitSFX));
     if (services_.save)
         if (const auto record = services_.save->Of(hero->SaveName())) record->SetEquipIndex(0);
 }

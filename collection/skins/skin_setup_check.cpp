@@ -5,9 +5,10 @@
 
 #include "economy/wallet/currency_factory.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
-std::string SetupProblem(const ASkinSetup& setup, const Thornvale::Wallet::CurrencyFactory* currencies) {
+std::string SetupProblem(const Skins::ASkinSetup& setup,
+                         const Thornvale::Wallet::CurrencyFactory* currencies) {
     std::string problem;
     const std::vector<std::string> ids = setup.GetIDs();
     if (std::find(ids.begin(), ids.end(), setup.ID()) == ids.end())
@@ -19,11 +20,11 @@ std::string SetupProblem(const ASkinSetup& setup, const Thornvale::Wallet::Curre
     return problem;
 }
 
-const ASkinSetup* SetupOf(const ISkin& skin) {
-    if (const auto* armament = dynamic_cast<const ArmamentSkin*>(&skin)) return &armament->setup();
-    if (const auto* color = dynamic_cast<const ColorSkin*>(&skin)) return &color->setup();
-    if (const auto* trail = dynamic_cast<const ProjectileTrailSkin*>(&skin)) return &trail->setup();
+const Skins::ASkinSetup* SetupOf(const Skins::ISkin& skin) {
+    if (const auto* armament = dynamic_cast<const Skins::ArmamentSkin*>(&skin)) return &armament->setup();
+    if (const auto* color = dynamic_cast<const Skins::ColorSkin*>(&skin)) return &color->setup();
+    if (const auto* trail = dynamic_cast<const Skins::ProjectileTrailSkin*>(&skin)) return &trail->setup();
     return nullptr;
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -13,7 +13,7 @@
 #include "persistence/settings/settings_instance.h"
 #include "persistence/settings/settings_type_registry.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 void BindSkins(Engine::DiContainer& container) {
     auto types = std::make_shared<Thornvale::Settings::SettingsTypeRegistry>();
@@ -22,10 +22,10 @@ void BindSkins(Engine::DiContainer& container) {
     Thornvale::Settings::BindSettingsInstance<SkinsSettings>(container);
 
     container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
-        Thornvale::Saves::SaveTypeList::Of<SkinsSaveData>());
+        Thornvale::Saves::SaveTypeList::Of<Skins::SkinsSaveData>());
     container
         .Bind<SkinsService, ISkinsService, Thornvale::Core::ILateInitializable, Engine::IInitializable,
-              Thornvale::Saves::ISaveable, Thornvale::Saves::ISaveableOf<SkinsSaveData>>()
+              Thornvale::Saves::ISaveable, Thornvale::Saves::ISaveableOf<Skins::SkinsSaveData>>()
         .To<SkinsService>()
         .AsSingle();
     container.Bind<SkinsShop, ISkinsShop, Engine::IInitializable>().To<SkinsShop>().AsSingle();
@@ -33,4 +33,4 @@ void BindSkins(Engine::DiContainer& container) {
     Thornvale::Core::BindProvider<ISkinPreview>(container);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

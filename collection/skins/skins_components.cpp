@@ -7,7 +7,7 @@
 #include "collection/skins/trails/skinnable_projectile_trail.h"
 #include "engine/scene/component_registry.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 void RegisterSkinsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ProjectileTrail>();
@@ -17,4 +17,4 @@ void RegisterSkinsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SkinPreviewPedestal>();
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

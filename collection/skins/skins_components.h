@@ -5,11 +5,11 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // The projectile trails (ProjectileTrail, SkinnableProjectileTrail, ProjectileTrailStaticPreview)
 // and the skins look's SkinPreview and SkinPreviewPedestal. A projectile whose template has only a
 // bare trail renderer gets the registered ProjectileTrail made on it.
 void RegisterSkinsComponents(Engine::ComponentRegistry& registry);
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -18,7 +18,7 @@
 #include "persistence/configs/features_config.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
@@ -50,13 +50,13 @@ bool SkinsPopUpActor::MayShowRotation() {
     return nextUnlockedPopUpCalls_ % interval == 0;
 }
 
-ISkin* SkinsPopUpActor::ChooseSkin() {
+Skins::ISkin* SkinsPopUpActor::ChooseSkin() {
     if (!skins_ || !levels_) return nullptr;
     const int32_t unlockLevel =
         features_ ? features_->SkinsUnlockAtLevel : Thornvale::Bowfolk::FeaturesConfig().SkinsUnlockAtLevel;
     if (levels_->CurrentLevel() < unlockLevel) return nullptr;
     if (isShowing_) return nullptr;
-    ISkin* skin = nullptr;
+    Skins::ISkin* skin = nullptr;
     if (skins_->TryGetNewUnlockedSkinForPopup(skin) && skin) return skin;
     skin = nullptr;
     if (MayShowRotation() && skins_->TryGetNextUnlockedNotBoughtSkin(skin)) return skin;
@@ -64,7 +64,7 @@ ISkin* SkinsPopUpActor::ChooseSkin() {
 }
 
 Engine::Task<bool> SkinsPopUpActor::TryShowPopUpAsync() {
-    ISkin* chosen = ChooseSkin();
+    Skins::ISkin* chosen = ChooseSkin();
     if (!chosen) return Engine::Task<bool>::FromResult(false);
     auto self = weak_from_this().lock();
     // Without an owner (a test's own object) the actor runs on its own lifetime.
@@ -79,7 +79,8 @@ bool SkinsPopUpActor::TryShowPopUp() {
     return !showing.IsFaulted() && !showing.IsCanceled();
 }
 
-Engine::Task<bool> SkinsPopUpActor::Show(std::shared_ptr<SkinsPopUpActor> self, std::shared_ptr<ISkin> skin) {
+Engine::Task<bool> SkinsPopUpActor::Show(std::shared_ptr<SkinsPopUpActor> self,
+                                         std::shared_ptr<Skins::ISkin> skin) {
     const ShowingFlag showing(self->isShowing_);
     Thornvale::UI::UIController* controller = self->controllers_ ? self->controllers_->instance() : nullptr;
     if (!controller) {
@@ -118,4 +119,4 @@ void BindSkinsPopUpActor(Engine::DiContainer& container) {
         .AsSingle();
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -27,8 +27,11 @@ class LevelService;
 }
 
 namespace Bowfolk::Skins {
-
 class ISkin;
+}
+
+namespace Bowfolk {
+
 class ISkinsService;
 class SkinsSettings;
 
@@ -63,9 +66,9 @@ public:
 
 private:
     // The skin the popup should present now, or null; may advance the rotation.
-    ISkin* ChooseSkin();
+    Skins::ISkin* ChooseSkin();
     bool MayShowRotation();
-    static Engine::Task<bool> Show(std::shared_ptr<SkinsPopUpActor> self, std::shared_ptr<ISkin> skin);
+    static Engine::Task<bool> Show(std::shared_ptr<SkinsPopUpActor> self, std::shared_ptr<Skins::ISkin> skin);
 
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<const Thornvale::Bowfolk::FeaturesConfig> features_;
@@ -80,4 +83,4 @@ private:
 // One shared actor for the game, its interval taken from the skins settings.
 void BindSkinsPopUpActor(Engine::DiContainer& container);
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

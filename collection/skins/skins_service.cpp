@@ -15,7 +15,7 @@
 #include "framework/game/progression_signals.h"
 #include "persistence/settings/settings_instance.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 void SkinsService::Inject(Engine::Injector& injector) {
     SaveableComponent::Inject(injector);
@@ -43,7 +43,7 @@ void SkinsService::LateInitialize() {
     SkinsSettings* settings = Settings();
     if (settings) {
         settings->Prepare(services_.world, services_.currencies.get());
-        const SkinsSaveData* saved = loadedData_.get();
+        const Skins::SkinsSaveData* saved = loadedData_.get();
         static const std::optional<std::string> kNone;
         BuildKind(settings->ColorSkins(), saved ? saved->ActiveColorSkinID : kNone, colors_, activeColor_);
         BuildKind(settings->ArmamentSkins(), saved ? saved->ActiveArmamentSkinID : kNone, armaments_,
@@ -66,7 +66,7 @@ void SkinsService::LateInitialize() {
     if (ISkinsShop* shop = services_.shop.get()) {
         connections_ += shop->UpdatedEvent().Subscribe([this] { RecordChange(); });
         connections_ += shop->BoughtEvent().Subscribe(
-            [this](ISkin* skin, SkinBuySource source) { OnBought(skin, source); });
+            [this](Skins::ISkin* skin, Skins::SkinBuySource source) { OnBought(skin, source); });
     }
     updated_.Invoke();
 }
@@ -76,9 +76,9 @@ void SkinsService::BuildKind(const std::vector<std::shared_ptr<TSetup>>& setups,
                              const std::optional<std::string>& savedActive,
                              std::vector<std::shared_ptr<TSkin>>& skins, TSkin*& active) {
     // The first of repeated saved entries wins; entries without an ID are passed over.
-    std::map<std::string, const SkinSaveData*, std::less<>> saved;
+    std::map<std::string, const Skins::SkinSaveData*, std::less<>> saved;
     if (loadedData_)
-        for (const SkinSaveData& entry : loadedData_->Skins)
+        for (const Skins::SkinSaveData& entry : loadedData_->Skins)
             if (!entry.ID.empty()) saved.emplace(entry.ID, &entry);
 
     skins.clear();
@@ -90,7 +90,7 @@ void SkinsService::BuildKind(const std::vector<std::shared_ptr<TSetup>>& setups,
         skins.push_back(skin);
         if (!active && savedActive && *savedActive == skin->ID()) active = skin.get();
         if (auto found = saved.find(skin->ID()); found != saved.end()) {
-            const SkinSaveData& entry = *found->second;
+            const Skins::SkinSaveData& entry = *found->second;
             skin->SetBought(entry.Bought);
             skin->SetUnlocked(entry.Unlocked);
             skin->SetIsNew(entry.IsNew);
@@ -108,16 +108,16 @@ void SkinsService::BuildKind(const std::vector<std::shared_ptr<TSetup>>& setups,
     if (!active && !skins.empty()) active = skins.front().get();
 }
 
-void SkinsService::UnlockTest(ISkin& skin) {
+void SkinsService::UnlockTest(Skins::ISkin& skin) {
     if (skin.Unlocked()) return;
     switch (skin.UnlockTargetType()) {
-        case SkinUnlockTargetType::CompleteLevel: {
+        case Skins::SkinUnlockTargetType::CompleteLevel: {
             const int32_t level = services_.levels ? services_.levels->CurrentLevel() : 0;
             skin.SetUnlocked(skin.UnlockTarget() < level + 1);
             skin.SetUnlockProgress(level);
             break;
         }
-        case SkinUnlockTargetType::KillEnemies: {
+        case Skins::SkinUnlockTargetType::KillEnemies: {
             const int32_t kills = services_.stats ? services_.stats->KilledEnemiesCount() : 0;
             skin.SetUnlocked(kills >= skin.UnlockTarget());
             skin.SetUnlockProgress(kills);
@@ -132,7 +132,7 @@ void SkinsService::UnlockTest(ISkin& skin) {
 }
 
 void SkinsService::UnlockPass() {
-    for (ISkin* skin : AllSkins()) UnlockTest(*skin);
+    for (Skins::ISkin* skin : AllSkins()) UnlockTest(*skin);
     RecordChange();
 }
 
@@ -141,8 +141,8 @@ void SkinsService::RecordChange() {
     updated_.Invoke();
 }
 
-std::vector<ISkin*> SkinsService::AllSkins() const {
-    std::vector<ISkin*> all;
+std::vector<Skins::ISkin*> SkinsService::AllSkins() const {
+    std::vector<Skins::ISkin*> all;
     all.reserve(colors_.size() + armaments_.size() + trails_.size());
     for (const auto& skin : colors_) all.push_back(skin.get());
     for (const auto& skin : armaments_) all.push_back(skin.get());
@@ -150,18 +150,18 @@ std::vector<ISkin*> SkinsService::AllSkins() const {
     return all;
 }
 
-bool SkinsService::IsSkinActive(const ISkin* skin) const {
+bool SkinsService::IsSkinActive(const Skins::ISkin* skin) const {
     if (!skin) return false;
-    return skin == static_cast<const ISkin*>(activeColor_) ||
-           skin == static_cast<const ISkin*>(activeArmament_) ||
-           skin == static_cast<const ISkin*>(activeTrail_);
+    return skin == static_cast<const Skins::ISkin*>(activeColor_) ||
+           skin == static_cast<const Skins::ISkin*>(activeArmament_) ||
+           skin == static_cast<const Skins::ISkin*>(activeTrail_);
 }
 
 namespace {
 
 // The collection's own object for `skin`, so a skin of another collection is never equipped.
 template <typename TSkin>
-TSkin* Owned(const std::vector<std::shared_ptr<TSkin>>& skins, ISkin* skin) {
+TSkin* Owned(const std::vector<std::shared_ptr<TSkin>>& skins, Skins::ISkin* skin) {
     for (const auto& own : skins)
         if (own.get() == skin) return own.get();
     return nullptr;
@@ -169,15 +169,15 @@ TSkin* Owned(const std::vector<std::shared_ptr<TSkin>>& skins, ISkin* skin) {
 
 }  // namespace
 
-void SkinsService::ActivateSkin(ISkin* skin) {
+void SkinsService::ActivateSkin(Skins::ISkin* skin) {
     if (!skin || IsSkinActive(skin) || !skin->Unlocked()) return;
-    if (ColorSkin* color = Owned(colors_, skin)) {
+    if (Skins::ColorSkin* color = Owned(colors_, skin)) {
         activeColor_ = color;
         colorChanged_.Invoke();
-    } else if (ArmamentSkin* armament = Owned(armaments_, skin)) {
+    } else if (Skins::ArmamentSkin* armament = Owned(armaments_, skin)) {
         activeArmament_ = armament;
         armamentChanged_.Invoke();
-    } else if (ProjectileTrailSkin* trail = Owned(trails_, skin)) {
+    } else if (Skins::ProjectileTrailSkin* trail = Owned(trails_, skin)) {
         activeTrail_ = trail;
         trailChanged_.Invoke();
     } else {
@@ -188,7 +188,7 @@ void SkinsService::ActivateSkin(ISkin* skin) {
     RecordChange();
 }
 
-void SkinsService::SelectSkin(ISkin* skin) {
+void SkinsService::SelectSkin(Skins::ISkin* skin) {
     bool viewed = false;
     if (skin && skin->IsNew()) {
         skin->SetIsNew(false);
@@ -205,14 +205,14 @@ void SkinsService::SelectSkin(ISkin* skin) {
 
 namespace {
 
-bool Offerable(const ISkin& skin) {
+bool Offerable(const Skins::ISkin& skin) {
     return skin.Unlocked() && !skin.Bought() && !skin.DisablePopUp();
 }
 
 }  // namespace
 
-bool SkinsService::TryGetNewUnlockedSkinForPopup(ISkin*& skin) const {
-    for (ISkin* candidate : AllSkins())
+bool SkinsService::TryGetNewUnlockedSkinForPopup(Skins::ISkin*& skin) const {
+    for (Skins::ISkin* candidate : AllSkins())
         if (Offerable(*candidate) && !candidate->NewSkinPopupShown()) {
             skin = candidate;
             return true;
@@ -221,9 +221,9 @@ bool SkinsService::TryGetNewUnlockedSkinForPopup(ISkin*& skin) const {
     return false;
 }
 
-bool SkinsService::TryGetNextUnlockedNotBoughtSkin(ISkin*& skin) {
-    std::vector<ISkin*> candidates;
-    for (ISkin* candidate : AllSkins())
+bool SkinsService::TryGetNextUnlockedNotBoughtSkin(Skins::ISkin*& skin) {
+    std::vector<Skins::ISkin*> candidates;
+    for (Skins::ISkin* candidate : AllSkins())
         if (Offerable(*candidate)) candidates.push_back(candidate);
     if (candidates.empty()) {
         skin = nullptr;
@@ -238,13 +238,13 @@ bool SkinsService::TryGetNextUnlockedNotBoughtSkin(ISkin*& skin) {
     return true;
 }
 
-void SkinsService::MarkNewSkinPopupShown(ISkin* skin) {
+void SkinsService::MarkNewSkinPopupShown(Skins::ISkin* skin) {
     if (!skin || skin->NewSkinPopupShown()) return;
     skin->SetNewSkinPopupShown(true);
     RecordChange();
 }
 
-void SkinsService::OnBought(ISkin* skin, SkinBuySource source) {
+void SkinsService::OnBought(Skins::ISkin* skin, Skins::SkinBuySource source) {
     if (!skin) return;
     skin->SetIsNew(false);
     skin->SetNewSkinPopupShown(true);
@@ -259,11 +259,11 @@ void SkinsService::OnBought(ISkin* skin, SkinBuySource source) {
 
 namespace {
 
-bool SameId(const std::optional<std::string>& written, const ISkin* active) {
+bool SameId(const std::optional<std::string>& written, const Skins::ISkin* active) {
     return active ? written && *written == active->ID() : !written;
 }
 
-bool SameEntry(const SkinSaveData& written, const ISkin& skin) {
+bool SameEntry(const Skins::SkinSaveData& written, const Skins::ISkin& skin) {
     return written.ID == skin.ID() && written.Bought == skin.Bought() &&
            written.Unlocked == skin.Unlocked() && written.IsNew == skin.IsNew() &&
            written.NewSkinPopupShown == skin.NewSkinPopupShown() &&
@@ -274,7 +274,7 @@ bool SameEntry(const SkinSaveData& written, const ISkin& skin) {
 
 bool SkinsService::WrittenIsCurrent() const {
     if (!written_) return false;
-    const SkinsSaveData& save = *written_;
+    const Skins::SkinsSaveData& save = *written_;
     if (!SameId(save.ActiveColorSkinID, activeColor_) ||
         !SameId(save.ActiveArmamentSkinID, activeArmament_) ||
         !SameId(save.ActiveProjectileTrailSkinID, activeTrail_) ||
@@ -290,7 +290,7 @@ bool SkinsService::WrittenIsCurrent() const {
     return same(colors_) && same(armaments_) && same(trails_);
 }
 
-std::shared_ptr<SkinsSaveData> SkinsService::Serialize() {
+std::shared_ptr<Skins::SkinsSaveData> SkinsService::Serialize() {
     // A save written before the collection is built keeps what was loaded; the loaded record is
     // only ever replaced, never changed, so the document may share it.
     if (!built_ && loadedData_) return loadedData_;
@@ -298,22 +298,22 @@ std::shared_ptr<SkinsSaveData> SkinsService::Serialize() {
     // handed to the last save, that record is handed again instead of a new list of every skin.
     // The records handed over are never changed: a change makes a new one.
     if (WrittenIsCurrent()) return written_;
-    auto save = std::make_shared<SkinsSaveData>();
+    auto save = std::make_shared<Skins::SkinsSaveData>();
     if (activeColor_) save->ActiveColorSkinID = activeColor_->ID();
     if (activeArmament_) save->ActiveArmamentSkinID = activeArmament_->ID();
     if (activeTrail_) save->ActiveProjectileTrailSkinID = activeTrail_->ID();
     save->NextUnlockedNotBoughtSkinIndex = nextIndex_;
-    for (const ISkin* skin : AllSkins())
+    for (const Skins::ISkin* skin : AllSkins())
         save->Skins.push_back({skin->ID(), skin->Bought(), skin->Unlocked(), skin->IsNew(),
                                skin->NewSkinPopupShown(), skin->AdsWatchCount()});
     written_ = save;
     return save;
 }
 
-void SkinsService::Deserialize(std::shared_ptr<SkinsSaveData> save, Engine::DateTime) {
+void SkinsService::Deserialize(std::shared_ptr<Skins::SkinsSaveData> save, Engine::DateTime) {
     loadedData_ = std::move(save);
     nextIndex_ = loadedData_ ? loadedData_->NextUnlockedNotBoughtSkinIndex : 0;
     written_.reset();
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

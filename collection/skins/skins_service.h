@@ -31,7 +31,7 @@ namespace Bowfolk {
 class LevelService;
 }
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 class SkinsSettings;
 
@@ -39,7 +39,7 @@ class SkinsSettings;
 // built at the end of start-up from the saved record; unlocks skins as the level and the kill count
 // grow, keeps the equipped skin of each kind and the one picked on the skins screen, answers the
 // new-skin popup, equips what the skins shop sells, and saves all of it as "Skins".
-class SkinsService final : public Thornvale::Saves::SaveableComponent<SkinsSaveData>,
+class SkinsService final : public Thornvale::Saves::SaveableComponent<Skins::SkinsSaveData>,
                            public Thornvale::Core::ILateInitializable,
                            public ISkinsService {
 public:
@@ -68,29 +68,31 @@ public:
     Engine::Event<>& ActiveColorSkinChangedEvent() override { return colorChanged_; }
     Engine::Event<>& SelectedSkinChangedEvent() override { return selectedChanged_; }
 
-    ISkin* SelectedSkin() const override { return selected_; }
-    ColorSkin* ActiveColorSkin() const override { return activeColor_; }
-    const std::vector<std::shared_ptr<ColorSkin>>& ColorSkins() const override { return colors_; }
-    ArmamentSkin* ActiveArmamentSkin() const override { return activeArmament_; }
-    const std::vector<std::shared_ptr<ArmamentSkin>>& ArmamentSkins() const override { return armaments_; }
-    ProjectileTrailSkin* ActiveProjectileTrailSkin() const override { return activeTrail_; }
-    const std::vector<std::shared_ptr<ProjectileTrailSkin>>& ProjectileTrailSkins() const override {
+    Skins::ISkin* SelectedSkin() const override { return selected_; }
+    Skins::ColorSkin* ActiveColorSkin() const override { return activeColor_; }
+    const std::vector<std::shared_ptr<Skins::ColorSkin>>& ColorSkins() const override { return colors_; }
+    Skins::ArmamentSkin* ActiveArmamentSkin() const override { return activeArmament_; }
+    const std::vector<std::shared_ptr<Skins::ArmamentSkin>>& ArmamentSkins() const override {
+        return armaments_;
+    }
+    Skins::ProjectileTrailSkin* ActiveProjectileTrailSkin() const override { return activeTrail_; }
+    const std::vector<std::shared_ptr<Skins::ProjectileTrailSkin>>& ProjectileTrailSkins() const override {
         return trails_;
     }
 
-    bool IsSkinActive(const ISkin* skin) const override;
-    void ActivateSkin(ISkin* skin) override;
-    void SelectSkin(ISkin* skin) override;
-    bool TryGetNewUnlockedSkinForPopup(ISkin*& skin) const override;
-    bool TryGetNextUnlockedNotBoughtSkin(ISkin*& skin) override;
-    void MarkNewSkinPopupShown(ISkin* skin) override;
-    Engine::Event<ISkin*, SkinBuySource>& SkinBoughtEvent() override { return bought_; }
+    bool IsSkinActive(const Skins::ISkin* skin) const override;
+    void ActivateSkin(Skins::ISkin* skin) override;
+    void SelectSkin(Skins::ISkin* skin) override;
+    bool TryGetNewUnlockedSkinForPopup(Skins::ISkin*& skin) const override;
+    bool TryGetNextUnlockedNotBoughtSkin(Skins::ISkin*& skin) override;
+    void MarkNewSkinPopupShown(Skins::ISkin* skin) override;
+    Engine::Event<Skins::ISkin*, Skins::SkinBuySource>& SkinBoughtEvent() override { return bought_; }
 
-    std::shared_ptr<SkinsSaveData> Serialize() override;
-    void Deserialize(std::shared_ptr<SkinsSaveData> save, Engine::DateTime lastSaveTime) override;
+    std::shared_ptr<Skins::SkinsSaveData> Serialize() override;
+    void Deserialize(std::shared_ptr<Skins::SkinsSaveData> save, Engine::DateTime lastSaveTime) override;
 
     // Every skin, colours first, then armaments, then trails.
-    std::vector<ISkin*> AllSkins() const;
+    std::vector<Skins::ISkin*> AllSkins() const;
     int32_t nextUnlockedNotBoughtSkinIndex() const { return nextIndex_; }
 
 private:
@@ -99,32 +101,32 @@ private:
                    const std::optional<std::string>& savedActive, std::vector<std::shared_ptr<TSkin>>& skins,
                    TSkin*& active);
     // Tests one locked skin against its target; true when it has just been unlocked.
-    void UnlockTest(ISkin& skin);
+    void UnlockTest(Skins::ISkin& skin);
     void UnlockPass();
     void RecordChange();
     // Whether the record handed to the last save holds the collection's values now.
     bool WrittenIsCurrent() const;
-    void OnBought(ISkin* skin, SkinBuySource source);
+    void OnBought(Skins::ISkin* skin, Skins::SkinBuySource source);
     SkinsSettings* Settings() const;
 
     Services services_;
     std::shared_ptr<Thornvale::Settings::ISettingsInstance<SkinsSettings>> settingsInstance_;
-    std::vector<std::shared_ptr<ColorSkin>> colors_;
-    std::vector<std::shared_ptr<ArmamentSkin>> armaments_;
-    std::vector<std::shared_ptr<ProjectileTrailSkin>> trails_;
-    ColorSkin* activeColor_ = nullptr;
-    ArmamentSkin* activeArmament_ = nullptr;
-    ProjectileTrailSkin* activeTrail_ = nullptr;
-    ISkin* selected_ = nullptr;
-    std::shared_ptr<SkinsSaveData> loadedData_;
+    std::vector<std::shared_ptr<Skins::ColorSkin>> colors_;
+    std::vector<std::shared_ptr<Skins::ArmamentSkin>> armaments_;
+    std::vector<std::shared_ptr<Skins::ProjectileTrailSkin>> trails_;
+    Skins::ColorSkin* activeColor_ = nullptr;
+    Skins::ArmamentSkin* activeArmament_ = nullptr;
+    Skins::ProjectileTrailSkin* activeTrail_ = nullptr;
+    Skins::ISkin* selected_ = nullptr;
+    std::shared_ptr<Skins::SkinsSaveData> loadedData_;
     // The record handed to the last save, shared with its document and never changed after.
-    std::shared_ptr<SkinsSaveData> written_;
+    std::shared_ptr<Skins::SkinsSaveData> written_;
     int32_t nextIndex_ = 0;
     bool built_ = false;
 
     Engine::Event<> updated_, armamentChanged_, trailChanged_, colorChanged_, selectedChanged_;
-    Engine::Event<ISkin*, SkinBuySource> bought_;
+    Engine::Event<Skins::ISkin*, Skins::SkinBuySource> bought_;
     Engine::ConnectionSet connections_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -11,12 +11,12 @@
 #include "engine/render/render_assets.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
 // The fields every kind shares, under the names the settings file uses.
-void VisitCommon(Engine::FieldVisitor& v, ASkinSetup& s) {
+void VisitCommon(Engine::FieldVisitor& v, Skins::ASkinSetup& s) {
     v.Field("ID", s.id);
     v.Field("DisplayName", s.displayName);
     v.Field("Icon", s.icon);
@@ -31,7 +31,7 @@ void VisitCommon(Engine::FieldVisitor& v, ASkinSetup& s) {
 }
 
 struct ArmamentRow {
-    ArmamentSkinSetup setup;
+    Skins::ArmamentSkinSetup setup;
     void Visit(Engine::FieldVisitor& v) {
         VisitCommon(v, setup);
         v.Field("Archetype", setup.archetypeName);
@@ -39,7 +39,7 @@ struct ArmamentRow {
 };
 
 struct ColorRow {
-    ColorSkinSetup setup;
+    Skins::ColorSkinSetup setup;
     void Visit(Engine::FieldVisitor& v) {
         VisitCommon(v, setup);
         v.Field("Material", setup.materialName);
@@ -47,7 +47,7 @@ struct ColorRow {
 };
 
 struct TrailRow {
-    ProjectileTrailSkinSetup setup;
+    Skins::ProjectileTrailSkinSetup setup;
     void Visit(Engine::FieldVisitor& v) {
         VisitCommon(v, setup);
         v.Field("ProjectileTrailPrefab", setup.projectileTrailPrefab);
@@ -127,4 +127,4 @@ void SkinsSettings::Prepare(Engine::World* world, const Thornvale::Wallet::Curre
     }
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -14,7 +14,7 @@ namespace Thornvale::Wallet {
 class CurrencyFactory;
 }
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // The skin catalogue ("Settings/SkinsSettings"): the setups of each kind in the order the screens
 // show them (the first of a kind is worn when nothing else is chosen), and how often the popup may
@@ -28,14 +28,18 @@ public:
     void SetNextUnlockedPopUpInterval(int32_t value) { nextUnlockedPopUpInterval_ = value; }
 
     // Setups stay shared with the skins made from them; they are only changed by Prepare.
-    std::vector<std::shared_ptr<ArmamentSkinSetup>>& ArmamentSkins() { return armamentSkins_; }
-    const std::vector<std::shared_ptr<ArmamentSkinSetup>>& ArmamentSkins() const { return armamentSkins_; }
-    std::vector<std::shared_ptr<ProjectileTrailSkinSetup>>& ProjectileTrailSkins() { return trailSkins_; }
-    const std::vector<std::shared_ptr<ProjectileTrailSkinSetup>>& ProjectileTrailSkins() const {
+    std::vector<std::shared_ptr<Skins::ArmamentSkinSetup>>& ArmamentSkins() { return armamentSkins_; }
+    const std::vector<std::shared_ptr<Skins::ArmamentSkinSetup>>& ArmamentSkins() const {
+        return armamentSkins_;
+    }
+    std::vector<std::shared_ptr<Skins::ProjectileTrailSkinSetup>>& ProjectileTrailSkins() {
         return trailSkins_;
     }
-    std::vector<std::shared_ptr<ColorSkinSetup>>& ColorSkins() { return colorSkins_; }
-    const std::vector<std::shared_ptr<ColorSkinSetup>>& ColorSkins() const { return colorSkins_; }
+    const std::vector<std::shared_ptr<Skins::ProjectileTrailSkinSetup>>& ProjectileTrailSkins() const {
+        return trailSkins_;
+    }
+    std::vector<std::shared_ptr<Skins::ColorSkinSetup>>& ColorSkins() { return colorSkins_; }
+    const std::vector<std::shared_ptr<Skins::ColorSkinSetup>>& ColorSkins() const { return colorSkins_; }
 
     // Once per loaded asset: loads each armament's unit data and each colour's material by name
     // from the world (a name that does not load is the loader's one error line and leaves the
@@ -48,10 +52,10 @@ public:
 
 private:
     int32_t nextUnlockedPopUpInterval_ = kDefaultNextUnlockedPopUpInterval;
-    std::vector<std::shared_ptr<ArmamentSkinSetup>> armamentSkins_;
-    std::vector<std::shared_ptr<ProjectileTrailSkinSetup>> trailSkins_;
-    std::vector<std::shared_ptr<ColorSkinSetup>> colorSkins_;
+    std::vector<std::shared_ptr<Skins::ArmamentSkinSetup>> armamentSkins_;
+    std::vector<std::shared_ptr<Skins::ProjectileTrailSkinSetup>> trailSkins_;
+    std::vector<std::shared_ptr<Skins::ColorSkinSetup>> colorSkins_;
     bool prepared_ = false;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

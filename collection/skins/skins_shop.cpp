@@ -12,7 +12,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
@@ -21,7 +21,8 @@ const std::string kPlacement(ISkinsShop::Placement);
 // Clears a skin's running attempt however the attempt ends.
 class PendingGuard {
 public:
-    PendingGuard(std::set<const ISkin*>& pending, const ISkin* skin) : pending_(&pending), skin_(skin) {
+    PendingGuard(std::set<const Skins::ISkin*>& pending, const Skins::ISkin* skin)
+        : pending_(&pending), skin_(skin) {
         pending_->insert(skin_);
     }
     ~PendingGuard() { pending_->erase(skin_); }
@@ -29,8 +30,8 @@ public:
     PendingGuard& operator=(const PendingGuard&) = delete;
 
 private:
-    std::set<const ISkin*>* pending_;
-    const ISkin* skin_;
+    std::set<const Skins::ISkin*>* pending_;
+    const Skins::ISkin* skin_;
 };
 
 }  // namespace
@@ -52,13 +53,13 @@ void SkinsShop::Initialize() {
     });
 }
 
-bool SkinsShop::Refuses(const ISkin& skin) const {
+bool SkinsShop::Refuses(const Skins::ISkin& skin) const {
     if (!skin.Unlocked() || skin.Bought()) return true;
-    const ASkinSetup* setup = SetupOf(skin);
+    const Skins::ASkinSetup* setup = SetupOf(skin);
     return !setup || !SetupProblem(*setup, money_ ? &money_->currencies() : nullptr).empty();
 }
 
-std::optional<Thornvale::Wallet::Money> SkinsShop::PriceOf(const ISkin& skin) const {
+std::optional<Thornvale::Wallet::Money> SkinsShop::PriceOf(const Skins::ISkin& skin) const {
     if (money_) {
         if (!money_->currencies().TryTypeOf(skin.Currency())) return std::nullopt;
         return money_->Create(skin.Currency(), Thornvale::Wallet::Amount(skin.Price()));
@@ -71,14 +72,14 @@ std::optional<Thornvale::Wallet::Money> SkinsShop::PriceOf(const ISkin& skin) co
     }
 }
 
-bool SkinsShop::CanBuy(const ISkin& skin) const {
+bool SkinsShop::CanBuy(const Skins::ISkin& skin) const {
     if (Refuses(skin) || IsPending(skin)) return false;
     switch (skin.PriceType()) {
-        case SkinPriceType::Currency: {
+        case Skins::SkinPriceType::Currency: {
             const std::optional<Thornvale::Wallet::Money> price = PriceOf(skin);
             return price && wallet_ && wallet_->CanSpent(*price);
         }
-        case SkinPriceType::Ads:
+        case Skins::SkinPriceType::Ads:
             // Enough ads were counted already (the price was lowered): the next attempt buys.
             if (skin.AdsWatchCount() >= skin.Price()) return true;
             return rewards_ && rewards_->IsRewardAvailable(kPlacement);
@@ -86,16 +87,16 @@ bool SkinsShop::CanBuy(const ISkin& skin) const {
     return false;
 }
 
-void SkinsShop::MarkBought(ISkin& skin, SkinBuySource source) {
+void SkinsShop::MarkBought(Skins::ISkin& skin, Skins::SkinBuySource source) {
     skin.SetBought(true);
     bought_.Invoke(&skin, source);
 }
 
-Engine::Task<bool> SkinsShop::TryBuy(std::shared_ptr<ISkin> skin, SkinBuySource source) {
+Engine::Task<bool> SkinsShop::TryBuy(std::shared_ptr<Skins::ISkin> skin, Skins::SkinBuySource source) {
     // A second press while an attempt for the same skin runs must not pay twice.
     if (!skin || Refuses(*skin) || IsPending(*skin)) return Engine::Task<bool>::FromResult(false);
     switch (skin->PriceType()) {
-        case SkinPriceType::Currency: {
+        case Skins::SkinPriceType::Currency: {
             const std::optional<Thornvale::Wallet::Money> price = PriceOf(*skin);
             if (!price || !wallet_ || !wallet_->TrySpend(*price))
                 return Engine::Task<bool>::FromResult(false);
@@ -103,7 +104,7 @@ Engine::Task<bool> SkinsShop::TryBuy(std::shared_ptr<ISkin> skin, SkinBuySource 
             updated_.Invoke();
             return Engine::Task<bool>::FromResult(true);
         }
-        case SkinPriceType::Ads:
+        case Skins::SkinPriceType::Ads:
             if (skin->AdsWatchCount() >= skin->Price()) {
                 // Already paid in full (the price was lowered since): no further ad.
                 MarkBought(*skin, source);
@@ -115,8 +116,8 @@ Engine::Task<bool> SkinsShop::TryBuy(std::shared_ptr<ISkin> skin, SkinBuySource 
     return Engine::Task<bool>::FromResult(false);
 }
 
-Engine::Task<bool> SkinsShop::WatchForSkin(std::shared_ptr<SkinsShop> self, std::shared_ptr<ISkin> skin,
-                                           SkinBuySource source) {
+Engine::Task<bool> SkinsShop::WatchForSkin(std::shared_ptr<SkinsShop> self,
+                                           std::shared_ptr<Skins::ISkin> skin, Skins::SkinBuySource source) {
     PendingGuard pending(self->pending_, skin.get());
     const Davizer::Result result = co_await self->rewards_->TryGetReward(kPlacement);
     if (!Davizer::ShouldReceiveReward(result)) co_return false;
@@ -131,4 +132,4 @@ Engine::Task<bool> SkinsShop::WatchForSkin(std::shared_ptr<SkinsShop> self, std:
     co_return true;
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -17,7 +17,7 @@ class IWallet;
 class MoneyFactory;
 }  // namespace Thornvale::Wallet
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // Sells unlocked skins: a currency price is paid from the wallet at once; an ads price is paid one
 // rewarded ad (or one Davizer) per attempt, counted on the skin, and buys the skin when the count
@@ -39,29 +39,29 @@ public:
 
     Engine::Event<>& UpdatedEvent() override { return updated_; }
     Engine::Event<>& AvailabilityUpdatedEvent() override { return availabilityUpdated_; }
-    Engine::Event<ISkin*, SkinBuySource>& BoughtEvent() override { return bought_; }
+    Engine::Event<Skins::ISkin*, Skins::SkinBuySource>& BoughtEvent() override { return bought_; }
 
-    bool CanBuy(const ISkin& skin) const override;
-    Engine::Task<bool> TryBuy(std::shared_ptr<ISkin> skin, SkinBuySource source) override;
+    bool CanBuy(const Skins::ISkin& skin) const override;
+    Engine::Task<bool> TryBuy(std::shared_ptr<Skins::ISkin> skin, Skins::SkinBuySource source) override;
 
     // An attempt for the skin is under way.
-    bool IsPending(const ISkin& skin) const { return pending_.count(&skin) > 0; }
+    bool IsPending(const Skins::ISkin& skin) const { return pending_.count(&skin) > 0; }
 
 private:
-    static Engine::Task<bool> WatchForSkin(std::shared_ptr<SkinsShop> self, std::shared_ptr<ISkin> skin,
-                                           SkinBuySource source);
+    static Engine::Task<bool> WatchForSkin(std::shared_ptr<SkinsShop> self,
+                                           std::shared_ptr<Skins::ISkin> skin, Skins::SkinBuySource source);
     // Locked, bought, or authored so that it cannot be sold.
-    bool Refuses(const ISkin& skin) const;
-    std::optional<Thornvale::Wallet::Money> PriceOf(const ISkin& skin) const;
-    void MarkBought(ISkin& skin, SkinBuySource source);
+    bool Refuses(const Skins::ISkin& skin) const;
+    std::optional<Thornvale::Wallet::Money> PriceOf(const Skins::ISkin& skin) const;
+    void MarkBought(Skins::ISkin& skin, Skins::SkinBuySource source);
 
     std::shared_ptr<Davizer::IRewardService> rewards_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
     std::shared_ptr<Thornvale::Wallet::MoneyFactory> money_;
-    std::set<const ISkin*> pending_;
+    std::set<const Skins::ISkin*> pending_;
     Engine::Event<> updated_, availabilityUpdated_;
-    Engine::Event<ISkin*, SkinBuySource> bought_;
+    Engine::Event<Skins::ISkin*, Skins::SkinBuySource> bought_;
     Engine::Connection rewardsUpdated_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

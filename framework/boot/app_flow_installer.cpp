@@ -14,7 +14,6 @@
 namespace Bowfolk {
 
 void AppFlowInstaller::InstallBindings(Engine::DiContainer& container) {
-    using namespace StartupSteps;
     Thornvale::Core::BindSignalToCommand<StartApp>(container)
         .To<LockAnalyticsStep>()
         .To<TechnicalInitializationCommands>()

@@ -21,7 +21,7 @@ void BowfolkTryShowGDPRCommand::Execute() {
 }
 
 void BowfolkTryShowGDPRCommand::OnConfirmed() {
-    signalBus_->Fire<ConsentFlowCompleted>();
+    signalBus_->Fire<Thornvale::Gdpr::ConsentFlowCompleted>();
     signalBus_->Fire(TechnicalStepFinish(kStepName));
     Unlock();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Bowfolk {
+namespace Thornvale::Gdpr {
 
 // Fired by the start-up consent step once the consent flow has finished. Declared by the
 // consent module.
 struct ConsentFlowCompleted {};
 
-}  // namespace Bowfolk
+}  // namespace Thornvale::Gdpr

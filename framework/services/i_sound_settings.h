@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 // The saved volume switches that sound reads: the game's "Settings" save component gives them
 // (nominally 0..1, default 1; the settings popup writes 0 or 1).
@@ -12,4 +12,4 @@ public:
     virtual float AmbientVol() const = 0;
 };
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

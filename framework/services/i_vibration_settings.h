@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 // The saved vibration switch: the game's "Settings" save component gives it.
 class IVibrationSettings {
@@ -13,4 +13,4 @@ public:
     virtual int32_t Taptic() const = 0;
 };
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

@@ -14,7 +14,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 namespace {
 
@@ -163,4 +163,4 @@ void MusicController::StopMusic() {
     Engine::StartCoroutine(*this, SilenceMenuAndBattle());
 }
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

@@ -16,7 +16,7 @@ namespace Engine {
 class AudioSource;
 }
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 // The game's background music: four tracks (menu, battle, slingshot-mode menu, slingshot-mode
 // gameplay) loaded as addressable objects under this one, all playing together once started;
@@ -82,4 +82,4 @@ private:
     bool loadFailed_ = false;
 };
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

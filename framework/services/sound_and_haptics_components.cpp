@@ -10,9 +10,9 @@
 namespace Bowfolk {
 
 void RegisterSoundAndHapticsComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<Thornvale::Sound::SoundManager>();
-    registry.Register<Thornvale::Sound::MusicController>();
-    registry.Register<Thornvale::Taptic::TapticManager>();
+    registry.Register<Bowfolk::SoundManager>();
+    registry.Register<Bowfolk::MusicController>();
+    registry.Register<Bowfolk::TapticManager>();
 }
 
 }  // namespace Bowfolk

@@ -5,7 +5,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/ui_fields.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 void SoundData::Visit(Engine::FieldVisitor& v) {
     std::vector<std::string> names;
@@ -43,4 +43,4 @@ void SoundData::ResolveClips(Engine::AudioClipLoader& loader) {
     pendingClipNames_.reset();
 }
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

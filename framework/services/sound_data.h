@@ -14,7 +14,7 @@ class AudioClipLoader;
 class FieldVisitor;
 }  // namespace Engine
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 // The data asset of one sound effect: its clips (one picked at random per play), how many
 // overlapping plays a streak allows, random volume and pitch ranges, and whether it is
@@ -49,4 +49,4 @@ private:
     std::optional<std::vector<std::string>> pendingClipNames_;
 };
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/json_reader.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 std::shared_ptr<SoundData> SoundDataLibrary::Load(std::string_view name) {
     if (auto found = cache_.find(name); found != cache_.end()) return found->second;
@@ -31,4 +31,4 @@ std::shared_ptr<SoundData> SoundDataLibrary::Load(std::string_view name) {
     return data;
 }
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

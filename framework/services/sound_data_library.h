@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "framework/services/sound_data.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 // The world's sound data assets by name ("Sounds/Data/ArrowHit"), each read once with its
 // clips loaded, so every caller of one name shares one asset and so one voice pool.
@@ -24,4 +24,4 @@ private:
     std::map<std::string, std::shared_ptr<SoundData>, std::less<>> cache_;
 };
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

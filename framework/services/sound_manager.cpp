@@ -17,7 +17,7 @@
 #include "framework/services/sound_data.h"
 #include "framework/services/sound_object.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 namespace {
 
@@ -62,11 +62,11 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Initialize() {
-    Core::SceneServiceInstance<SoundManager>::Publish(*this);
+    Thornvale::Core::SceneServiceInstance<SoundManager>::Publish(*this);
 }
 
 SoundManager* SoundManager::Instance(Engine::World& world) {
-    return Core::SceneServiceInstance<SoundManager>::Of(world);
+    return Thornvale::Core::SceneServiceInstance<SoundManager>::Of(world);
 }
 
 float SoundManager::MixerLevel(float fullLevelDb, float savedValue) {
@@ -124,4 +124,4 @@ SoundObject* SoundManager::PoolOf(const SoundData& sound) const {
     return found == soundDataset_.end() ? nullptr : found->second.object.Get();
 }
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

@@ -13,7 +13,7 @@ namespace Engine {
 class AudioMixerGroup;
 }
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 class SoundData;
 class SoundObject;
@@ -85,4 +85,4 @@ private:
     bool warnedNoGroup_ = false;
 };
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@
 #include "engine/math/mathf.h"
 #include "framework/services/sound_data.h"
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 double NextUnitDouble(Engine::Random& random) {
     return static_cast<double>(random.NextUInt()) * (1.0 / 4294967296.0);
@@ -98,4 +98,4 @@ void SoundObject::StopAll() {
     nextSoundTimer_ = 0.0f;
 }
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

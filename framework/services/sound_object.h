@@ -15,7 +15,7 @@ class AudioMixerGroup;
 class AudioSource;
 }  // namespace Engine
 
-namespace Thornvale::Sound {
+namespace Bowfolk {
 
 class SoundData;
 
@@ -64,4 +64,4 @@ private:
 // A draw in [0, 1) from a generator, as the pools' gates and ranges take them.
 double NextUnitDouble(Engine::Random& random);
 
-}  // namespace Thornvale::Sound
+}  // namespace Bowfolk

@@ -6,7 +6,7 @@
 #include "framework/services/taptic_settings.h"
 #include "platform/device/i_haptics_device.h"
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 namespace {
 // Below this a drawn strength or length is no vibration at all.
@@ -27,4 +27,4 @@ void TapticInfo::Tick(float seconds) {
     if (cooldownTimer_ > 0.0f) cooldownTimer_ -= seconds;
 }
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

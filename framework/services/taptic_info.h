@@ -8,7 +8,7 @@ namespace Platform {
 class IHapticsDevice;
 }
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 class TapticSettings;
 
@@ -33,4 +33,4 @@ private:
     float cooldownTimer_ = 0.0f;
 };
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

@@ -8,7 +8,7 @@
 #include "framework/services/taptic_settings.h"
 #include "platform/device/i_haptics_device.h"
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 void TapticManager::Inject(Engine::Injector& injector) {
     settingsSave_ = injector.TryGet<IVibrationSettings>();
@@ -16,11 +16,11 @@ void TapticManager::Inject(Engine::Injector& injector) {
 }
 
 void TapticManager::Initialize() {
-    Core::SceneServiceInstance<TapticManager>::Publish(*this);
+    Thornvale::Core::SceneServiceInstance<TapticManager>::Publish(*this);
 }
 
 TapticManager* TapticManager::Instance(Engine::World& world) {
-    return Core::SceneServiceInstance<TapticManager>::Of(world);
+    return Thornvale::Core::SceneServiceInstance<TapticManager>::Of(world);
 }
 
 void TapticManager::Play(const std::shared_ptr<const TapticSettings>& settings) {
@@ -49,4 +49,4 @@ void TapticManager::Update() {
     for (auto& [key, info] : tapticInfo_) info.Tick(delta);
 }
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

@@ -12,7 +12,7 @@ namespace Platform {
 class IHapticsDevice;
 }
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 class TapticSettings;
 
@@ -60,4 +60,4 @@ private:
     bool warnedNoDevice_ = false;
 };
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

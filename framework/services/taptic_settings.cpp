@@ -3,7 +3,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/ui_fields.h"
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 void TapticSettings::Visit(Engine::FieldVisitor& v) {
     v.Field("durationMinMax", durationMinMax);
@@ -11,4 +11,4 @@ void TapticSettings::Visit(Engine::FieldVisitor& v) {
     v.Field("cooldownMinMax", cooldownMinMax);
 }
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

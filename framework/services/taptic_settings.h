@@ -5,7 +5,7 @@ namespace Engine {
 class FieldVisitor;
 }
 
-namespace Thornvale::Taptic {
+namespace Bowfolk {
 
 // The data asset of one kind of vibration: (min, max) ranges of its length in seconds, its
 // strength (0..1 of the device's maximum) and the cooldown in seconds during which further
@@ -26,4 +26,4 @@ public:
     void Visit(Engine::FieldVisitor& visitor);
 };
 
-}  // namespace Thornvale::Taptic
+}  // namespace Bowfolk

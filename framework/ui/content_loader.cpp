@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/component_registry.h"
 
-namespace Bowfolk::Loader {
+namespace Bowfolk {
 
 // --------------------------------------------------------------- LoadedContent
 
@@ -54,6 +54,10 @@ Engine::GameObject* LoadedContent::object() const {
     }
     return object_.Get();
 }
+
+}  // namespace Bowfolk
+
+namespace Bowfolk::Loader {
 
 // --------------------------------------------------------------- ContentLoader
 

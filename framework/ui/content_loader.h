@@ -16,7 +16,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/serialization/json.h"
 
-namespace Bowfolk::Loader {
+namespace Bowfolk {
 
 // One asset the content loader holds: its document and, made on first need, its parsed object
 // template and a dormant (inactive, never awoken) object built from it, whose components
@@ -58,6 +58,10 @@ private:
     mutable Engine::Ref<Engine::GameObject> object_;
     mutable bool objectTried_ = false;
 };
+
+}  // namespace Bowfolk
+
+namespace Bowfolk::Loader {
 
 // Loads addressable content (castles, themes, land maps) by key, keeps exactly one load per key
 // until it is unloaded, and hands the loaded assets to callbacks on the main thread: at once

@@ -81,7 +81,7 @@ Engine::Routine WaitForProposal(std::shared_ptr<Core::ICommand> keep,
     command.Unlock();
 }
 
-Engine::Task<void> AwaitSkinPopup(std::shared_ptr<::Bowfolk::Skins::SkinsPopUpActor> actor) {
+Engine::Task<void> AwaitSkinPopup(std::shared_ptr<::Bowfolk::SkinsPopUpActor> actor) {
     Engine::Task<bool> showing = actor->TryShowPopUpAsync();
     (void)co_await showing;
 }
@@ -156,7 +156,7 @@ void ShowFeatureUnlockCommand::Execute() {
 // --- the new-skin popup
 
 void ShowSkinsPopUpCommand::Inject(Engine::Injector& injector) {
-    SkinsPopUpActor = injector.TryGet<::Bowfolk::Skins::SkinsPopUpActor>();
+    SkinsPopUpActor = injector.TryGet<::Bowfolk::SkinsPopUpActor>();
     Signal = injector.TryGet<::Bowfolk::Signals::StartEntryPopupsChain>();
     UIController = injector.TryGet<ControllerProvider>();
 }

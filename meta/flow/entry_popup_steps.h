@@ -33,9 +33,7 @@ class LevelService;
 namespace Signals {
 class StartEntryPopupsChain;
 }
-namespace Skins {
 class SkinsPopUpActor;
-}
 }  // namespace Bowfolk
 
 namespace Thornvale::Bowfolk::Flow {
@@ -93,7 +91,7 @@ class ShowSkinsPopUpCommand final : public Core::LockableCommand {
 public:
     void Inject(Engine::Injector& injector);
 
-    std::shared_ptr<::Bowfolk::Skins::SkinsPopUpActor> SkinsPopUpActor;
+    std::shared_ptr<::Bowfolk::SkinsPopUpActor> SkinsPopUpActor;
     std::shared_ptr<::Bowfolk::Signals::StartEntryPopupsChain> Signal;
     std::shared_ptr<ControllerProvider> UIController;
 

@@ -13,7 +13,7 @@ namespace Thornvale::Bowfolk::Flow {
 // using up what it would show, and the menu's own firing shows it.
 void BindEntryPopupsChain(Engine::DiContainer& container) {
     Core::BindSignalToCommand<::Bowfolk::Signals::StartEntryPopupsChain>(container)
-        .To<ForceUpdate::Flow::ShowForceUpdateRewardCommand>()
+        .To<::Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand>()
         .To<ShowLevelFiveNoAdsChoiceCommand>()
         .To<ShowFreeRewardCommand>()
         .To<Meta::DailyRewards::ShowDailyRewardCommand>()

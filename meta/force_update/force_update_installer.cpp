@@ -2,20 +2,20 @@
 
 #include <memory>
 
+#include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
-#include "engine/di/lifecycle_interfaces.h"
-#include "engine/core/world.h"
 #include "engine/di/injector.h"
+#include "engine/di/lifecycle_interfaces.h"
 #include "engine/di/signal_bus.h"
 #include "engine/io/data_directory.h"
 #include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/commands/command_type.h"
 #include "meta/force_update/build_app_version.h"
+#include "meta/force_update/flow/initialize_force_update_command.h"
 #include "meta/force_update/force_update_save.h"
 #include "meta/force_update/force_update_signals.h"
 #include "meta/force_update/force_update_system.h"
-#include "meta/force_update/flow/initialize_force_update_command.h"
 #include "persistence/saves/save_type_catalogue.h"
 #include "persistence/saves/saveable.h"
 #include "platform/device/url_opener.h"
@@ -54,7 +54,8 @@ void ForceUpdateInstaller::BattlePassSceneInstaller::InstallBindings(Engine::DiC
                 // A world stepping a fixed frame delta is a headless run: nothing to open a page on.
                 Engine::World* world = injector.container().world();
                 const bool headless = !world || world->options().fixedFrameDelta;
-                auto opener = std::make_shared<Platform::UrlOpener>(Platform::UrlOpener::DisplayAvailable(headless));
+                auto opener =
+                    std::make_shared<Platform::UrlOpener>(Platform::UrlOpener::DisplayAvailable(headless));
                 if (auto data = injector.TryGet<Engine::DataDirectory>())
                     opener->SetTraceFile(data->PathOf("trace/url_opener.jsonl"));
                 return opener;
@@ -62,8 +63,8 @@ void ForceUpdateInstaller::BattlePassSceneInstaller::InstallBindings(Engine::DiC
             .AsSingle();
 
     // Start-up step 13: the update prompt, holding start-up while it is up.
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::InitializeForceUpdateStep,
-                                 Bowfolk::ForceUpdate::Flow::InitializeForceUpdateCommand>(container);
+    Core::BindCommandReplacement<::Bowfolk::InitializeForceUpdateStep,
+                                 ::Bowfolk::ForceUpdate::Flow::InitializeForceUpdateCommand>(container);
 }
 
 }  // namespace Thornvale::ForceUpdate

@@ -7,7 +7,7 @@
 #include "meta/force_update/force_update_signals.h"
 #include "meta/force_update/force_update_system.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate {
+namespace Bowfolk::ForceUpdate {
 
 void ForceUpdateSystemAdapter::Inject(Engine::Injector& injector) {
     SignalBus = injector.TryGet<Engine::SignalBus>();
@@ -33,4 +33,4 @@ void BindForceUpdateSystemAdapter(Engine::DiContainer& container) {
         .NonLazy();
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate
+}  // namespace Bowfolk::ForceUpdate

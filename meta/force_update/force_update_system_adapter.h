@@ -13,7 +13,7 @@ namespace Thornvale::ForceUpdate {
 class ForceUpdateSystem;
 }
 
-namespace Thornvale::Bowfolk::ForceUpdate {
+namespace Bowfolk::ForceUpdate {
 
 // Tells the update system of every prompt shown, however it was put up.
 class ForceUpdateSystemAdapter final : public Engine::IInitializable, public Engine::IDisposable {
@@ -32,4 +32,4 @@ private:
 // The battle scene's adapter: one, made when the scene's context starts.
 void BindForceUpdateSystemAdapter(Engine::DiContainer& container);
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate
+}  // namespace Bowfolk::ForceUpdate

@@ -15,7 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "meta/islands/location_unit.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 namespace {
 // How far the figures take to drop, and when the seizure reports its end.
@@ -70,9 +70,13 @@ void Island::Seize(const std::string& unitPrefab, UnitType unitType,
     for (const auto& ref : units_)
         if (LocationUnit* unit = ref.Get())
             unit->Replace(unitPrefab, unitType, material, &transform(), cameraTransform, kDropSeconds);
-    Engine::Tweens::DelayedCall(world(), kSeizeCallbackSeconds, [callback = std::move(callback)] {
-        if (callback) callback();
-    }, false).SetLink(gameObject());
+    Engine::Tweens::DelayedCall(
+        world(), kSeizeCallbackSeconds,
+        [callback = std::move(callback)] {
+            if (callback) callback();
+        },
+        false)
+        .SetLink(gameObject());
 }
 
 void Island::FastSeize(const std::string& unitPrefab, UnitType unitType,
@@ -82,7 +86,8 @@ void Island::FastSeize(const std::string& unitPrefab, UnitType unitType,
         if (Engine::GameObject* moored = ship_.Get()) moored->SetActive(false);
         PutFlags(flagMaterial_);
         for (const auto& ref : units_)
-            if (LocationUnit* unit = ref.Get()) unit->FastReplace(unitPrefab, unitType, material, cameraTransform);
+            if (LocationUnit* unit = ref.Get())
+                unit->FastReplace(unitPrefab, unitType, material, cameraTransform);
     }
     if (callback) callback();
 }
@@ -148,8 +153,10 @@ void Island::Show(Callback callback) {
         Engine::GameObject* c = cloud.Get();
         if (!c) continue;
         Engine::Transform& t = c->transform();
-        const Engine::Vector3 away = island.x - t.position().x > 0.0f ? Engine::Vector3::left() : Engine::Vector3::right();
-        Engine::Tweens::Move(t, island + away * 40.0f, random.Range(2.5f, 3.0f)).SetEase(Engine::Ease::OutQuad);
+        const Engine::Vector3 away =
+            island.x - t.position().x > 0.0f ? Engine::Vector3::left() : Engine::Vector3::right();
+        Engine::Tweens::Move(t, island + away * 40.0f, random.Range(2.5f, 3.0f))
+            .SetEase(Engine::Ease::OutQuad);
         Engine::Tweens::Scale(t, 0.0f, random.Range(4.0f, 6.0f));
     }
     if (callback) callback();
@@ -161,4 +168,4 @@ void Island::Setup() {
     PutFlags(flagMaterial_);
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

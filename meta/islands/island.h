@@ -7,8 +7,8 @@
 #include "battle/units/unit_type.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/path/path_creator.h"
 #include "engine/math/vector3.h"
+#include "engine/path/path_creator.h"
 #include "engine/scene/component_registry.h"
 
 namespace Engine {
@@ -22,7 +22,7 @@ namespace Bowfolk {
 class IslandChestComponent;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class LocationUnit;
 
@@ -37,8 +37,9 @@ public:
 
     void Visit(Engine::FieldVisitor& v) override;
 
-    void Seize(const std::string& unitPrefab, UnitType unitType, const std::shared_ptr<Engine::Material>& material,
-               Engine::Transform* cameraTransform, Callback callback);
+    void Seize(const std::string& unitPrefab, UnitType unitType,
+               const std::shared_ptr<Engine::Material>& material, Engine::Transform* cameraTransform,
+               Callback callback);
     void FastSeize(const std::string& unitPrefab, UnitType unitType,
                    const std::shared_ptr<Engine::Material>& material, Engine::Transform* cameraTransform,
                    Callback callback);
@@ -87,4 +88,4 @@ private:
     Engine::Ref<Engine::GameObject> insteadChest_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -14,17 +14,17 @@
 #include "meta/islands/island.h"
 #include "persistence/game_configs/islands_collection.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void IslandLocation::Inject(Engine::Injector& injector) {
     coordinator_ = injector.TryGet<Bowfolk::ChestOpeningCoordinator>();
     uiActor_ = injector.TryGet<Bowfolk::ChestOpeningUIActor>();
-    islands_ = injector.TryGet<IslandsCollection>();
+    islands_ = injector.TryGet<Islands::IslandsCollection>();
     loader_ = injector.TryGet<Loader::ContentLoader>();
     container_ = &injector.container();
 }
 
-void IslandLocation::Use(std::shared_ptr<IslandsCollection> islands,
+void IslandLocation::Use(std::shared_ptr<Islands::IslandsCollection> islands,
                          std::shared_ptr<Loader::ContentLoader> loader, Engine::DiContainer* container) {
     islands_ = std::move(islands);
     loader_ = std::move(loader);
@@ -148,4 +148,4 @@ void IslandLocation::OnDestroy() {
     if (loader_ && !currentIslandPrefabName_.empty()) loader_->Unload(currentIslandPrefabName_);
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -25,9 +25,12 @@ class ContentLoader;
 }
 
 namespace Bowfolk::Islands {
+class IslandsCollection;
+}
+
+namespace Bowfolk {
 
 class Island;
-class IslandsCollection;
 
 // One of the map's three places: it shows the island of a land (a copy of that land's island
 // template, made under it) and opens that island's chest.
@@ -60,8 +63,8 @@ public:
     Bowfolk::IslandChestComponent* Chest() const;
 
     // For places made outside a container.
-    void Use(std::shared_ptr<IslandsCollection> islands, std::shared_ptr<Loader::ContentLoader> loader,
-             Engine::DiContainer* container);
+    void Use(std::shared_ptr<Islands::IslandsCollection> islands,
+             std::shared_ptr<Loader::ContentLoader> loader, Engine::DiContainer* container);
 
 protected:
     void OnDestroy() override;
@@ -72,7 +75,7 @@ private:
 
     std::shared_ptr<Bowfolk::ChestOpeningCoordinator> coordinator_;
     std::shared_ptr<Bowfolk::ChestOpeningUIActor> uiActor_;
-    std::shared_ptr<IslandsCollection> islands_;
+    std::shared_ptr<Islands::IslandsCollection> islands_;
     std::shared_ptr<Loader::ContentLoader> loader_;
     Engine::DiContainer* container_ = nullptr;
     Engine::Ref<Island> currentIsland_;
@@ -90,4 +93,4 @@ private:
     Engine::Connection chestScreenEnded_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -8,7 +8,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 namespace {
 constexpr float kSideways = 15.0f;
@@ -47,7 +47,8 @@ void IslandsClouds::CloseClouds(CloudsType type, std::function<void()> callback)
     for (size_t i = 0; i < group.size() && i < cloudsPositions_.size(); ++i) {
         Engine::GameObject* c = group[i].Get();
         if (!c) continue;
-        closeCloudsSequence_.Insert(0.0f, Engine::Tweens::Scale(c->transform(), kClosedScale, random.Range(0.5f, 1.2f)));
+        closeCloudsSequence_.Insert(
+            0.0f, Engine::Tweens::Scale(c->transform(), kClosedScale, random.Range(0.5f, 1.2f)));
         closeCloudsSequence_.Insert(
             0.0f, Engine::Tweens::LocalMove(c->transform(), cloudsPositions_[i], random.Range(0.5f, 1.2f)));
     }
@@ -61,18 +62,19 @@ void IslandsClouds::OpenClouds(CloudsType type, float delay, std::function<void(
     ResetClouds(CloudsType::Closed, kClosedScale);
     Engine::Random& random = world().random();
     const float factor = delay > 0.0f ? 2.0f : 1.0f;
-    const float centerX = cloudsTransform_.Get() ? cloudsTransform_.Get()->transform().position().x
-                                                 : transform().position().x;
+    const float centerX =
+        cloudsTransform_.Get() ? cloudsTransform_.Get()->transform().position().x : transform().position().x;
     openCloudsSequence_ = Engine::Tweens::CreateSequence(world());
     openCloudsSequence_.AppendInterval(delay);
     for (const auto& cloud : Group(type)) {
         Engine::GameObject* c = cloud.Get();
         if (!c) continue;
         Engine::Transform& t = c->transform();
-        const Engine::Vector3 side = t.position().x <= centerX ? Engine::Vector3::left() : Engine::Vector3::right();
+        const Engine::Vector3 side =
+            t.position().x <= centerX ? Engine::Vector3::left() : Engine::Vector3::right();
         openCloudsSequence_.Insert(delay, Engine::Tweens::Scale(t, 0.0f, random.Range(0.5f, 1.2f) * factor));
-        openCloudsSequence_.Insert(
-            delay, Engine::Tweens::LocalMove(t, t.localPosition() + side * kSideways, random.Range(0.3f, 0.8f) * factor));
+        openCloudsSequence_.Insert(delay, Engine::Tweens::LocalMove(t, t.localPosition() + side * kSideways,
+                                                                    random.Range(0.3f, 0.8f) * factor));
     }
     openCloudsSequence_.InsertCallback(delay, [callback = std::move(callback)] {
         if (callback) callback();
@@ -80,4 +82,4 @@ void IslandsClouds::OpenClouds(CloudsType type, float delay, std::function<void(
     openCloudsSequence_.SetLink(gameObject());
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -13,7 +13,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 // Which cloud group a call means.
 enum class CloudsType : int32_t { Open = 0, Closed = 1 };
@@ -54,4 +54,4 @@ private:
     Engine::Sequence openCloudsSequence_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

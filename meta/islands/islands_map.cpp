@@ -31,7 +31,7 @@
 #include "meta/islands/ui/ui_new_land_unlocked_screen.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 namespace {
 constexpr float kCameraMoveSeconds = 3.0f;
@@ -41,11 +41,11 @@ constexpr float kLeaveDelaySeconds = 1.0f;
 void IslandsMap::Inject(Engine::Injector& injector) {
     levelService_ = injector.TryGet<LevelService>();
     controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
-    if (auto music = injector.TryGet<Thornvale::Sound::MusicController>()) music_ = music.get();
+    if (auto music = injector.TryGet<Bowfolk::MusicController>()) music_ = music.get();
     if (auto traveler = injector.TryGet<IslandsTraveler>()) traveler_ = traveler.get();
     if (auto clouds = injector.TryGet<IslandsClouds>()) clouds_ = clouds.get();
     switchIslands_ = injector.TryGet<SwitchIslandsService>();
-    skins_ = injector.TryGet<Skins::ISkinsService>();
+    skins_ = injector.TryGet<ISkinsService>();
     economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
     gameStagesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::GameStagesSave>();
     signalBus_ = injector.TryGet<Engine::SignalBus>();
@@ -167,7 +167,7 @@ void IslandsMap::ShowIslands() {
 
 void IslandsMap::Start() {
     if (signalBus_) signalBus_->Fire<Signals::IslandReadyToStart>();
-    if (Thornvale::Sound::MusicController* music = music_.Get()) music->PlayMenuMusic();
+    if (Bowfolk::MusicController* music = music_.Get()) music->PlayMenuMusic();
     if (!dragCameraMode_)
         if (Island* land = currentLand_.Get()) land->HidePoints();
     if (Island* land = nextLand_.Get()) land->HidePoints();
@@ -311,4 +311,4 @@ Engine::Task<void> IslandsMap::ShowAttackScreen() {
     ui->ShowScreen(screen);
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -22,7 +22,7 @@ class IProvider;
 namespace Thornvale::UI {
 class UIController;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class MusicController;
 }
 namespace Thornvale::Bowfolk::Save {
@@ -32,12 +32,10 @@ class GameStagesSave;
 namespace Bowfolk {
 class LevelService;
 class UnitArchetype;
-}  // namespace Bowfolk
-namespace Bowfolk::Skins {
 class ISkinsService;
-}
+}  // namespace Bowfolk
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class Island;
 class IslandLocation;
@@ -98,11 +96,11 @@ private:
 
     std::shared_ptr<LevelService> levelService_;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
-    Engine::Ref<Thornvale::Sound::MusicController> music_;
+    Engine::Ref<::Bowfolk::MusicController> music_;
     Engine::Ref<IslandsTraveler> traveler_;
     Engine::Ref<IslandsClouds> clouds_;
     std::shared_ptr<SwitchIslandsService> switchIslands_;
-    std::shared_ptr<Skins::ISkinsService> skins_;
+    std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
     std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> gameStagesSave_;
     std::shared_ptr<Engine::SignalBus> signalBus_;
@@ -130,4 +128,4 @@ private:
     Engine::Event<> onCameraMoved_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -17,7 +17,7 @@
 #include "meta/islands/islands_map.h"
 #include "meta/islands/ui/islands_screen.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void IslandsTraveler::Inject(Engine::Injector& injector) {
     controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
@@ -96,10 +96,12 @@ void IslandsTraveler::DragCamera() {
     } else if (!snapped_) {
         const float z = RigZ();
         if (z > kCurrentRest - magniteDistance_ && z < kCurrentRest + magniteDistance_) {
-            dragCameraTween_ = Engine::Tweens::MoveZ(rig->transform(), kCurrentRest, kSnapSeconds).SetEase(Engine::Ease::OutBack);
+            dragCameraTween_ = Engine::Tweens::MoveZ(rig->transform(), kCurrentRest, kSnapSeconds)
+                                   .SetEase(Engine::Ease::OutBack);
             snapped_ = true;
         } else if (z < magniteDistance_ + kPreviousRest) {
-            dragCameraTween_ = Engine::Tweens::MoveZ(rig->transform(), kPreviousRest, kSnapSeconds).SetEase(Engine::Ease::OutBack);
+            dragCameraTween_ = Engine::Tweens::MoveZ(rig->transform(), kPreviousRest, kSnapSeconds)
+                                   .SetEase(Engine::Ease::OutBack);
             snapped_ = true;
         }
     }
@@ -109,17 +111,19 @@ void IslandsTraveler::DragCamera() {
         dragCameraTween_.Kill();
         SetRigZ(z + kStep);
         --index_;
-        Engine::Log::Info("[IslandsTraveler] Stepped back to the lands {} to {}", pack_ + index_ - 2, pack_ + index_);
+        Engine::Log::Info("[IslandsTraveler] Stepped back to the lands {} to {}", pack_ + index_ - 2,
+                          pack_ + index_);
         if (IslandsMap* map = map_.Get()) map->ShowIslands();
         if (IslandsClouds* clouds = clouds_.Get()) clouds->CloseClouds(CloudsType::Closed, nullptr);
     } else if (z >= 40.0f && index_ <= 0) {
         dragCameraTween_.Kill();
         SetRigZ(z - kStep);
         ++index_;
-        Engine::Log::Info("[IslandsTraveler] Stepped forward to the lands {} to {}", pack_ + index_ - 2, pack_ + index_);
+        Engine::Log::Info("[IslandsTraveler] Stepped forward to the lands {} to {}", pack_ + index_ - 2,
+                          pack_ + index_);
         if (IslandsMap* map = map_.Get()) map->ShowIslands();
         if (IslandsClouds* clouds = clouds_.Get()) clouds->OpenClouds(CloudsType::Open, 0.0f, nullptr);
     }
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -20,7 +20,7 @@ namespace Thornvale::UI {
 class UIController;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class IslandsClouds;
 class IslandsMap;
@@ -82,4 +82,4 @@ private:
     bool isActive_ = false;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

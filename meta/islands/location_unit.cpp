@@ -23,7 +23,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 namespace {
 
@@ -104,7 +104,8 @@ Engine::GameObject* LocationUnit::Replace(const std::string& unitPrefab, UnitTyp
                                           const std::shared_ptr<Engine::Material>& playerMaterial,
                                           Engine::Transform* center, Engine::Transform* cameraTransform,
                                           float duration) {
-    if (Engine::MeshRenderer* skin = meshRenderer_.Get(); skin && material_) skin->SetSharedMaterial(material_);
+    if (Engine::MeshRenderer* skin = meshRenderer_.Get(); skin && material_)
+        skin->SetSharedMaterial(material_);
     Engine::GameObject* figure = MakeFigure(world(), container_, unitPrefab, unitType, playerMaterial);
     if (!figure) return nullptr;
     Engine::Transform& t = figure->transform();
@@ -115,32 +116,30 @@ Engine::GameObject* LocationUnit::Replace(const std::string& unitPrefab, UnitTyp
 
     const Engine::Ref<LocationUnit> self(this);
     const float centerX = center ? center->position().x : landing.x;
-    Engine::Tweens::Move(t, landing, duration)
-        .SetEase(Engine::Ease::InQuad)
-        .OnComplete([self, centerX] {
-            LocationUnit* unit = self.Get();
-            if (!unit) return;
-            RagdollContoller* ragdoll = unit->ragdollController_.Get();
-            if (ragdoll) {
-                ragdoll->EnableRagdoll(true);
-                const float d = unit->transform().position().x - centerX;
-                const float strength = d < 3.0f ? 16.5f : std::min(d, 8.0f) * 5.5f;
-                const float side = d >= 0.0f ? 1.0f : -1.0f;
-                DamageInfo hit;
-                hit.damage = 0.0f;
-                hit.transform = &unit->transform();
-                hit.force = {strength * side, 30.0f, 0.0f};
-                hit.point = Engine::Vector3::zero();
-                hit.team = 0;
-                ragdoll->Push(&unit->transform(), hit);
-            }
-            Engine::Sequence sequence = Engine::Tweens::CreateSequence(unit->world());
-            if (ragdoll) sequence.Append(ragdoll->FadeSkinMaterial(kFadedMain, kFadedShadow, 0.4f));
-            sequence.AppendInterval(1.0f);
-            if (Engine::MeshRenderer* skin = unit->meshRenderer_.Get())
-                sequence.Append(Engine::Tweens::Scale(skin->transform(), 0.0f, 1.0f));
-            sequence.SetLink(unit->gameObject());
-        });
+    Engine::Tweens::Move(t, landing, duration).SetEase(Engine::Ease::InQuad).OnComplete([self, centerX] {
+        LocationUnit* unit = self.Get();
+        if (!unit) return;
+        RagdollContoller* ragdoll = unit->ragdollController_.Get();
+        if (ragdoll) {
+            ragdoll->EnableRagdoll(true);
+            const float d = unit->transform().position().x - centerX;
+            const float strength = d < 3.0f ? 16.5f : std::min(d, 8.0f) * 5.5f;
+            const float side = d >= 0.0f ? 1.0f : -1.0f;
+            DamageInfo hit;
+            hit.damage = 0.0f;
+            hit.transform = &unit->transform();
+            hit.force = {strength * side, 30.0f, 0.0f};
+            hit.point = Engine::Vector3::zero();
+            hit.team = 0;
+            ragdoll->Push(&unit->transform(), hit);
+        }
+        Engine::Sequence sequence = Engine::Tweens::CreateSequence(unit->world());
+        if (ragdoll) sequence.Append(ragdoll->FadeSkinMaterial(kFadedMain, kFadedShadow, 0.4f));
+        sequence.AppendInterval(1.0f);
+        if (Engine::MeshRenderer* skin = unit->meshRenderer_.Get())
+            sequence.Append(Engine::Tweens::Scale(skin->transform(), 0.0f, 1.0f));
+        sequence.SetLink(unit->gameObject());
+    });
     return figure;
 }
 
@@ -165,4 +164,4 @@ void LocationUnit::RevertReplace() {
     if (Engine::GameObject* enemy = unit_.Get()) enemy->SetActive(true);
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -19,7 +19,7 @@ namespace Bowfolk {
 class RagdollContoller;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 // An enemy figure standing on an island of the map: when the island is seized a player figure
 // drops onto it and knocks it over, or stands in its place at once; reverting shows the enemy again.
@@ -37,7 +37,8 @@ public:
     // thrown aside as a ragdoll, fades and shrinks away. Returns the new figure (not kept in player).
     Engine::GameObject* Replace(const std::string& unitPrefab, UnitType unitType,
                                 const std::shared_ptr<Engine::Material>& playerMaterial,
-                                Engine::Transform* center, Engine::Transform* cameraTransform, float duration);
+                                Engine::Transform* center, Engine::Transform* cameraTransform,
+                                float duration);
     // The seizure without animation: this figure hidden, a player figure in its place (the one made
     // before destroyed).
     Engine::GameObject* FastReplace(const std::string& unitPrefab, UnitType unitType,
@@ -67,4 +68,4 @@ private:
     Engine::DiContainer* container_ = nullptr;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -9,7 +9,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "meta/islands/ship.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void PathController::Visit(Engine::FieldVisitor& v) {
     v.Field("shipPrefab", shipPrefab_);
@@ -23,7 +23,8 @@ Ship* PathController::ShipSailing(std::function<void()> onPathEnd) {
         if (onPathEnd) onPathEnd();
         return nullptr;
     }
-    Engine::GameObject* made = world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(shipPrefab_);
+    Engine::GameObject* made =
+        world().GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(shipPrefab_);
     Ship* ship = made ? made->GetComponent<Ship>() : nullptr;
     if (!ship) {
         Engine::Log::Error("[PathController] The ship template '{}' makes no ship; the voyage is skipped",
@@ -44,4 +45,4 @@ Engine::PathCreator* PathController::CreatePath(const std::vector<Engine::Vector
     return creator;
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -5,12 +5,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/path/path_creator.h"
 #include "engine/math/vector3.h"
+#include "engine/path/path_creator.h"
 #include "engine/scene/component_registry.h"
 
-
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class Ship;
 
@@ -37,4 +36,4 @@ private:
     Engine::Ref<Engine::PathCreator> currentPath_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -9,7 +9,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "meta/islands/trail_ship.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void Ship::Visit(Engine::FieldVisitor& v) {
     v.Field("endOfPathInstruction", endOfPathInstruction_);
@@ -27,7 +27,8 @@ void Ship::Setup(Engine::PathCreator* path, std::function<void()> onPathEnd) {
     if (!path) return;
     // An edited route keeps the ship where it is: it goes on from its nearest point.
     pathChanged_ = path->PathUpdated().Subscribe([this] {
-        if (Engine::PathCreator* p = path_.Get()) distanceTravelled_ = p->GetClosestDistanceAlongPath(transform().position());
+        if (Engine::PathCreator* p = path_.Get())
+            distanceTravelled_ = p->GetClosestDistanceAlongPath(transform().position());
     });
     Engine::StartCoroutine(*this, Sail(std::move(onPathEnd)));
 }
@@ -40,8 +41,9 @@ Engine::Routine Ship::Sail(std::function<void()> onPathEnd) {
         distanceTravelled_ += speed_ * world().time().deltaTime();
         const float length = path->length();
         t = length > 0.0f ? distanceTravelled_ / length : 1.0f;
-        transform().SetPositionAndRotation(path->GetPointAtDistance(distanceTravelled_, endOfPathInstruction_),
-                                           path->GetRotationAtDistance(distanceTravelled_, endOfPathInstruction_));
+        transform().SetPositionAndRotation(
+            path->GetPointAtDistance(distanceTravelled_, endOfPathInstruction_),
+            path->GetRotationAtDistance(distanceTravelled_, endOfPathInstruction_));
         if (TrailShip* trail = trailShip_.Get()) trail->TrailMove(speed_);
         co_await Engine::WaitForEndOfFrame{};
     } while (t < 1.0f);
@@ -51,4 +53,4 @@ Engine::Routine Ship::Sail(std::function<void()> onPathEnd) {
     if (onPathEnd) onPathEnd();
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -5,8 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
-#include "engine/path/path_creator.h"
 #include "engine/path/bezier_path.h"
+#include "engine/path/path_creator.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component_registry.h"
 
@@ -14,7 +14,7 @@ namespace Engine {
 class ParticleSystem;
 }  // namespace Engine
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class TrailShip;
 
@@ -48,4 +48,4 @@ private:
     Engine::Connection pathChanged_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

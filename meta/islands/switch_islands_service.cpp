@@ -12,7 +12,7 @@
 #include "framework/ui/content_loader.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 using namespace Thornvale::Bowfolk::Save;
 
@@ -27,15 +27,12 @@ SwitchIslandsService::SwitchIslandsService(Engine::Injector& injector)
       GameProgressSave_(injector.TryGet<GameProgressSave>()),
       prefs_(injector.TryGet<Engine::Prefs>()) {}
 
-SwitchIslandsService::SwitchIslandsService(std::shared_ptr<LevelService> levelService,
-                                           std::shared_ptr<LevelController> levelController,
-                                           std::shared_ptr<Loader::ContentLoader> contentLoader,
-                                           std::shared_ptr<Thornvale::Wallet::IWallet> wallet,
-                                           std::shared_ptr<EconomySave> economySave,
-                                           std::shared_ptr<BalanceSave> balanceSave,
-                                           std::shared_ptr<GameStagesSave> gameStagesSave,
-                                           std::shared_ptr<GameProgressSave> gameProgressSave,
-                                           std::shared_ptr<Engine::Prefs> prefs)
+SwitchIslandsService::SwitchIslandsService(
+    std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> levelController,
+    std::shared_ptr<Loader::ContentLoader> contentLoader, std::shared_ptr<Thornvale::Wallet::IWallet> wallet,
+    std::shared_ptr<EconomySave> economySave, std::shared_ptr<BalanceSave> balanceSave,
+    std::shared_ptr<GameStagesSave> gameStagesSave, std::shared_ptr<GameProgressSave> gameProgressSave,
+    std::shared_ptr<Engine::Prefs> prefs)
     : LevelService_(std::move(levelService)),
       LevelController_(std::move(levelController)),
       ContentLoader_(std::move(contentLoader)),
@@ -54,15 +51,15 @@ void SwitchIslandsService::Initialize() {
 void SwitchIslandsService::LoadData() {
     auto collection = LevelController_ ? LevelController_->levelCollection() : nullptr;
     if (!collection || collection->PacksCount() == 0 || !ContentLoader_) {
-        Engine::Log::Error("[SwitchIslandsService] No level packs or content loader; land {} is not preloaded",
-                           pack_);
+        Engine::Log::Error(
+            "[SwitchIslandsService] No level packs or content loader; land {} is not preloaded", pack_);
         return;
     }
     const LevelPack& levelPack = collection->GetPack(pack_);
     const auto& castles = levelPack.playerCastleCollection.castlePrefabs;
     if (castles.empty() || castles.front().empty())
-        Engine::Log::Error("[SwitchIslandsService] Pack {} lists no player castle; its castle is not preloaded",
-                           pack_);
+        Engine::Log::Error(
+            "[SwitchIslandsService] Pack {} lists no player castle; its castle is not preloaded", pack_);
     else
         ContentLoader_->Load(castles.front());
     if (!levelPack.theme.empty()) ContentLoader_->Load(levelPack.theme);
@@ -109,8 +106,8 @@ void SwitchIslandsService::ClearPrefs() {
 void SwitchIslandsService::AddCurrencies(int32_t money, int32_t tokens) {
     if (!Wallet_) {
         if (money != 0 || tokens != 0)
-            Engine::Log::Error("[SwitchIslandsService] No wallet; {} gold and {} gems are not credited", money,
-                               tokens);
+            Engine::Log::Error("[SwitchIslandsService] No wallet; {} gold and {} gems are not credited",
+                               money, tokens);
         return;
     }
     using namespace Thornvale::Wallet;
@@ -127,4 +124,4 @@ void SwitchIslandsService::LeaveMap() {
     LevelController_->NewLevelScene();
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -27,7 +27,7 @@ class ContentLoader;
 }
 }  // namespace Bowfolk
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 // Moves the player from one land to the next while the islands map is open: preloads the land's
 // castle and theme, resets the per-land progress when the new land is claimed, keeps a land
@@ -36,7 +36,8 @@ class SwitchIslandsService : public Engine::IInitializable {
 public:
     explicit SwitchIslandsService(Engine::Injector& injector);
     // Outside a container (tests, benchmarks).
-    SwitchIslandsService(std::shared_ptr<LevelService> levelService, std::shared_ptr<LevelController> levelController,
+    SwitchIslandsService(std::shared_ptr<LevelService> levelService,
+                         std::shared_ptr<LevelController> levelController,
                          std::shared_ptr<Loader::ContentLoader> contentLoader,
                          std::shared_ptr<Thornvale::Wallet::IWallet> wallet,
                          std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave,
@@ -81,4 +82,4 @@ private:
     Engine::Event<> rewardClaimed_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

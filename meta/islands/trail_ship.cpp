@@ -8,7 +8,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void TrailShip::Visit(Engine::FieldVisitor& v) {
     v.Field("trail", trail_);
@@ -24,7 +24,8 @@ void TrailShip::Awake() {
 void TrailShip::TrailMove(float speed) {
     if (!material_) return;
     const float scale = material_->HasProperty(kScaleX) ? material_->GetFloat(kScaleX) : 1.0f;
-    material_->SetFloat(kOffsetX, material_->GetFloat(kOffsetX) - world().time().deltaTime() * (scale * speed));
+    material_->SetFloat(kOffsetX,
+                        material_->GetFloat(kOffsetX) - world().time().deltaTime() * (scale * speed));
 }
 
 void TrailShip::Stop() {
@@ -42,4 +43,4 @@ void TrailShip::Stop() {
     }).SetLink(gameObject());
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -11,7 +11,7 @@ class Material;
 class TrailRenderer;
 }  // namespace Engine
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 // A ship's wake: its texture scrolls with the ship's speed, and when the ship stops the trail
 // stops emitting and fades out.
@@ -42,4 +42,4 @@ private:
     std::shared_ptr<Engine::Material> material_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 
-namespace Bowfolk::Firebase {
+namespace Bowfolk {
 
 void LoggingGameEventTracker::TrackGameEvent(const std::vector<std::string>& tags,
                                              const std::string& eventName,
@@ -15,4 +15,4 @@ void LoggingGameEventTracker::TrackGameEvent(const std::vector<std::string>& tag
     Engine::Log::Info("[Analytics] {} [{}] {}", eventName, tagText, parameterText);
 }
 
-}  // namespace Bowfolk::Firebase
+}  // namespace Bowfolk

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace Bowfolk::Firebase {
+namespace Bowfolk {
 
 // The parameters of one game event, in the order they are given.
 using GameEventParameters = std::vector<std::pair<std::string, std::string>>;
@@ -24,4 +24,4 @@ public:
                         const GameEventParameters& parameters) override;
 };
 
-}  // namespace Bowfolk::Firebase
+}  // namespace Bowfolk

@@ -20,9 +20,8 @@ void FirebaseConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
     // Until the analytics services' module takes them over: the test groups and their step 16.
     if (!container.HasBinding<::Bowfolk::Firebase::FirebaseAbGroupService>())
         container.Bind<::Bowfolk::Firebase::FirebaseAbGroupService>().AsSingle();
-    if (!container
-             .HasBinding<Core::CommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsStep>>())
-        Core::BindCommandReplacement<::Bowfolk::StartupSteps::ProcessFirebaseAbGroupsStep,
+    if (!container.HasBinding<Core::CommandReplacement<::Bowfolk::ProcessFirebaseAbGroupsStep>>())
+        Core::BindCommandReplacement<::Bowfolk::ProcessFirebaseAbGroupsStep,
                                      ::Bowfolk::Firebase::ProcessFirebaseAbGroupsCommand>(container);
 }
 

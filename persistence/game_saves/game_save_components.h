@@ -200,8 +200,8 @@ protected:
 
 // Volumes and the vibration switch, as sound and haptics read them; fresh: volumes 1, vibration on.
 class SettingsSave final : public FlatSaveComponent<SettingsSaveData>,
-                           public Thornvale::Sound::ISoundSettings,
-                           public Thornvale::Taptic::IVibrationSettings {
+                           public ::Bowfolk::ISoundSettings,
+                           public ::Bowfolk::IVibrationSettings {
 public:
     float SFXVol() const override { return data().SFXVol; }
     float MusicVol() const override { return data().MusicVol; }

@@ -46,8 +46,8 @@ void BindGameSaveComponents(Engine::DiContainer& container) {
     BindSave<Notifications::NotificationPermissionSave, Notifications::NotificationPermissionSaveData>(
         container);
     BindSave<RateUsSave, RateUsSaveData>(container);
-    BindSave<SettingsSave, SettingsSaveData, Thornvale::Sound::ISoundSettings,
-             Thornvale::Taptic::IVibrationSettings>(container);
+    BindSave<SettingsSave, SettingsSaveData, ::Bowfolk::ISoundSettings, ::Bowfolk::IVibrationSettings>(
+        container);
     BindSave<StarterPackSave, StarterPackSaveData>(container);
     BindPlayerPrefsMutator(container);
     BindSave<FeatureUnlockSave, FeatureUnlockSaveData>(container);

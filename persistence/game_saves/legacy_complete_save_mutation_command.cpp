@@ -15,7 +15,7 @@ void CompleteSaveMutationFromPlayerPrefsCommand::Execute() {
 
 void BindLegacyMigration(Engine::DiContainer& container) {
     container.Bind<Saves::SaveTypeList>().FromInstance(Saves::SaveTypeList::Of<PlayerPrefsAdapterSaveData>());
-    Core::BindCommandReplacement<::Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsStep,
+    Core::BindCommandReplacement<::Bowfolk::CompleteSaveMutationFromPlayerPrefsStep,
                                  CompleteSaveMutationFromPlayerPrefsCommand>(container);
 }
 

@@ -57,12 +57,9 @@ void SavesInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<OnPostLoad>();
 
     // Steps 4, 11 and 12 of the start-up sequence, which the framework names by their places.
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::StartProcessingSavesStep,
-                                 StartProcessingSavesCommand>(container);
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::WaitAndApplySaveStep, WaitAndApplySaveCommand>(
-        container);
-    Core::BindCommandReplacement<Bowfolk::StartupSteps::TryUnblockSavesStep, TryUnblockSavesCommand>(
-        container);
+    Core::BindCommandReplacement<Bowfolk::StartProcessingSavesStep, StartProcessingSavesCommand>(container);
+    Core::BindCommandReplacement<Bowfolk::WaitAndApplySaveStep, WaitAndApplySaveCommand>(container);
+    Core::BindCommandReplacement<Bowfolk::TryUnblockSavesStep, TryUnblockSavesCommand>(container);
 
     container.Bind<SerializationVersion>()
         .FromMethod([](Injector& i) {

@@ -140,7 +140,7 @@ TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
     // The chain's first step, run as the menu visit runs it.
     Engine::DiContainer* scene = game.battleScene();
     ASSERT_NE(scene, nullptr);
-    auto command = scene->Instantiate<Thornvale::Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand>();
+    auto command = scene->Instantiate<Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand>();
     Engine::Task<void> step = command->ExecuteAsync();
     ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("Popup_ForceUpdateReward/Panel/ClaimButton"); }, 120));
     game.RunFor(0.6);
@@ -156,7 +156,7 @@ TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
     EXPECT_EQ(save->RewardedTargetVersion(), std::optional<std::string>(system->RunningVersion()));
 
     // Claimed: the next visit shows nothing.
-    EXPECT_TRUE(scene->Instantiate<Thornvale::Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand>()
+    EXPECT_TRUE(scene->Instantiate<Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand>()
                     ->ExecuteAsync()
                     .IsCompleted());
 }

@@ -100,8 +100,7 @@ TEST_F(ProjectBindings, EveryServiceResolvesAsOneInstanceWiredToTheOthers) {
 
 TEST_F(ProjectBindings, TheStartUpStepStartsTheLoaderAndTheBattleOpensAfterStartUpEnds) {
     std::vector<Engine::ExtraArg> extras;
-    Thornvale::Core::CommandType step =
-        Thornvale::Core::CommandTypeOf<Bowfolk::StartupSteps::StartLevelLoadingStep>();
+    Thornvale::Core::CommandType step = Thornvale::Core::CommandTypeOf<Bowfolk::StartLevelLoadingStep>();
     EXPECT_EQ(step.nameIn(container), Engine::TypeName<Bowfolk::StartLevelLoadingCommand>());
     std::shared_ptr<Thornvale::Core::ICommand> command = step.create(container, extras);
     ASSERT_NE(std::dynamic_pointer_cast<Bowfolk::StartLevelLoadingCommand>(command), nullptr);

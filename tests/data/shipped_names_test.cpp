@@ -231,7 +231,7 @@ private:
                 return {};
             }
             case Kind::Sound: {
-                auto sound = world_.GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(name);
+                auto sound = world_.GetOrCreateSystem<Bowfolk::SoundDataLibrary>().Load(name);
                 if (!sound) return "no sound asset of that name";
                 if (sound->clips.empty()) return "the sound lists no clip";
                 for (const auto& clip : sound->clips)

@@ -77,7 +77,7 @@ TEST(BowfolkInstaller, BindsSettingsSavesAndServicesInTheirFixedOrderAndDeclares
         typeid(LevelService),
         typeid(Islands::IslandsCollection),
         typeid(Loader::ContentLoader),
-        typeid(Thornvale::Sound::MusicController),
+        typeid(Bowfolk::MusicController),
         typeid(ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>),
         typeid(IInternetConnectionChecker),
         typeid(GameTimersManager),

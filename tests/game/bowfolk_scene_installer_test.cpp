@@ -27,8 +27,8 @@
 namespace {
 
 using namespace Bowfolk;
-using Thornvale::Sound::SoundManager;
-using Thornvale::Taptic::TapticManager;
+using Bowfolk::SoundManager;
+using Bowfolk::TapticManager;
 
 TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     Engine::LogCapture capture;
@@ -61,7 +61,7 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     CameraController* camera = rig->AddComponent<CameraController>();
     installer->SetField("cameraController", rig);
     Engine::GameObject* navObject = world.CreateGameObject("NavMeshService");
-    auto* nav = navObject->AddComponent<Armies::NavMeshService>();
+    auto* nav = navObject->AddComponent<NavMeshService>();
     installer->SetField("navMeshService", navObject);
     Engine::GameObject* heroesObject = world.CreateGameObject("HeroManager");
     auto* heroes = heroesObject->AddComponent<HeroManager>();
@@ -79,7 +79,7 @@ TEST(BowfolkSceneInstallers, TheBattleSceneBindsTheObjectsItsFieldsReference) {
     EXPECT_EQ(container.Resolve<Ground>().get(), ground);
     EXPECT_EQ(container.Resolve<CastleUnitSpawner>().get(), spawner);
     EXPECT_EQ(container.Resolve<CameraController>().get(), camera);
-    EXPECT_EQ(container.Resolve<Armies::NavMeshService>().get(), nav);
+    EXPECT_EQ(container.Resolve<NavMeshService>().get(), nav);
     EXPECT_EQ(container.Resolve<IHeroManager>().get(), heroes);
     EXPECT_TRUE(container.HasBinding<Armies::BattleArmiesController>());
     EXPECT_NE(container.TryResolve<AbilityObserver>(), nullptr);

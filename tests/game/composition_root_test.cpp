@@ -91,10 +91,10 @@ TEST(CompositionRoot, StartUpEndsInTheFirstBattleWhoseSceneInstallerBindsItsObje
     ASSERT_NE(context->context(), nullptr) << "the battle scene's context ran";
     Engine::DiContainer& scene = context->context()->container();
     EXPECT_EQ(UnresolvedContracts(scene), std::vector<std::string>{});
-    auto sound = scene.Resolve<Thornvale::Sound::SoundManager>();
-    EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Thornvale::Sound::SoundManager>());
-    EXPECT_EQ(Thornvale::Sound::SoundManager::Instance(world), sound.get());
-    EXPECT_NE(scene.TryResolve<Thornvale::Taptic::TapticManager>(), nullptr);
+    auto sound = scene.Resolve<Bowfolk::SoundManager>();
+    EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Bowfolk::SoundManager>());
+    EXPECT_EQ(Bowfolk::SoundManager::Instance(world), sound.get());
+    EXPECT_NE(scene.TryResolve<Bowfolk::TapticManager>(), nullptr);
     EXPECT_NE(scene.TryResolve<Thornvale::UI::UIController>(), nullptr);
     EXPECT_NE(scene.TryResolve<Bowfolk::AbilityObserver>(), nullptr);
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});

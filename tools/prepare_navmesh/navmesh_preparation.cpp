@@ -86,7 +86,7 @@ std::string_view NavMeshPreparation::Describe(State state) {
 NavMeshPreparation::Result NavMeshPreparation::Prepare(const std::filesystem::path& dataDir,
                                                        std::string_view scene) {
     Result result;
-    result.file = Armies::NavMeshService::PreparedMeshFile(scene);
+    result.file = NavMeshService::PreparedMeshFile(scene);
     Engine::World world;
     Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
     RegisterBattleComponents(Engine::ComponentRegistry::Of(world));
@@ -133,8 +133,7 @@ NavMeshPreparation::Result NavMeshPreparation::Prepare(const std::filesystem::pa
         result.detail = error;
         return result;
     }
-    const std::vector<Armies::NavMeshService*> services =
-        world.FindObjectsOfType<Armies::NavMeshService>(true);
+    const std::vector<NavMeshService*> services = world.FindObjectsOfType<NavMeshService>(true);
     const std::optional<Engine::NavMeshBuildSource> ground =
         services.empty() ? std::nullopt : services[0]->Ground();
     if (!ground) {
@@ -142,7 +141,7 @@ NavMeshPreparation::Result NavMeshPreparation::Prepare(const std::filesystem::pa
         return result;
     }
     Engine::NavMesh& mesh = world.GetOrCreateSystem<Engine::NavMesh>();
-    const Engine::NavMeshBuildSettings settings = Armies::NavMeshService::BuildSettings();
+    const Engine::NavMeshBuildSettings settings = NavMeshService::BuildSettings();
     if (!mesh.Build(*ground, settings)) {
         result.detail = fmt::format("{}: the plane gives no walkable mesh", read.file);
         return result;

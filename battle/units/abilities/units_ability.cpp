@@ -55,7 +55,7 @@ std::vector<Unit*> UnitsAbility::Candidates(const AbilityContext& context) const
 void UnitsAbility::PlaySound(const AbilityContext& context, const std::string& sound) {
     Engine::World* world = context.World();
     if (!world || sound.empty()) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(*world))
+    if (auto* manager = Bowfolk::SoundManager::Instance(*world))
         manager->PlaySound(LoadSettingsSound(*world, sound), Engine::Vector3::zero());
 }
 

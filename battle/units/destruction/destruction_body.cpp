@@ -288,7 +288,7 @@ bool DestructionBody::BreakPieceFake(int i, const Engine::Vector3& explosionPos,
 
 void DestructionBody::PlayBreakSound() {
     if (!breakSFX_) return;
-    if (Thornvale::Sound::SoundManager* sounds = Thornvale::Sound::SoundManager::Instance(world()))
+    if (Bowfolk::SoundManager* sounds = Bowfolk::SoundManager::Instance(world()))
         sounds->PlaySound(breakSFX_, transform().position());
 }
 

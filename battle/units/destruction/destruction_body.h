@@ -20,7 +20,7 @@ namespace Engine {
 class Collider;
 struct Collision;
 }  // namespace Engine
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -99,8 +99,8 @@ public:
     DestructionGraph& Graph() { return graph_; }
     const std::shared_ptr<const DestructionMaterial>& Material() const { return material_; }
     void SetMaterial(std::shared_ptr<const DestructionMaterial> material) { material_ = std::move(material); }
-    const std::shared_ptr<Thornvale::Sound::SoundData>& breakSFX() const { return breakSFX_; }
-    void SetBreakSFX(std::shared_ptr<Thornvale::Sound::SoundData> sound) { breakSFX_ = std::move(sound); }
+    const std::shared_ptr<Bowfolk::SoundData>& breakSFX() const { return breakSFX_; }
+    void SetBreakSFX(std::shared_ptr<Bowfolk::SoundData> sound) { breakSFX_ = std::move(sound); }
     bool NeedsSaveState() const { return needsSaveState_; }
     void SetNeedsSaveState(bool value) { needsSaveState_ = value; }
     const BreakingImpulse& breakingImpulse() const { return breakingImpulse_; }
@@ -147,7 +147,7 @@ private:
     void RegisterPieces();
 
     Engine::Event<> onBreakPiece_;
-    std::shared_ptr<Thornvale::Sound::SoundData> breakSFX_;
+    std::shared_ptr<Bowfolk::SoundData> breakSFX_;
     std::string breakSfxName_;
     std::shared_ptr<const DestructionMaterial> material_;
     int countPieces_ = 0;

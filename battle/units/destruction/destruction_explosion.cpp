@@ -111,7 +111,7 @@ DestructionPiece* DestructionExplosion::AwaitingBody(Engine::Collider& collider)
 void DestructionExplosion::Explode() {
     const Engine::Vector3 position = transform().position();
     if (explosionSFX_)
-        if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world()))
+        if (auto* sounds = Bowfolk::SoundManager::Instance(world()))
             sounds->PlaySound(explosionSFX_, position);
     // A modifier may have made the radius unusable; such a blast reaches nothing.
     if (!UsableRadius(radius_)) return;

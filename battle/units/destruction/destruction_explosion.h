@@ -14,7 +14,7 @@ class Collider;
 class Injector;
 class World;
 }  // namespace Engine
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 namespace Thornvale::Utils {
@@ -66,7 +66,7 @@ public:
     void SetMask(int value) { mask_ = value; }
     bool explodeOnAwake() const { return explodeOnAwake_; }
     void SetExplodeOnAwake(bool value) { explodeOnAwake_ = value; }
-    const std::shared_ptr<Thornvale::Sound::SoundData>& explosionSFX() const { return explosionSFX_; }
+    const std::shared_ptr<::Bowfolk::SoundData>& explosionSFX() const { return explosionSFX_; }
     // Structures this explosion has broken; never emptied.
     bool Applied(const DestructionBody& body) const;
 
@@ -92,7 +92,7 @@ private:
     int mask_ = 0;
     bool explodeOnAwake_ = false;
     std::string explosionSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> explosionSFX_;
+    std::shared_ptr<::Bowfolk::SoundData> explosionSFX_;
     // Held weakly: a structure destroyed since is never reached again.
     std::vector<Engine::Ref<DestructionBody>> forceApplied_;
 };

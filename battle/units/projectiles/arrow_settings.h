@@ -10,12 +10,10 @@
 namespace Engine {
 class Material;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
-}
-namespace Thornvale::Taptic {
 class TapticSettings;
-}
+}  // namespace Bowfolk
 
 namespace Bowfolk {
 
@@ -48,10 +46,10 @@ public:
     std::shared_ptr<Engine::Material> playerMaterial;
     std::shared_ptr<Engine::Material> playerDoubledMaterial;
     std::shared_ptr<Engine::Material> aiMaterial;
-    std::shared_ptr<Thornvale::Sound::SoundData> hitUnitSFX;
-    std::shared_ptr<Thornvale::Sound::SoundData> hitGroundSFX;
-    std::shared_ptr<const Thornvale::Taptic::TapticSettings> hitTaptics;
-    std::shared_ptr<const Thornvale::Taptic::TapticSettings> hitUnitTaptics;
+    std::shared_ptr<Bowfolk::SoundData> hitUnitSFX;
+    std::shared_ptr<Bowfolk::SoundData> hitGroundSFX;
+    std::shared_ptr<const Bowfolk::TapticSettings> hitTaptics;
+    std::shared_ptr<const Bowfolk::TapticSettings> hitUnitTaptics;
 
     // The asset's name ("Projectiles/PlayerArrowSettings"), for log lines.
     std::string name;

@@ -44,12 +44,12 @@ void Explosion::OnDeathTrigger() {
 }
 
 void Explosion::PlayBlastFeedback(const Engine::Vector3& position) {
-    if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world())) {
+    if (auto* sounds = Bowfolk::SoundManager::Instance(world())) {
         if (explosionSFX_) sounds->PlaySound(explosionSFX_, position);
         if (explosionFarSFX_) sounds->PlaySound(explosionFarSFX_, position);
     }
     if (tapticSettings_)
-        if (auto* taptic = Thornvale::Taptic::TapticManager::Instance(world())) taptic->Play(tapticSettings_);
+        if (auto* taptic = Bowfolk::TapticManager::Instance(world())) taptic->Play(tapticSettings_);
 }
 
 std::span<Engine::Collider* const> Explosion::FindVictims(const Engine::Vector3& center) {

@@ -12,12 +12,10 @@
 namespace Engine {
 class Collider;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
-}
-namespace Thornvale::Taptic {
 class TapticSettings;
-}
+}  // namespace Bowfolk
 
 namespace Bowfolk {
 
@@ -63,11 +61,9 @@ public:
     void SetScaleExplosionByRadius(bool value) { scaleExplosionByRadius_ = value; }
     Engine::GameObject* deathTrigger() const { return deathTrigger_.Get(); }
     void SetDeathTrigger(Engine::GameObject* trigger) { deathTrigger_ = trigger; }
-    const std::shared_ptr<Thornvale::Sound::SoundData>& explosionSFX() const { return explosionSFX_; }
-    const std::shared_ptr<Thornvale::Sound::SoundData>& explosionFarSFX() const { return explosionFarSFX_; }
-    const std::shared_ptr<const Thornvale::Taptic::TapticSettings>& tapticSettings() const {
-        return tapticSettings_;
-    }
+    const std::shared_ptr<Bowfolk::SoundData>& explosionSFX() const { return explosionSFX_; }
+    const std::shared_ptr<Bowfolk::SoundData>& explosionFarSFX() const { return explosionFarSFX_; }
+    const std::shared_ptr<const Bowfolk::TapticSettings>& tapticSettings() const { return tapticSettings_; }
     // The effect this blast spawned, or none.
     Engine::GameObject* explosion() const { return explosion_.Get(); }
 
@@ -95,9 +91,9 @@ private:
     std::string explosionSFXName_;
     std::string explosionFarSFXName_;
     std::string tapticSettingsName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> explosionSFX_;
-    std::shared_ptr<Thornvale::Sound::SoundData> explosionFarSFX_;
-    std::shared_ptr<const Thornvale::Taptic::TapticSettings> tapticSettings_;
+    std::shared_ptr<Bowfolk::SoundData> explosionSFX_;
+    std::shared_ptr<Bowfolk::SoundData> explosionFarSFX_;
+    std::shared_ptr<const Bowfolk::TapticSettings> tapticSettings_;
     bool scaleExplosionByRadius_ = false;
     Engine::Ref<Engine::GameObject> deathTrigger_;
     Engine::Ref<Engine::GameObject> explosion_;

@@ -10,19 +10,19 @@
 #include "engine/tween/tweens.h"
 #include "framework/services/sound_manager.h"
 
-namespace Bowfolk::Flight {
+namespace Bowfolk {
 
-bool IsFinite(const Engine::Vector3& v) {
+bool Flight::IsFinite(const Engine::Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
+Engine::Vector3 Flight::UnitOrZero(const Engine::Vector3& v) {
     const float length = v.magnitude();
     return length > 0.00001f ? v / length : Engine::Vector3::zero();
 }
 
-std::optional<Step> Advance(const ProjectilePath& path, float& pathTime, const Engine::Vector3& from,
-                            float dt, float maxSpeed) {
+std::optional<Flight::Step> Flight::Advance(const ProjectilePath& path, float& pathTime,
+                                            const Engine::Vector3& from, float dt, float maxSpeed) {
     pathTime += dt;
     Engine::Vector3 next = path.Evaluate(pathTime);
     if (!IsFinite(next) || !IsFinite(from)) return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<Step> Advance(const ProjectilePath& path, float& pathTime, const E
     return Step{from, next, move, UnitOrZero(move), move.magnitude()};
 }
 
-Engine::Tween EndlessSpin(Engine::Transform& model, float turnsPerSecond) {
+Engine::Tween Flight::EndlessSpin(Engine::Transform& model, float turnsPerSecond) {
     if (!(turnsPerSecond > 0.0f) || !std::isfinite(turnsPerSecond)) return Engine::Tween();
     return Engine::Tweens::LocalRotate(model, Engine::Vector3(360.0f, 0.0f, 0.0f), 1.0f / turnsPerSecond,
                                        Engine::RotateMode::LocalAxisAdd)
@@ -43,16 +43,16 @@ Engine::Tween EndlessSpin(Engine::Transform& model, float turnsPerSecond) {
         .SetLoops(-1, Engine::LoopType::Incremental);
 }
 
-void ApplyTeamMaterial(Engine::MeshRenderer* mesh, const ArrowSettings& settings, int32_t team) {
+void Flight::ApplyTeamMaterial(Engine::MeshRenderer* mesh, const ArrowSettings& settings, int32_t team) {
     if (!mesh) return;
     if (team == 0 && settings.playerMaterial) mesh->SetSharedMaterial(settings.playerMaterial);
     if (team == 1 && settings.aiMaterial) mesh->SetSharedMaterial(settings.aiMaterial);
 }
 
-void PlaySoundAt(Engine::World& world, const std::shared_ptr<Thornvale::Sound::SoundData>& sound,
-                 const Engine::Vector3& position) {
+void Flight::PlaySoundAt(Engine::World& world, const std::shared_ptr<Bowfolk::SoundData>& sound,
+                         const Engine::Vector3& position) {
     if (!sound) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world)) manager->PlaySound(sound, position);
+    if (auto* manager = Bowfolk::SoundManager::Instance(world)) manager->PlaySound(sound, position);
 }
 
-}  // namespace Bowfolk::Flight
+}  // namespace Bowfolk

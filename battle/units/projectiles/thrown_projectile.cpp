@@ -139,7 +139,7 @@ void ThrownProjectile::TumbleOff(const Engine::Vector3& step, const Engine::Rayc
 
 void ThrownProjectile::EndStrike(const Engine::RaycastHit& hit, Unit* struckUnit, int layer) {
     if (IProjectileTrail* t = trail()) t->Hide();
-    if (auto* taptic = Thornvale::Taptic::TapticManager::Instance(world()))
+    if (auto* taptic = Bowfolk::TapticManager::Instance(world()))
         taptic->Play(struckUnit ? settings().hitUnitTaptics : settings().hitTaptics);
     SendHitEvent({hit.point, struckUnit, layer});
 }

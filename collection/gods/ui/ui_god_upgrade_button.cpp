@@ -73,8 +73,8 @@ void UIGodUpgradeButton::OnClick() {
 
 void UIGodUpgradeButton::Play(const std::string& sound) {
     if (sound.empty()) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
-        manager->PlaySound(world().GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(sound));
+    if (auto* manager = Bowfolk::SoundManager::Instance(world()))
+        manager->PlaySound(world().GetOrCreateSystem<Bowfolk::SoundDataLibrary>().Load(sound));
 }
 
 void UIGodUpgradeButton::OpenCardsOffer() {

@@ -118,8 +118,8 @@ const Settings::HeroCageSettings* UIHeroCagePopup::settings() const {
     return settings_ ? settings_->S().get() : nullptr;
 }
 
-void UIHeroCagePopup::PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound) {
-    if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world())) sounds->PlaySound(sound);
+void UIHeroCagePopup::PlaySound(const std::shared_ptr<::Bowfolk::SoundData>& sound) {
+    if (auto* sounds = ::Bowfolk::SoundManager::Instance(world())) sounds->PlaySound(sound);
 }
 
 bool UIHeroCagePopup::CanCloseFromBackButton() const {

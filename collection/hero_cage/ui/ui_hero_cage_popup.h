@@ -30,7 +30,7 @@ namespace Thornvale::Settings {
 template <typename T>
 class ISettingsInstance;
 }
-namespace Thornvale::Sound {
+namespace Bowfolk {
 class SoundData;
 }
 
@@ -101,7 +101,7 @@ private:
     void ShowFinger(Engine::Button* target);
     void HideFinger();
     Engine::Routine LockRoutine(int from, int count, bool allUnlocked);
-    void PlaySound(const std::shared_ptr<Thornvale::Sound::SoundData>& sound);
+    void PlaySound(const std::shared_ptr<::Bowfolk::SoundData>& sound);
     Thornvale::UI::UIController* controller() const;
     const Settings::HeroCageSettings* settings() const;
 
@@ -111,8 +111,8 @@ private:
 
     std::string openSFXName_;
     std::string openLockSFXName_;
-    std::shared_ptr<Thornvale::Sound::SoundData> openSFX_;
-    std::shared_ptr<Thornvale::Sound::SoundData> openLockSFX_;
+    std::shared_ptr<::Bowfolk::SoundData> openSFX_;
+    std::shared_ptr<::Bowfolk::SoundData> openLockSFX_;
 
     Engine::Ref<Engine::Image> background_;
     Engine::Ref<Engine::GameObject> panel_;

@@ -223,8 +223,8 @@ void HeroPanel::StorePower() {
 
 void HeroPanel::PlaySound(const std::string& sound) {
     if (sound.empty()) return;
-    if (auto* manager = Thornvale::Sound::SoundManager::Instance(world()))
-        manager->PlaySound(world().GetOrCreateSystem<Thornvale::Sound::SoundDataLibrary>().Load(sound));
+    if (auto* manager = Bowfolk::SoundManager::Instance(world()))
+        manager->PlaySound(world().GetOrCreateSystem<Bowfolk::SoundDataLibrary>().Load(sound));
 }
 
 void HeroPanel::AttachButtons() {

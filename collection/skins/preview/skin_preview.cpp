@@ -27,7 +27,7 @@
 #include "engine/tween/tweens.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 // The unit stands side-on to the camera.
@@ -77,7 +77,7 @@ void SkinPreview::Subscribe() {
     if (!services_.service) return;
     selectedChanged_ = services_.service->SelectedSkinChangedEvent().Subscribe([this] { BuildModel(); });
     bought_ = services_.service->SkinBoughtEvent().Subscribe(
-        [this](ISkin* skin, SkinBuySource) { Celebrate(skin); });
+        [this](Skins::ISkin* skin, Skins::SkinBuySource) { Celebrate(skin); });
 }
 
 int SkinPreview::GearBarLevel() const {
@@ -161,15 +161,15 @@ void SkinPreview::RemoveModel() {
 
 void SkinPreview::BuildModel() {
     if (!isShown_ || !pedestal_ || !services_.service) return;
-    ISkin* skin = services_.service->SelectedSkin();
+    Skins::ISkin* skin = services_.service->SelectedSkin();
     Engine::GameObject* made = nullptr;
-    if (auto* armament = dynamic_cast<ArmamentSkin*>(skin)) {
+    if (auto* armament = dynamic_cast<Skins::ArmamentSkin*>(skin)) {
         RemoveModel();
         made = MakeUnit(armament, true, services_.service->ActiveColorSkin());
-    } else if (auto* trail = dynamic_cast<ProjectileTrailSkin*>(skin)) {
+    } else if (auto* trail = dynamic_cast<Skins::ProjectileTrailSkin*>(skin)) {
         RemoveModel();
         made = MakeTrailArrow(trail);
-    } else if (auto* color = dynamic_cast<ColorSkin*>(skin)) {
+    } else if (auto* color = dynamic_cast<Skins::ColorSkin*>(skin)) {
         RemoveModel();
         made = MakeUnit(services_.service->ActiveArmamentSkin(), false, color);
     } else {
@@ -178,8 +178,8 @@ void SkinPreview::BuildModel() {
     currentPreviewable_ = made;
 }
 
-Engine::GameObject* SkinPreview::MakeUnit(const ArmamentSkin* armament, bool nockArrow,
-                                          const ColorSkin* color) {
+Engine::GameObject* SkinPreview::MakeUnit(const Skins::ArmamentSkin* armament, bool nockArrow,
+                                          const Skins::ColorSkin* color) {
     const UnitArchetype* archetype = armament ? armament->Archetype() : nullptr;
     if (!archetype) {
         Engine::Log::Warning("[SkinPreview] The armament has no unit data; the pedestal stays empty");
@@ -201,8 +201,8 @@ Engine::GameObject* SkinPreview::MakeUnit(const ArmamentSkin* armament, bool noc
     return root;
 }
 
-Engine::GameObject* SkinPreview::MakeTrailArrow(ProjectileTrailSkin* trail) {
-    ArmamentSkin* armament = services_.service->ActiveArmamentSkin();
+Engine::GameObject* SkinPreview::MakeTrailArrow(Skins::ProjectileTrailSkin* trail) {
+    Skins::ArmamentSkin* armament = services_.service->ActiveArmamentSkin();
     const UnitArchetype* archetype = armament ? armament->Archetype() : nullptr;
     std::string arrow;
     if (archetype) {
@@ -235,9 +235,9 @@ Engine::GameObject* SkinPreview::MakeTrailArrow(ProjectileTrailSkin* trail) {
     return root;
 }
 
-void SkinPreview::Celebrate(const ISkin* skin) {
+void SkinPreview::Celebrate(const Skins::ISkin* skin) {
     if (!isShown_ || !pedestal_ || !currentPreviewable_) return;
-    if (dynamic_cast<const ProjectileTrailSkin*>(skin)) return;
+    if (dynamic_cast<const Skins::ProjectileTrailSkin*>(skin)) return;
     if (Engine::ParticleSystem* vfx = boughtVfx_.Get()) {
         vfx->transform().SetPosition(pedestal_->SpawnMarker().position());
         vfx->Play(true);
@@ -257,4 +257,4 @@ void SkinPreview::Visit(Engine::FieldVisitor& v) {
     v.Field("pedestalCollection", pedestalCollection_);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

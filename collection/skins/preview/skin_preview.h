@@ -19,12 +19,15 @@ class DiContainer;
 }  // namespace Engine
 
 namespace Bowfolk::Skins {
-
 class ArmamentSkin;
 class ColorSkin;
 class ISkin;
-class ISkinsService;
 class ProjectileTrailSkin;
+}  // namespace Bowfolk::Skins
+
+namespace Bowfolk {
+
+class ISkinsService;
 class SkinPreviewPedestalCollection;
 
 // The skins screen's model in the battle scene: a pedestal beside the player's castle with one
@@ -71,10 +74,11 @@ private:
     void BuildModel();
     void RemoveModel();
     // The armament's unit for the pedestal, dressed in `material`; null when it cannot be made.
-    Engine::GameObject* MakeUnit(const ArmamentSkin* armament, bool nockArrow, const ColorSkin* color);
-    Engine::GameObject* MakeTrailArrow(ProjectileTrailSkin* trail);
+    Engine::GameObject* MakeUnit(const Skins::ArmamentSkin* armament, bool nockArrow,
+                                 const Skins::ColorSkin* color);
+    Engine::GameObject* MakeTrailArrow(Skins::ProjectileTrailSkin* trail);
     Engine::GameObject* Instantiate(const std::string& name, Engine::Transform* parent);
-    void Celebrate(const ISkin* skin);
+    void Celebrate(const Skins::ISkin* skin);
     int GearBarLevel() const;
     const SkinPreviewPedestalCollection* Pedestals();
 
@@ -91,4 +95,4 @@ private:
     Engine::Connection bought_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -3,7 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 Engine::Transform& SkinPreviewPedestal::SpawnMarker() {
     Engine::Transform* marker = spawnMarker_.Get();
@@ -25,4 +25,4 @@ void SkinPreviewPedestal::Visit(Engine::FieldVisitor& v) {
     v.Field("ArrowSpawnMarker", arrowSpawnMarker_);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/scene/component_registry.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // The stand the skins screen's model is shown on: where the unit stands (every model's parent)
 // and where the previewed arrow hangs in its frozen flight.
@@ -24,4 +24,4 @@ private:
     Engine::Ref<Engine::Transform> arrowSpawnMarker_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

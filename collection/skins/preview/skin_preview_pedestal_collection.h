@@ -4,7 +4,7 @@
 
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // The skins screen's pedestal templates, one per land; the list repeats when there are more lands
 // than pedestals. Loaded as "Settings/SkinPreviewPedestalCollection".
@@ -23,4 +23,4 @@ public:
     void Visit(Engine::FieldVisitor& v) { v.Field("Pedestals", Pedestals); }
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

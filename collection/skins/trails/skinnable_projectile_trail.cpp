@@ -12,10 +12,10 @@
 namespace Bowfolk {
 
 void SkinnableProjectileTrail::Inject(Engine::Injector& injector) {
-    skinsService_ = injector.TryGet<Skins::ISkinsService>();
+    skinsService_ = injector.TryGet<ISkinsService>();
 }
 
-void SkinnableProjectileTrail::UseSkins(std::shared_ptr<Skins::ISkinsService> service) {
+void SkinnableProjectileTrail::UseSkins(std::shared_ptr<ISkinsService> service) {
     Unsubscribe();
     skinsService_ = std::move(service);
     if (isActiveAndEnabled()) Subscribe();

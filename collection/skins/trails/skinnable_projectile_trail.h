@@ -7,9 +7,11 @@
 #include "engine/core/transform.h"
 
 namespace Bowfolk::Skins {
-class ISkinsService;
 class ProjectileTrailSkin;
-}  // namespace Bowfolk::Skins
+}
+namespace Bowfolk {
+class ISkinsService;
+}
 
 namespace Bowfolk {
 
@@ -23,7 +25,7 @@ class SkinnableProjectileTrail final : public ProjectileTrail {
 public:
     void Inject(Engine::Injector& injector) override;
     // Outside a container; null plays without skins.
-    void UseSkins(std::shared_ptr<Skins::ISkinsService> service);
+    void UseSkins(std::shared_ptr<ISkinsService> service);
 
     // Shows `skin` instead of the active one (the skins screen's preview); null goes back to it.
     void ApplySkin(Skins::ProjectileTrailSkin* skin);
@@ -64,7 +66,7 @@ private:
     Engine::Ref<Engine::Transform> trailRoot_;
     Engine::Ref<ProjectileTrail> defaultTrail_;
     std::string defaultTrailPrefab_;
-    std::shared_ptr<Skins::ISkinsService> skinsService_;
+    std::shared_ptr<ISkinsService> skinsService_;
     Engine::Ref<ProjectileTrail> activeTrail_;
     Engine::Ref<ProjectileTrail> spawnedSkinTrail_;
     Engine::Ref<ProjectileTrail> spawnedDefaultTrail_;

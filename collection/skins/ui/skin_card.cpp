@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
@@ -18,14 +18,14 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }
 
 // Level targets are level ids; the player reads level numbers, one higher.
-std::string ProgressText(const ISkin& skin) {
-    if (skin.UnlockTargetType() == SkinUnlockTargetType::KillEnemies)
+std::string ProgressText(const Skins::ISkin& skin) {
+    if (skin.UnlockTargetType() == Skins::SkinUnlockTargetType::KillEnemies)
         return fmt::format("Kills {}/{}", skin.UnlockProgress(), skin.UnlockTarget());
     return fmt::format("Level {}/{}", skin.UnlockProgress() + 1, skin.UnlockTarget() + 1);
 }
 
-float ProgressShare(const ISkin& skin) {
-    const bool levels = skin.UnlockTargetType() == SkinUnlockTargetType::CompleteLevel;
+float ProgressShare(const Skins::ISkin& skin) {
+    const bool levels = skin.UnlockTargetType() == Skins::SkinUnlockTargetType::CompleteLevel;
     const float done = static_cast<float>(skin.UnlockProgress() + (levels ? 1 : 0));
     const float needed = static_cast<float>(skin.UnlockTarget() + (levels ? 1 : 0));
     return needed <= 0.0f ? 1.0f : std::clamp(done / needed, 0.0f, 1.0f);
@@ -33,7 +33,7 @@ float ProgressShare(const ISkin& skin) {
 
 }  // namespace
 
-void SkinCard::Setup(std::shared_ptr<ISkin> skin, std::shared_ptr<ISkinsService> skins) {
+void SkinCard::Setup(std::shared_ptr<Skins::ISkin> skin, std::shared_ptr<ISkinsService> skins) {
     skin_ = std::move(skin);
     skins_ = std::move(skins);
     Refresh();
@@ -84,4 +84,4 @@ void SkinCard::Visit(Engine::FieldVisitor& v) {
     v.Field("selectedLook", selectedLook_);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -10,8 +10,11 @@
 #include "engine/ui/text.h"
 
 namespace Bowfolk::Skins {
-
 class ISkin;
+}
+
+namespace Bowfolk {
+
 class ISkinsService;
 
 // One skin's tile on the skins screen: its picture and name, a badge while it is new, and the
@@ -21,12 +24,12 @@ class SkinCard final : public Engine::Component {
     BOWFOLK_COMPONENT(SkinCard)
 
 public:
-    void Setup(std::shared_ptr<ISkin> skin, std::shared_ptr<ISkinsService> skins);
+    void Setup(std::shared_ptr<Skins::ISkin> skin, std::shared_ptr<ISkinsService> skins);
     // Redraws the card from the skin's state.
     void Refresh();
     void OnPressed();
 
-    ISkin* skin() const { return skin_.get(); }
+    Skins::ISkin* skin() const { return skin_.get(); }
 
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -35,7 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<ISkin> skin_;
+    std::shared_ptr<Skins::ISkin> skin_;
     std::shared_ptr<ISkinsService> skins_;
 
     Engine::Ref<Engine::Button> button_;
@@ -51,4 +54,4 @@ private:
     Engine::Connection pressed_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -5,11 +5,11 @@
 #include "collection/contracts/skins/skins.h"
 #include "economy/contracts/i_currency_balances.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
-SkinPriceLook SkinPriceLook::Of(const ISkin& skin, const Thornvale::UI::ICurrencyBalances* balances) {
+SkinPriceLook SkinPriceLook::Of(const Skins::ISkin& skin, const Thornvale::UI::ICurrencyBalances* balances) {
     SkinPriceLook look;
-    if (skin.PriceType() == SkinPriceType::Ads) {
+    if (skin.PriceType() == Skins::SkinPriceType::Ads) {
         look.ads = true;
         look.text = fmt::format("Ads {}/{}", skin.AdsWatchCount(), skin.Price());
         return look;
@@ -19,4 +19,4 @@ SkinPriceLook SkinPriceLook::Of(const ISkin& skin, const Thornvale::UI::ICurrenc
     return look;
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -6,8 +6,10 @@ class ICurrencyBalances;
 }
 
 namespace Bowfolk::Skins {
-
 class ISkin;
+}
+
+namespace Bowfolk {
 
 // How a skin's price reads on a buy button: "Gold 300", or the ads watched of the ads needed
 // ("Ads 1/3"), with the currency's icon for a currency price.
@@ -17,7 +19,7 @@ struct SkinPriceLook {
     std::string currencyIcon;
     bool ads = false;
 
-    static SkinPriceLook Of(const ISkin& skin, const Thornvale::UI::ICurrencyBalances* balances);
+    static SkinPriceLook Of(const Skins::ISkin& skin, const Thornvale::UI::ICurrencyBalances* balances);
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

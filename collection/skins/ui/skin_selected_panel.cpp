@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
@@ -39,7 +39,7 @@ void SkinSelectedPanel::OnDisable() {
 }
 
 void SkinSelectedPanel::OnButtonPressed() {
-    ISkin* skin = skins_ ? skins_->SelectedSkin() : nullptr;
+    Skins::ISkin* skin = skins_ ? skins_->SelectedSkin() : nullptr;
     if (!skin) return;
     if (skin->Bought()) {
         skins_->ActivateSkin(skin);
@@ -51,7 +51,7 @@ void SkinSelectedPanel::OnButtonPressed() {
     }
     // Nothing waits for the outcome: the screen redraws from the service's and the shop's events,
     // and once more when the attempt is over.
-    Engine::Task<bool> attempt = shop_->TryBuy(skin->shared_from_this(), SkinBuySource::Screen);
+    Engine::Task<bool> attempt = shop_->TryBuy(skin->shared_from_this(), Skins::SkinBuySource::Screen);
     attempt.Forget();
     if (!attempt.IsCompleted()) RefreshWhenEnded(std::move(attempt)).Forget();
 }
@@ -68,7 +68,7 @@ Engine::Task<void> SkinSelectedPanel::RefreshWhenEnded(Engine::Task<bool> attemp
 }
 
 void SkinSelectedPanel::Refresh() {
-    ISkin* skin = skins_ ? skins_->SelectedSkin() : nullptr;
+    Skins::ISkin* skin = skins_ ? skins_->SelectedSkin() : nullptr;
     Show(content_, skin != nullptr);
     if (!skin) return;
     if (Engine::Image* icon = icon_.Get())
@@ -110,4 +110,4 @@ void SkinSelectedPanel::Visit(Engine::FieldVisitor& v) {
     v.Field("adsIcon", adsIcon_);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

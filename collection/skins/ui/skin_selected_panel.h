@@ -15,8 +15,11 @@ class ICurrencyBalances;
 }
 
 namespace Bowfolk::Skins {
-
 class ISkin;
+}
+
+namespace Bowfolk {
+
 class ISkinsService;
 class ISkinsShop;
 
@@ -61,4 +64,4 @@ private:
     Engine::Connection pressed_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

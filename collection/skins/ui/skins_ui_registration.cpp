@@ -6,7 +6,7 @@
 #include "collection/skins/ui/ui_skins_screen.h"
 #include "engine/scene/component_registry.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 void RegisterSkinsUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SkinCard>();
@@ -15,4 +15,4 @@ void RegisterSkinsUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGetNewSkin>();
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -4,9 +4,9 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 // The skins screens' components: the skins screen with its cards and panel, and the new-skin popup.
 void RegisterSkinsUiComponents(Engine::ComponentRegistry& registry);
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

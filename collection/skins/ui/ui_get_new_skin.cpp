@@ -15,7 +15,7 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_screen_animation.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
@@ -67,7 +67,7 @@ Engine::Sequence UIGetNewSkin::PlayCloseAnimation() {
     return UIPopupScreen::PlayCloseAnimation();
 }
 
-void UIGetNewSkin::Setup(std::shared_ptr<ISkin> skin) {
+void UIGetNewSkin::Setup(std::shared_ptr<Skins::ISkin> skin) {
     skin_ = std::move(skin);
     if (!skin_) {
         Engine::Log::Error("[UIGetNewSkin] Set up without a skin; the popup offers nothing");
@@ -111,14 +111,14 @@ void UIGetNewSkin::OnBuyPressed() {
     Buy(skin_).Forget();
 }
 
-Engine::Task<void> UIGetNewSkin::Buy(std::shared_ptr<ISkin> skin) {
+Engine::Task<void> UIGetNewSkin::Buy(std::shared_ptr<Skins::ISkin> skin) {
     // A second press while an ad or the Davizer popup is up must not start another attempt.
     isBuying_ = true;
     Refresh();
     const Engine::Ref<UIGetNewSkin> self(this);
     const std::shared_ptr<ISkinsShop> shop = shop_;
     try {
-        co_await shop->TryBuy(skin, SkinBuySource::Offer);
+        co_await shop->TryBuy(skin, Skins::SkinBuySource::Offer);
     } catch (const std::exception& error) {
         Engine::Log::Error("[UIGetNewSkin] Buying skin '{}' failed: {}", skin->ID(), error.what());
     }
@@ -149,4 +149,4 @@ void UIGetNewSkin::Visit(Engine::FieldVisitor& v) {
     v.Field("animation", animation_);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -22,8 +22,11 @@ class UIScreenAnimation;
 }  // namespace Thornvale::UI
 
 namespace Bowfolk::Skins {
-
 class ISkin;
+}
+
+namespace Bowfolk {
+
 class ISkinsService;
 class ISkinsShop;
 
@@ -36,11 +39,11 @@ public:
     static constexpr std::string_view kAddressableKey = "UIGetNewSkin";
 
     // Takes the skin to offer, notes that it has now been presented, and fills the view.
-    void Setup(std::shared_ptr<ISkin> skin);
+    void Setup(std::shared_ptr<Skins::ISkin> skin);
     // The buy (or equip) button's press; ignored while a purchase attempt runs.
     void OnBuyPressed();
 
-    ISkin* skin() const { return skin_.get(); }
+    Skins::ISkin* skin() const { return skin_.get(); }
     bool isBuying() const { return isBuying_; }
 
     // Outside a container.
@@ -57,7 +60,7 @@ protected:
 
 private:
     void Refresh();
-    Engine::Task<void> Buy(std::shared_ptr<ISkin> skin);
+    Engine::Task<void> Buy(std::shared_ptr<Skins::ISkin> skin);
 
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<ISkinsShop> shop_;
@@ -75,9 +78,9 @@ private:
     Engine::Ref<Engine::Button> noThanksButton_;
     Engine::Ref<Thornvale::UI::UIScreenAnimation> animation_;
 
-    std::shared_ptr<ISkin> skin_;
+    std::shared_ptr<Skins::ISkin> skin_;
     bool isBuying_ = false;
     Engine::ConnectionSet buttons_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -18,15 +18,15 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_controller.h"
 
-namespace Bowfolk::Skins {
+namespace Bowfolk {
 
 namespace {
 
 constexpr SkinKind kAllKinds[] = {SkinKind::Color, SkinKind::Armament, SkinKind::ProjectileTrail};
 
 template <typename TSkin>
-std::vector<std::shared_ptr<ISkin>> Widen(const std::vector<std::shared_ptr<TSkin>>& skins) {
-    return std::vector<std::shared_ptr<ISkin>>(skins.begin(), skins.end());
+std::vector<std::shared_ptr<Skins::ISkin>> Widen(const std::vector<std::shared_ptr<TSkin>>& skins) {
+    return std::vector<std::shared_ptr<Skins::ISkin>>(skins.begin(), skins.end());
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void UISkinsScreen::OnDestroy() {
     UIMenuChildScreen::OnDestroy();
 }
 
-std::vector<std::shared_ptr<ISkin>> UISkinsScreen::SkinsOf(SkinKind kind) const {
+std::vector<std::shared_ptr<Skins::ISkin>> UISkinsScreen::SkinsOf(SkinKind kind) const {
     if (!skins_) return {};
     switch (kind) {
         case SkinKind::Color:
@@ -104,7 +104,7 @@ std::vector<std::shared_ptr<ISkin>> UISkinsScreen::SkinsOf(SkinKind kind) const 
     return {};
 }
 
-ISkin* UISkinsScreen::ActiveOf(SkinKind kind) const {
+Skins::ISkin* UISkinsScreen::ActiveOf(SkinKind kind) const {
     if (!skins_) return nullptr;
     switch (kind) {
         case SkinKind::Color:
@@ -126,7 +126,7 @@ void UISkinsScreen::MakeCards(SkinKind kind) {
     }
     const int columns = std::max(columns_, 1);
     std::vector<SkinCard*>& cards = cards_[Index(kind)];
-    for (const std::shared_ptr<ISkin>& skin : SkinsOf(kind)) {
+    for (const std::shared_ptr<Skins::ISkin>& skin : SkinsOf(kind)) {
         if (!skin) continue;
         Engine::GameObject* made = container_->InstantiateTemplate(cardTemplate_, &page->transform());
         SkinCard* card = made ? made->GetComponent<SkinCard>() : nullptr;
@@ -198,4 +198,4 @@ void UISkinsScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("spacing", spacing_);
 }
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

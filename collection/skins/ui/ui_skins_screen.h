@@ -26,8 +26,11 @@ class LevelPresentationController;
 }
 
 namespace Bowfolk::Skins {
-
 class ISkin;
+}
+
+namespace Bowfolk {
+
 class ISkinsService;
 class ISkinsShop;
 class SkinCard;
@@ -75,8 +78,8 @@ private:
     static constexpr size_t kKinds = 3;
     static size_t Index(SkinKind kind) { return static_cast<size_t>(kind); }
 
-    std::vector<std::shared_ptr<ISkin>> SkinsOf(SkinKind kind) const;
-    ISkin* ActiveOf(SkinKind kind) const;
+    std::vector<std::shared_ptr<Skins::ISkin>> SkinsOf(SkinKind kind) const;
+    Skins::ISkin* ActiveOf(SkinKind kind) const;
     void MakeCards(SkinKind kind);
     void Subscribe();
 
@@ -102,4 +105,4 @@ private:
     Engine::ConnectionSet changes_;
 };
 
-}  // namespace Bowfolk::Skins
+}  // namespace Bowfolk

@@ -6,11 +6,11 @@
 #include "framework/boot/consent_flow_completed.h"
 #include "framework/boot/stand_ins/immediate_user_consent_manager.h"
 
-namespace Bowfolk::StandIns {
+namespace Thornvale::Gdpr {
 
 void GDPRInstaller::InstallBindings(Engine::DiContainer& container) {
     container.signalBus().DeclareSignal<ConsentFlowCompleted>();
-    container.Bind<IUserConsentManager>().To<ImmediateUserConsentManager>().AsSingle();
+    container.Bind<::Bowfolk::IUserConsentManager>().To<::Bowfolk::ImmediateUserConsentManager>().AsSingle();
 }
 
-}  // namespace Bowfolk::StandIns
+}  // namespace Thornvale::Gdpr

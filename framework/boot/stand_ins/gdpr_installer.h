@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/boot/module_installer.h"
 
-namespace Bowfolk::StandIns {
+namespace Thornvale::Gdpr {
 
 // Stands in for the consent module: declares ConsentFlowCompleted and binds a consent flow
 // that finishes at once.
@@ -10,4 +10,4 @@ public:
     void InstallBindings(Engine::DiContainer& container) override;
 };
 
-}  // namespace Bowfolk::StandIns
+}  // namespace Thornvale::Gdpr

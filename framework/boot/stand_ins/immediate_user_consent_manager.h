@@ -3,7 +3,7 @@
 
 #include "framework/boot/i_user_consent_manager.h"
 
-namespace Bowfolk::StandIns {
+namespace Bowfolk {
 
 // A consent flow with nothing to ask: it reports completion at once. Stands in until the
 // consent module provides the real flow.
@@ -14,4 +14,4 @@ public:
     }
 };
 
-}  // namespace Bowfolk::StandIns
+}  // namespace Bowfolk

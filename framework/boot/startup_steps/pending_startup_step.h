@@ -5,7 +5,7 @@
 
 #include "framework/commands/lockable_command.h"
 
-namespace Bowfolk::StartupSteps {
+namespace Bowfolk {
 
 // A step's name as a template argument: PendingStartupStep<"LockAnalyticsCommand">.
 template <size_t N>
@@ -27,4 +27,4 @@ protected:
     void Execute() override {}
 };
 
-}  // namespace Bowfolk::StartupSteps
+}  // namespace Bowfolk

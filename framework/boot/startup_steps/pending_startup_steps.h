@@ -4,7 +4,7 @@
 // what the step does once filled, and which layer fills it.
 #include "framework/boot/startup_steps/pending_startup_step.h"
 
-namespace Bowfolk::StartupSteps {
+namespace Bowfolk {
 
 // Step 1: holds analytics events back until step 9 (analytics).
 using LockAnalyticsStep = PendingStartupStep<"LockAnalyticsCommand">;
@@ -39,4 +39,4 @@ using StartLevelLoadingStep = PendingStartupStep<"StartLevelLoadingCommand">;
 // Step 19: handles the local notification that opened the app (notifications).
 using CheckNotificationIntentStep = PendingStartupStep<"CheckNotificationIntentCommand">;
 
-}  // namespace Bowfolk::StartupSteps
+}  // namespace Bowfolk

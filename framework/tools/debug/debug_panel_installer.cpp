@@ -2,10 +2,10 @@
 
 #include "framework/tools/debug/debug_options_router.h"
 
-namespace Bowfolk::StandIns {
+namespace Thornvale::DebugPanel {
 
 void DebugPanelInstaller::InstallBindings(Engine::DiContainer& container) {
-    Thornvale::DebugPanel::BindDebugOptions(container);
+    BindDebugOptions(container);
 }
 
-}  // namespace Bowfolk::StandIns
+}  // namespace Thornvale::DebugPanel

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/boot/module_installer.h"
 
-namespace Bowfolk::StandIns {
+namespace Thornvale::DebugPanel {
 
 // Stands in for the debug panel's module as far as other modules need it: binds the option
 // lists and the router they register their debug options with. The panel itself comes with
@@ -11,4 +11,4 @@ public:
     void InstallBindings(Engine::DiContainer& container) override;
 };
 
-}  // namespace Bowfolk::StandIns
+}  // namespace Thornvale::DebugPanel

@@ -189,9 +189,9 @@ void DayNodeView::PlayRewardParticles() {
 void DayNodeView::PlayClaimFeedback() {
     const std::shared_ptr<DailyRewardsSettings> settings = Settings();
     if (!settings) return;
-    if (auto* taptics = Thornvale::Taptic::TapticManager::Instance(world()))
+    if (auto* taptics = ::Bowfolk::TapticManager::Instance(world()))
         taptics->Play(::Bowfolk::LoadSettingsTaptic(world(), settings->NodeClaimTaptic, "[DailyRewards]"));
-    if (auto* sounds = Thornvale::Sound::SoundManager::Instance(world()))
+    if (auto* sounds = ::Bowfolk::SoundManager::Instance(world()))
         sounds->PlaySound(::Bowfolk::LoadSettingsSound(world(), settings->NodeClaimSound));
 }
 

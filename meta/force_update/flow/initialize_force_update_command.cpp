@@ -15,7 +15,7 @@
 #include "meta/force_update/view/force_update_window.h"
 #include "persistence/game_configs/force_update_config.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::Flow {
+namespace Bowfolk::ForceUpdate::Flow {
 
 void InitializeForceUpdateCommand::Inject(Engine::Injector& injector) {
     System = injector.TryGet<Thornvale::ForceUpdate::ForceUpdateSystem>();
@@ -28,7 +28,8 @@ void InitializeForceUpdateCommand::Inject(Engine::Injector& injector) {
 
 void InitializeForceUpdateCommand::Execute() {
     if (!System || !Save || !Config) {
-        Engine::Log::Error("[InitializeForceUpdateCommand] The update module is not installed; no update check");
+        Engine::Log::Error(
+            "[InitializeForceUpdateCommand] The update module is not installed; no update check");
         return;
     }
     std::string target;
@@ -36,7 +37,8 @@ void InitializeForceUpdateCommand::Execute() {
     Save->MarkPromptShown(target);
     View::ForceUpdateWindow* window = FindWindow();
     if (!window) {
-        Engine::Log::Warning("[InitializeForceUpdateCommand] No update prompt in the loaded scenes; start-up goes on");
+        Engine::Log::Warning(
+            "[InitializeForceUpdateCommand] No update prompt in the loaded scenes; start-up goes on");
         return;
     }
     Lock();
@@ -68,4 +70,4 @@ View::ForceUpdateWindow* InitializeForceUpdateCommand::FindWindow() const {
     return nullptr;
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::Flow
+}  // namespace Bowfolk::ForceUpdate::Flow

@@ -17,7 +17,7 @@ class ForceUpdateConfig;
 class ForceUpdateSave;
 class ForceUpdateSystem;
 }  // namespace Thornvale::ForceUpdate
-namespace Thornvale::Bowfolk::ForceUpdate::Flow {
+namespace Bowfolk::ForceUpdate::Flow {
 
 // The start-up step that asks an outdated app to update: it puts up the loading scene's update
 // prompt and holds start-up until the player postpones it; a forced update holds it for good.
@@ -48,4 +48,4 @@ private:
     Engine::Connection closed_;
 };
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::Flow
+}  // namespace Bowfolk::ForceUpdate::Flow

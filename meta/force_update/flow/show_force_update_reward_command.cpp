@@ -22,7 +22,7 @@
 #include "meta/force_update/view/reward_slots.h"
 #include "persistence/game_configs/force_update_config.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::Flow {
+namespace Bowfolk::ForceUpdate::Flow {
 
 using View::ForceUpdateRewardWindow;
 
@@ -47,7 +47,7 @@ void ShowForceUpdateRewardCommand::Execute() {
         ui && ui->HasActiveScreen<ForceUpdateRewardWindow>())
         return;
     rewardTargetVersion_ = target.value_or(std::string());
-    const std::weak_ptr<Core::ICommand> weak = weak_from_this();
+    const std::weak_ptr<Thornvale::Core::ICommand> weak = weak_from_this();
     std::function<void(ForceUpdateRewardWindow&)> setup = [weak,
                                                            config = Config](ForceUpdateRewardWindow& window) {
         window.Setup(config ? config->Rewards : std::vector<Thornvale::ForceUpdate::ForceUpdateReward>{},
@@ -86,4 +86,4 @@ void ShowForceUpdateRewardCommand::ApplyRewards() {
     }
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::Flow
+}  // namespace Bowfolk::ForceUpdate::Flow

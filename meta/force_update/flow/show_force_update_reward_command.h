@@ -25,7 +25,7 @@ class ForceUpdateConfig;
 class ForceUpdateSystem;
 }  // namespace Thornvale::ForceUpdate
 
-namespace Thornvale::Bowfolk::ForceUpdate::Flow {
+namespace Bowfolk::ForceUpdate::Flow {
 
 // The first step of the menu's popup chain: once the player runs the version an update prompt
 // asked for, it shows the update reward window and holds the chain until the window has closed.
@@ -58,4 +58,4 @@ private:
     std::string rewardTargetVersion_;
 };
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::Flow
+}  // namespace Bowfolk::ForceUpdate::Flow

@@ -17,7 +17,7 @@
 #include "meta/force_update/view/reward_item_view.h"
 #include "meta/force_update/view/reward_slots.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 namespace {
 
@@ -94,7 +94,8 @@ void ForceUpdateRewardWindow::OnStartShow() {
         }
         background->SetColor(kClear);
     }
-    if (Engine::GameObject* panel = rewardPanel_.Get()) panel->transform().SetLocalScale(Engine::Vector3::zero());
+    if (Engine::GameObject* panel = rewardPanel_.Get())
+        panel->transform().SetLocalScale(Engine::Vector3::zero());
 }
 
 Engine::Sequence ForceUpdateRewardWindow::PlayShowAnimation() {
@@ -117,4 +118,4 @@ Engine::Sequence ForceUpdateRewardWindow::PlayCloseAnimation() {
     return sequence;
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

@@ -23,7 +23,7 @@ namespace Thornvale::Bowfolk::UI {
 class RewardParticles;
 }
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 class RewardItemView;
 
@@ -76,4 +76,4 @@ private:
     Engine::Connection claimClicked_;
 };
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

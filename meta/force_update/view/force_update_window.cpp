@@ -14,7 +14,7 @@
 #include "meta/force_update/view/reward_slots.h"
 #include "platform/device/i_url_opener.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 namespace Flow = Thornvale::ForceUpdate::Flow;
 
@@ -49,7 +49,8 @@ void ForceUpdateWindow::Setup(const std::vector<Thornvale::ForceUpdate::ForceUpd
     targetVersion_ = std::move(targetVersion);
     FillRewardSlots(rewardItems_, rewards, currencyData_.get());
     // Without a config nothing says the update may wait: no way to postpone it.
-    if (Engine::Button* later = laterButton_.Get()) later->gameObject().SetActive(config_ && !config_->IsForce);
+    if (Engine::Button* later = laterButton_.Get())
+        later->gameObject().SetActive(config_ && !config_->IsForce);
 }
 
 void ForceUpdateWindow::OnUpdateClicked() {
@@ -74,4 +75,4 @@ void ForceUpdateWindow::OnLaterClicked() {
     gameObject().SetActive(false);
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

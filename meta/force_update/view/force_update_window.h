@@ -21,7 +21,7 @@ namespace Thornvale::Wallet {
 class CurrencyDataCollection;
 }
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 class RewardItemView;
 
@@ -37,7 +37,8 @@ public:
 
     // Fills the reward slots and shows the later button only for an update that may wait.
     void Setup(const std::vector<Thornvale::ForceUpdate::ForceUpdateReward>& rewards,
-               std::shared_ptr<const Thornvale::ForceUpdate::ForceUpdateConfig> config, std::string targetVersion);
+               std::shared_ptr<const Thornvale::ForceUpdate::ForceUpdateConfig> config,
+               std::string targetVersion);
 
     void OnUpdateClicked();
     void OnLaterClicked();
@@ -67,4 +68,4 @@ private:
     std::vector<Engine::Connection> buttons_;
 };
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

@@ -6,9 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
-void RewardItemView::Setup(int32_t amount, const Wallet::CurrencyDataCollection::CurrencyData* currencyData) {
+void RewardItemView::Setup(int32_t amount,
+                           const Thornvale::Wallet::CurrencyDataCollection::CurrencyData* currencyData) {
     if (Engine::Text* text = amountText_.Get()) text->SetText(std::to_string(amount));
     if (Engine::Image* icon = iconImage_.Get(); icon && currencyData && !currencyData->Logo.empty())
         icon->SetSpriteName(currencyData->Logo);
@@ -19,4 +20,4 @@ void RewardItemView::Visit(Engine::FieldVisitor& v) {
     v.Field("iconImage", iconImage_);
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

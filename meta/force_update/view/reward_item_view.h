@@ -11,7 +11,7 @@ class Image;
 class Text;
 }  // namespace Engine
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 // One reward slot of the update windows: the amount and the currency's icon.
 class RewardItemView final : public Engine::Component {
@@ -19,7 +19,7 @@ class RewardItemView final : public Engine::Component {
 
 public:
     // Shows `amount` as a plain number and, when there is one, the currency's logo.
-    void Setup(int32_t amount, const Wallet::CurrencyDataCollection::CurrencyData* currencyData);
+    void Setup(int32_t amount, const Thornvale::Wallet::CurrencyDataCollection::CurrencyData* currencyData);
 
     Engine::Text* amountText() const { return amountText_.Get(); }
     Engine::Image* iconImage() const { return iconImage_.Get(); }
@@ -31,4 +31,4 @@ private:
     Engine::Ref<Engine::Image> iconImage_;
 };
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

@@ -8,13 +8,14 @@
 #include "engine/log/log.h"
 #include "meta/force_update/view/reward_item_view.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -30,14 +31,14 @@ std::vector<Thornvale::ForceUpdate::ForceUpdateReward> GroupRewards(
             groups.push_back(reward);
         else
             // Saturating: a config with huge amounts must not wrap to a negative sum.
-            group->Amount = static_cast<int32_t>(std::clamp<int64_t>(
-                int64_t{group->Amount} + reward.Amount, INT32_MIN, INT32_MAX));
+            group->Amount = static_cast<int32_t>(
+                std::clamp<int64_t>(int64_t{group->Amount} + reward.Amount, INT32_MIN, INT32_MAX));
     }
     return groups;
 }
 
-const Wallet::CurrencyDataCollection::CurrencyData* FindCurrencyData(const Wallet::CurrencyDataCollection* data,
-                                                                      std::string_view type) {
+const Thornvale::Wallet::CurrencyDataCollection::CurrencyData* FindCurrencyData(
+    const Thornvale::Wallet::CurrencyDataCollection* data, std::string_view type) {
     if (!data) return nullptr;
     for (const auto& entry : data->CurrenciesData())
         if (SameName(entry.Type, type)) return &entry;
@@ -46,13 +47,14 @@ const Wallet::CurrencyDataCollection::CurrencyData* FindCurrencyData(const Walle
 
 int FillRewardSlots(const std::vector<Engine::Ref<RewardItemView>>& slots,
                     const std::vector<Thornvale::ForceUpdate::ForceUpdateReward>& rewards,
-                    const Wallet::CurrencyDataCollection* data) {
+                    const Thornvale::Wallet::CurrencyDataCollection* data) {
     for (const auto& slot : slots)
         if (RewardItemView* view = slot.Get()) view->gameObject().SetActive(false);
     int used = 0;
     for (const auto& group : GroupRewards(rewards)) {
         if (used >= static_cast<int>(slots.size())) {
-            Engine::Log::Warning("Not enough RewardItemView slots for all rewards. Missing slot for " + group.Type);
+            Engine::Log::Warning("Not enough RewardItemView slots for all rewards. Missing slot for " +
+                                 group.Type);
             break;
         }
         const auto* currency = FindCurrencyData(data, group.Type);
@@ -69,4 +71,4 @@ int FillRewardSlots(const std::vector<Engine::Ref<RewardItemView>>& slots,
     return used;
 }
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "persistence/game_configs/force_update_config.h"
 
-namespace Thornvale::Bowfolk::ForceUpdate::View {
+namespace Bowfolk::ForceUpdate::View {
 
 class RewardItemView;
 
@@ -16,14 +16,14 @@ std::vector<Thornvale::ForceUpdate::ForceUpdateReward> GroupRewards(
     const std::vector<Thornvale::ForceUpdate::ForceUpdateReward>& rewards);
 
 // The first display entry whose currency is named `type`, in any case; null when there is none.
-const Wallet::CurrencyDataCollection::CurrencyData* FindCurrencyData(const Wallet::CurrencyDataCollection* data,
-                                                                      std::string_view type);
+const Thornvale::Wallet::CurrencyDataCollection::CurrencyData* FindCurrencyData(
+    const Thornvale::Wallet::CurrencyDataCollection* data, std::string_view type);
 
 // Hides every slot, then fills one slot per grouped reward that has display data, in order; a
 // reward without display data takes no slot, and rewards beyond the slots are not shown (each
 // case says so in one warning). How many slots were filled.
 int FillRewardSlots(const std::vector<Engine::Ref<RewardItemView>>& slots,
                     const std::vector<Thornvale::ForceUpdate::ForceUpdateReward>& rewards,
-                    const Wallet::CurrencyDataCollection* data);
+                    const Thornvale::Wallet::CurrencyDataCollection* data);
 
-}  // namespace Thornvale::Bowfolk::ForceUpdate::View
+}  // namespace Bowfolk::ForceUpdate::View

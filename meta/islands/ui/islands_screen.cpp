@@ -11,7 +11,7 @@
 #include "meta/islands/islands_map.h"
 #include "meta/islands/switch_islands_service.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 namespace {
 void Hide(Engine::Button* button) {
@@ -42,9 +42,12 @@ void IslandsScreen::Visit(Engine::FieldVisitor& v) {
 
 void IslandsScreen::OnEnable() {
     UIScreen::OnEnable();
-    if (Engine::Button* b = exitButton_.Get()) clicks_.Add(b->onClick().Subscribe([this] { OnExitClicked(); }));
-    if (Engine::Button* b = attackButton_.Get()) clicks_.Add(b->onClick().Subscribe([this] { OnAttackClicked(); }));
-    if (Engine::Button* b = unlockNewLandButton_.Get()) clicks_.Add(b->onClick().Subscribe([this] { UnlockNewLand(); }));
+    if (Engine::Button* b = exitButton_.Get())
+        clicks_.Add(b->onClick().Subscribe([this] { OnExitClicked(); }));
+    if (Engine::Button* b = attackButton_.Get())
+        clicks_.Add(b->onClick().Subscribe([this] { OnAttackClicked(); }));
+    if (Engine::Button* b = unlockNewLandButton_.Get())
+        clicks_.Add(b->onClick().Subscribe([this] { UnlockNewLand(); }));
 }
 
 void IslandsScreen::OnDisable() {
@@ -97,7 +100,9 @@ void IslandsScreen::OnAttackClicked() {
         leave();
         return;
     }
-    Engine::Tweens::Scale(b->transform(), 0.0f, kShrinkSeconds).SetEase(Engine::Ease::InBack).OnComplete(leave);
+    Engine::Tweens::Scale(b->transform(), 0.0f, kShrinkSeconds)
+        .SetEase(Engine::Ease::InBack)
+        .OnComplete(leave);
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

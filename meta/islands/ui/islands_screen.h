@@ -15,7 +15,7 @@ namespace Bowfolk {
 class LevelController;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class IslandsMap;
 class SwitchIslandsService;
@@ -58,4 +58,4 @@ private:
     bool leaving_ = false;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

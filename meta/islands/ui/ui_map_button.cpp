@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "persistence/game_saves/game_save_components.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void UIMapButton::Inject(Engine::Injector& injector) {
     levelController_ = injector.TryGet<LevelController>();
@@ -40,4 +40,4 @@ void UIMapButton::ReturnToMap() {
     levelController_->LoadLandMap();
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

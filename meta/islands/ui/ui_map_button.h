@@ -16,7 +16,7 @@ namespace Bowfolk {
 class LevelController;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 // The main menu's Map button: back to the islands map in drag mode, to look over the lands.
 class UIMapButton final : public Engine::Component {
@@ -41,4 +41,4 @@ private:
     bool opening_ = false;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

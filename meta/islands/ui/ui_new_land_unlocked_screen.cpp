@@ -14,7 +14,7 @@
 #include "meta/islands/island_location.h"
 #include "meta/islands/islands_map.h"
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 void UINewLandUnlockedScreen::Inject(Engine::Injector& injector) {
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
@@ -53,4 +53,4 @@ void UINewLandUnlockedScreen::Setup() {
         map->OpenNewLand();
 }
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

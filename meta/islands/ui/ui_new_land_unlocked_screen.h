@@ -14,7 +14,7 @@ namespace Thornvale::Wallet {
 class IWallet;
 }
 
-namespace Bowfolk::Islands {
+namespace Bowfolk {
 
 class IslandsMap;
 
@@ -42,4 +42,4 @@ private:
     Engine::Ref<Engine::Text> gemCount_;
 };
 
-}  // namespace Bowfolk::Islands
+}  // namespace Bowfolk

@@ -27,7 +27,7 @@ void BindNotifications(Engine::DiContainer& container) {
     container.Bind<PeriodicNotifications, Engine::IInitializable>().To<PeriodicNotifications>().AsSingle();
     container.Bind<NotificationPermissionChecker>().To<NotificationPermissionChecker>().AsSingle();
     // Start-up step 19.
-    Thornvale::Core::BindCommandReplacement<::Bowfolk::StartupSteps::CheckNotificationIntentStep,
+    Thornvale::Core::BindCommandReplacement<::Bowfolk::CheckNotificationIntentStep,
                                             CheckNotificationIntentCommand>(container);
 }
 

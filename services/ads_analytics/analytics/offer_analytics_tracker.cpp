@@ -12,9 +12,9 @@
 namespace Bowfolk {
 
 OfferAnalyticsTracker::OfferAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
-                                             std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events)
+                                             std::shared_ptr<IAnalyticsGameEventTracker> events)
     : signalBus_(std::move(signalBus)),
-      events_(events ? std::move(events) : std::make_shared<Firebase::LoggingGameEventTracker>()) {
+      events_(events ? std::move(events) : std::make_shared<LoggingGameEventTracker>()) {
     if (signalBus_ && signalBus_->IsDeclared<Thornvale::Shop::ItemBoughtSucceeded>())
         bought_ = signalBus_->Subscribe<Thornvale::Shop::ItemBoughtSucceeded>(
             [this](const Thornvale::Shop::ItemBoughtSucceeded& signal) {
@@ -31,7 +31,7 @@ OfferAnalyticsTracker::OfferAnalyticsTracker(std::shared_ptr<Engine::SignalBus> 
 
 OfferAnalyticsTracker::OfferAnalyticsTracker(Engine::Injector& injector)
     : OfferAnalyticsTracker(injector.TryGet<Engine::SignalBus>(),
-                            injector.TryGet<Firebase::IAnalyticsGameEventTracker>()) {}
+                            injector.TryGet<IAnalyticsGameEventTracker>()) {}
 
 std::shared_ptr<const OfferAnalyticsContext> OfferAnalyticsTracker::Show(
     std::string offerId, std::string offerType, std::string placement, std::string reason, float price,

@@ -26,7 +26,7 @@ namespace Bowfolk {
 class OfferAnalyticsTracker final : public IOfferAnalytics {
 public:
     OfferAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
-                          std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events);
+                          std::shared_ptr<IAnalyticsGameEventTracker> events);
     explicit OfferAnalyticsTracker(Engine::Injector& injector);
 
     std::shared_ptr<const OfferAnalyticsContext> Show(std::string offerId, std::string offerType,
@@ -52,7 +52,7 @@ private:
     void Report(const std::shared_ptr<const OfferAnalyticsContext>& context, const char* action);
 
     std::shared_ptr<Engine::SignalBus> signalBus_;
-    std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events_;
+    std::shared_ptr<IAnalyticsGameEventTracker> events_;
     std::map<std::string, Pending> pending_;
     Engine::Connection bought_;
 };

@@ -7,13 +7,13 @@
 namespace Bowfolk {
 
 PopupAnalyticsTracker::PopupAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
-                                             std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events)
+                                             std::shared_ptr<IAnalyticsGameEventTracker> events)
     : signalBus_(std::move(signalBus)),
-      events_(events ? std::move(events) : std::make_shared<Firebase::LoggingGameEventTracker>()) {}
+      events_(events ? std::move(events) : std::make_shared<LoggingGameEventTracker>()) {}
 
 PopupAnalyticsTracker::PopupAnalyticsTracker(Engine::Injector& injector)
     : PopupAnalyticsTracker(injector.TryGet<Engine::SignalBus>(),
-                            injector.TryGet<Firebase::IAnalyticsGameEventTracker>()) {}
+                            injector.TryGet<IAnalyticsGameEventTracker>()) {}
 
 std::shared_ptr<PopupAnalyticsSession> PopupAnalyticsTracker::Show(const std::string& popupId,
                                                                    const std::string& showReason,
@@ -26,7 +26,7 @@ std::shared_ptr<PopupAnalyticsSession> PopupAnalyticsTracker::Show(const std::st
         });
 }
 
-void PopupAnalyticsTracker::Report(Engine::SignalBus* bus, Firebase::IAnalyticsGameEventTracker& events,
+void PopupAnalyticsTracker::Report(Engine::SignalBus* bus, IAnalyticsGameEventTracker& events,
                                    const std::string& popupId, const std::string& showReason,
                                    const std::string& result, const std::string& tabId) {
     if (bus) bus->TryFire(PopupAnalyticsEvent{popupId, showReason, result, tabId});

@@ -17,19 +17,18 @@ namespace Bowfolk {
 class PopupAnalyticsTracker final : public IPopupAnalytics {
 public:
     PopupAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
-                          std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events);
+                          std::shared_ptr<IAnalyticsGameEventTracker> events);
     explicit PopupAnalyticsTracker(Engine::Injector& injector);
 
     std::shared_ptr<PopupAnalyticsSession> Show(const std::string& popupId, const std::string& showReason,
                                                 const std::string& tabId) override;
 
 private:
-    static void Report(Engine::SignalBus* bus, Firebase::IAnalyticsGameEventTracker& events,
-                       const std::string& popupId, const std::string& showReason, const std::string& result,
-                       const std::string& tabId);
+    static void Report(Engine::SignalBus* bus, IAnalyticsGameEventTracker& events, const std::string& popupId,
+                       const std::string& showReason, const std::string& result, const std::string& tabId);
 
     std::shared_ptr<Engine::SignalBus> signalBus_;
-    std::shared_ptr<Firebase::IAnalyticsGameEventTracker> events_;
+    std::shared_ptr<IAnalyticsGameEventTracker> events_;
 };
 
 }  // namespace Bowfolk

@@ -51,9 +51,9 @@ public:
     ~ArmyField() { Engine::Log::SetConsoleEnabled(true); }
 
     // A nav mesh service whose plane spans x -60..60 and z -20..20 at height 0.
-    Bowfolk::Armies::NavMeshService* MakeNavMesh(bool withPlane = true) {
+    Bowfolk::NavMeshService* MakeNavMesh(bool withPlane = true) {
         Engine::GameObject* go = world.CreateGameObject("NavMesh");
-        auto* service = go->AddComponent<Bowfolk::Armies::NavMeshService>();
+        auto* service = go->AddComponent<Bowfolk::NavMeshService>();
         service->SetNavMeshWarriorPrefab("Armies/Proxy");
         if (withPlane) {
             Engine::GameObject* plane = world.CreateGameObject("Plane");

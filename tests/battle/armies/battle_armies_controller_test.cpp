@@ -143,7 +143,7 @@ struct Battle {
     BattleArmiesController controller;
     std::shared_ptr<Bowfolk::Armies::BattleArmy> player, enemy;
     explicit Battle(bool withPlane = true) {
-        Bowfolk::Armies::NavMeshService* nav = f.MakeNavMesh(withPlane);
+        Bowfolk::NavMeshService* nav = f.MakeNavMesh(withPlane);
         controller.Use(nullptr, f.provider, nullptr, nav);
         player = f.MakeArmy({f.MakeGroup(0, 4, {-8, 0, 0})}, 1);
         enemy = f.MakeArmy({f.MakeGroup(1, 2, {6, 0, 0})}, -1);
@@ -193,7 +193,7 @@ TEST(BattleArmiesController, WithoutANavMeshTheFightEndsAtOnceAndBothArmiesClose
 
 TEST(RFight, EqualDistancesPickTheEarlierEnemyAndReachIsInclusive) {
     ArmyField f;
-    Bowfolk::Armies::NavMeshService* nav = f.MakeNavMesh();
+    Bowfolk::NavMeshService* nav = f.MakeNavMesh();
     Bowfolk::Warrior* own = f.MakeWarrior(0, {0, 0, 0});
     Bowfolk::Warrior* a = f.MakeWarrior(1, {0, 0, 3});
     Bowfolk::Warrior* b = f.MakeWarrior(1, {0, 0, -3});
@@ -201,11 +201,11 @@ TEST(RFight, EqualDistancesPickTheEarlierEnemyAndReachIsInclusive) {
     auto* pa = nav->CreateNavMeshWarrior(a);
     auto* pb = nav->CreateNavMeshWarrior(b);
     ASSERT_TRUE(p && pa && pb);
-    Bowfolk::Armies::FightArmyInfo enemies;
+    Bowfolk::FightArmyInfo enemies;
     enemies.Units = {pa, pb};
-    EXPECT_EQ(Bowfolk::Armies::RFight::FindNearest(*p, enemies), pa);
+    EXPECT_EQ(Bowfolk::RFight::FindNearest(*p, enemies), pa);
     enemies.Units = {pb, pa};
-    EXPECT_EQ(Bowfolk::Armies::RFight::FindNearest(*p, enemies), pb);
+    EXPECT_EQ(Bowfolk::RFight::FindNearest(*p, enemies), pb);
     // Reach: two agent radii (2 x 0.3 each) and the attack range 1 = 2.2.
     struct Case {
         float z;

@@ -8,8 +8,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
+using Bowfolk::FormationUtils;
 using Bowfolk::Armies::BattleGroupFormat;
-using Bowfolk::Armies::FormationUtils;
 using Engine::Vector3;
 
 namespace {
@@ -56,7 +56,7 @@ TEST(FormationUtils, SlotsStaggerOddColumnsAndGrowRanksAlongX) {
 TEST(FormationUtils, MarkerCountsAreOneWhenNarrowerThanTwoFootprints) {
     Engine::World world;
     Engine::Transform& marker = world.CreateGameObject("Marker")->transform();
-    Bowfolk::Armies::FormationSettings s;
+    Bowfolk::FormationSettings s;
     auto archetype = std::make_shared<Bowfolk::UnitArchetype>();
     archetype->size = {1, 1};
     s.unitArchetype = archetype;

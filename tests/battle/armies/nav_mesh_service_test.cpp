@@ -18,7 +18,7 @@
 
 namespace {
 
-using Bowfolk::Armies::NavMeshService;
+using Bowfolk::NavMeshService;
 
 // A service in scene "Field" over a plane spanning x -60..60 and z -20..20 at height 0, its mesh
 // not made yet.

@@ -51,8 +51,8 @@ struct ShippedArmyField : ArmyTestSupport::ArmyField {
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
     }
-    Bowfolk::Armies::NavMeshService* ShippedNavMesh() {
-        Bowfolk::Armies::NavMeshService* service = MakeNavMesh();
+    Bowfolk::NavMeshService* ShippedNavMesh() {
+        Bowfolk::NavMeshService* service = MakeNavMesh();
         service->SetNavMeshWarriorPrefab(kProxyTemplate);
         return service;
     }
@@ -88,7 +88,7 @@ TEST_P(ShippedWarrior, StandsOnTheUnitLayerWithAnAnimatorARagdollAndAProxyOfTwic
     const WarriorCase& c = GetParam();
     ShippedArmyField field;
     Engine::LogCapture capture;
-    Bowfolk::Armies::NavMeshService* nav = field.ShippedNavMesh();
+    Bowfolk::NavMeshService* nav = field.ShippedNavMesh();
     Bowfolk::Warrior* warrior = field.Spawn(c.archetype, c.enemy ? 1 : 0, {-10, 0, 0});
     ASSERT_NE(warrior, nullptr) << c.archetype;
     auto archetype = field.world.GetOrCreateSystem<Bowfolk::UnitDataLibrary>().Archetype(c.archetype);
@@ -156,7 +156,7 @@ TEST_P(ShippedWarrior, StandsOnTheUnitLayerWithAnAnimatorARagdollAndAProxyOfTwic
     }
 
     // Its fight proxy is made from the scene's proxy template, sized by its capsule.
-    Bowfolk::Armies::NavMeshWarrior* proxy = nav->CreateNavMeshWarrior(warrior);
+    Bowfolk::NavMeshWarrior* proxy = nav->CreateNavMeshWarrior(warrior);
     ASSERT_NE(proxy, nullptr) << c.archetype;
     Engine::NavMeshAgent* agent = proxy->Agent();
     ASSERT_NE(agent, nullptr);
@@ -258,9 +258,9 @@ struct MainNavMesh : ShippedArmyField {
         EXPECT_TRUE(error.empty()) << error;
         for (Engine::GameObject* root : roots) world.ReleaseLifecycle(*root);
         if (Engine::GameObject* go = world.Find("Battlefield/NavMeshService"))
-            service = go->GetComponent<Bowfolk::Armies::NavMeshService>();
+            service = go->GetComponent<Bowfolk::NavMeshService>();
     }
-    Bowfolk::Armies::NavMeshService* service = nullptr;
+    Bowfolk::NavMeshService* service = nullptr;
 };
 
 TEST(MainNavMesh, TheServiceLaysTheShippedPreparedMeshOverTheBattlefieldAtGroundHeightWhenAnArmyNeedsIt) {
@@ -300,8 +300,8 @@ TEST(MainNavMesh, TheServiceLaysTheShippedPreparedMeshOverTheBattlefieldAtGround
     Bowfolk::Warrior* own = field.Spawn("Units/PlayerSwordsman", 0, {-4, 0, 0});
     Bowfolk::Warrior* foe = field.Spawn("Units/EnemySwordsman", 1, {4, 0, 0});
     ASSERT_TRUE(own && foe);
-    Bowfolk::Armies::NavMeshWarrior* ownProxy = field.service->CreateNavMeshWarrior(own);
-    Bowfolk::Armies::NavMeshWarrior* foeProxy = field.service->CreateNavMeshWarrior(foe);
+    Bowfolk::NavMeshWarrior* ownProxy = field.service->CreateNavMeshWarrior(own);
+    Bowfolk::NavMeshWarrior* foeProxy = field.service->CreateNavMeshWarrior(foe);
     ASSERT_TRUE(ownProxy && foeProxy);
     EXPECT_EQ(&ownProxy->transform().parent()->gameObject(), &field.service->gameObject());
     ownProxy->SetTarget(*foeProxy);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Bowfolk::SideControllers::PowerBalance;
+using Bowfolk::PowerBalance;
 
 // Two thirds health, the rest damage, ties to the even neighbour, never under 1.
 TEST(PowerBalance, SplitsAUnitsPowerTwoThirdsHealthTheRestDamage) {

@@ -34,7 +34,7 @@ struct CageField {
         Engine::GameObjectOptions options;
         options.deferLifecycle = true;
         auto* soundObject = world.CreateGameObject("SoundManager", std::move(options));
-        sounds = soundObject->AddComponent<Thornvale::Sound::SoundManager>();
+        sounds = soundObject->AddComponent<Bowfolk::SoundManager>();
         sounds->SetSettingsSave(std::make_shared<SoundTest::FakeSoundSettings>());
         sounds->SetSfxGroup(mixer->FindGroup("Effects"));
         world.ReleaseLifecycle(*soundObject);
@@ -51,8 +51,7 @@ struct CageField {
         if (cage) cage->UseLevel(level);
     }
     int64_t Plays() const {
-        Thornvale::Sound::SoundObject* pool =
-            cage->appearSFX() ? sounds->PoolOf(*cage->appearSFX()) : nullptr;
+        Bowfolk::SoundObject* pool = cage->appearSFX() ? sounds->PoolOf(*cage->appearSFX()) : nullptr;
         return pool ? pool->playCount() : 0;
     }
     void Wait(float seconds) {
@@ -62,7 +61,7 @@ struct CageField {
 
     Engine::World world;
     std::shared_ptr<Engine::AudioMixer> mixer = SoundTest::Mixer();
-    Thornvale::Sound::SoundManager* sounds = nullptr;
+    Bowfolk::SoundManager* sounds = nullptr;
     Bowfolk::Level* level = nullptr;
     HeroCage* cage = nullptr;
 };

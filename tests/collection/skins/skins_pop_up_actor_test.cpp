@@ -23,15 +23,15 @@
 
 namespace {
 
-using Bowfolk::Skins::SkinsPopUpActor;
-using Bowfolk::Skins::UIGetNewSkin;
+using Bowfolk::SkinsPopUpActor;
+using Bowfolk::UIGetNewSkin;
 using SkinsTest::SkinSpec;
 
 struct SkinsPopUpActorTest : testing::Test {
     SkinsPopUpActorTest() {
-        Bowfolk::Skins::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
-        w.container.Bind<Bowfolk::Skins::ISkinsService>().FromInstance(skins);
-        w.container.Bind<Bowfolk::Skins::ISkinsShop>().FromInstance(shop);
+        Bowfolk::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
+        w.container.Bind<Bowfolk::ISkinsService>().FromInstance(skins);
+        w.container.Bind<Bowfolk::ISkinsShop>().FromInstance(shop);
         w.Open();
         features->SkinsUnlockAtLevel = 15;
         levels->SetCurrentLevel(16);
@@ -195,16 +195,16 @@ TEST_F(SkinsPopUpActorTest, AFailedOpeningEndsTheTaskAndLetsTheNextVisitTryAgain
 
 // The loaded skins settings decide the interval; until they load, the actor keeps its own.
 TEST(SkinsPopUpActorSettings, TheIntervalFollowsTheLoadedSkinsSettings) {
-    struct FixedSettings final : Thornvale::Settings::ISettingsInstance<Bowfolk::Skins::SkinsSettings> {
-        std::shared_ptr<Bowfolk::Skins::SkinsSettings> loaded;
-        std::shared_ptr<Bowfolk::Skins::SkinsSettings> S() const override { return loaded; }
+    struct FixedSettings final : Thornvale::Settings::ISettingsInstance<Bowfolk::SkinsSettings> {
+        std::shared_ptr<Bowfolk::SkinsSettings> loaded;
+        std::shared_ptr<Bowfolk::SkinsSettings> S() const override { return loaded; }
     };
     auto settings = std::make_shared<FixedSettings>();
     SkinsPopUpActor actor(nullptr, nullptr, nullptr, nullptr, 4);
     actor.UseSettings(settings);
     EXPECT_EQ(actor.nextUnlockedPopUpInterval(), 4) << "nothing loaded yet";
 
-    settings->loaded = std::make_shared<Bowfolk::Skins::SkinsSettings>();
+    settings->loaded = std::make_shared<Bowfolk::SkinsSettings>();
     settings->loaded->SetNextUnlockedPopUpInterval(5);
     EXPECT_EQ(actor.nextUnlockedPopUpInterval(), 5);
 }

@@ -49,7 +49,7 @@ public:
         : SavesOnlyGame(dataDir, assets, [settings](Engine::DiContainer& c) {
               c.Bind<Thornvale::Settings::ISettingsProvider>().FromInstance(
                   std::make_shared<OneCatalogue>(settings));
-              Bowfolk::Skins::BindSkins(c);
+              Bowfolk::BindSkins(c);
           }) {
         for (const auto& late : container().ResolveAll<Thornvale::Core::ILateInitializable>())
             late->LateInitialize();

@@ -20,6 +20,7 @@
 
 namespace {
 
+using namespace Bowfolk;
 using namespace Bowfolk::Skins;
 
 constexpr const char* kCatalogue = R"({

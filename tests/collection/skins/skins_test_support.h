@@ -22,6 +22,7 @@
 namespace SkinsTesting {
 
 using Bowfolk::Davizer::Result;
+using namespace Bowfolk;
 using namespace Bowfolk::Skins;
 
 // What a setup differs in from a plain, free, level-0 skin.

@@ -30,7 +30,6 @@
 namespace AppFlowInstallerTest {
 
 using namespace Bowfolk;
-using namespace Bowfolk::StartupSteps;
 
 struct Journal {
     std::vector<std::string> lines;
@@ -87,7 +86,7 @@ protected:
         BootTestSupport::GameModuleStandIn game;
         AppFlowInstaller flow;
         Thornvale::Core::CoreInstaller core;
-        Bowfolk::StandIns::GDPRInstaller consent;
+        Thornvale::Gdpr::GDPRInstaller consent;
         Thornvale::Core::LateInitializableInstaller late;
         Thornvale::Core::AppInstaller::InstallModules(container, {&game, &flow, &core, &consent, &late});
         container.CreateEagerInstances();
@@ -135,7 +134,7 @@ TEST_F(AppFlowFixture, TheSequenceCompletesWithItsMarkersInOrder) {
     subscriptions.push_back(Note<TechnicalInitializationStart>("TechnicalInitializationStart"));
     subscriptions.push_back(container.signalBus().Subscribe<TechnicalStepStart>(
         [this](const TechnicalStepStart& s) { journal->lines.push_back("step " + s.StepName); }));
-    subscriptions.push_back(Note<ConsentFlowCompleted>("ConsentFlowCompleted"));
+    subscriptions.push_back(Note<Thornvale::Gdpr::ConsentFlowCompleted>("ConsentFlowCompleted"));
     subscriptions.push_back(container.signalBus().Subscribe<TechnicalStepFinish>(
         [this](const TechnicalStepFinish& s) { journal->lines.push_back("step " + s.StepName); }));
     subscriptions.push_back(Note<InitializationCompleted>("InitializationCompleted"));

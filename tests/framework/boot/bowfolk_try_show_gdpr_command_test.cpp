@@ -59,11 +59,11 @@ TEST(BowfolkTryShowGDPRCommand, MarksTheStepAroundTheFlowAndHoldsUntilItFinishes
     bus.DeclareSignal<Go>();
     bus.DeclareSignal<TechnicalStepStart>();
     bus.DeclareSignal<TechnicalStepFinish>();
-    bus.DeclareSignal<ConsentFlowCompleted>();
+    bus.DeclareSignal<Thornvale::Gdpr::ConsentFlowCompleted>();
     auto started = bus.Subscribe<TechnicalStepStart>(
         [&](const TechnicalStepStart& s) { journal->lines.push_back("start " + s.StepName); });
-    auto completed =
-        bus.Subscribe<ConsentFlowCompleted>([&] { journal->lines.push_back("consent completed"); });
+    auto completed = bus.Subscribe<Thornvale::Gdpr::ConsentFlowCompleted>(
+        [&] { journal->lines.push_back("consent completed"); });
     auto finished = bus.Subscribe<TechnicalStepFinish>(
         [&](const TechnicalStepFinish& s) { journal->lines.push_back("finish " + s.StepName); });
     Thornvale::Core::BindSignalToCommand<Go>(container).To<BowfolkTryShowGDPRCommand>().To<NextStep>();

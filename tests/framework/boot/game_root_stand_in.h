@@ -42,9 +42,7 @@ public:
 
     void InstallBindings(Engine::DiContainer& container) override {
         Bowfolk::BindScreenServices(container);
-        container.Bind<Thornvale::Sound::MusicController>()
-            .FromComponentInNewPrefab("MusicController")
-            .AsSingle();
+        container.Bind<Bowfolk::MusicController>().FromComponentInNewPrefab("MusicController").AsSingle();
         container.Bind<Bowfolk::IInternetConnectionChecker>()
             .To<Bowfolk::InternetConnectionChecker>()
             .AsSingle();
@@ -121,7 +119,8 @@ inline void RegisterGameRootStandIn(Engine::World& world) {
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
     registry.Register<BowfolkLoaderInstaller>();
-    if (!registry.Find(RewardParticlesWindowStandIn::kTypeName)) registry.Register<RewardParticlesWindowStandIn>();
+    if (!registry.Find(RewardParticlesWindowStandIn::kTypeName))
+        registry.Register<RewardParticlesWindowStandIn>();
     if (!registry.Find(RewardItemViewStandIn::kTypeName)) registry.Register<RewardItemViewStandIn>();
     if (!registry.Find(ForceUpdateWindowStandIn::kTypeName)) registry.Register<ForceUpdateWindowStandIn>();
 }

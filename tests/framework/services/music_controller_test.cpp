@@ -24,7 +24,7 @@
 
 namespace {
 
-using Thornvale::Sound::MusicController;
+using Bowfolk::MusicController;
 using Track = MusicController::Track;
 
 constexpr Track kTracks[] = {Track::Menu, Track::GamePlay, Track::SlingshotMenu, Track::SlingshotGamePlay};

@@ -17,8 +17,8 @@
 
 namespace {
 
-using Thornvale::Sound::SoundData;
-using Thornvale::Sound::SoundDataLibrary;
+using Bowfolk::SoundData;
+using Bowfolk::SoundDataLibrary;
 
 SoundData Read(std::string_view text) {
     Engine::Json document;

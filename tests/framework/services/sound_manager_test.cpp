@@ -19,9 +19,9 @@
 
 namespace {
 
-using Thornvale::Sound::SoundData;
-using Thornvale::Sound::SoundManager;
-using Thornvale::Sound::SoundObject;
+using Bowfolk::SoundData;
+using Bowfolk::SoundManager;
+using Bowfolk::SoundObject;
 
 struct Rig {
     explicit Rig(int32_t seed = 7) : world(Seeded(seed)) {}
@@ -176,7 +176,7 @@ TEST(SoundManagerStreak, TwoAlwaysPlayThenHalfTheRequestsUntilFourHavePlayed) {
         } else if (played >= 4) {
             plays = false;
         } else {
-            plays = Thornvale::Sound::NextUnitDouble(mirror) < 0.5;
+            plays = Bowfolk::NextUnitDouble(mirror) < 0.5;
         }
         if (plays) {
             playDraws();

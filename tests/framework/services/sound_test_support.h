@@ -15,7 +15,7 @@
 namespace SoundTest {
 
 // The saved volumes as a test sets them.
-struct FakeSoundSettings final : Thornvale::Sound::ISoundSettings {
+struct FakeSoundSettings final : Bowfolk::ISoundSettings {
     float sfx = 1.0f, music = 1.0f, ambient = 1.0f;
     float SFXVol() const override { return sfx; }
     float MusicVol() const override { return music; }
@@ -28,10 +28,10 @@ inline std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, int mill
 }
 
 // A sound of one or more clips with the given streak gate.
-inline std::shared_ptr<Thornvale::Sound::SoundData> Sound(const std::string& name, int clipMilliseconds,
-                                                          Engine::Vector2Int count = {1, 1},
-                                                          float probability = 1.0f) {
-    auto data = std::make_shared<Thornvale::Sound::SoundData>();
+inline std::shared_ptr<Bowfolk::SoundData> Sound(const std::string& name, int clipMilliseconds,
+                                                 Engine::Vector2Int count = {1, 1},
+                                                 float probability = 1.0f) {
+    auto data = std::make_shared<Bowfolk::SoundData>();
     data->name = name;
     data->clips = {Clip(name + "Clip", clipMilliseconds)};
     data->count = count;

@@ -18,10 +18,10 @@
 
 namespace {
 
+using Bowfolk::IVibrationSettings;
+using Bowfolk::TapticManager;
+using Bowfolk::TapticSettings;
 using Platform::HapticsVibration;
-using Thornvale::Taptic::IVibrationSettings;
-using Thornvale::Taptic::TapticManager;
-using Thornvale::Taptic::TapticSettings;
 
 struct FakeVibrationSettings final : IVibrationSettings {
     int32_t taptic = 0;

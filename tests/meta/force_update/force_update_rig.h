@@ -44,9 +44,13 @@ public:
     std::vector<std::string> credits;
 
     Engine::Event<>& UpdatedEvent() override { return updated_; }
-    Engine::Event<const Thornvale::Wallet::ICurrencyType&>& CurrencyUpdatedEvent() override { return currency_; }
+    Engine::Event<const Thornvale::Wallet::ICurrencyType&>& CurrencyUpdatedEvent() override {
+        return currency_;
+    }
     using IWallet::GetAmountOf;
-    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType&) const override { return 0; }
+    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType&) const override {
+        return 0;
+    }
     using IWallet::GetAccountOf;
     Thornvale::Wallet::Account& GetAccountOf(const Thornvale::Wallet::ICurrencyType&) override {
         throw std::logic_error("no accounts in this wallet");
@@ -82,9 +86,9 @@ struct Rig {
         std::filesystem::copy(TestSupport::DataSource() / "Scenes", w.assets.path() / "Scenes",
                               std::filesystem::copy_options::recursive);
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
-        registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
-        registry.Register<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
-        registry.Register<Thornvale::Bowfolk::ForceUpdate::View::RewardItemView>();
+        registry.Register<Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
+        registry.Register<Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
+        registry.Register<Bowfolk::ForceUpdate::View::RewardItemView>();
         for (const auto& [currency, logo] : {std::pair{"Gold", "icon_gold"}, std::pair{"Gem", "icon_gem"},
                                              std::pair{"Davizer", "icon_davizer"}}) {
             Thornvale::Wallet::CurrencyDataCollection::CurrencyData data;
@@ -119,7 +123,7 @@ struct Rig {
 
     // The loading scene's update prompt, built from the shipped scene on its own (inactive, as
     // shipped) and injected as the scene would be.
-    Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow* BuildPrompt() {
+    Bowfolk::ForceUpdate::View::ForceUpdateWindow* BuildPrompt() {
         const Engine::JsonAsset scene =
             w.world.GetOrCreateSystem<Engine::AssetStore>().ReadJson("Scenes/Loading");
         if (!scene) {
@@ -143,7 +147,7 @@ struct Rig {
         if (roots.size() != 1) return nullptr;
         w.container.InjectGameObject(*roots.front());
         w.world.ReleaseLifecycle(*roots.front());
-        return roots.front()->GetComponentInChildren<Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow>(true);
+        return roots.front()->GetComponentInChildren<Bowfolk::ForceUpdate::View::ForceUpdateWindow>(true);
     }
 
     // Makes the prompt due: a launch recorded an hour ago, the app below the minimum.
@@ -163,7 +167,8 @@ struct Rig {
     std::shared_ptr<FU::ForceUpdateConfig> config = std::make_shared<FU::ForceUpdateConfig>();
     std::shared_ptr<FU::ForceUpdateSave> save = std::make_shared<FU::ForceUpdateSave>();
     std::shared_ptr<FU::FixedAppVersion> version = std::make_shared<FU::FixedAppVersion>("1.0.0");
-    std::shared_ptr<FU::ForceUpdateSystem> system = std::make_shared<FU::ForceUpdateSystem>(config, save, version);
+    std::shared_ptr<FU::ForceUpdateSystem> system =
+        std::make_shared<FU::ForceUpdateSystem>(config, save, version);
     std::shared_ptr<Thornvale::Wallet::CurrencyDataCollection> currencies =
         std::make_shared<Thornvale::Wallet::CurrencyDataCollection>();
     std::shared_ptr<RecordingWallet> wallet = std::make_shared<RecordingWallet>();

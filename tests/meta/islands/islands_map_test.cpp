@@ -30,7 +30,8 @@
 
 namespace {
 
-using namespace Bowfolk::Islands;
+using namespace Bowfolk;
+using Bowfolk::Islands::IslandsCollection;
 
 // Six islands and a begin land in a fresh asset folder, and a map scene template with its three
 // places, a traveller and a ship launcher, over lands of ten levels each.
@@ -40,13 +41,15 @@ struct IslandsMapFixture : testing::Test {
     Engine::DiContainer container;
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
     std::shared_ptr<Bowfolk::LevelCollection> collection = std::make_shared<Bowfolk::LevelCollection>();
-    std::shared_ptr<Bowfolk::Loader::ContentLoader> contents = std::make_shared<Bowfolk::Loader::ContentLoader>(world);
+    std::shared_ptr<Bowfolk::Loader::ContentLoader> contents =
+        std::make_shared<Bowfolk::Loader::ContentLoader>(world);
     std::shared_ptr<IslandsCollection> islands = std::make_shared<IslandsCollection>();
     std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages =
         std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();
 
     static std::string IslandTemplate(const std::string& name) {
-        return R"({"name": ")" + name + R"(", "components": [{"type": "Island", "fields": {"trajectory": "Route"}}],
+        return R"({"name": ")" + name +
+               R"(", "components": [{"type": "Island", "fields": {"trajectory": "Route"}}],
             "children": [{"name": "Route", "components": [{"type": "PathCreator", "fields": {
                 "waypoints": [{"x": 0, "y": 0, "z": 10}, {"x": 0, "y": 0, "z": 60}]}}],
                 "children": [{"name": "Dot1"}, {"name": "Dot2"}]}]})";
@@ -102,14 +105,17 @@ struct IslandsMapFixture : testing::Test {
         levels->Setup(collection);
         stages->SetNewLandUnlocked(newLand);
         for (int p = pack - 2; p <= pack; ++p) contents->Load(islands->GetIslandName(p));
-        world.RunUntil([&] {
-            for (int p = pack - 2; p <= pack; ++p)
-                if (!contents->GetTemplateSync(islands->GetIslandName(p))) return false;
-            return true;
-        }, 10);
+        world.RunUntil(
+            [&] {
+                for (int p = pack - 2; p <= pack; ++p)
+                    if (!contents->GetTemplateSync(islands->GetIslandName(p))) return false;
+                return true;
+            },
+            10);
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
-        Engine::GameObject* root = world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Test/Map", options);
+        Engine::GameObject* root =
+            world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Test/Map", options);
         return root ? root->transform().Find("IslandsMap")->gameObject().GetComponent<IslandsMap>() : nullptr;
     }
     static std::string Shown(IslandLocation* place) {
@@ -126,9 +132,9 @@ TEST_F(IslandsMapFixture, ThePlacesShowTheLandsAroundTheCurrentOne) {
         const char* next;
         bool firstPack;
     } cases[] = {
-        {1, true, "-", "Isle0", "Isle1", false},      // the previous place stays empty
-        {3, true, "Isle1", "Isle2", "Isle3", false},  // the conquered land at the current place
-        {0, true, "-", "Begin", "Isle0", true},       // the first land: the begin land before it
+        {1, true, "-", "Isle0", "Isle1", false},       // the previous place stays empty
+        {3, true, "Isle1", "Isle2", "Isle3", false},   // the conquered land at the current place
+        {0, true, "-", "Begin", "Isle0", true},        // the first land: the begin land before it
         {3, false, "Isle2", "Isle3", "Isle4", false},  // drag mode: the land played and the next one
     };
     for (const auto& c : cases) {
@@ -174,7 +180,8 @@ TEST_F(IslandsMapFixture, AnIslandNotPreloadedArrivesLaterAndABadNameShowsNothin
 TEST_F(IslandsMapFixture, WithoutARouteTheMapGoesOnWithTheRoutesEnd) {
     IslandsMap* map = Open(1, true);
     ASSERT_NE(map, nullptr);
-    PathController* ships = map->transform().parent()->Find("Ships")->gameObject().GetComponent<PathController>();
+    PathController* ships =
+        map->transform().parent()->Find("Ships")->gameObject().GetComponent<PathController>();
     Engine::LogCapture log;
     int arrivals = 0;
     ships->SetPath(nullptr);

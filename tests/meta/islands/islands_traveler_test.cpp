@@ -11,7 +11,7 @@
 
 namespace {
 
-using Bowfolk::Islands::IslandsTraveler;
+using Bowfolk::IslandsTraveler;
 
 // A traveller dragging a rig, seen by a full-screen camera (1080 x 1920), with no map behind it.
 struct TravelerFixture : testing::Test {

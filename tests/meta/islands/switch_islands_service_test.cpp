@@ -17,7 +17,7 @@
 
 namespace {
 
-using Bowfolk::Islands::SwitchIslandsService;
+using Bowfolk::SwitchIslandsService;
 using namespace Thornvale::Bowfolk::Save;
 
 // The service over fresh saves, a level service on level `level` and the authored wallet.
@@ -27,7 +27,8 @@ struct SwitchIslandsFixture : testing::Test {
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
     std::shared_ptr<Bowfolk::LevelCollection> collection = std::make_shared<Bowfolk::LevelCollection>();
     std::shared_ptr<Bowfolk::LevelController> controller = std::make_shared<Bowfolk::LevelController>();
-    std::shared_ptr<Bowfolk::Loader::ContentLoader> contents = std::make_shared<Bowfolk::Loader::ContentLoader>(world);
+    std::shared_ptr<Bowfolk::Loader::ContentLoader> contents =
+        std::make_shared<Bowfolk::Loader::ContentLoader>(world);
     std::shared_ptr<EconomySave> economy = std::make_shared<EconomySave>();
     std::shared_ptr<BalanceSave> balance = std::make_shared<BalanceSave>();
     std::shared_ptr<GameStagesSave> stages = std::make_shared<GameStagesSave>();

@@ -18,6 +18,7 @@
 
 namespace ProcessAbGroupsTest {
 
+using namespace Bowfolk;
 using namespace Bowfolk::Firebase;
 using Engine::Testing::WriteFile;
 

@@ -27,15 +27,15 @@ TEST(GameSaveComponents, AFreshStartHasThreeBombsOneOfEveryOtherChargeFullVolume
     auto settings = rig.Get<SettingsSave>();
     settings->PrepareInitial();
     // Sound and haptics read the same component through their interfaces.
-    auto sound = rig.Get<Thornvale::Sound::ISoundSettings>();
-    auto vibration = rig.Get<Thornvale::Taptic::IVibrationSettings>();
-    EXPECT_EQ(sound.get(), static_cast<Thornvale::Sound::ISoundSettings*>(settings.get()));
+    auto sound = rig.Get<Bowfolk::ISoundSettings>();
+    auto vibration = rig.Get<Bowfolk::IVibrationSettings>();
+    EXPECT_EQ(sound.get(), static_cast<Bowfolk::ISoundSettings*>(settings.get()));
     EXPECT_EQ(sound->SFXVol(), 1.0f);
     EXPECT_EQ(sound->MusicVol(), 1.0f);
     EXPECT_EQ(sound->AmbientVol(), 1.0f);
-    EXPECT_NE(vibration->Taptic(), Thornvale::Taptic::IVibrationSettings::kOff);
-    settings->SetTaptic(Thornvale::Taptic::IVibrationSettings::kOff);
-    EXPECT_EQ(vibration->Taptic(), Thornvale::Taptic::IVibrationSettings::kOff);
+    EXPECT_NE(vibration->Taptic(), Bowfolk::IVibrationSettings::kOff);
+    settings->SetTaptic(Bowfolk::IVibrationSettings::kOff);
+    EXPECT_EQ(vibration->Taptic(), Bowfolk::IVibrationSettings::kOff);
 }
 
 TEST(GameSaveComponents, EverySetterAsksForASaveEvenWhenTheValueIsUnchanged) {

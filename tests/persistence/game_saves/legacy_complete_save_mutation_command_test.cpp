@@ -23,7 +23,7 @@ struct AppRun {
         world.RunStartupSaveSteps();
         mutator = world.container().Resolve<PlayerPrefsMutator>();
         requiredBeforeStep14 = mutator->MutationRequired();
-        using Slot = Bowfolk::StartupSteps::CompleteSaveMutationFromPlayerPrefsStep;
+        using Slot = Bowfolk::CompleteSaveMutationFromPlayerPrefsStep;
         auto replacement = world.container().Resolve<Thornvale::Core::CommandReplacement<Slot>>();
         std::vector<Engine::ExtraArg> extras;
         auto step = replacement->create(world.container(), extras);

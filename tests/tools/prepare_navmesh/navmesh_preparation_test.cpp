@@ -78,7 +78,7 @@ TEST(NavMeshPreparation, TheWrittenMeshIsTheOneTheSceneLoadsWhenPlayed) {
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(data.dir.path());
     (void)world.GetOrCreateSystem<Engine::SceneManager>().LoadSceneAsync("Field");
     world.Step(3);
-    const auto services = world.FindObjectsOfType<Bowfolk::Armies::NavMeshService>();
+    const auto services = world.FindObjectsOfType<Bowfolk::NavMeshService>();
     ASSERT_EQ(services.size(), 1u);
     Engine::LogCapture log;
     ASSERT_TRUE(services[0]->LoadOrBuildNavMesh());

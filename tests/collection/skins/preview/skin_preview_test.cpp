@@ -62,7 +62,7 @@ struct PreviewStage {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterBattleComponents(registry);
         Bowfolk::RegisterWorldUiComponents(registry);
-        RegisterSkinsComponents(registry);
+        Bowfolk::RegisterSkinsComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
 
         rig.Armament({.id = "Archer", .isDefault = true});
@@ -115,7 +115,7 @@ TEST(SkinPreview, ShowingTwicePlacesOnePedestalAtTheCastle) {
     stage.rig.service->SelectSkin(stage.rig.Skin("MintSkin"));
     stage.preview->Show();
     ASSERT_TRUE(stage.preview->IsShown());
-    Bowfolk::Skins::SkinPreviewPedestal* pedestal = stage.preview->pedestal();
+    Bowfolk::SkinPreviewPedestal* pedestal = stage.preview->pedestal();
     ASSERT_NE(pedestal, nullptr);
     EXPECT_EQ(pedestal->gameObject().name(), "HighlandsSkinPedestal") << "pack 4 of three pedestals";
     EXPECT_FLOAT_EQ(stage.preview->transform().position().x, 5.0f);
@@ -127,9 +127,8 @@ TEST(SkinPreview, ShowingTwicePlacesOnePedestalAtTheCastle) {
     stage.preview->Show();
     EXPECT_EQ(stage.preview->pedestal(), pedestal);
     EXPECT_NE(stage.preview->currentPreviewable(), first) << "the second call rebuilds the model only";
-    EXPECT_EQ(
-        stage.preview->gameObject().GetComponentsInChildren<Bowfolk::Skins::SkinPreviewPedestal>(true).size(),
-        1u);
+    EXPECT_EQ(stage.preview->gameObject().GetComponentsInChildren<Bowfolk::SkinPreviewPedestal>(true).size(),
+              1u);
 }
 
 TEST(SkinPreview, AColourIsShownOnTheActiveArmamentsUnit) {
@@ -171,7 +170,7 @@ TEST(SkinPreview, NoPickChangesNothingAndHidingClearsPedestalAndModel) {
     stage.rig.service->SelectSkin(stage.rig.Skin("BlueSkin"));
     Engine::Ref<Engine::GameObject> model = stage.preview->currentPreviewable();
     ASSERT_TRUE(model);
-    Engine::Ref<Bowfolk::Skins::SkinPreviewPedestal> pedestal = stage.preview->pedestal();
+    Engine::Ref<Bowfolk::SkinPreviewPedestal> pedestal = stage.preview->pedestal();
 
     stage.preview->Hide();
     EXPECT_FALSE(stage.preview->IsShown());
@@ -236,7 +235,7 @@ TEST(SkinPreview, TheShippedPedestalsStandOnePerLandWithBothMarkers) {
         Engine::GameObject* made = stage.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(
             name.get<std::string>());
         ASSERT_NE(made, nullptr);
-        auto* pedestal = made->GetComponent<Bowfolk::Skins::SkinPreviewPedestal>();
+        auto* pedestal = made->GetComponent<Bowfolk::SkinPreviewPedestal>();
         ASSERT_NE(pedestal, nullptr);
         EXPECT_NE(&pedestal->SpawnMarker(), &made->transform());
         EXPECT_NE(&pedestal->ArrowSpawnMarker(), &pedestal->SpawnMarker());

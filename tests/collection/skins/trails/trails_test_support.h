@@ -24,7 +24,7 @@ inline std::string TrailTemplate(const std::string& name) {
 struct TrailWorld {
     TrailWorld() {
         Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
-        Bowfolk::Skins::RegisterSkinsComponents(Engine::ComponentRegistry::Of(world));
+        Bowfolk::RegisterSkinsComponents(Engine::ComponentRegistry::Of(world));
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(dir.path());
         dir.Write("Trails/Green.json", TrailTemplate("Green"));
         dir.Write("Trails/Red.json", TrailTemplate("Red"));

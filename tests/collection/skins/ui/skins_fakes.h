@@ -13,6 +13,7 @@
 
 namespace SkinsTest {
 
+using namespace Bowfolk;
 using namespace Bowfolk::Skins;
 
 // What a test says about one skin.

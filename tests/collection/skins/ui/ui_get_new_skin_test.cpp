@@ -16,16 +16,16 @@
 
 namespace {
 
+using Bowfolk::UIGetNewSkin;
 using Bowfolk::Skins::SkinBuySource;
 using Bowfolk::Skins::SkinPriceType;
-using Bowfolk::Skins::UIGetNewSkin;
 using SkinsTest::SkinSpec;
 
 struct UIGetNewSkinTest : testing::Test {
     UIGetNewSkinTest() {
-        Bowfolk::Skins::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
-        w.container.Bind<Bowfolk::Skins::ISkinsService>().FromInstance(skins);
-        w.container.Bind<Bowfolk::Skins::ISkinsShop>().FromInstance(shop);
+        Bowfolk::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
+        w.container.Bind<Bowfolk::ISkinsService>().FromInstance(skins);
+        w.container.Bind<Bowfolk::ISkinsShop>().FromInstance(shop);
         w.Open();
         skins->AddArmament({.id = "Archer", .bought = true, .popupShown = true});
     }

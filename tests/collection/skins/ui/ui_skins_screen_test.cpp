@@ -18,18 +18,18 @@
 
 namespace {
 
+using Bowfolk::SkinCard;
+using Bowfolk::SkinKind;
+using Bowfolk::UISkinsScreen;
 using Bowfolk::Skins::SkinBuySource;
-using Bowfolk::Skins::SkinCard;
-using Bowfolk::Skins::SkinKind;
 using Bowfolk::Skins::SkinPriceType;
 using Bowfolk::Skins::SkinUnlockTargetType;
-using Bowfolk::Skins::UISkinsScreen;
 
 struct UISkinsScreenTest : testing::Test {
     UISkinsScreenTest() {
-        Bowfolk::Skins::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
-        w.container.Bind<Bowfolk::Skins::ISkinsService>().FromInstance(skins);
-        w.container.Bind<Bowfolk::Skins::ISkinsShop>().FromInstance(shop);
+        Bowfolk::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
+        w.container.Bind<Bowfolk::ISkinsService>().FromInstance(skins);
+        w.container.Bind<Bowfolk::ISkinsShop>().FromInstance(shop);
         // The cards are made from their template through the container.
         w.container.Bind<Engine::ITemplateInstantiator>().FromInstance(
             std::make_shared<Bowfolk::WorldTemplateInstantiator>(w.world));

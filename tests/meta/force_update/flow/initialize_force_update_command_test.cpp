@@ -17,8 +17,8 @@
 
 namespace {
 
-using Thornvale::Bowfolk::ForceUpdate::Flow::InitializeForceUpdateCommand;
-using Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow;
+using Bowfolk::ForceUpdate::Flow::InitializeForceUpdateCommand;
+using Bowfolk::ForceUpdate::View::ForceUpdateWindow;
 
 struct StartupPromptTest : testing::Test {
     std::shared_ptr<InitializeForceUpdateCommand> Command() {
@@ -81,7 +81,7 @@ TEST_F(StartupPromptTest, NoPromptDueOrNoPromptInTheScenesGoesOnAtOnce) {
 }
 
 TEST_F(StartupPromptTest, TheAdapterRecordsEveryPromptShownUntilDisposed) {
-    Thornvale::Bowfolk::ForceUpdate::ForceUpdateSystemAdapter adapter;
+    Bowfolk::ForceUpdate::ForceUpdateSystemAdapter adapter;
     adapter.Dispose();  // not subscribed yet: nothing to do
     adapter.SignalBus = rig.w.container.Resolve<Engine::SignalBus>();
     adapter.System = rig.system;

@@ -20,8 +20,8 @@
 
 namespace {
 
-using Thornvale::Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand;
-using Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow;
+using Bowfolk::ForceUpdate::Flow::ShowForceUpdateRewardCommand;
+using Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow;
 using Reward = Thornvale::ForceUpdate::ForceUpdateReward;
 
 struct RewardCommandTest : testing::Test {
@@ -57,7 +57,10 @@ TEST_F(RewardCommandTest, ApplyRewardsPaysGoldAndGemsInListOrder) {
          {{"Rubies", 9}, {"GEM", 2}},
          {"Gem 2"},
          {"Currency type not found for reward: Rubies"}},
-        {"a currency that is neither gold nor gems is not paid", {{"Davizer", 3}, {"Gold", 1}}, {"Gold 1"}, {}},
+        {"a currency that is neither gold nor gems is not paid",
+         {{"Davizer", 3}, {"Gold", 1}},
+         {"Gold 1"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +70,8 @@ TEST_F(RewardCommandTest, ApplyRewardsPaysGoldAndGemsInListOrder) {
         Command()->ApplyRewards();
         EXPECT_EQ(rig.wallet->credits, c.credits);
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warnings.size());
-        for (const std::string& warning : c.warnings) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, warning));
+        for (const std::string& warning : c.warnings)
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, warning));
     }
 }
 
@@ -89,7 +93,8 @@ TEST_F(RewardCommandTest, TheClaimPaysOnceMarksTheRewardAndLetsTheChainGoOn) {
     EXPECT_EQ(command->rewardTargetVersion(), "1.2.0");
     std::vector<std::string> shown;
     for (const auto& slot : window->rewardItems())
-        if (slot.Get() && slot.Get()->gameObject().activeSelf()) shown.push_back(slot.Get()->amountText()->text());
+        if (slot.Get() && slot.Get()->gameObject().activeSelf())
+            shown.push_back(slot.Get()->amountText()->text());
     EXPECT_EQ(shown, (std::vector<std::string>{"500", "20"}));
 
     // A second press lands during the close animation.

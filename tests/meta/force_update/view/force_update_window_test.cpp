@@ -18,8 +18,8 @@
 
 namespace {
 
-using Thornvale::Bowfolk::ForceUpdate::View::ForceUpdateWindow;
-using Thornvale::Bowfolk::ForceUpdate::View::RewardItemView;
+using Bowfolk::ForceUpdate::View::ForceUpdateWindow;
+using Bowfolk::ForceUpdate::View::RewardItemView;
 using Reward = Thornvale::ForceUpdate::ForceUpdateReward;
 
 // The shown slots as "amount icon".
@@ -70,7 +70,8 @@ TEST(ForceUpdateWindow, EachCurrencyTakesOneSlotWithItsSummedAmount) {
         window->Setup(c.rewards, rig.config, "1.2.0");
         EXPECT_EQ(ShownSlots(*window), c.shown);
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warnings.size());
-        for (const std::string& warning : c.warnings) EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, warning));
+        for (const std::string& warning : c.warnings)
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, warning));
     }
 }
 
@@ -94,8 +95,8 @@ TEST(ForceUpdateWindow, OnlyAnUpdateThatMayWaitOffersTheLaterButton) {
             window->laterButton()->Press();
         EXPECT_EQ(later, forced ? 0 : 1);
         EXPECT_EQ(window->gameObject().activeSelf(), forced);
-        EXPECT_EQ(rig.fired, forced ? std::vector<std::string>{}
-                                    : std::vector<std::string>{"ClickedLaterButton 1.2.0"});
+        EXPECT_EQ(rig.fired,
+                  forced ? std::vector<std::string>{} : std::vector<std::string>{"ClickedLaterButton 1.2.0"});
     }
 }
 

@@ -40,7 +40,8 @@
 
 namespace {
 
-using namespace Bowfolk::Islands;
+using namespace Bowfolk;
+using Bowfolk::Islands::IslandsCollection;
 using Thornvale::Bowfolk::Save::BalanceSave;
 using Thornvale::Bowfolk::Save::EconomySave;
 using Thornvale::Bowfolk::Save::GameProgressSave;

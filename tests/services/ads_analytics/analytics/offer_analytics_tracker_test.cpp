@@ -23,10 +23,10 @@ protected:
 };
 
 // Every game event the tracker sends, as "<event> name=value ...".
-class RecordingEvents final : public Firebase::IAnalyticsGameEventTracker {
+class RecordingEvents final : public IAnalyticsGameEventTracker {
 public:
     void TrackGameEvent(const std::vector<std::string>&, const std::string& eventName,
-                        const Firebase::GameEventParameters& parameters) override {
+                        const GameEventParameters& parameters) override {
         std::string line = eventName;
         for (const auto& [name, value] : parameters) line += " " + name + "=" + value;
         lines.push_back(line);
