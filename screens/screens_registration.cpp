@@ -8,11 +8,15 @@
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
+#include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_win_screen.h"
 
 namespace Bowfolk {
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
+    registry.Register<UIWinScreen>();
+    registry.Register<UILoseScreen>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     registry.Register<::UI::Screens::UIOfferPopup>();
     Gameplay::UI::RegisterGodsUiComponents(registry);

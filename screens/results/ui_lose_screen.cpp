@@ -1,4 +1,4 @@
-#include "battle/level/ui_lose_screen.h"
+#include "screens/results/ui_lose_screen.h"
 
 #include "battle/level/level_controller.h"
 #include "engine/core/game_object.h"
