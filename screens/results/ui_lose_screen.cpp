@@ -1,5 +1,6 @@
 #include "screens/results/ui_lose_screen.h"
 
+#include <exception>
 #include <string>
 
 #include "economy/contracts/currencies.h"
@@ -91,7 +92,13 @@ void UILoseScreen::AdReward() {
 
 Engine::Owned<void> UILoseScreen::AdRewardAsync() {
     adRewardBusy_ = true;
-    const Davizer::Result result = co_await rewardService_->TryGetReward(kRewardPlacement);
+    Davizer::Result result = Davizer::Result::Closed;
+    try {
+        result = co_await rewardService_->TryGetReward(kRewardPlacement);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[UILoseScreen] The rewarded action failed ({}); no consolation gold is paid",
+                           error.what());
+    }
     if (!Davizer::ShouldReceiveReward(result)) {
         adRewardBusy_ = false;
         co_return;

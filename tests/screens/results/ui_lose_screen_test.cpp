@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "tests/screens/results/result_screens_rig.h"
 
 namespace {
@@ -130,15 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardCase{"Closed", HeldReward::Result::Closed, {}, {}}),
     [](const testing::TestParamInfo<RewardCase>& row) { return std::string(row.param.name); });
 
-TEST_F(LoseScreenFixture, AClosedAdvertisementLetsThePlayerAskAgain) {
+// A closed advertisement and a failed rewarded action pay nothing and leave the offer pressable.
+TEST_F(LoseScreenFixture, AClosedOrFailedAdvertisementLetsThePlayerAskAgain) {
     OpenAtLevel(0);
+    Engine::LogCapture log;
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
     rig.reward->pending.TrySetResult(HeldReward::Result::Closed);
     rig.w.world.Step(1);
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
+    rig.reward->pending.TrySetException(std::make_exception_ptr(std::runtime_error("no fill")));
+    rig.w.world.Step(1);
+    EXPECT_TRUE(rig.wallet->credits.empty());
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              Strings{"[UILoseScreen] The rewarded action failed (no fill); no consolation gold is paid"});
+    ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
     rig.reward->pending.TrySetResult(HeldReward::Result::Watched);
     rig.w.world.Step(1);
-    EXPECT_EQ(rig.reward->asked.size(), 2u);
+    EXPECT_EQ(rig.reward->asked.size(), 3u);
     EXPECT_EQ(rig.wallet->credits, Strings{"Gold 100"});
     EXPECT_EQ(rig.level->calls, Strings{"rebuild"});
 }
