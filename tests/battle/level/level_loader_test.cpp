@@ -337,4 +337,25 @@ TEST_F(LevelLoaderFixture, TheThemesGroundSegmentsAreParsedWhileTheLevelLoads) {
               std::vector<std::string>{"[Templates] Ground/Broken.json: no such file"});
 }
 
+TEST_F(LevelLoaderFixture, TheUnitTemplatesOfTheEnemyCastlesZonesAreParsedWhileTheLevelLoads) {
+    AtLevel(1);
+    assets.Write("Meadow_Enemy1.json", R"({"name": "Meadow_Enemy1",
+        "components": [{"type": "LevelContent", "fields": {"castle": "Castle"}}],
+        "children": [{"name": "Castle", "components": [{"type": "Castle"}], "children": [
+            {"name": "Zone", "components": [{"type": "CastleStackZone", "fields": {"Archetype": "Units/Guard"}}]}]}]})");
+    assets.Write("Units/Guard.json", R"({"prefab": "Units/GuardFigure", "size": {"x": 1.5, "y": 1.5}})");
+    assets.Write("Units/GuardFigure.json", R"({"name": "GuardFigure"})");
+    Engine::LogCapture log;
+    loader->StartLoading();
+    world.Step(1);
+    ASSERT_EQ(loader->castlesLoaded(), 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    // Gone from the disk now: the unit is built from the cache.
+    std::filesystem::remove(assets.path() / "Units/GuardFigure.json");
+    Engine::GameObject* figure =
+        world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Units/GuardFigure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->name(), "GuardFigure");
+}
+
 }  // namespace
