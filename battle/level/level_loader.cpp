@@ -1,5 +1,6 @@
 #include "battle/level/level_loader.h"
 
+#include "battle/armies/battle_groups_config.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"
@@ -165,16 +166,21 @@ void LevelLoader::PrepareUnitTemplates(const Engine::GameObject& castle, bool pl
     // The tiers the spawner uses: the gear bar's for the player's side, the first for the enemy.
     const int tier = playerCastle && economySave_ ? economySave_->GearBarLevel() : 0;
     auto& templates = world_->GetOrCreateSystem<Engine::TemplateInstantiator>();
-    auto prepare = [&](const UnitArchetype* archetype) {
+    auto prepare = [&](const UnitArchetype* archetype, int atTier) {
         if (!archetype) return;
         // One that does not parse is reported where the unit is spawned.
-        if (const std::string& name = archetype->GetPrefab(tier); !name.empty()) templates.Prepare(name);
+        if (const std::string& name = archetype->GetPrefab(atTier); !name.empty()) templates.Prepare(name);
     };
     for (const CastleStackZone* zone : castle.GetComponentsInChildren<CastleStackZone>(true))
-        prepare(zone->Archetype());
+        prepare(zone->Archetype(), tier);
     if (playerCastle && skinsService_)
         if (const Skins::ArmamentSkin* armament = skinsService_->ActiveArmamentSkin())
-            prepare(armament->Archetype());
+            prepare(armament->Archetype(), tier);
+    // An enemy army's groups march out at the first tier.
+    if (const LevelContent* content = castle.GetComponent<LevelContent>())
+        if (const Armies::BattleGroupsConfig* groups = content->GroupsConfig())
+            for (const Armies::SpawnGroupInfo& group : groups->groupsInfo())
+                prepare(group.Archetype.get(), 0);
 }
 
 void LevelLoader::OnThemeLoaded(const Theme& theme) {

@@ -31,8 +31,8 @@ class ISkinsService;
 // that cannot be named or does not load is an error line naming the pack and level and counts
 // as in, so start-up still reaches the battle. The theme's ground segment templates are parsed as
 // soon as the theme is in, and the unit templates the battle's first frame spawns (the castles'
-// zones' units and the player's armament at the gear tier) as soon as each castle is in, so that
-// frame only builds them.
+// zones' units, an enemy army's groups and the player's armament at the gear tier) as soon as
+// each castle is in, so that frame only builds them.
 class LevelLoader : public std::enable_shared_from_this<LevelLoader> {
 public:
     void Inject(Engine::Injector& injector);
