@@ -1,6 +1,7 @@
 // What one refill of the islands map costs: the drag-mode ShowIslands that a camera step runs,
 // which hides the three islands shown, makes copies of the three lands' templates at the places
-// and seizes the conquered ones with player figures. Counters: worst_us (the slowest refill).
+// and seizes the conquered ones with player figures. Counters: worst_us (the slowest refill),
+// worst_refill (which one it was) and live_objects (the world's objects at the end).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,10 +66,12 @@ void BM_IslandsMapRefill(benchmark::State& state) {
     levels->Setup(collection);
     auto contents = std::make_shared<Bowfolk::Loader::ContentLoader>(world);
     for (const std::string& name : islands->Islands()) contents->Load(name);
-    world.RunUntil([&] {
-        return std::all_of(islands->Islands().begin(), islands->Islands().end(),
-                           [&](const std::string& n) { return contents->GetTemplateSync(n) != nullptr; });
-    }, 20);
+    world.RunUntil(
+        [&] {
+            return std::all_of(islands->Islands().begin(), islands->Islands().end(),
+                               [&](const std::string& n) { return contents->GetTemplateSync(n) != nullptr; });
+        },
+        20);
 
     Engine::DiContainer container;
     container.SetWorld(world);
@@ -78,27 +81,41 @@ void BM_IslandsMapRefill(benchmark::State& state) {
     container.Bind<Thornvale::Bowfolk::Save::GameStagesSave>().FromInstance(
         std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>());
     std::string error;
-    auto map = Engine::ObjectTemplate::ParseText(registry, kMap, Engine::ObjectTemplate::Kind::Template, "bench map", error);
+    auto map = Engine::ObjectTemplate::ParseText(registry, kMap, Engine::ObjectTemplate::Kind::Template,
+                                                 "bench map", error);
     Engine::InstantiateOptions options;
     options.inject = [&container](Engine::GameObject& root) { container.InjectGameObject(root); };
-    Engine::GameObject* root = map ? world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*map, options) : nullptr;
+    Engine::GameObject* root =
+        map ? world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(*map, options) : nullptr;
     Bowfolk::Islands::IslandsMap* islandsMap =
-        root ? root->transform().Find("IslandsMap")->gameObject().GetComponent<Bowfolk::Islands::IslandsMap>() : nullptr;
+        root ? root->transform().Find("IslandsMap")->gameObject().GetComponent<Bowfolk::Islands::IslandsMap>()
+             : nullptr;
     if (!islandsMap) {
         state.SkipWithError(("no islands map: " + error).c_str());
         return;
     }
     double worst = 0.0;
+    int refill = 0;
+    int worstAt = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         islandsMap->ShowIslands();
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        ++refill;
+        if (took > worst) {
+            worst = took;
+            worstAt = refill;
+        }
         state.PauseTiming();
         world.Step(1);  // the hidden copies of the last refill stay, as in a long drag
         state.ResumeTiming();
     }
     Engine::Log::SetConsoleEnabled(true);
     state.counters["worst_us"] = worst * 1e6;
+    // Which refill it was, and how many objects the world holds at the end: a worst frame at the
+    // same refill in every run is no noise but the world's tables growing.
+    state.counters["worst_refill"] = worstAt;
+    state.counters["live_objects"] = static_cast<double>(world.LiveObjectCount());
 }
 BENCHMARK(BM_IslandsMapRefill)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
