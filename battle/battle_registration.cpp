@@ -10,8 +10,6 @@
 #include "battle/level/material_replacer.h"
 #include "battle/level/ui_abilities.h"
 #include "battle/level/ui_ability.h"
-#include "battle/level/ui_lose_screen.h"
-#include "battle/level/ui_win_screen.h"
 #include "battle/scene/axe_explosion.h"
 #include "battle/scene/axe_trigger.h"
 #include "battle/scene/camera_controller.h"
@@ -95,10 +93,8 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CastleModule>();
     registry.Register<CastleStackZone>();
     registry.Register<CastleUnitSpawner>();
-    registry.Register<UIWinScreen>();
     registry.Register<UIAbilities>();
     registry.Register<UIAbility>();
-    registry.Register<UILoseScreen>();
     registry.Register<Warrior>();
     registry.Register<Defence>();
     registry.Register<CombinedMeshProxyRuntimeBuilder>();

@@ -1,6 +1,7 @@
 // What one refill of the islands map costs: the drag-mode ShowIslands that a camera step runs,
 // which hides the three islands shown, makes copies of the three lands' templates at the places
-// and seizes the conquered ones with player figures. Counters: worst_us (the slowest refill).
+// and seizes the conquered ones with player figures. Counters: worst_us (the slowest refill),
+// worst_refill (which one it was) and live_objects (the world's objects at the end).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,16 +95,27 @@ void BM_IslandsMapRefill(benchmark::State& state) {
         return;
     }
     double worst = 0.0;
+    int refill = 0;
+    int worstAt = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         islandsMap->ShowIslands();
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        ++refill;
+        if (took > worst) {
+            worst = took;
+            worstAt = refill;
+        }
         state.PauseTiming();
         world.Step(1);  // the hidden copies of the last refill stay, as in a long drag
         state.ResumeTiming();
     }
     Engine::Log::SetConsoleEnabled(true);
     state.counters["worst_us"] = worst * 1e6;
+    // Which refill it was, and how many objects the world holds at the end: a worst frame at the
+    // same refill in every run is no noise but the world's tables growing.
+    state.counters["worst_refill"] = worstAt;
+    state.counters["live_objects"] = static_cast<double>(world.LiveObjectCount());
 }
 BENCHMARK(BM_IslandsMapRefill)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

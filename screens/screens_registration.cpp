@@ -8,11 +8,21 @@
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
+#include "screens/results/ui_lose_panel.h"
+#include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_rate_us_popup.h"
+#include "screens/results/ui_restart_screen.h"
+#include "screens/results/ui_win_screen.h"
 
 namespace Bowfolk {
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
+    registry.Register<UIWinScreen>();
+    registry.Register<UILoseScreen>();
+    registry.Register<UILosePanel>();
+    registry.Register<UIRestartScreen>();
+    registry.Register<UIRateUsPopup>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     registry.Register<::UI::Screens::UIOfferPopup>();
     Gameplay::UI::RegisterGodsUiComponents(registry);

@@ -255,8 +255,8 @@ private:
     void OnUnitKilled(int moneyReward);
     // Adds the scene's play time not yet added to the level service's play time.
     void AddGameTime();
-    Engine::Owned<void> ShowWinScreen();
-    Engine::Owned<void> ShowLoseScreen();
+    // Switches the screen stack to the screen loaded under `key` and shows it.
+    Engine::Owned<void> ShowResultScreen(std::string key);
     Engine::Routine PeekRoutine(float duration, bool army);
     Engine::Routine UpdateCastleRoutine();
     Engine::Routine UpdateStatueRoutine(bool showUnitsSpawnVfx);

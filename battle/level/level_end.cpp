@@ -6,8 +6,6 @@
 #include "battle/level/level.h"
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"
-#include "battle/level/ui_lose_screen.h"
-#include "battle/level/ui_win_screen.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
 #include "collection/contracts/i_god_level_reward_service.h"
@@ -22,6 +20,7 @@
 #include "framework/ui/ui_controller.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/result_screen_keys.h"
 #include "slingshot/contracts/i_slingshot_tickets_grant_service.h"
 
 namespace Bowfolk {
@@ -87,7 +86,7 @@ void Level::EnemyLose() {
     if (gameStagesSave_) gameStagesSave_->SetChestDestroyed(false);
     PlaySound(winSFX_);
     OnLevelCompleted.Invoke();
-    ShowWinScreen().Forget();
+    ShowResultScreen(std::string(kWinScreenKey)).Forget();
 }
 
 void Level::PlayerController_OnLose() {
@@ -98,7 +97,7 @@ void Level::PlayerController_OnLose() {
     if (AIController* ai = ai_.Get()) ai->EndGame();
     AddGameTime();
     PlaySound(loseSFX_);
-    ShowLoseScreen().Forget();
+    ShowResultScreen(std::string(kLoseScreenKey)).Forget();
     OnLevelFailed.Invoke();
     playerLose_.Disconnect();
 }
@@ -139,19 +138,11 @@ void Level::AddGameTime() {
     if (levelService_) levelService_->SetSavedGameTime(levelService_->SavedGameTime() + added);
 }
 
-Engine::Owned<void> Level::ShowWinScreen() {
+Engine::Owned<void> Level::ShowResultScreen(std::string key) {
     Thornvale::UI::UIController* ui = ui_.Get();
     if (!ui) co_return;
-    Engine::Task<UIWinScreen*> opening = ui->SwitchScreenToAsync<UIWinScreen>();
-    UIWinScreen* screen = co_await opening;
-    if ((ui = ui_.Get())) ui->ShowScreen(screen);
-}
-
-Engine::Owned<void> Level::ShowLoseScreen() {
-    Thornvale::UI::UIController* ui = ui_.Get();
-    if (!ui) co_return;
-    Engine::Task<UILoseScreen*> opening = ui->SwitchScreenToAsync<UILoseScreen>();
-    UILoseScreen* screen = co_await opening;
+    Engine::Task<Thornvale::UI::UIScreen*> opening = ui->SwitchScreenToAsync(std::move(key));
+    Thornvale::UI::UIScreen* screen = co_await opening;
     if ((ui = ui_.Get())) ui->ShowScreen(screen);
 }
 

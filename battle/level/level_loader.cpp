@@ -1,11 +1,17 @@
 #include "battle/level/level_loader.h"
 
+#include "battle/armies/battle_groups_config.h"
 #include "battle/level/level_collection.h"
 #include "battle/level/level_controller.h"
 #include "battle/level/level_service.h"
+#include "battle/scene/castle_stack_zone.h"
 #include "battle/scene/level_content.h"
 #include "battle/scene/theme.h"
 #include "battle/sides/tutorials_settings.h"
+#include "battle/units/unit_archetype.h"
+#include "collection/contracts/i_skins_service.h"
+#include "collection/contracts/skins/skins.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/datetime/time_span.h"
 #include "engine/di/di_container.h"
@@ -43,6 +49,8 @@ void LevelLoader::Inject(Engine::Injector& injector) {
     contentLoader_ = injector.TryGet<Loader::ContentLoader>();
     tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
     proposalsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>();
+    economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
+    skinsService_ = injector.TryGet<Skins::ISkinsService>();
 }
 
 void LevelLoader::StartLoading() {
@@ -123,6 +131,7 @@ void LevelLoader::Request(Piece piece, const std::string& id, const std::string&
         } else if (isTheme) {
             self->OnThemeLoaded(*content->GetComponent<Theme>());
         } else {
+            self->PrepareUnitTemplates(*content, piece == Piece::PlayerCastle);
             self->OnCastleLoaded();
         }
     });
@@ -150,6 +159,28 @@ void LevelLoader::OnCastleLoaded() {
     Engine::Log::Info("Loading: Addressables loading time: {:.0f}", MillisecondsSinceRequests());
     ++castlesLoaded_;
     TryLoadLevelWhenReady();
+}
+
+void LevelLoader::PrepareUnitTemplates(const Engine::GameObject& castle, bool playerCastle) {
+    if (!world_) return;
+    // The tiers the spawner uses: the gear bar's for the player's side, the first for the enemy.
+    const int tier = playerCastle && economySave_ ? economySave_->GearBarLevel() : 0;
+    auto& templates = world_->GetOrCreateSystem<Engine::TemplateInstantiator>();
+    auto prepare = [&](const UnitArchetype* archetype, int atTier) {
+        if (!archetype) return;
+        // One that does not parse is reported where the unit is spawned.
+        if (const std::string& name = archetype->GetPrefab(atTier); !name.empty()) templates.Prepare(name);
+    };
+    for (const CastleStackZone* zone : castle.GetComponentsInChildren<CastleStackZone>(true))
+        prepare(zone->Archetype(), tier);
+    if (playerCastle && skinsService_)
+        if (const Skins::ArmamentSkin* armament = skinsService_->ActiveArmamentSkin())
+            prepare(armament->Archetype(), tier);
+    // An enemy army's groups march out at the first tier.
+    if (const LevelContent* content = castle.GetComponent<LevelContent>())
+        if (const Armies::BattleGroupsConfig* groups = content->GroupsConfig())
+            for (const Armies::SpawnGroupInfo& group : groups->groupsInfo())
+                prepare(group.Archetype.get(), 0);
 }
 
 void LevelLoader::OnThemeLoaded(const Theme& theme) {

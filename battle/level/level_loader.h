@@ -10,8 +10,9 @@
 #include "engine/di/fwd.h"
 
 namespace Thornvale::Bowfolk::Save {
+class EconomySave;
 class ProposalsSave;
-}
+}  // namespace Thornvale::Bowfolk::Save
 
 namespace Bowfolk {
 class LevelController;
@@ -21,12 +22,17 @@ class TutorialsSettings;
 namespace Loader {
 class ContentLoader;
 }
+namespace Skins {
+class ISkinsService;
+}
 
 // Fetches the first level's castles and theme while the rest of start-up finishes, and asks the
 // level controller to load the level once all three and InitializationCompleted are in. A piece
 // that cannot be named or does not load is an error line naming the pack and level and counts
 // as in, so start-up still reaches the battle. The theme's ground segment templates are parsed as
-// soon as the theme is in, so the battle's first frame does not parse them.
+// soon as the theme is in, and the unit templates the battle's first frame spawns (the castles'
+// zones' units, an enemy army's groups and the player's armament at the gear tier) as soon as
+// each castle is in, so that frame only builds them.
 class LevelLoader : public std::enable_shared_from_this<LevelLoader> {
 public:
     void Inject(Engine::Injector& injector);
@@ -48,6 +54,7 @@ private:
     void Request(Piece piece, const std::string& id, const std::string& whyMissing);
     void ApplyProposalPause();
     void OnCastleLoaded();
+    void PrepareUnitTemplates(const Engine::GameObject& castle, bool playerCastle);
     void OnThemeLoaded(const Theme& theme);
     void OnInitializationCompleted();
     void OnContentFailed(Piece piece, const std::string& id, const char* why);
@@ -62,6 +69,8 @@ private:
     std::shared_ptr<Loader::ContentLoader> contentLoader_;
     std::shared_ptr<TutorialsSettings> tutorialsSettings_;
     std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposalsSave_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
+    std::shared_ptr<Skins::ISkinsService> skinsService_;
 
     int32_t proposalMinutes_ = 240;
     int castlesLoaded_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/routines/task.h"
@@ -24,6 +25,9 @@ public:
     virtual void CancelAllNotifications() = 0;
     // Asks the player; true when granted. The task ends when the player has answered.
     virtual Engine::Task<bool> RequestPermission() = 0;
+    // Runs the calls as one batch: the device may keep what it records of each call and write it
+    // in one go at the end. What gets scheduled is the same.
+    virtual void Batch(const std::function<void()>& calls) { calls(); }
 };
 
 }  // namespace Thornvale::Notifications

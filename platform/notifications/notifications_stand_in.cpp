@@ -1,7 +1,11 @@
 #include "platform/notifications/notifications_stand_in.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -20,24 +24,107 @@ constexpr const char* kTag = "[NotificationsStandIn]";
 // Nobody keeps a phone's permission question open for longer than this.
 constexpr int32_t kMaxPendingFrames = 1'000'000;
 
-Engine::Json ChannelJson(const StandInNotificationChannel& channel) {
-    return {{"id", channel.id},
-            {"name", channel.name},
-            {"description", channel.description},
-            {"importance", channel.importance},
-            {"lockScreenVisibility", channel.lockScreenVisibility}};
+// A JSON text written straight into a string: the trace's thousands of lines and the store's
+// thousand entries are no object trees built and walked again, only the same text.
+void AppendJsonString(std::string& out, std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f && c != '"' &&
+               c != '\\';
+    });
+    if (!plain) {
+        // Escapes and bytes that are no UTF-8 read as they always have.
+        out += Engine::DumpJson(Engine::Json(std::string(text)), -1);
+        return;
+    }
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
 }
 
-Engine::Json NotificationJson(const StandInNotification& n) {
-    return {{"id", n.id},
-            {"channel", n.channel},
-            {"title", n.title},
-            {"text", n.text},
-            {"fireTimeUtcTicks", n.fireTimeUtcTicks},
-            {"smallIcon", n.smallIcon},
-            {"largeIcon", n.largeIcon},
-            {"group", n.group},
-            {"showInForeground", n.showInForeground}};
+// The members of one object, in order: compact (`indent` < 0) or one member a line.
+class Members {
+public:
+    Members(std::string& out, int indent = -1) : out_(out), indent_(indent) {}
+    Members& Add(std::string_view name, std::string_view value) {
+        Name(name);
+        AppendJsonString(out_, value);
+        return *this;
+    }
+    Members& Add(std::string_view name, const char* value) { return Add(name, std::string_view(value)); }
+    Members& Add(std::string_view name, const std::string& value) {
+        return Add(name, std::string_view(value));
+    }
+    Members& Add(std::string_view name, bool value) {
+        Name(name);
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    template <typename Int>
+    requires std::is_integral_v<Int> Members& Add(std::string_view name, Int value) {
+        Name(name);
+        out_ += fmt::format_int(value).str();
+        return *this;
+    }
+    // A member whose value the caller writes next.
+    void Name(std::string_view name) {
+        if (!first_) out_.push_back(',');
+        first_ = false;
+        if (indent_ >= 0) {
+            out_.push_back('\n');
+            out_.append(static_cast<size_t>(indent_), ' ');
+        }
+        AppendJsonString(out_, name);
+        out_ += indent_ >= 0 ? ": " : ":";
+    }
+    bool empty() const { return first_; }
+    std::string& out() { return out_; }
+
+private:
+    std::string& out_;
+    int indent_;
+    bool first_ = true;
+};
+
+void ChannelMembers(Members& m, const StandInNotificationChannel& channel) {
+    m.Add("id", channel.id)
+        .Add("name", channel.name)
+        .Add("description", channel.description)
+        .Add("importance", channel.importance)
+        .Add("lockScreenVisibility", channel.lockScreenVisibility);
+}
+
+void NotificationMembers(Members& m, const StandInNotification& n) {
+    m.Add("id", n.id)
+        .Add("channel", n.channel)
+        .Add("title", n.title)
+        .Add("text", n.text)
+        .Add("fireTimeUtcTicks", n.fireTimeUtcTicks)
+        .Add("smallIcon", n.smallIcon)
+        .Add("largeIcon", n.largeIcon)
+        .Add("group", n.group)
+        .Add("showInForeground", n.showInForeground);
+}
+
+// An object at `depth` of the store's one-space indentation, its members filled by `fill`.
+template <typename Fill>
+void AppendObject(std::string& out, int depth, Fill fill) {
+    out.push_back('{');
+    Members m(out, depth + 1);
+    fill(m);
+    if (!m.empty()) {
+        out.push_back('\n');
+        out.append(static_cast<size_t>(depth), ' ');
+    }
+    out.push_back('}');
+}
+
+// A trace line's members after its frame and call.
+template <typename Fill>
+std::string Fields(Fill fill) {
+    std::string out;
+    Members m(out);
+    fill(m);
+    return out;
 }
 
 bool ReadString(const Engine::Json& object, const char* name, std::string& out, std::string& problem) {
@@ -165,6 +252,8 @@ NotificationsStandIn::NotificationsStandIn(Engine::World& world, NotificationsSt
 }
 
 NotificationsStandIn::~NotificationsStandIn() {
+    batchDepth_ = 0;
+    WriteTrace();
     Flush();
 }
 
@@ -180,15 +269,40 @@ int64_t NotificationsStandIn::Frame() const {
     return world_->time().frameCount();
 }
 
-void NotificationsStandIn::Trace(std::string_view call, Engine::Json fields) {
+void NotificationsStandIn::Trace(std::string_view call, std::string_view members) {
     if (!trace_) return;
-    Engine::Json line = {{"frame", Frame()}, {"call", call}};
-    for (auto& [key, value] : fields.items()) line[key] = value;
-    if (Engine::IoResult written = trace_->AppendLine(Engine::DumpJson(line, -1)); !written) {
+    pendingTrace_ += "{\"frame\":";
+    pendingTrace_ += fmt::format_int(Frame()).str();
+    pendingTrace_ += ",\"call\":";
+    AppendJsonString(pendingTrace_, call);
+    if (!members.empty()) {
+        pendingTrace_.push_back(',');
+        pendingTrace_.append(members);
+    }
+    pendingTrace_ += "}\n";
+    if (batchDepth_ == 0) WriteTrace();
+}
+
+void NotificationsStandIn::WriteTrace() {
+    if (pendingTrace_.empty()) return;
+    std::string_view lines(pendingTrace_);
+    lines.remove_suffix(1);  // the file adds the last line's break
+    if (Engine::IoResult written = trace_ ? trace_->AppendLine(lines) : Engine::IoResult::Success();
+        !written) {
         // Said once; the game goes on without a trace.
         Engine::Log::Warning("{} The trace is off: {}", kTag, written.error());
         trace_.reset();
     }
+    pendingTrace_.clear();
+}
+
+void NotificationsStandIn::BeginBatch() {
+    ++batchDepth_;
+}
+
+void NotificationsStandIn::EndBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) WriteTrace();
 }
 
 void NotificationsStandIn::Load() {
@@ -217,7 +331,7 @@ void NotificationsStandIn::Load() {
                          storeFile_.string(), problem,
                          moved ? "it is kept as " + aside.filename().string()
                                : "it could not be moved aside (" + moved.error() + ")");
-    Trace("StoreSetAside", {{"problem", problem}});
+    Trace("StoreSetAside", Fields([&](Members& m) { m.Add("problem", problem); }));
 }
 
 bool NotificationsStandIn::ReadStore(const Engine::Json& document, std::string& problem) {
@@ -270,22 +384,41 @@ bool NotificationsStandIn::ReadStore(const Engine::Json& document, std::string& 
     return true;
 }
 
-Engine::Json NotificationsStandIn::StoreDocument() const {
-    Engine::Json list = Engine::Json::array();
-    for (const auto& [id, entry] : notifications_) {
-        Engine::Json item = NotificationJson(entry.notification);
-        item["delivered"] = entry.delivered;
-        list.push_back(std::move(item));
-    }
-    return {{"channel", channel_ ? ChannelJson(*channel_) : Engine::Json(nullptr)}, {"notifications", list}};
+std::string NotificationsStandIn::StoreText() const {
+    // Laid out as the JSON writer lays out a document at one space a level.
+    std::string out;
+    out.reserve(256 + notifications_.size() * 256);
+    AppendObject(out, 0, [this](Members& store) {
+        store.Name("channel");
+        if (channel_)
+            AppendObject(store.out(), 1, [this](Members& m) { ChannelMembers(m, *channel_); });
+        else
+            store.out() += "null";
+        store.Name("notifications");
+        std::string& text = store.out();
+        if (notifications_.empty()) {
+            text += "[]";
+            return;
+        }
+        text += "[";
+        bool first = true;
+        for (const auto& [id, entry] : notifications_) {
+            text += first ? "\n  " : ",\n  ";
+            first = false;
+            AppendObject(text, 2, [&entry](Members& m) {
+                NotificationMembers(m, entry.notification);
+                m.Add("delivered", entry.delivered);
+            });
+        }
+        text += "\n ]";
+    });
+    return out;
 }
 
 void NotificationsStandIn::Flush() {
     if (!dirty_ || storeFile_.empty()) return;
     dirty_ = false;
-    if (Engine::IoResult written =
-            Engine::FileSystem::WriteAllTextAtomic(storeFile_, Engine::DumpJson(StoreDocument(), 1));
-        !written)
+    if (Engine::IoResult written = Engine::FileSystem::WriteAllTextAtomic(storeFile_, StoreText()); !written)
         Engine::Log::Warning("{} The schedule could not be kept: {}", kTag, written.error());
 }
 
@@ -308,7 +441,7 @@ void NotificationsStandIn::Deliver() {
         entry.delivered = true;
         dirty_ = true;
         Engine::Log::Info("{} Notification {} is shown: {}", kTag, id, entry.notification.title);
-        Trace("Delivered", {{"id", id}});
+        Trace("Delivered", Fields([&](Members& m) { m.Add("id", id); }));
     }
 }
 
@@ -316,14 +449,14 @@ std::optional<StandInNotificationChannel> NotificationsStandIn::GetNotificationC
     const std::string& id) {
     const bool found = channel_ && channel_->id == id;
     Engine::Log::Info("{} GetNotificationChannel {}: {}", kTag, id, found ? "found" : "none");
-    Trace("GetNotificationChannel", {{"id", id}, {"found", found}});
+    Trace("GetNotificationChannel", Fields([&](Members& m) { m.Add("id", id).Add("found", found); }));
     if (!found) return std::nullopt;
     return channel_;
 }
 
 void NotificationsStandIn::RegisterNotificationChannel(const StandInNotificationChannel& channel) {
     Engine::Log::Info("{} RegisterNotificationChannel {} ({})", kTag, channel.id, channel.name);
-    Trace("RegisterNotificationChannel", ChannelJson(channel));
+    Trace("RegisterNotificationChannel", Fields([&](Members& m) { ChannelMembers(m, channel); }));
     channel_ = channel;
     dirty_ = true;
 }
@@ -331,7 +464,7 @@ void NotificationsStandIn::RegisterNotificationChannel(const StandInNotification
 void NotificationsStandIn::SendNotificationWithExplicitID(const StandInNotification& notification) {
     Engine::Log::Info("{} SendNotification {} at {} UTC ticks: {}", kTag, notification.id,
                       notification.fireTimeUtcTicks, notification.title);
-    Trace("SendNotification", NotificationJson(notification));
+    Trace("SendNotification", Fields([&](Members& m) { NotificationMembers(m, notification); }));
     if (!channel_ || channel_->id != notification.channel)
         Engine::Log::Warning("{} Notification {} names the unregistered channel '{}'", kTag, notification.id,
                              notification.channel);
@@ -347,27 +480,28 @@ StandInNotificationStatus NotificationsStandIn::CheckScheduledNotificationStatus
         status = found->second.delivered ? StandInNotificationStatus::Delivered
                                          : StandInNotificationStatus::Scheduled;
     Engine::Log::Info("{} CheckScheduledNotificationStatus {}: {}", kTag, id, NameOf(status));
-    Trace("CheckScheduledNotificationStatus", {{"id", id}, {"status", NameOf(status)}});
+    Trace("CheckScheduledNotificationStatus",
+          Fields([&](Members& m) { m.Add("id", id).Add("status", NameOf(status)); }));
     return status;
 }
 
 void NotificationsStandIn::CancelNotification(int32_t id) {
     const bool known = notifications_.erase(id) > 0;
     Engine::Log::Info("{} CancelNotification {}{}", kTag, id, known ? "" : " (none)");
-    Trace("CancelNotification", {{"id", id}, {"known", known}});
+    Trace("CancelNotification", Fields([&](Members& m) { m.Add("id", id).Add("known", known); }));
     if (known) dirty_ = true;
 }
 
 void NotificationsStandIn::CancelAllNotifications() {
     Engine::Log::Info("{} CancelAllNotifications ({})", kTag, notifications_.size());
-    Trace("CancelAllNotifications", {{"count", notifications_.size()}});
+    Trace("CancelAllNotifications", Fields([&](Members& m) { m.Add("count", notifications_.size()); }));
     if (!notifications_.empty()) dirty_ = true;
     notifications_.clear();
 }
 
 std::optional<StandInNotificationIntent> NotificationsStandIn::GetLastNotificationIntent() {
     Engine::Log::Info("{} GetLastNotificationIntent: {}", kTag, launchIntentId_);
-    Trace("GetLastNotificationIntent", {{"id", launchIntentId_}});
+    Trace("GetLastNotificationIntent", Fields([&](Members& m) { m.Add("id", launchIntentId_); }));
     if (launchIntentId_ < 0) return std::nullopt;
     StandInNotificationIntent intent;
     intent.id = launchIntentId_;
@@ -382,14 +516,14 @@ std::optional<StandInNotificationIntent> NotificationsStandIn::GetLastNotificati
 std::shared_ptr<StandInPermissionRequest> NotificationsStandIn::RequestPermission() {
     const int32_t frames = answered_ ? 0 : settings_.pendingFrames;
     Engine::Log::Info("{} RequestPermission (the answer comes in {} frame(s))", kTag, frames);
-    Trace("RequestPermission", {{"pendingFrames", frames}});
+    Trace("RequestPermission", Fields([&](Members& m) { m.Add("pendingFrames", frames); }));
     return std::shared_ptr<StandInPermissionRequest>(new StandInPermissionRequest(self_, Frame() + frames));
 }
 
 void NotificationsStandIn::PermissionAnswered(StandInPermissionStatus answer) {
     answered_ = true;
     Engine::Log::Info("{} The player answers the permission request: {}", kTag, NameOf(answer));
-    Trace("PermissionAnswered", {{"status", NameOf(answer)}});
+    Trace("PermissionAnswered", Fields([&](Members& m) { m.Add("status", NameOf(answer)); }));
 }
 
 bool NotificationsStandIn::HasPermission() const {

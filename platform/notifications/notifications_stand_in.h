@@ -48,8 +48,9 @@ private:
 // phone. A notification is scheduled until its fire time passes on the service's clock (then it
 // counts as delivered) or it is cancelled. The notification that opened the app is the launch
 // intent given at start (-1: started from the launcher). Every call is a log line and a JSON line
-// in <data dir>/trace/notifications.jsonl. The file is written once per frame when something
-// changed, and when the service goes. Main thread only.
+// in <data dir>/trace/notifications.jsonl, written at once, or in one write at the end of a batch
+// of calls. The store is written once per frame when something changed, and when the service
+// goes. Main thread only.
 class NotificationsStandIn final : public Engine::ILateTickable {
 public:
     static constexpr std::string_view kStoreFile = "notifications.json";
@@ -100,6 +101,11 @@ public:
     // Whether the app may post now: the configured answer once it is given.
     bool HasPermission() const;
 
+    // Between these the calls' trace lines are kept and written in one go when the outermost batch
+    // ends (a start that replaces a thousand reminders is one write, not five thousand).
+    void BeginBatch();
+    void EndBatch();
+
     // Writes the store when it changed since the last write.
     void Flush();
     void LateTick() override;
@@ -123,8 +129,11 @@ private:
     void Deliver();
     void Load();
     bool ReadStore(const Engine::Json& document, std::string& problem);
-    Engine::Json StoreDocument() const;
-    void Trace(std::string_view call, Engine::Json fields);
+    // The store as the JSON writer lays it out at one space a level.
+    std::string StoreText() const;
+    // `members`: the line's members after its frame and call, as JSON text ("id":3,"known":true).
+    void Trace(std::string_view call, std::string_view members);
+    void WriteTrace();
     void PermissionAnswered(StandInPermissionStatus answer);
 
     Engine::World* world_;
@@ -132,6 +141,9 @@ private:
     std::filesystem::path storeFile_;
     std::filesystem::path traceFile_;
     std::unique_ptr<Engine::TraceFile> trace_;
+    // Trace lines not yet written, each ending in a line break.
+    std::string pendingTrace_;
+    int batchDepth_ = 0;
     UtcClock clock_;
     int32_t launchIntentId_;
     std::optional<StandInNotificationChannel> channel_;

@@ -13,8 +13,8 @@
 
 #include "battle/level/level.h"
 #include "battle/level/level_service.h"
-#include "battle/level/ui_lose_screen.h"
-#include "battle/level/ui_win_screen.h"
+#include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_win_screen.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/player_controller.h"

@@ -76,6 +76,17 @@ void AndroidNotificationsProvider::CancelAllNotifications() {
     service_->CancelAllNotifications();
 }
 
+void AndroidNotificationsProvider::Batch(const std::function<void()>& calls) {
+    // The batch ends even when a call throws.
+    struct Ending {
+        Platform::NotificationsStandIn& service;
+        ~Ending() { service.EndBatch(); }
+    };
+    service_->BeginBatch();
+    Ending ending{*service_};
+    calls();
+}
+
 Engine::Task<bool> AndroidNotificationsProvider::RequestPermission() {
     Engine::TaskCompletionSource<bool> answer;
     std::shared_ptr<Platform::StandInPermissionRequest> request = service_->RequestPermission();

@@ -36,6 +36,7 @@ public:
     void CancelBy(int32_t id) override;
     void CancelAllNotifications() override;
     Engine::Task<bool> RequestPermission() override;
+    void Batch(const std::function<void()>& calls) override;
 
     std::shared_ptr<Utils::ICoroutineProvider> CoroutineProvider;
 

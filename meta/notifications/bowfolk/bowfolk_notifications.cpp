@@ -83,6 +83,13 @@ void BowfolkNotifications::SetupNotificationDynamic(int32_t groupId, int32_t ind
     Schedule(groupId + index, groupId, setup, showTime);
 }
 
+void BowfolkNotifications::Batch(const std::function<void()>& calls) {
+    if (provider_)
+        provider_->Batch(calls);
+    else
+        calls();
+}
+
 void BowfolkNotifications::CancelNotificationDynamic(int32_t groupId, int32_t index) {
     Cancel(groupId + index, groupId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/datetime/date_time.h"
@@ -48,6 +49,9 @@ public:
     void SetupNotificationDynamic(int32_t groupId, int32_t index, const NotificationSetup& setup,
                                   Engine::DateTime showTime);
     void CancelNotificationDynamic(int32_t groupId, int32_t index);
+
+    // Runs the calls as one batch of the provider's (see INotificationsProvider::Batch).
+    void Batch(const std::function<void()>& calls);
 
     // The UTC instant the platform is given for a show time.
     Engine::DateTime ShowInstant(Engine::DateTime showTime) const;

@@ -70,8 +70,12 @@ size_t PeriodicNotifications::UsableCount(const PeriodicNotificationsSettings& s
 }
 
 void PeriodicNotifications::RescheduleNotifications() {
-    CancelNotifications();
-    CreateNotifications();
+    // Up to a thousand reminders, each cancelled twice and scheduled, on the player's first frame:
+    // one batch, so the device records them in one write.
+    notifications_->Batch([this] {
+        CancelNotifications();
+        CreateNotifications();
+    });
 }
 
 void PeriodicNotifications::CancelNotifications() {

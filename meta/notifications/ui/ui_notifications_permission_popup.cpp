@@ -1,12 +1,14 @@
 #include "meta/notifications/ui/ui_notifications_permission_popup.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/routines/task.h"
 #include "engine/serialization/field_visitor.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "framework/ui/ui_screen_animation.h"
 #include "meta/notifications/i_notifications_provider.h"
 #include "persistence/game_saves/notification_permission_save.h"
 
@@ -14,9 +16,15 @@ namespace Thornvale::Bowfolk::Notifications::UI {
 
 namespace {
 
+constexpr float kShowSeconds = 0.5f;
+constexpr float kShowAmplitude = 1.2f;
+constexpr float kShowPeriod = 0.3f;
+constexpr float kCloseSeconds = 0.2f;
+
 Engine::Task<void> AskTheDevice(std::shared_ptr<Thornvale::Notifications::INotificationsProvider> provider) {
     const bool granted = co_await provider->RequestPermission();
-    Engine::Log::Info("[Notifications] The player {} notifications", granted ? "allowed" : "did not allow");
+    Engine::Log::Info("[UINotificationsPermissionPopup] The player {} notifications",
+                      granted ? "allowed" : "did not allow");
 }
 
 }  // namespace
@@ -29,21 +37,27 @@ void UINotificationsPermissionPopup::Inject(Engine::Injector& injector) {
 
 void UINotificationsPermissionPopup::Visit(Engine::FieldVisitor& v) {
     UIPopupScreen::Visit(v);
+    v.Field("root", root_);
     v.Field("enableButton", enableButton_);
     v.Field("laterButton", laterButton_);
 }
 
-void UINotificationsPermissionPopup::OnEnable() {
+void UINotificationsPermissionPopup::Awake() {
+    if (Engine::Transform* root = root_.Get())
+        _rootOriginScale = root->localScale();
+    else
+        Engine::Log::Error(
+            "[UINotificationsPermissionPopup] '{}' has no root; it shows and closes without moving",
+            gameObject().name());
+}
+
+void UINotificationsPermissionPopup::OnStartShow() {
+    if (Engine::Transform* root = root_.Get()) root->SetLocalScale(Engine::Vector3::zero());
     buttons_.clear();
     if (Engine::Button* button = enableButton_.Get())
         buttons_.push_back(button->onClick().Subscribe([this] { OnEnableClicked(); }));
     if (Engine::Button* button = laterButton_.Get())
         buttons_.push_back(button->onClick().Subscribe([this] { OnLaterClicked(); }));
-}
-
-void UINotificationsPermissionPopup::OnDisable() {
-    buttons_.clear();
-    UIPopupScreen::OnDisable();
 }
 
 void UINotificationsPermissionPopup::OnEnableClicked() {
@@ -56,7 +70,8 @@ void UINotificationsPermissionPopup::OnEnableClicked() {
     if (provider)
         AskTheDevice(std::move(provider)).Forget();
     else
-        Engine::Log::Error("[Notifications] No notifications service to ask for the permission");
+        Engine::Log::Error(
+            "[UINotificationsPermissionPopup] No notifications service to ask for the permission");
 }
 
 void UINotificationsPermissionPopup::OnLaterClicked() {
@@ -73,15 +88,18 @@ bool UINotificationsPermissionPopup::TryCloseFromBackButton() {
 }
 
 Engine::Sequence UINotificationsPermissionPopup::PlayShowAnimation() {
-    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>())
-        return animation->OnShow();
-    return UIPopupScreen::PlayShowAnimation();
+    Engine::Sequence sequence = UIPopupScreen::PlayShowAnimation();
+    if (Engine::Transform* root = root_.Get())
+        sequence.Append(Engine::Tweens::Scale(*root, _rootOriginScale, kShowSeconds)
+                            .SetEase(Engine::Ease::OutElastic, kShowAmplitude, kShowPeriod));
+    return sequence;
 }
 
 Engine::Sequence UINotificationsPermissionPopup::PlayCloseAnimation() {
-    if (auto* animation = gameObject().GetComponent<Thornvale::UI::UIScreenAnimation>())
-        return animation->OnHide();
-    return UIPopupScreen::PlayCloseAnimation();
+    Engine::Sequence sequence = UIPopupScreen::PlayCloseAnimation();
+    if (Engine::Transform* root = root_.Get())
+        sequence.Append(Engine::Tweens::Scale(*root, 0.0f, kCloseSeconds).SetEase(Engine::Ease::InSine));
+    return sequence;
 }
 
 }  // namespace Thornvale::Bowfolk::Notifications::UI

@@ -5,12 +5,14 @@
 
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_popup_screen.h"
 
 namespace Engine {
 class Button;
-}
+class Transform;
+}  // namespace Engine
 namespace Thornvale::Notifications {
 class INotificationsProvider;
 }
@@ -22,6 +24,7 @@ namespace Thornvale::Bowfolk::Notifications::UI {
 
 // Asks the player to allow reminders: enable closes the popup and then asks the device; later
 // (and the back button) only closes. Either answer counts as an answer for the next question.
+// Its body springs up from nothing to the size the template gives it.
 class UINotificationsPermissionPopup final : public Thornvale::UI::UIPopupScreen {
     BOWFOLK_COMPONENT(UINotificationsPermissionPopup)
 
@@ -36,17 +39,19 @@ public:
     bool TryCloseFromBackButton() override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnStartShow() override;
     Engine::Sequence PlayShowAnimation() override;
     Engine::Sequence PlayCloseAnimation() override;
 
 private:
     std::shared_ptr<NotificationPermissionSave> save_;
     std::shared_ptr<Thornvale::Notifications::INotificationsProvider> provider_;
+    Engine::Ref<Engine::Transform> root_;
     Engine::Ref<Engine::Button> enableButton_;
     Engine::Ref<Engine::Button> laterButton_;
     std::vector<Engine::Connection> buttons_;
+    Engine::Vector3 _rootOriginScale = Engine::Vector3::one();
     bool answered_ = false;
 };
 

@@ -337,4 +337,32 @@ TEST_F(LevelLoaderFixture, TheThemesGroundSegmentsAreParsedWhileTheLevelLoads) {
               std::vector<std::string>{"[Templates] Ground/Broken.json: no such file"});
 }
 
+TEST_F(LevelLoaderFixture, TheUnitTemplatesOfTheEnemyCastlesZonesAndArmyAreParsedWhileTheLevelLoads) {
+    AtLevel(1);
+    assets.Write("Meadow_Enemy1.json", R"({"name": "Meadow_Enemy1",
+        "components": [{"type": "LevelContent", "fields": {"castle": "Castle", "groupsConfig": "Army"}}],
+        "children": [{"name": "Castle", "components": [{"type": "Castle"}], "children": [
+            {"name": "Zone", "components": [{"type": "CastleStackZone", "fields": {"Archetype": "Units/Guard"}}]}]},
+          {"name": "Army", "components": [{"type": "BattleGroupsConfig", "fields": {
+            "groupsInfo": [{"Archetype": "Units/Raider", "UnitsCount": 2}]}}]}]})");
+    assets.Write("Units/Guard.json", R"({"prefab": "Units/GuardFigure", "size": {"x": 1.5, "y": 1.5}})");
+    assets.Write("Units/GuardFigure.json", R"({"name": "GuardFigure"})");
+    assets.Write("Units/Raider.json", R"({"prefab": "Units/RaiderFigure"})");
+    assets.Write("Units/RaiderFigure.json", R"({"name": "RaiderFigure"})");
+    Engine::LogCapture log;
+    loader->StartLoading();
+    world.Step(1);
+    ASSERT_EQ(loader->castlesLoaded(), 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    // Gone from the disk now: the units are built from the cache.
+    for (const char* name : {"GuardFigure", "RaiderFigure"})
+        std::filesystem::remove(assets.path() / "Units" / (std::string(name) + ".json"));
+    auto& templates = world.GetOrCreateSystem<Engine::TemplateInstantiator>();
+    for (const char* name : {"GuardFigure", "RaiderFigure"}) {
+        Engine::GameObject* figure = templates.Instantiate(std::string("Units/") + name);
+        ASSERT_NE(figure, nullptr) << name;
+        EXPECT_EQ(figure->name(), name);
+    }
+}
+
 }  // namespace

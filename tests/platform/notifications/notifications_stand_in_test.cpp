@@ -309,4 +309,57 @@ TEST(NotificationsStandIn, EveryCallIsOneTraceLineWithItsFrame) {
     EXPECT_EQ(trace[2]["fireTimeUtcTicks"], run.now + kHour);
 }
 
+TEST(NotificationsStandIn, ABatchWritesItsCallsTraceLinesInOrderWhenTheOutermostBatchEnds) {
+    TempDirectory data;
+    const std::filesystem::path file = data / "trace/notifications.jsonl";
+    AppRun run(data.path());
+    run.service.GetNotificationChannel("c");
+    run.service.BeginBatch();
+    run.service.SendNotificationWithExplicitID(Reminder(9, run.now + kHour, "Say \"hi\""));
+    run.service.BeginBatch();
+    run.service.CheckScheduledNotificationStatus(9);
+    run.service.EndBatch();
+    EXPECT_EQ(TraceLines(file).size(), 1u) << "an inner batch's end writes nothing yet";
+    run.service.CancelNotification(9);
+    run.service.EndBatch();
+    run.service.EndBatch();  // one end too many changes nothing
+    run.service.GetLastNotificationIntent();
+    const std::vector<Engine::Json> trace = TraceLines(file);
+    std::vector<std::string> calls;
+    for (const Engine::Json& line : trace) calls.push_back(line.value("call", ""));
+    EXPECT_EQ(calls, (std::vector<std::string>{"GetNotificationChannel", "SendNotification",
+                                               "CheckScheduledNotificationStatus", "CancelNotification",
+                                               "GetLastNotificationIntent"}));
+    ASSERT_EQ(trace.size(), 5u);
+    EXPECT_EQ(trace[1]["title"], "Say \"hi\"");
+    EXPECT_EQ(trace[1]["text"], "Two\nlines");
+    EXPECT_EQ(trace[3]["known"], true);
+}
+
+TEST(NotificationsStandIn, TheStoreReadsBackWhatWasScheduledWhateverTheTextsHold) {
+    TempDirectory data;
+    const std::vector<std::string> titles = {"plain", "a \"quote\" and a \\ slash", "tab\there", "",
+                                             "caf\xc3\xa9"};
+    {
+        AppRun run(data.path());
+        run.service.RegisterNotificationChannel({"c", "Game \"G\"", "Play", 4, 0});
+        for (size_t i = 0; i < titles.size(); ++i)
+            run.service.SendNotificationWithExplicitID(
+                Reminder(static_cast<int32_t>(i), run.now + kHour, titles[i]));
+    }
+    Engine::Json store;
+    std::string error;
+    const std::string text = ReadFile(data / "notifications.json");
+    ASSERT_TRUE(Engine::ParseJson(text, store, error)) << error;
+    EXPECT_EQ(Engine::DumpJson(store, 1), text) << "laid out as the JSON writer lays it out";
+    EXPECT_EQ(store["channel"]["name"], "Game \"G\"");
+    ASSERT_EQ(store["notifications"].size(), titles.size());
+    for (size_t i = 0; i < titles.size(); ++i) {
+        EXPECT_EQ(store["notifications"][i]["title"], titles[i]);
+        EXPECT_EQ(store["notifications"][i]["delivered"], false);
+    }
+    AppRun next(data.path());
+    EXPECT_EQ(next.service.notificationCount(), titles.size());
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "battle/level/ui_win_screen.h"
+#include "screens/results/ui_win_screen.h"
 
 #include <fmt/format.h>
 

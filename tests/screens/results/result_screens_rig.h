@@ -1,0 +1,188 @@
+#pragma once
+// The lose side's screens opened from their shipped templates over scripted services: a level
+// that records its restarts, an advertiser that records its interstitial checks and showings, a
+// rewarded action the test answers, a wallet that records its credits and a backpack of gold.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/currencies.h"
+#include "economy/contracts/i_backpack.h"
+#include "economy/contracts/i_wallet.h"
+#include "economy/rewards/reward_service.h"
+#include "engine/routines/task_completion_source.h"
+#include "persistence/game_configs/balance_config.h"
+#include "persistence/game_saves/game_save_components.h"
+#include "screens/results/result_level.h"
+#include "services/ads_analytics/contracts/i_advertiser.h"
+#include "tests/screens/game_screen_test_world.h"
+
+namespace ResultScreensTest {
+
+// The battle as the result screens see it: its id, and every rebuild and restart asked for.
+class RecordingLevel final : public Bowfolk::IResultLevel {
+public:
+    int levelId = 0;
+    // "rebuild", or "restart <method>", in order.
+    std::vector<std::string> calls;
+    // The fast-restart mark as the save held it when each call came.
+    std::vector<bool> fastMarkAtCall;
+    std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages;
+
+    int LevelId() const override { return levelId; }
+    void NewLevelScene() override { Record("rebuild"); }
+    void LevelRestarted(const std::string& method) override { Record("restart " + method); }
+
+private:
+    void Record(std::string call) {
+        calls.push_back(std::move(call));
+        fastMarkAtCall.push_back(stages && stages->FastRestart());
+    }
+};
+
+// Interstitials are ready unless the test says otherwise; each check and showing is recorded as
+// "placement@level" and "placement".
+class RecordingAdvertiser final : public Bowfolk::IAdvertiser {
+public:
+    bool interstitialReady = true;
+    mutable std::vector<std::string> checks;
+    std::vector<std::string> shown;
+
+    void ShowBanner(int) override {}
+    void HideBanner() override {}
+    bool HasRewardedVideos() const override { return true; }
+    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return availabilityChanged_; }
+    bool HasRewardedVideoAndNotCapped(const std::string&) const override { return true; }
+    Engine::Task<Bowfolk::AdWatchResult> ShowRewardedAd(const std::string&) override {
+        return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::Watched);
+    }
+    bool HasInterstitialAndNotCapped(const std::string& placement, int level) const override {
+        checks.push_back(placement + "@" + std::to_string(level));
+        return interstitialReady;
+    }
+    Engine::Task<Bowfolk::AdWatchResult> ShowInterstitialAd(const std::string& placement) override {
+        shown.push_back(placement);
+        return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::Watched);
+    }
+
+private:
+    Engine::Event<bool> availabilityChanged_;
+};
+
+// A rewarded action held open until the test answers it.
+class HeldReward final : public Bowfolk::Davizer::IRewardService {
+public:
+    using Result = Bowfolk::Davizer::Result;
+    bool available = true;
+    std::vector<std::string> asked;
+    Engine::TaskCompletionSource<Result> pending;
+
+    Engine::Task<Result> TryGetReward(std::string placement) override {
+        asked.push_back(placement);
+        pending = Engine::TaskCompletionSource<Result>();
+        return pending.task();
+    }
+    bool IsRewardAvailable(const std::string&) const override { return available; }
+    bool IsRewardCapped(const std::string&) const override { return false; }
+    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return available; }
+    Engine::Event<>& Updated() override { return updated_; }
+
+private:
+    Engine::Event<> updated_;
+};
+
+// Every credit, as "Gold 100".
+class RecordingWallet final : public Thornvale::Wallet::IWallet {
+public:
+    std::vector<std::string> credits;
+
+    Engine::Event<>& UpdatedEvent() override { return updated_; }
+    Engine::Event<const Thornvale::Wallet::ICurrencyType&>& CurrencyUpdatedEvent() override {
+        return currency_;
+    }
+    using IWallet::GetAmountOf;
+    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType&) const override {
+        return 0;
+    }
+    using IWallet::GetAccountOf;
+    Thornvale::Wallet::Account& GetAccountOf(const Thornvale::Wallet::ICurrencyType&) override {
+        throw std::logic_error("no accounts in this wallet");
+    }
+    void Add(const Thornvale::Wallet::Money& money) override {
+        credits.push_back(std::string(money.Type().Name()) + " " + std::to_string(money.Amount().Value()));
+    }
+    bool TrySpend(const Thornvale::Wallet::Money&) override { return false; }
+    bool CanSpent(const Thornvale::Wallet::Money&) const override { return false; }
+    using IWallet::Reset;
+    void Reset(const Thornvale::Wallet::ICurrencyType&) override {}
+    bool Apply(const std::vector<Thornvale::Wallet::WalletChange>&) override { return false; }
+
+private:
+    Engine::Event<> updated_;
+    Engine::Event<const Thornvale::Wallet::ICurrencyType&> currency_;
+};
+
+// The battle's pending gold, and nothing else.
+class GoldBackpack final : public Thornvale::Wallet::IBackpack {
+public:
+    int32_t gold = 0;
+
+    using IBackpack::GetAmountOf;
+    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType& type) override {
+        return &type == &Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Gold>() ? gold : 0;
+    }
+    void Add(const Thornvale::Wallet::Money&, std::string_view) override {}
+    bool TryRemove(const Thornvale::Wallet::Money&) override { return false; }
+    bool ApplyContents() override { return false; }
+    void Clear() override { gold = 0; }
+    bool HasAmountOf(const Thornvale::Wallet::Money&) override { return false; }
+    std::vector<Thornvale::Wallet::Money> GetContents() const override { return {}; }
+    std::vector<Thornvale::Wallet::BackpackReward> GetRewards() const override { return {}; }
+};
+
+// The game screens' world with the services above bound.
+struct Rig {
+    Rig() {
+        level->stages = stages;
+        stages->SetFastRestart(false);
+        Engine::DiContainer& c = w.container;
+        c.Bind<Bowfolk::IResultLevel>().FromInstance(level);
+        c.Bind<Bowfolk::IAdvertiser>().FromInstance(advertiser);
+        c.Bind<Bowfolk::Davizer::IRewardService>().FromInstance(reward);
+        c.Bind<Thornvale::Wallet::IWallet>().FromInstance(wallet);
+        c.Bind<Thornvale::Wallet::IBackpack>().FromInstance(backpack);
+        c.Bind<Thornvale::Bowfolk::Save::GameStagesSave>().FromInstance(stages);
+        c.Bind<Thornvale::Bowfolk::BalanceConfig>().FromInstance(balance);
+        balance->CoinsForLose = 100;
+        controller = &w.Open();
+    }
+
+    // Adds the screen under its key on top of the open screens and shows it.
+    template <typename T>
+    T* Open(const std::string& key) {
+        Engine::LogCapture log;
+        auto task = w.controller->AddScreenAsync<T>(key);
+        EXPECT_TRUE(w.Await(task));
+        T* screen = task.IsCompletedSuccessfully() ? task.Result() : nullptr;
+        EXPECT_NE(screen, nullptr) << key << ": "
+                                   << testing::PrintToString(log.Lines(Engine::LogLevel::Error));
+        if (screen) w.controller->ShowScreen(screen);
+        return screen;
+    }
+
+    GameScreenTest::GameScreenWorld w;
+    Thornvale::UI::UIController* controller = nullptr;
+    std::shared_ptr<RecordingLevel> level = std::make_shared<RecordingLevel>();
+    std::shared_ptr<RecordingAdvertiser> advertiser = std::make_shared<RecordingAdvertiser>();
+    std::shared_ptr<HeldReward> reward = std::make_shared<HeldReward>();
+    std::shared_ptr<RecordingWallet> wallet = std::make_shared<RecordingWallet>();
+    std::shared_ptr<GoldBackpack> backpack = std::make_shared<GoldBackpack>();
+    std::shared_ptr<Thornvale::Bowfolk::Save::GameStagesSave> stages =
+        std::make_shared<Thornvale::Bowfolk::Save::GameStagesSave>();
+    std::shared_ptr<Thornvale::Bowfolk::BalanceConfig> balance =
+        std::make_shared<Thornvale::Bowfolk::BalanceConfig>();
+};
+
+}  // namespace ResultScreensTest
