@@ -109,6 +109,9 @@ TEST(BattleTrace, TheWayIntoTheMenuStartsTheEntryPopupChainOnce) {
 // line carries the game time of the frame it happened in, so the times never go back.
 TEST(BattleTrace, EveryLineCarriesTheGameTimeOfItsFrame) {
     Engine::Testing::TempDirectory data;
+    // The bomb unlocks at level id 1: the replay starts from that level's fixture.
+    std::filesystem::copy(std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/fixtures/bomb_ability",
+                          data.path(), std::filesystem::copy_options::recursive);
     const TracedRun run = Play(data, "--script tests/scripts/bomb_ability.json");
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_GE(run.Find("ArrowExplosion"), 0) << run.output;
