@@ -86,8 +86,9 @@ void HealthBar::ResizeScreenBar(float currentHealth, float maxHealth) {
     if (barShake_.IsActive()) barShake_.Complete();
     const Engine::Vector2 size(WidthShare(currentHealth, maxHealth) * maxWidth_, height_);
     barTween_ = Thornvale::UI::RectTweens::SizeTo(*bar, size, kResizeTime).SetEase(Engine::Ease::OutQuad);
-    barShake_ = Thornvale::UI::RectTweens::ShakeAnchor(*bar, kShakeTime, Engine::Vector2(0.0f, 5.0f),
-                                                       kShakeVibrato, kShakeRandomness, true, true);
+    barShake_ =
+        Thornvale::UI::RectTweens::ShakeAnchor(*bar, kShakeTime, Engine::Vector2(0.0f, 5.0f), kShakeVibrato,
+                                               kShakeRandomness, true, true, shakeRandom_);
     if (Engine::RectTransform* white = whiteBar.Get())
         barBackTween_ = Thornvale::UI::RectTweens::SizeTo(*white, size, kResizeTime)
                             .SetDelay(kResizeTime)

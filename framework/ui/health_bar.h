@@ -2,6 +2,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/animation_curve.h"
+#include "engine/random/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -98,6 +99,8 @@ private:
     Engine::Tween barTween_;
     Engine::Tween barBackTween_;
     Engine::Tween barShake_;
+    // The shake's jolts, off the battle's shared generator.
+    Engine::Random shakeRandom_{120};
     Engine::Tween showTween_;
     Engine::Sequence hideSequence_;
     Engine::Tween healthTween_;

@@ -4,6 +4,8 @@
 #include "engine/math/vector3.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/tween/vibration_path.h"
+#include "engine/tween/waypoint_tween_core.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Thornvale::UI::RectTweens {
@@ -33,10 +35,11 @@ Engine::Tween AnchorTo(Engine::RectTransform& rect, const Engine::Vector2& targe
 }
 
 Engine::Tween ShakeAnchor(Engine::RectTransform& rect, float duration, const Engine::Vector2& strength,
-                          int vibrato, float randomness, bool snapping, bool fadeOut) {
+                          int vibrato, float randomness, bool snapping, bool fadeOut,
+                          Engine::Random& random) {
     Engine::Ref<Engine::RectTransform> ref(&rect);
-    Engine::Tween t = Engine::Tweens::Shake(
-        rect.world(),
+    Engine::TweenManager& manager = Engine::Tweens::ManagerOf(rect.world());
+    auto& core = manager.Create<Engine::WaypointTweenCore>(
         [ref] {
             const Engine::Vector2 p = ref ? ref->anchoredPosition() : Engine::Vector2();
             return Engine::Vector3(p.x, p.y, 0.0f);
@@ -44,7 +47,9 @@ Engine::Tween ShakeAnchor(Engine::RectTransform& rect, float duration, const Eng
         [ref](const Engine::Vector3& v) {
             if (Engine::RectTransform* r = ref.Get()) r->SetAnchoredPosition(Engine::Vector2(v.x, v.y));
         },
-        duration, Engine::Vector3(strength.x, strength.y, 0.0f), vibrato, randomness, fadeOut);
+        Engine::VibrationPath::Shake(Engine::Vector3(strength.x, strength.y, 0.0f), duration, vibrato,
+                                     randomness, fadeOut, Engine::ShakeRandomnessMode::Full, random));
+    Engine::Tween t = manager.HandleOf(core);
     t.SetSnapping(snapping);
     Engine::Tweens::Guard(t, rect);
     return t;

@@ -94,8 +94,9 @@ void UIHealthBar::DoAnimation(float percent, int unitCount) {
     const float duration = DurationFor(waitTime_, bar->sizeDelta().x, newWidth);
     const Engine::Vector2 size(newWidth, static_cast<float>(heigth_));
     barTween_ = Thornvale::UI::RectTweens::SizeTo(*bar, size, duration).SetEase(Engine::Ease::OutQuad);
-    barShake_ = Thornvale::UI::RectTweens::ShakeAnchor(*bar, kShakeTime, Engine::Vector2(0.0f, 5.0f),
-                                                       kShakeVibrato, kShakeRandomness, true, true);
+    barShake_ =
+        Thornvale::UI::RectTweens::ShakeAnchor(*bar, kShakeTime, Engine::Vector2(0.0f, 5.0f), kShakeVibrato,
+                                               kShakeRandomness, true, true, shakeRandom_);
     if (Engine::RectTransform* white = whiteBar_.Get())
         barBackTween_ = Thornvale::UI::RectTweens::SizeTo(*white, size, duration)
                             .SetDelay(duration)

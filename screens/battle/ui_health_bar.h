@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/random/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween.h"
 
@@ -71,6 +72,8 @@ private:
     Engine::Tween barTween_;
     Engine::Tween barBackTween_;
     Engine::Tween barShake_;
+    // The shake's jolts, off the battle's shared generator.
+    Engine::Random shakeRandom_{385};
 };
 
 }  // namespace Bowfolk

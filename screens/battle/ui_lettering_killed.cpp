@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/random/random.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -52,7 +53,8 @@ void UILetteringKilled::Setup(const std::string& text, const Engine::Vector2& st
 }
 
 void UILetteringKilled::Show(const Engine::Vector2& target) {
-    coinOffset_ = world().random().Range(-kCoinSpread, kCoinSpread);
+    Engine::Random& random = random_ ? *random_ : world().random();
+    coinOffset_ = random.Range(-kCoinSpread, kCoinSpread);
     if (Engine::RectTransform* icon = coins_.Get()) {
         Engine::Vector3 p = icon->localPosition();
         p.x += coinOffset_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -9,6 +10,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Random;
 class RectTransform;
 class Text;
 }  // namespace Engine
@@ -29,6 +31,8 @@ public:
     // The text, standing at `startPos` and rising 50 above it.
     void Setup(const std::string& text, const Engine::Vector2& startPos);
     void Show(const Engine::Vector2& target);
+    // The generator of the coin icon's nudge; the world's shared one when none is given.
+    void UseRandom(std::shared_ptr<Engine::Random> random) { random_ = std::move(random); }
 
     // Finished showing: free for the pool to reuse.
     bool Showed() const { return showed_; }
@@ -54,6 +58,7 @@ private:
     Engine::Vector2 startPosition_;
     float coinOffset_ = 0.0f;
     bool showing_ = false;
+    std::shared_ptr<Engine::Random> random_;
     Engine::Tween fade_;
     Engine::Tween move_;
 };

@@ -3,11 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/field_visitor.h"
 #include "screens/battle/ui_lettering_killed.h"
 
 namespace Bowfolk {
+
+namespace {
+constexpr int32_t kNudgeSeed = 53;
+}  // namespace
 
 void UILetterings::Visit(Engine::FieldVisitor& v) {
     v.Field("letteringPrefab", letteringPrefab_);
@@ -37,6 +42,8 @@ UILetteringKilled* UILetterings::Take() {
         if (made) Engine::Destroy(made);
         return nullptr;
     }
+    if (!random_) random_ = std::make_shared<Engine::Random>(kNudgeSeed);
+    lettering->UseRandom(random_);
     letterings_.emplace_back(lettering);
     return lettering;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,10 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component_registry.h"
+
+namespace Engine {
+class Random;
+}
 
 namespace Bowfolk {
 
@@ -36,6 +41,9 @@ private:
 
     std::string letteringPrefab_;
     std::vector<Engine::Ref<UILetteringKilled>> letterings_;
+    // The floaters' nudges draw from a generator of their own, seeded once, so a kill's floater
+    // never shifts the battle's draws from the world's shared generator.
+    std::shared_ptr<Engine::Random> random_;
     bool warned_ = false;
 };
 
