@@ -79,4 +79,45 @@ TEST(BattleScreenEndToEnd, TheLevelDecidesThePeekControlsAndMarkersAndAimingHide
     }
 }
 
+// From the peek level on, a castle level shows the peek-enemy button for the turn; a hide right
+// after a show, and a show during the hide's fade, never leave it off while it is meant to show.
+TEST(BattleScreenEndToEnd, ThePeekButtonFadesWithTheTurnAndAShowDuringAHideWins) {
+    BootedGame game(BootOptions{.seed = 1,
+                                .draws = false,
+                                .prefs = {{"G_CurrentLevel", 5}, {"G_LevelsPlayed", 5}},
+                                .remoteConfig = kNoFreeReward});
+    ASSERT_TRUE(game.started()) << game.Summary();
+    Engine::UiDriver ui(game.world());
+    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
+        << game.Summary();
+    game.RunFor(0.6);
+    game.CloseMenuPopups();
+    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
+    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    game.RunFor(0.7);
+    auto* screen = game.world().FindObjectOfType<Bowfolk::UIGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.enemy()->HasEnemyCastle());
+    ASSERT_FALSE(game.enemy()->IsSubLevel());
+    EXPECT_TRUE(screen->hasCastleButton());
+    EXPECT_TRUE(screen->peekButtonVisible());
+    Engine::GameObject& button = screen->peekEnemyButton()->gameObject();
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_TRUE(screen->distancePanel()->button()->interactable());
+
+    game.player()->OnStartAim.Invoke();
+    EXPECT_FALSE(screen->peekButtonVisible());
+    EXPECT_FALSE(screen->peekEnemyButton()->interactable());
+    game.RunFor(0.2);
+    game.player()->OnContinueTurn.Invoke();
+    game.RunFor(1.0);
+    EXPECT_TRUE(screen->peekButtonVisible());
+    EXPECT_TRUE(button.activeSelf()) << "the show during the fade out wins";
+    EXPECT_TRUE(screen->peekEnemyButton()->interactable());
+
+    game.player()->OnStartAim.Invoke();
+    game.RunFor(1.0);
+    EXPECT_FALSE(button.activeSelf()) << "a finished fade out takes the button away";
+}
+
 }  // namespace
