@@ -9,7 +9,6 @@
 #include "battle/level/player_castle_holder.h"
 #include "battle/level/start_level_loading_command.h"
 #include "battle/level/theme_holder.h"
-#include "battle/level/ui_abilities.h"
 #include "battle/scene/enemy_shoot_settings.h"
 #include "battle/scene/peek_settings.h"
 #include "battle/shoot_tester_service.h"
@@ -27,6 +26,7 @@
 #include "battle/sides/units_boost_service.h"
 #include "battle/units/ability_observer.h"
 #include "battle/units/destruction/explosion_bricks_settings.h"
+#include "battle/units/i_ability_reward_panel.h"
 #include "battle/units/player_ability.h"
 #include "battle/units/projectiles/barrage_controller.h"
 #include "battle/units/projectiles/projectile_pool.h"
@@ -134,7 +134,7 @@ public:
         Thornvale::UI::UIController* ui = ui_.Get();
         Thornvale::UI::UIGameScreen* screen = nullptr;
         if (!ui || !ui->TryGetActiveScreen(screen) || !screen) return false;
-        UIAbilities* panel = screen->gameObject().GetComponentInChildren<UIAbilities>(true);
+        IAbilityRewardPanel* panel = screen->gameObject().GetComponentInChildren<IAbilityRewardPanel>(true);
         if (!panel) return false;
         panel->DisableAbilities();
         return true;

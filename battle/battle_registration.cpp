@@ -8,8 +8,6 @@
 #include "battle/armies/warrior_summoner.h"
 #include "battle/level/level.h"
 #include "battle/level/material_replacer.h"
-#include "battle/level/ui_abilities.h"
-#include "battle/level/ui_ability.h"
 #include "battle/scene/axe_explosion.h"
 #include "battle/scene/axe_trigger.h"
 #include "battle/scene/camera_controller.h"
@@ -28,7 +26,6 @@
 #include "battle/scene/theme.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
-#include "battle/sides/shoot_input_panel.h"
 #include "battle/sides/shoot_trajectory.h"
 #include "battle/units/archer.h"
 #include "battle/units/boss.h"
@@ -71,7 +68,6 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Level>();
     registry.Register<PlayerController>();
     registry.Register<ShootTrajectory>();
-    registry.Register<ShootInputPanel>();
     registry.Register<AIController>();
     registry.Register<Projectile>();
     registry.Register<Arrow>();
@@ -93,8 +89,6 @@ void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CastleModule>();
     registry.Register<CastleStackZone>();
     registry.Register<CastleUnitSpawner>();
-    registry.Register<UIAbilities>();
-    registry.Register<UIAbility>();
     registry.Register<Warrior>();
     registry.Register<Defence>();
     registry.Register<CombinedMeshProxyRuntimeBuilder>();

@@ -50,6 +50,7 @@
 #include "framework/framework_registration.h"
 #include "framework/game/neighbour_signals.h"
 #include "framework/services/coroutine_provider.h"
+#include "screens/screens_registration.h"
 
 namespace ArmiesBench {
 
@@ -112,6 +113,8 @@ struct Battle {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterFrameworkComponents(registry);
         Bowfolk::RegisterBattleComponents(registry);
+        // The battle screen's template holds the screens' widgets.
+        Bowfolk::RegisterScreensComponents(registry);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.time().SetFixedDeltaTime(0.033f);
         world.GetOrCreateSystem<Engine::PhysicsWorld>();

@@ -4,6 +4,20 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/component_registry.h"
+#include "screens/battle/icon_in_world_pos.h"
+#include "screens/battle/loading_screen.h"
+#include "screens/battle/ui_abilities.h"
+#include "screens/battle/ui_ability.h"
+#include "screens/battle/ui_ability_popup.h"
+#include "screens/battle/ui_boss_screen.h"
+#include "screens/battle/ui_distance_panel.h"
+#include "screens/battle/ui_game_screen.h"
+#include "screens/battle/ui_health_bar.h"
+#include "screens/battle/ui_health_bar_controller.h"
+#include "screens/battle/ui_input_panel.h"
+#include "screens/battle/ui_lettering_killed.h"
+#include "screens/battle/ui_letterings.h"
+#include "screens/battle/ui_trajectory_widget.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
@@ -17,6 +31,21 @@
 namespace Bowfolk {
 
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
+    // The battle's heads-up display.
+    registry.Register<UIGameScreen>();
+    registry.Register<UIInputPanel>();
+    registry.Register<UIAbilities>();
+    registry.Register<UIAbility>();
+    registry.Register<UIAbilityPopup>();
+    registry.Register<UIHealthBar>();
+    registry.Register<UIHealthBarController>();
+    registry.Register<IconInWorldPos>();
+    registry.Register<UILetterings>();
+    registry.Register<UILetteringKilled>();
+    registry.Register<UIDistancePanel>();
+    registry.Register<UITrajectoryWidget>();
+    registry.Register<UIBossScreen>();
+    registry.Register<LoadingScreen>();
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<UILoseScreen>();

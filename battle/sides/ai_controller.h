@@ -151,6 +151,8 @@ public:
     Engine::Bounds GetActiveFeaturesViewBounds() const;
     Engine::Vector3 GetFurthestFeaturesViewCenterPoint() const;
     bool HasEnemyCastle() const;
+    // The first wave of a two-wave level: the content standing now is a sub-level.
+    bool IsSubLevel() const;
 
     // The share of the enemy's health already taken, in 0 .. 1; 0 while it has no health to take.
     float GetProgress() const;
@@ -186,7 +188,6 @@ private:
     void OnContentLoaded(const std::string& id, Engine::GameObject* loaded);
     bool ArcherUnitsLeft() const;
     bool ArmyHasLivingUnits() const;
-    bool IsSubLevel() const;
     Engine::Routine LevelStartRoutine();
     Engine::Routine TurnRoutine();
     Engine::Routine ArmyOnlyRoutine();

@@ -11,7 +11,8 @@ public:
     virtual void HideWithAnimation() = 0;
 };
 
-// The battle screen's ability panel as the booster chest flies its reward into it. The level's
+// The battle screen's ability panel as the battle reaches it: the booster chest flies its reward
+// into a button, and the ability limit locks every button for the rest of the turn. The screen's
 // UIAbilities implements it, and its UIAbility buttons the button.
 class IAbilityRewardPanel {
 public:
@@ -21,6 +22,8 @@ public:
     // Seconds the reward picture flies to its button.
     virtual float flyInChestTime() const = 0;
     virtual void UpdateAbilities(bool adIsAvailable) = 0;
+    // Locks every button until the player's next turn.
+    virtual void DisableAbilities() = 0;
 };
 
 }  // namespace Bowfolk

@@ -220,8 +220,6 @@ void Hero::Init() {
     maxDamage_ = health_;
     Engine::StartCoroutine(*this, FollowProjectile());
     SetUpMaxProjectiles(ScaledMaxProjectiles(MaxProjectiles(), maxArrowsMaxDifficultie, DifficultyFactor()));
-    // The world bar rides on the hero itself until a screen gives it another parent.
-    if (!healthBarPrefab_.empty()) SetupHealthBar(&transform());
 }
 
 void Hero::RefreshGodPerks(bool preserveHealthRatio) {
@@ -409,7 +407,6 @@ void Hero::Damage(const DamageInfo& info) {
     SetHealth(Health() - a);
     SetAnimatorTrigger("TakeDamage");
     Play(hitSFX_);
-    ShowHealthBar();
     if (Health() <= 0.0f) {
         MarkDead();
         if (Engine::GameObject* aura = aura_.Get()) aura->SetActive(false);
@@ -481,15 +478,26 @@ void Hero::SetupHealthBar(Engine::Transform* parent) {
     }
     root->transform().SetAsFirstSibling();
     currentHealthBar_ = bar;
-    bar->ResetView();
+    if (bar->IsScreenBar())
+        bar->Setup(&transform());
+    else
+        bar->ResetView();
     barHandlers_.Clear();
+    // The bar pops up for every hit about to land and shrinks to the health left; the hero's death
+    // sends it away.
+    barHandlers_ += OnDamageReserved().Subscribe([this](const DamageReserved&) {
+        HealthBar* b = currentHealthBar_.Get();
+        if (!b) return;
+        b->Show();
+        b->ShowDamage(Health(), MaxHealth());
+    });
     barHandlers_ += OnDead().Subscribe([this] {
         if (HealthBar* b = currentHealthBar_.Get()) b->Hide();
     });
 }
 
 void Hero::ShowHealthBar() {
-    if (HealthBar* bar = currentHealthBar_.Get()) bar->ShowDamage(Health(), MaxHealth());
+    if (HealthBar* bar = currentHealthBar_.Get()) bar->Show();
 }
 
 void Hero::HideHealthBar() {

@@ -103,7 +103,9 @@ public:
     void PlayPoofParticle() override;
     // Switches the build puff off (before the hero is shown without one).
     void PoofOff() override;
-    // Makes the health bar under `parent` once.
+    // Makes the health bar under `parent` once (the battle screen gives its own transform), sets
+    // it up to follow this hero, and lets every hit about to land pop it up and shrink it and the
+    // hero's death send it away.
     void SetupHealthBar(Engine::Transform* parent);
     void ShowHealthBar();
     void HideHealthBar();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/level/level.h"
-#include "battle/level/ui_abilities.h"
 #include "battle/sides/player_controller.h"
 #include "battle/units/ability_observer.h"
 #include "battle/units/archer.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/ui_driver.h"
 #include "game/game_session.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/battle/ui_abilities.h"
 #include "tests/app/booted_game.h"
 
 namespace {
@@ -63,7 +63,9 @@ void Shoot(Engine::UiDriver& ui) {
 }
 
 TEST(AbilityPanelEndToEnd, TheBombReplayPressesTheBombButtonSoThreeArchersLooseBombs) {
-    BootedGame game;
+    // The bomb unlocks at level id 1, where tests/fixtures/bomb_ability/ starts the replay.
+    BootedGame game(AppTestSupport::BootOptions{
+        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
     ASSERT_TRUE(game.started()) << game.Summary();
     std::string error;
     std::optional<Engine::PlayScript> script = Engine::PlayScript::Load(
@@ -89,7 +91,11 @@ TEST(AbilityPanelEndToEnd, TheBombReplayPressesTheBombButtonSoThreeArchersLooseB
 
 TEST(AbilityPanelEndToEnd, TheThirdAbilityLocksThePanelUntilTheNextTurnAndTheArmyGroupMarches) {
     BootedGame game(AppTestSupport::BootOptions{
-        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 3}, {"G_LevelsPlayed", 3}}});
+        .seed = 1,
+        .draws = false,
+        .prefs = {{"G_CurrentLevel", 3}, {"G_LevelsPlayed", 3}},
+        // The meteor unlocks here too, so the turn's limit meets four ready abilities.
+        .remoteConfig = R"({"AbilitiesConfig": {"MeteorAbilityLevel": 3}})"});
     ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
     ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
@@ -111,7 +117,7 @@ TEST(AbilityPanelEndToEnd, TheThirdAbilityLocksThePanelUntilTheNextTurnAndTheArm
                      &Thornvale::Bowfolk::Save::EconomySave::SetMeteorCount})
         ((*economy).*set)(1);
     Panel(game)->UpdateAbilities();
-    // Level 4: everything but the pig, which unlocks at level 8.
+    // Level id 3: everything but the pig, which unlocks at level id 8 and shows its lock.
     for (Kind kind : {Kind::Bomb, Kind::DoublingArrows, Kind::Army, Kind::Meteor})
         EXPECT_EQ(StateOf(game, kind), State::Ready) << static_cast<int>(kind);
     EXPECT_EQ(StateOf(game, Kind::Pig), State::Locked);

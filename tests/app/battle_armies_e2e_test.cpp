@@ -113,7 +113,9 @@ TEST(BattleArmiesEndToEnd, TheMeadow5ReplayPlaysTheSameBattleAgainWithTheSameSee
 TEST(BattleArmiesEndToEnd,
      OnMeadow7TheCastleComesUpWhenTheArmyHasFallenAndShootsNoLaterThanTheNextEnemyTurn) {
     BootedGame game(AtLevel(6));
-    const Replay replay = AppTestSupport::PlayReplay(game, "tests/scripts/meadow7_two_waves.json");
+    Engine::Testing::TempDirectory scratch;
+    const Replay replay = AppTestSupport::PlayReplay(
+        game, AppTestSupport::WithoutScreenshots("tests/scripts/meadow7_two_waves.json", scratch.path()));
     ASSERT_TRUE(replay.passed) << replay.summary;
 
     Bowfolk::AIArmyService* army = game.enemy()->armyService();

@@ -109,6 +109,9 @@ TEST(BattleTrace, TheWayIntoTheMenuStartsTheEntryPopupChainOnce) {
 // line carries the game time of the frame it happened in, so the times never go back.
 TEST(BattleTrace, EveryLineCarriesTheGameTimeOfItsFrame) {
     Engine::Testing::TempDirectory data;
+    // The bomb unlocks at level id 1: the replay starts from that level's fixture.
+    std::filesystem::copy(std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/fixtures/bomb_ability",
+                          data.path(), std::filesystem::copy_options::recursive);
     const TracedRun run = Play(data, "--script tests/scripts/bomb_ability.json");
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_GE(run.Find("ArrowExplosion"), 0) << run.output;
@@ -125,6 +128,35 @@ TEST(BattleTrace, EveryLineCarriesTheGameTimeOfItsFrame) {
             EXPECT_GE(time, earlier) << "time goes on";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The ability popup's replay on its fixture: the bomb button's ad face opens the popup, whose
+// rewarded action is shown once under the ability's placement; the claim's bombs go off with the
+// next volley, and the stock stays empty.
+TEST(BattleTrace, TheAbilityPopupsRewardedActionGivesTheNextVolleyItsBombs) {
+    Engine::Testing::TempDirectory data;
+    std::filesystem::copy(std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/fixtures/ability_popup",
+                          data.path(), std::filesystem::copy_options::recursive);
+    const TracedRun run = Play(data, "--script tests/scripts/ability_popup.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 21 of 21 steps passed")) << run.output;
+    std::ifstream in(data / "trace/ads.jsonl");
+    int shown = 0, watched = 0;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json call = nlohmann::json::parse(line);
+        if (call.value("format", "") != "rewarded" || call.value("placement", "") != "Bombs_popup_claim")
+            continue;
+        shown += call.value("call", "") == "Show" ? 1 : 0;
+        watched += call.value("call", "") == "Finished" && call.value("result", "") == "Watched" ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(watched, 1);
+    EXPECT_GE(run.Find("ArrowExplosion"), 0) << run.output;
+    EXPECT_TRUE(run.Has("[UIAbilities] Bombs applied by a claim; the stock stays at 0")) << run.output;
 }
 
 }  // namespace

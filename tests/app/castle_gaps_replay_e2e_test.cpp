@@ -1,4 +1,5 @@
-// The level-1 replay whose bombs take the enemy castle apart (tests/scripts/level1_gaps.json):
+// The replay whose bombs take the enemy castle apart (tests/scripts/level1_gaps.json, on level 2
+// where the bomb unlocks, from tests/fixtures/bomb_ability/):
 // the product plays it and draws its two pictures of the broken castle, and in-process it breaks
 // most of the castle and plays the same again to the bit, pieces included.
 //
@@ -40,6 +41,8 @@ constexpr const char* kScript = "tests/scripts/level1_gaps.json";
 
 TEST(CastleGapsReplay, TheProductPlaysItAndDrawsBothPicturesAfterTheCastleHasBroken) {
     Engine::Testing::TempDirectory data;
+    std::filesystem::copy(std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/fixtures/bomb_ability",
+                          data.path(), std::filesystem::copy_options::recursive);
     const std::string command = std::string("cd '") + data.path().string() + "' && '" + BOWFOLK_EXECUTABLE +
                                 "' --headless --seed 1 --data-dir '" + data.path().string() + "' --script '" +
                                 BOWFOLK_SOURCE_DIR + "/" + kScript + "' 2>&1";
@@ -47,7 +50,7 @@ TEST(CastleGapsReplay, TheProductPlaysItAndDrawsBothPicturesAfterTheCastleHasBro
     if (run.Has("[App] No window could be opened"))
         GTEST_SKIP() << "No OpenGL 3.3 context can be created here; the replay's pictures need one";
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine("[Script] 12 of 12 steps passed")) << run.output;
+    EXPECT_TRUE(run.HasLine("[Script] 19 of 19 steps passed")) << run.output;
     EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
     // The castle has regrouped after its breaks before the first picture is taken.
     const size_t regrouped = run.output.find("DestructionBody.Clusterize - End");
@@ -78,7 +81,8 @@ Engine::PlayScript WithoutPictures() {
 TEST(CastleGapsReplay, TheBombsBreakMostOfTheEnemyCastleAndTheSameSeedBreaksItTheSameAgain) {
     std::vector<AppTestSupport::Replay> runs;
     for (int run = 0; run < 2; ++run) {
-        BootedGame game;
+        BootedGame game(AppTestSupport::BootOptions{
+            .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 1}, {"G_LevelsPlayed", 1}}});
         ASSERT_TRUE(game.started());
         std::string summary;
         ASSERT_TRUE(AppTestSupport::Play(game, WithoutPictures(), summary)) << summary;

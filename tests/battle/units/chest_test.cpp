@@ -8,20 +8,47 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/ui_abilities.h"
-#include "battle/level/ui_ability.h"
 #include "battle/units/abilities/army_ability.h"
 #include "battle/units/abilities/units_ability.h"
+#include "battle/units/i_ability_reward_panel.h"
 #include "battle/units/player_ability.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/di/signal_bus.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "framework/game/battle_signals.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "tests/battle/units/unit_test_support.h"
 
 namespace {
+
+// The battle screen's ability button and panel as the chest sees them (the real ones belong to a
+// screen layer above this one): the button counts its fades, the panel shows the save's bombs.
+class FakeRewardButton final : public Engine::Component, public Bowfolk::IAbilityRewardButton {
+    BOWFOLK_COMPONENT(FakeRewardButton)
+
+public:
+    void ShowButton(bool) override { ++shown; }
+    void HideWithAnimation() override { ++hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+class FakeRewardPanel final : public Engine::Component, public Bowfolk::IAbilityRewardPanel {
+    BOWFOLK_COMPONENT(FakeRewardPanel)
+
+public:
+    Bowfolk::IAbilityRewardButton* RewardButtonFor(const Bowfolk::PlayerAbility* ability) const override {
+        return ability && ability->Type() == Thornvale::Bowfolk::AbilityType::Bomb ? button : nullptr;
+    }
+    float flyInChestTime() const override { return 0.8f; }
+    void UpdateAbilities(bool) override { shownCount = economy ? economy->BombCount() : 0; }
+    void DisableAbilities() override {}
+    FakeRewardButton* button = nullptr;
+    std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy;
+    int shownCount = 0;
+};
 
 using Kind = Thornvale::Bowfolk::AbilityType;
 
@@ -59,12 +86,10 @@ struct ChestField : UnitTestSupport::Battlefield {
         Engine::GameObject* panelObject = world.CreateGameObject("Abilities", &screen->transform());
         Engine::GameObject* buttonObject = world.CreateGameObject("BombButton", &panelObject->transform());
         buttonObject->transform().SetPosition({500, 100, 0});
-        buttonObject->AddComponent<Engine::Button>();
-        buttonObject->AddComponent<Bowfolk::UIAbility>()->SetType(Kind::Bomb);
-        panel = panelObject->AddComponent<Bowfolk::UIAbilities>();
-        auto collection = std::make_shared<Bowfolk::PlayerAbilityCollection>();
-        collection->Abilities = {bomb};
-        panel->Use(economy, nullptr, collection, nullptr, 5);
+        panel = panelObject->AddComponent<FakeRewardPanel>();
+        panel->button = buttonObject->AddComponent<FakeRewardButton>();
+        panel->economy = economy;
+        panel->UpdateAbilities(false);
         return screen;
     }
 
@@ -76,7 +101,7 @@ struct ChestField : UnitTestSupport::Battlefield {
     std::shared_ptr<Engine::SignalBus> bus = std::make_shared<Engine::SignalBus>();
     std::vector<Kind> signals;
     Engine::Connection collected;
-    Bowfolk::UIAbilities* panel = nullptr;
+    FakeRewardPanel* panel = nullptr;
 };
 
 Bowfolk::DamageInfo Hit(float damage, int team) {
@@ -213,7 +238,7 @@ TEST(Chest, TheFlyingRewardPaysOnceWhetherItLandsIsKilledOrIsDropped) {
             }
             if (f) {
                 EXPECT_EQ(economy->BombCount(), 4) << "paid as the flight ends";
-                EXPECT_EQ(f->panel->GetAbilityBy(Kind::Bomb)->count(), 4) << "and the panel shows it";
+                EXPECT_EQ(f->panel->shownCount, 4) << "and the panel shows it";
                 for (int i = 0; i < 60; ++i) f->world.Frame();
                 EXPECT_FALSE(flight.IsActive());
             }

@@ -68,6 +68,9 @@ TEST_P(ShippedHero, MakesAHeroWithItsPivotSoundsHealthBarAndABurstingLoad) {
     EXPECT_NE(hero->bucketPivot(), nullptr);
     EXPECT_NE(hero->spineBone(), nullptr);
     EXPECT_NE(hero->animator(), nullptr);
+    // The battle screen makes the bar under itself; here the hero's own object stands in for it.
+    EXPECT_EQ(hero->currentHealthBar(), nullptr) << "no bar before a screen asks for one";
+    hero->SetupHealthBar(&root->transform());
     EXPECT_NE(hero->currentHealthBar(), nullptr);
     EXPECT_NE(hero->ragdollController(), nullptr);
     EXPECT_EQ(hero->MaxProjectiles(), 25);

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/template_writer.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/world_ui_registration.h"
 
 namespace {
@@ -167,6 +168,78 @@ TEST(HealthBar, SettingsAndCurveRoundTripThroughTemplates) {
     EXPECT_EQ(copy->healthBarTransform.Get(),
               &roots.front()->transform().Find("Fill")->gameObject().transform());
     EXPECT_EQ(Engine::WriteTemplate(*roots.front()), first);
+}
+
+}  // namespace
+
+namespace {
+
+// A hero's screen bar: a bar rectangle 120 wide and a trailing one, set up to follow a target.
+struct ScreenBarWorld {
+    Engine::World world;
+    Engine::GameObject* hero = world.CreateGameObject("Hero");
+    Engine::GameObject* barObject = MakeRect("HeroHealthBar", nullptr, {126, 22});
+    Engine::GameObject* white = MakeRect("White", barObject, {120, 16});
+    Engine::GameObject* fill = MakeRect("Bar", barObject, {120, 16});
+    HealthBar* bar = barObject->AddComponent<HealthBar>();
+
+    ScreenBarWorld() {
+        bar->healthBar = static_cast<Engine::RectTransform*>(&fill->transform());
+        bar->whiteBar = static_cast<Engine::RectTransform*>(&white->transform());
+        bar->Setup(&hero->transform());
+    }
+    Engine::GameObject* MakeRect(const char* name, Engine::GameObject* parent, Engine::Vector2 size) {
+        Engine::GameObjectOptions options;
+        options.parent = parent ? &parent->transform() : nullptr;
+        options.transform = std::make_unique<Engine::RectTransform>();
+        Engine::GameObject* made = world.CreateGameObject(name, std::move(options));
+        static_cast<Engine::RectTransform&>(made->transform()).SetSizeDelta(size);
+        return made;
+    }
+    float width(Engine::GameObject* o) const {
+        return static_cast<Engine::RectTransform&>(o->transform()).sizeDelta().x;
+    }
+    float scale() const { return barObject->transform().localScale().x; }
+    void Seconds(double seconds) { world.Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+};
+
+TEST(HealthBar, AScreenBarsWidthIsTheHealthShareClampedAndZeroWithoutAMaximum) {
+    const struct {
+        float current, max, share;
+    } cases[] = {{50, 100, 0.5f}, {150, 100, 1}, {-20, 100, 0}, {10, 0, 0}, {10, -5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));
+        EXPECT_FLOAT_EQ(HealthBar::WidthShare(c.current, c.max), c.share);
+        ScreenBarWorld w;
+        w.bar->ShowDamage(c.current, c.max);
+        w.Seconds(1.0);
+        EXPECT_NEAR(w.width(w.fill), 120.0f * c.share, 0.01f);
+        EXPECT_NEAR(w.width(w.white), 120.0f * c.share, 0.01f);
+    }
+}
+
+// Invisible until the first hit, up to 0.7 of its size for it, and away 0.9 s after Hide; the
+// trailing bar moves 0.2 s after the bar.
+TEST(HealthBar, AScreenBarStaysInvisibleUntilHitAndShrinksAwayAfterHide) {
+    ScreenBarWorld w;
+    EXPECT_EQ(w.bar->target(), &w.hero->transform());
+    EXPECT_FLOAT_EQ(w.bar->barMaxWidth(), 120.0f);
+    EXPECT_FLOAT_EQ(w.scale(), 0.0f);
+    w.Seconds(1.0);
+    EXPECT_FLOAT_EQ(w.scale(), 0.0f);
+    w.bar->Show();
+    w.bar->ShowDamage(25, 100);
+    w.Seconds(0.15);
+    EXPECT_NEAR(w.scale(), 0.7f, 1e-4f);
+    EXPECT_FLOAT_EQ(w.width(w.white), 120.0f) << "the trailing bar waits 0.2 s";
+    w.Seconds(0.5);
+    EXPECT_NEAR(w.width(w.fill), 30.0f, 0.01f);
+    EXPECT_NEAR(w.width(w.white), 30.0f, 0.01f);
+    w.bar->Hide();
+    w.Seconds(0.85);
+    EXPECT_NEAR(w.scale(), 0.7f, 1e-4f) << "still there before 0.9 s";
+    w.Seconds(0.5);
+    EXPECT_FLOAT_EQ(w.scale(), 0.0f);
 }
 
 }  // namespace

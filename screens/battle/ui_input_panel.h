@@ -12,11 +12,11 @@ class PlayerShootService;
 // The battle screen's full-screen input panel: the pointer's press, drag and release, as the UI
 // event system routes them in screen pixels with y up, go to the player's shoot service, which
 // decides whether the player may aim now. Needs a raycast-catching graphic on its object.
-class ShootInputPanel final : public Engine::Component,
-                              public Engine::IBeginDragHandler,
-                              public Engine::IDragHandler,
-                              public Engine::IEndDragHandler {
-    BOWFOLK_COMPONENT(ShootInputPanel)
+class UIInputPanel final : public Engine::Component,
+                           public Engine::IBeginDragHandler,
+                           public Engine::IDragHandler,
+                           public Engine::IEndDragHandler {
+    BOWFOLK_COMPONENT(UIInputPanel)
 
 public:
     void Inject(Engine::Injector& injector) override;

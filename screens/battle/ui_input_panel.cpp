@@ -1,23 +1,23 @@
-#include "battle/sides/shoot_input_panel.h"
+#include "screens/battle/ui_input_panel.h"
 
 #include "battle/sides/player_shoot_service.h"
 #include "engine/di/injector.h"
 
 namespace Bowfolk {
 
-void ShootInputPanel::Inject(Engine::Injector& injector) {
+void UIInputPanel::Inject(Engine::Injector& injector) {
     shootService_ = injector.TryGet<PlayerShootService>();
 }
 
-void ShootInputPanel::OnBeginDrag(Engine::PointerEventData& eventData) {
+void UIInputPanel::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (auto service = shootService_.lock()) service->OnBeginDrag(eventData);
 }
 
-void ShootInputPanel::OnDrag(Engine::PointerEventData& eventData) {
+void UIInputPanel::OnDrag(Engine::PointerEventData& eventData) {
     if (auto service = shootService_.lock()) service->OnDrag(eventData);
 }
 
-void ShootInputPanel::OnEndDrag(Engine::PointerEventData& eventData) {
+void UIInputPanel::OnEndDrag(Engine::PointerEventData& eventData) {
     if (auto service = shootService_.lock()) service->OnEndDrag(eventData);
 }
 

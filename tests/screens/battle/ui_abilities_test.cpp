@@ -1,9 +1,10 @@
 // The battle screen's ability panel built in code: one button per kind under the panel, with
 // the save's charges and the unlock levels, outside a battle.
-#include "battle/level/ui_abilities.h"
+#include "screens/battle/ui_abilities.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,17 +74,20 @@ struct PanelWorld : UnitTestSupport::Battlefield {
     Bowfolk::UIAbilities* panel = nullptr;
 };
 
-// Each button unlocks at its level (bomb 1, doubled arrows 2, army 3, meteor 4, pig 8, counted
-// from 1 while level ids count from 0) and greys without charges; the three arrow abilities grey
-// while they would serve no archer (here there is no battle, so none); the lock holds them all.
-TEST(UIAbilities, ButtonsUnlockAtTheirLevelGreyWithoutChargesAndTheLockHoldsThemAll) {
+// Each button unlocks at its level id as the config gives it (bomb 1, doubled arrows 2, army 3,
+// meteor 4, pig 8), compared with the 0-based level id; below it the button is hidden, but from
+// level id LockedAbilityPreviewLevel - 1 on the soonest to unlock shows its lock. Buttons grey
+// without charges; the three arrow abilities grey while they would serve no archer (here there is
+// no battle, so none); the lock holds every shown button.
+TEST(UIAbilities, ButtonsUnlockAtTheirLevelIdAndTheNextOneShowsItsLock) {
     struct Case {
         int levelId;
         std::vector<State> states;
     };
-    const State R = State::Ready, G = State::Greyed, L = State::Locked;
-    const std::vector<Case> cases = {
-        {0, {G, L, L, L, L}}, {1, {G, G, L, L, L}}, {3, {G, G, R, L, R}}, {7, {G, G, R, G, R}}};
+    const State R = State::Ready, G = State::Greyed, L = State::Locked, H = State::Hidden;
+    const std::vector<Case> cases = {{0, {H, H, H, H, H}}, {1, {G, H, H, H, H}}, {2, {G, G, H, H, H}},
+                                     {3, {G, G, R, H, L}}, {4, {G, G, R, L, R}}, {7, {G, G, R, L, R}},
+                                     {8, {G, G, R, G, R}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelId);
         PanelWorld w;
@@ -103,7 +107,36 @@ TEST(UIAbilities, ButtonsUnlockAtTheirLevelGreyWithoutChargesAndTheLockHoldsThem
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(w.panel->GetAbilityBy(Kind::None), nullptr);
     EXPECT_EQ(w.panel->GetAbilityBy(w.collection->Abilities[3].get()), w.panel->GetAbilityBy(Kind::Pig));
-    EXPECT_FLOAT_EQ(w.panel->flyInChestTime(), 1.0f);
+    EXPECT_FLOAT_EQ(w.panel->flyInChestTime(), 0.8f);
+}
+
+// The preview goes to the soonest unlock above the level id, ties to the earlier button, and an
+// unlock level of the largest int never counts.
+TEST(UIAbilities, TheNextLockedAbilityIsTheSoonestAndTiesGoToTheEarlierButton) {
+    const int never = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        int bomb, doubling, army, pig, meteor, level;
+        Kind next;
+    } cases[] = {
+        {"below the preview level", 5, 6, 7, 8, 9, 2, Kind::None},
+        {"the soonest", 5, 6, 7, 8, 9, 3, Kind::Bomb},
+        {"a tie goes to the earlier", 9, 6, 6, 8, 9, 4, Kind::DoublingArrows},
+        {"a later one only when strictly sooner", 9, 7, 9, 6, 6, 4, Kind::Pig},
+        {"the largest int never counts", never, never, 2, 2, 2, 4, Kind::None},
+        {"all unlocked", 1, 2, 3, 4, 4, 4, Kind::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelWorld w;
+        w.config->BombAbilityLevel = c.bomb;
+        w.config->DoubleArrowAbilityLevel = c.doubling;
+        w.config->ArmyAbilityLevel = c.army;
+        w.config->PigAbilityLevel = c.pig;
+        w.config->MeteorAbilityLevel = c.meteor;
+        w.panel->Use(w.economy, w.config, w.collection, nullptr, c.level);
+        EXPECT_EQ(w.panel->GetNextLockedAbility(c.level), w.panel->GetAbilityBy(c.next));
+    }
 }
 
 // Without a running battle a ready button's press applies nothing and spends nothing.

@@ -1,4 +1,4 @@
-#include "battle/sides/shoot_input_panel.h"
+#include "screens/battle/ui_input_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ namespace {
 
 // A drag on the battle screen reaches the aim the way a player's does: through the UI event
 // system to the full-screen panel, the shoot service and the aim, in screen pixels with y up.
-TEST(ShootInputPanel, APlayersDragOnThePanelAimsAndItsReleaseFiresTheVolley) {
+TEST(UIInputPanel, APlayersDragOnThePanelAimsAndItsReleaseFiresTheVolley) {
     Engine::Log::SetConsoleEnabled(false);
     UiTest::UiWorld w;
     w.world.GetOrCreateSystem<Engine::PhysicsWorld>();
     w.events();
     auto& panel = w.Rect("InputPanel", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel.gameObject().AddComponent<Engine::Image>();
-    auto* input = panel.gameObject().AddComponent<Bowfolk::ShootInputPanel>();
+    auto* input = panel.gameObject().AddComponent<Bowfolk::UIInputPanel>();
     w.Layout();
 
     auto* aim = w.world.CreateGameObject("Aim")->AddComponent<Bowfolk::ShootTrajectory>();
