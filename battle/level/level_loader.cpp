@@ -50,7 +50,7 @@ void LevelLoader::Inject(Engine::Injector& injector) {
     tutorialsSettings_ = injector.TryGet<TutorialsSettings>();
     proposalsSave_ = injector.TryGet<Thornvale::Bowfolk::Save::ProposalsSave>();
     economySave_ = injector.TryGet<Thornvale::Bowfolk::Save::EconomySave>();
-    skinsService_ = injector.TryGet<Skins::ISkinsService>();
+    skinsService_ = injector.TryGet<ISkinsService>();
 }
 
 void LevelLoader::StartLoading() {

@@ -22,9 +22,7 @@ class TutorialsSettings;
 namespace Loader {
 class ContentLoader;
 }
-namespace Skins {
 class ISkinsService;
-}
 
 // Fetches the first level's castles and theme while the rest of start-up finishes, and asks the
 // level controller to load the level once all three and InitializationCompleted are in. A piece
@@ -70,7 +68,7 @@ private:
     std::shared_ptr<TutorialsSettings> tutorialsSettings_;
     std::shared_ptr<Thornvale::Bowfolk::Save::ProposalsSave> proposalsSave_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economySave_;
-    std::shared_ptr<Skins::ISkinsService> skinsService_;
+    std::shared_ptr<ISkinsService> skinsService_;
 
     int32_t proposalMinutes_ = 240;
     int castlesLoaded_ = 0;
