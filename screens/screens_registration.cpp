@@ -8,6 +8,7 @@
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
+#include "screens/results/rw_roulette.h"
 #include "screens/results/ui_lose_screen.h"
 #include "screens/results/ui_win_screen.h"
 
@@ -16,6 +17,7 @@ namespace Bowfolk {
 void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<UIWinScreen>();
+    registry.Register<RWRoulette>();
     registry.Register<UILoseScreen>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     registry.Register<::UI::Screens::UIOfferPopup>();
