@@ -4,6 +4,9 @@
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/component_registry.h"
+#include "screens/menu/reward_object_ui.h"
+#include "screens/menu/ui_ad_reward.h"
+#include "screens/menu/ui_resource.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
@@ -18,6 +21,9 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
+    registry.Register<UIResource>();
+    registry.Register<RewardObjectUI>();
+    registry.Register<UIAdReward>();
     registry.Register<UILoseScreen>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     registry.Register<::UI::Screens::UIOfferPopup>();
