@@ -13,6 +13,7 @@
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
 #include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_win_panel.h"
 #include "screens/results/ui_win_screen.h"
 
 namespace Bowfolk {
@@ -21,6 +22,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
+    registry.Register<UIWinPanel>();
     registry.Register<UIResource>();
     registry.Register<RewardObjectUI>();
     registry.Register<UIAdReward>();
