@@ -1,7 +1,7 @@
-// The win screen's two ways on after level 1, played by the built game under the sanitizers: the
-// roulette claimed with the free attempt (drawn offscreen, its picture taken while the needle
-// runs) pays the extra gold of the multiplier the needle stopped on without an interstitial, and
-// the decline takes the continue path with its interstitial. Both reach level 2's main menu.
+// The roulette claimed after level 1, played by the built game under the sanitizers and drawn
+// offscreen: its picture is taken while the needle runs, and the claim with the free attempt pays
+// the extra gold of the multiplier the needle stopped on without an interstitial (the script's
+// own expectations), reaching level 2's main menu. The README's replay table plays the decline.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,13 +37,6 @@ TEST(WinRouletteEndToEnd, AClaimWithTheFreeAttemptPaysTheStoppedMultipliersExtra
     EXPECT_EQ(run.status, 0) << Tail(run);
     EXPECT_TRUE(AllPassed(run)) << Tail(run);
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(folder.path() / "win.png"));
-}
-
-TEST(WinRouletteEndToEnd, TheDeclineTakesTheContinuePathWithItsInterstitial) {
-    Engine::Testing::TempDirectory data;
-    const GameRun run = AppTestSupport::PlayIn(data.path(), "--script tests/scripts/level1_win_decline.json");
-    EXPECT_EQ(run.status, 0) << Tail(run);
-    EXPECT_TRUE(AllPassed(run)) << Tail(run);
 }
 
 }  // namespace
