@@ -8,6 +8,7 @@
 
 #include "app/battle_trace.h"
 #include "app/command_line.h"
+#include "app/expect_file_step.h"
 #include "app/frame_times.h"
 #include "app/show_screen_step.h"
 #include "app/startup_landing.h"
@@ -42,9 +43,11 @@ struct LoadedScript {
 LoadedScript LoadScript(const std::string& path, const std::unique_ptr<Bowfolk::GameSession>& session) {
     LoadedScript loaded;
     if (path.empty()) return loaded;
-    const Engine::CustomStepKinds steps{{"showScreen", Bowfolk::ShowScreenStep([&session] {
-                                             return session ? &session->world() : nullptr;
-                                         })}};
+    const Engine::CustomStepKinds steps{
+        {"showScreen", Bowfolk::ShowScreenStep([&session] { return session ? &session->world() : nullptr; })},
+        {"expectFile", Bowfolk::ExpectFileStep([&session](std::string_view file) {
+             return session ? session->runtime().dataDirectory().PathOf(file) : std::filesystem::path(file);
+         })}};
     std::string error;
     loaded.script = Engine::PlayScript::Load(path, error, steps);
     if (!loaded.script) {

@@ -18,14 +18,19 @@
 #include "screens/battle/ui_lettering_killed.h"
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
+#include "screens/menu/reward_object_ui.h"
+#include "screens/menu/ui_ad_reward.h"
+#include "screens/menu/ui_resource.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
+#include "screens/results/rw_roulette.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
 #include "screens/results/ui_rate_us_popup.h"
 #include "screens/results/ui_restart_screen.h"
+#include "screens/results/ui_win_panel.h"
 #include "screens/results/ui_win_screen.h"
 
 namespace Bowfolk {
@@ -48,6 +53,11 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LoadingScreen>();
     registry.Register<::UI::Screens::OpenChestScreen>();
     registry.Register<UIWinScreen>();
+    registry.Register<RWRoulette>();
+    registry.Register<UIWinPanel>();
+    registry.Register<UIResource>();
+    registry.Register<RewardObjectUI>();
+    registry.Register<UIAdReward>();
     registry.Register<UILoseScreen>();
     registry.Register<UILosePanel>();
     registry.Register<UIRestartScreen>();

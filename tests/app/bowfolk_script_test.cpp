@@ -212,7 +212,7 @@ TEST(BowfolkScript, ABadScriptIsOneErrorLineBeforeAnyFrame) {
              "expected ':'"},
         {(dir / "unknown.json").string(), (dir / "unknown.json").string() +
                                               ":3: step 2: unknown step kind \"fly\" (known: tap, type, key, "
-                                              "drag, input, wait, expect, screenshot, "
+                                              "drag, input, wait, expect, screenshot, expectFile, "
                                               "showScreen)"},
         {dir.path().string(), dir.path().string() + ": not a regular file"},
     };

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_driver.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "tests/app/booted_game.h"
+#include "tests/app/win_screen_support.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ struct CageRun {
         if (!ui.Click("UIMenuScreen/PlayButton")) return false;
         if (!game.RunUntilPlayersFirstTurn()) return false;
         game.level()->EnemyLose();
-        if (!game.RunUntil([&] { return ui.IsActive("UIWinScreen/NextLevelButton"); }, 600)) return false;
-        game.RunFor(0.6);
-        return ui.Click("UIWinScreen/NextLevelButton") && AtMenu();
+        if (!game.RunUntil([&] { return !AppTestSupport::WinScreenWayOn(ui).empty(); }, 600)) return false;
+        return ui.Click(AppTestSupport::WinScreenWayOn(ui)) && AtMenu();
     }
     HeroCageService& cages() { return *game.project().Resolve<HeroCageService>(); }
     std::shared_ptr<Thornvale::Bowfolk::Save::HeroInfo> Hercules() {

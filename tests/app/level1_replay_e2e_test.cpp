@@ -85,10 +85,11 @@ TEST(Level1ReplayEndToEnd, TheWinReplayWinsIsPaidAndSavedLoadsLevelTwoAndPlaysTh
         EXPECT_EQ(SavedInt(save, "Balance", "CachedPlayerPower"), kPlayersPower) << save.dump();
         EXPECT_EQ(PrefInt(game, "G_PlayerGems"), 25) << "the authored 20 and the 5 won";
 
-        // The win screen's own button, tapped as a player would, loads level 2.
+        // The roulette's decline, tapped as a player would once it has come in, loads level 2.
         std::optional<Engine::PlayScript> next = Engine::PlayScript::Parse(
-            R"([{"step": "tap", "path": "ScreenCanvas/Screens/UIWinScreen/NextLevelButton"}])", "next level",
-            won.summary);
+            R"([{"step": "wait", "seconds": 4},
+                {"step": "tap", "path": "ScreenCanvas/Screens/UIWinScreen/Panel/DoubleRewardGroup/RWRoulette/DeclineButton"}])",
+            "next level", won.summary);
         ASSERT_TRUE(next.has_value()) << won.summary;
         Bowfolk::Level* first = game.level();
         std::string tapped;

@@ -13,8 +13,6 @@
 
 #include "battle/level/level.h"
 #include "battle/level/level_service.h"
-#include "screens/results/ui_lose_screen.h"
-#include "screens/results/ui_win_screen.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/ai_shoot_service.h"
 #include "battle/sides/player_controller.h"
@@ -29,10 +27,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/pixel_image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/window/gl_backend.h"
 #include "framework/commands/provider.h"
 #include "framework/game/battle_signals.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_win_screen.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -234,15 +235,24 @@ TEST(GameSessionBattle, TheFirstLevelIsWonWhenTheEnemyFallsAndPaysTheWinThenLoad
         << "5 gold a kill on the first land";
     EXPECT_GT(levels->SavedGameTime(), 3.0f);
 
-    // The next-level button loads level 2 with a fresh battle.
+    // The win panel counts up what the battle paid; the roulette's decline loads level 2 with a
+    // fresh battle.
     Bowfolk::UIWinScreen* screen = b.world().FindObjectOfType<Bowfolk::UIWinScreen>();
-    EXPECT_EQ(screen->RewardsText(), "Gold +" + std::to_string(5 * enemies.size()) + "\nGems +5")
-        << "what the battle paid, and no row for the zero tickets of a slingshot mode that is off";
-    Engine::Transform* next = screen->transform().Find("NextLevelButton");
-    ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(
-        b.RunUntil([&] { return next->gameObject().GetComponent<Engine::Button>()->IsInteractable(); }, 120));
-    next->gameObject().GetComponent<Engine::Button>()->Press();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->showRoulette()) << "the battle paid gold and gems";
+    Engine::Transform* decline = screen->transform().Find("Panel/DoubleRewardGroup/RWRoulette/DeclineButton");
+    ASSERT_NE(decline, nullptr);
+    ASSERT_TRUE(b.RunUntil(
+        [&] { return decline->gameObject().GetComponent<Engine::Button>()->IsInteractable(); }, 600));
+    const auto countText = [&](const char* row) {
+        Engine::Transform* text = screen->transform().Find(std::string("Panel/Rewards/") + row);
+        return text ? text->gameObject().GetComponent<Engine::Text>()->text() : std::string();
+    };
+    EXPECT_EQ(countText("Coins/CoinsCount"), "+" + std::to_string(5 * enemies.size()));
+    EXPECT_EQ(countText("Gems/GemsCount"), "+5");
+    EXPECT_FALSE(screen->transform().Find("Panel/Rewards/SlingshotTickets")->gameObject().activeSelf())
+        << "no row for the zero tickets of a slingshot mode that is off";
+    decline->gameObject().GetComponent<Engine::Button>()->Press();
     ASSERT_TRUE(b.RunUntil([&] {
         Bowfolk::Level* l = b.level();
         return l && l->LevelId() == 1 && l->readyToStart();
