@@ -17,6 +17,7 @@
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "screens/results/rw_roulette.h"
+#include "screens/results/ui_rate_us_popup.h"
 #include "tests/screens/game_screen_test_world.h"
 #include "tests/screens/results/results_test_support.h"
 
@@ -239,22 +240,21 @@ TEST_F(WinScreenFixture, TheDesktopGameNeverAsksForARating) {
 }
 
 TEST_F(WinScreenFixture, TheWinAnimationWaitsForTheRateUsPopupToClose) {
-    // A stand-in popup under the rate-us key.
-    w.Write("Popup_RateUs", ScreenTest::ScreenTemplate("Popup_RateUs", "ClosablePopup"));
     levels->SetSavedGameTime(1000);
     Show(100, 3);
     ASSERT_TRUE(w.world.RunUntil([&] { return w.driver.IsActive("Popup_RateUs"); }, 60));
     w.world.Step(120);
     EXPECT_FLOAT_EQ(PanelAlpha(), 0.0f) << "the win animation has not started";
     EXPECT_EQ(rateUs->RateUsShowCount(), 1);
-    ScreenTest::ClosablePopup* popup = nullptr;
+    Bowfolk::UIRateUsPopup* popup = nullptr;
     ASSERT_TRUE(w.controller->TryGetActiveScreen(popup));
-    popup->Close(false);
+    popup->OnCloseClicked();
     ASSERT_TRUE(w.world.RunUntil([&] { return Interactable(std::string(kRoulette) + "/ClaimButton"); }, 300));
     EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
 }
 
 TEST_F(WinScreenFixture, WithoutARateUsPopupTheWinAnimationPlaysAtOnce) {
+    std::filesystem::remove(w.assets.path() / "UI" / "Screens" / "Popup_RateUs.json");
     levels->SetSavedGameTime(1000);
     Engine::LogCapture log;
     Show(100, 3);
