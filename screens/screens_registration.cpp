@@ -51,7 +51,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UITrajectoryWidget>();
     registry.Register<UIBossScreen>();
     registry.Register<LoadingScreen>();
-    registry.Register<::UI::Screens::OpenChestScreen>();
+    registry.Register<OpenChestScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
     registry.Register<UIWinPanel>();
@@ -63,12 +63,12 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIRestartScreen>();
     registry.Register<UIRateUsPopup>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
-    registry.Register<::UI::Screens::UIOfferPopup>();
+    registry.Register<UIOfferPopup>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {
-    container.Bind<Davizer::IRewardScreens>().To<::UI::Screens::RewardScreens>().AsSingle();
+    container.Bind<Davizer::IRewardScreens>().To<RewardScreens>().AsSingle();
 }
 
 }  // namespace Bowfolk

@@ -7,7 +7,7 @@
 #include "framework/ui/ui_controller.h"
 #include "screens/offers/get_davizer_popup.h"
 
-namespace UI::Screens {
+namespace Bowfolk {
 
 RewardScreens::RewardScreens(std::shared_ptr<Controllers> controllers)
     : controllers_(std::move(controllers)) {}
@@ -39,15 +39,16 @@ Engine::Task<Bowfolk::Davizer::GetDavizerAnswer> RewardScreens::ShowPopup(
     std::shared_ptr<Controllers> controllers) {
     Thornvale::UI::UIController* controller = controllers ? controllers->instance() : nullptr;
     if (!controller) co_return Bowfolk::Davizer::GetDavizerAnswer{};
-    GetDavizerPopup* popup = co_await controller->AddScreenAsync<GetDavizerPopup>();
+    ::UI::Screens::GetDavizerPopup* popup =
+        co_await controller->AddScreenAsync<::UI::Screens::GetDavizerPopup>();
     if (!popup) co_return Bowfolk::Davizer::GetDavizerAnswer{};
-    const Engine::Ref<GetDavizerPopup> ref(popup);
+    const Engine::Ref<::UI::Screens::GetDavizerPopup> ref(popup);
     controller->ShowScreen(popup);
     Bowfolk::Davizer::GetDavizerAnswer answer;
     answer.getDavizer = co_await popup->WaitProposual();
     // The popup is still there: its answer is given as its close ends, before it is destroyed.
-    if (GetDavizerPopup* live = ref.Get()) answer.closedImmediately = live->IsCloseImmediately;
+    if (::UI::Screens::GetDavizerPopup* live = ref.Get()) answer.closedImmediately = live->IsCloseImmediately;
     co_return answer;
 }
 
-}  // namespace UI::Screens
+}  // namespace Bowfolk

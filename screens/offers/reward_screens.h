@@ -13,7 +13,7 @@ namespace Thornvale::UI {
 class UIController;
 }
 
-namespace UI::Screens {
+namespace Bowfolk {
 
 // The rewarded actions' view of the current scene's screens: open screens are matched by their
 // class name, which is also their screen key, and the get-Davizer popup is opened on demand.
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<Controllers> controllers_;
 };
 
-}  // namespace UI::Screens
+}  // namespace Bowfolk

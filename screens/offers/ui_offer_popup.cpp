@@ -10,7 +10,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/ui/ui_screen_animation.h"
 
-namespace UI::Screens {
+namespace Bowfolk {
 
 void UIOfferPopup::Inject(Engine::Injector& injector) {
     shop_ = injector.TryGet<Thornvale::Shop::IShop>();
@@ -95,4 +95,4 @@ void UIOfferPopup::Visit(Engine::FieldVisitor& v) {
     v.Field("closeButton", closeButton_);
 }
 
-}  // namespace UI::Screens
+}  // namespace Bowfolk

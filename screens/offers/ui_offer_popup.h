@@ -18,7 +18,7 @@ namespace Bowfolk {
 class BowfolkItem;
 }
 
-namespace UI::Screens {
+namespace Bowfolk {
 
 // An offer popup the menu opens on its own (the no-ads offer, a starter pack, a hero's offer):
 // it shows one shop item with its price, buys it through the shop and closes once it is bought,
@@ -60,4 +60,4 @@ private:
     std::vector<Engine::Connection> listening_;
 };
 
-}  // namespace UI::Screens
+}  // namespace Bowfolk

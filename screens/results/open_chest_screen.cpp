@@ -13,7 +13,7 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 
-namespace UI::Screens {
+namespace Bowfolk {
 
 using Bowfolk::ChestComponent;
 using Meta::LootCards::LootCard;
@@ -183,4 +183,4 @@ void OpenChestScreen::Visit(Engine::FieldVisitor& v) {
     v.Field("autoOpenChest", autoOpenChest_);
 }
 
-}  // namespace UI::Screens
+}  // namespace Bowfolk

@@ -24,7 +24,7 @@ namespace Thornvale::Wallet {
 class CurrencyDataCollection;
 }
 
-namespace UI::Screens {
+namespace Bowfolk {
 
 // The chest-opening screen: the chest model of the opened type opens, the player taps through
 // the already credited loot one card at a time, then sees every card in a row with a close
@@ -87,4 +87,4 @@ private:
     Engine::Connection closeClick_;
 };
 
-}  // namespace UI::Screens
+}  // namespace Bowfolk

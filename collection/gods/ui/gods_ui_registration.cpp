@@ -30,7 +30,7 @@ void RegisterGodsUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGodCardsOffer>();
     registry.Register<UIGodCardsOfferResult>();
     registry.Register<UIGemOffer>();
-    registry.Register<UIGemsOffer>();
+    registry.Register<::UI::ScreensElements::UIGemsOffer>();
 }
 
 void BindGodCardFactory(Engine::DiContainer& container) {

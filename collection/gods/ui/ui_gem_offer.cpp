@@ -21,7 +21,7 @@ void UIGemOffer::Awake() {
 }
 
 void UIGemOffer::Setup() {
-    if (UIGemsOffer* packs = gemsOffer_.Get()) packs->Show("gem_offer");
+    if (::UI::ScreensElements::UIGemsOffer* packs = gemsOffer_.Get()) packs->Show("gem_offer");
 }
 
 Engine::Sequence UIGemOffer::PlayShowAnimation() {

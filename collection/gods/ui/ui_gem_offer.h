@@ -16,9 +16,11 @@ namespace Thornvale::UI {
 class UIController;
 }
 
-namespace Gameplay::UI {
-
+namespace UI::ScreensElements {
 class UIGemsOffer;
+}
+
+namespace Gameplay::UI {
 
 // The gem offer popup the gods screen opens when the second currency is short. Closing it
 // refreshes an open gods screen.
@@ -42,7 +44,7 @@ protected:
 private:
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     Engine::Ref<Engine::Button> closeButton_;
-    Engine::Ref<UIGemsOffer> gemsOffer_;
+    Engine::Ref<::UI::ScreensElements::UIGemsOffer> gemsOffer_;
     Engine::Connection close_;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 
-namespace Gameplay::UI {
+namespace UI::ScreensElements {
 
 void UIGemsOffer::Show(const std::string& placement) {
     if (!gameObject().activeSelf())
@@ -22,4 +22,4 @@ void UIGemsOffer::Visit(Engine::FieldVisitor& v) {
     v.Field("emptyLabel", emptyLabel_);
 }
 
-}  // namespace Gameplay::UI
+}  // namespace UI::ScreensElements

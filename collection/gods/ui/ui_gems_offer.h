@@ -6,7 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/text.h"
 
-namespace Gameplay::UI {
+namespace UI::ScreensElements {
 
 // The in-screen offer of a gem pack for a placement. It lists the catalogue's gem packs; the
 // catalogue has none yet, so it says so.
@@ -27,4 +27,4 @@ private:
     std::string placement_;
 };
 
-}  // namespace Gameplay::UI
+}  // namespace UI::ScreensElements

@@ -73,7 +73,7 @@ void UIGodCardsOffer::UpdateGemsState() {
                                            offer_.GemsPrice));
     if (Engine::Text* price = currentGodGemsPriceText_.Get())
         price->SetColor(enough ? currentGodGemsPriceColor_ : Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
-    if (UIGemsOffer* gems = gemsOffer_.Get()) {
+    if (::UI::ScreensElements::UIGemsOffer* gems = gemsOffer_.Get()) {
         if (enough)
             gems->Hide();
         else

@@ -41,9 +41,12 @@ class GodCardsOfferService;
 class GodCurrencies;
 }  // namespace Bowfolk
 
+namespace UI::ScreensElements {
+class UIGemsOffer;
+}
+
 namespace Gameplay::UI {
 
-class UIGemsOffer;
 class UIGodCardsOfferResult;
 
 // The god cards offer ("Popup_GodCardsOffer"): random gods' cards for one rewarded action beside
@@ -103,7 +106,7 @@ private:
     Engine::Ref<Engine::Button> randomGodCardsButton_;
     Engine::Ref<Engine::Button> currentGodCardsButton_;
     Engine::Ref<Engine::Button> closeButton_;
-    Engine::Ref<UIGemsOffer> gemsOffer_;
+    Engine::Ref<::UI::ScreensElements::UIGemsOffer> gemsOffer_;
     Engine::Ref<UIGodCardsOfferResult> resultView_;
     Engine::Ref<Engine::GameObject> window_;
     Engine::Ref<Thornvale::UI::UIScreenAnimation> animation_;

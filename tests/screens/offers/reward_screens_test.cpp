@@ -16,9 +16,9 @@
 
 namespace {
 
+using Bowfolk::RewardScreens;
 using Bowfolk::Davizer::GetDavizerAnswer;
 using UI::Screens::GetDavizerPopup;
-using UI::Screens::RewardScreens;
 
 // Notes what popups report to analytics, one line per showing and per result.
 class PopupReports final : public Bowfolk::IPopupAnalytics {

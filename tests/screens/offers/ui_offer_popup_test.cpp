@@ -26,9 +26,9 @@
 namespace {
 
 using namespace Bowfolk;
+using Bowfolk::UIOfferPopup;
 using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
-using UI::Screens::UIOfferPopup;
 
 struct OfferPopupRig {
     OfferPopupRig() : rig(500, {"Merlin"}, TestSupport::DataSource()) {

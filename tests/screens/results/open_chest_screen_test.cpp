@@ -14,8 +14,8 @@ using Bowfolk::ChestOpenSource;
 using Bowfolk::ChestType;
 using Bowfolk::Loot;
 using Bowfolk::LootResult;
+using Bowfolk::OpenChestScreen;
 using Thornvale::Wallet::CurrencyInstance;
-using UI::Screens::OpenChestScreen;
 
 LootResult ThreeLoots() {
     return {{Loot{&CurrencyInstance<Thornvale::Wallet::Gold>(), 120},

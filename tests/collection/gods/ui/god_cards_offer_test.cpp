@@ -268,7 +268,7 @@ TEST_F(GodCardsOfferFixture, TooFewGemsTurnThePriceRedAndShowTheGemsOfferUntilTh
     EXPECT_EQ(PriceColor(), red);
     ASSERT_TRUE(w.driver.IsActive(std::string(kOffer) + "Window/GemsOffer"));
     EXPECT_EQ(w.driver.Find(std::string(kOffer) + "Window/GemsOffer")
-                  ->GetComponent<Gameplay::UI::UIGemsOffer>()
+                  ->GetComponent<UI::ScreensElements::UIGemsOffer>()
                   ->placement(),
               "god_cards_offer");
     ASSERT_TRUE(w.driver.Click(std::string(kOffer) + "Window/Selected/BuyButton"));
