@@ -14,6 +14,7 @@
 #include "battle/units/projectiles/arrow_explosion.h"
 #include "battle/units/projectiles/projectile.h"
 #include "bench/castle_collapse.h"
+#include "collection/skins/skins_components.h"
 #include "engine/math/quaternion.h"
 
 namespace {
@@ -46,6 +47,8 @@ std::vector<Landing> PlanStrike(Engine::World& world, const Bowfolk::MeteorAbili
 void BM_CastleCollapsesUnderAMeteorStrike(benchmark::State& state) {
     Battle battle;
     Engine::World& world = battle.world;
+    // The meteor flies with a skinnable trail, a collection component the battle rig leaves out.
+    Bowfolk::RegisterSkinsComponents(Engine::ComponentRegistry::Of(world));
     const std::shared_ptr<Bowfolk::MeteorAbility> ability = std::dynamic_pointer_cast<Bowfolk::MeteorAbility>(
         Bowfolk::PlayerAbilityCollection::LoadAbility(world, "Abilities/Meteor"));
     Bowfolk::Projectile* prefab =
