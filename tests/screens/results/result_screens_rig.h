@@ -18,8 +18,12 @@
 #include "screens/results/result_level.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 #include "tests/screens/game_screen_test_world.h"
+#include "tests/screens/results/results_test_support.h"
 
 namespace ResultScreensTest {
+
+using ResultsTest::RecordingAdvertiser;
+using ResultsTest::RecordingWallet;
 
 // The battle as the result screens see it: its id, and every rebuild and restart asked for.
 class RecordingLevel final : public Bowfolk::IResultLevel {
@@ -42,35 +46,6 @@ private:
     }
 };
 
-// Interstitials are ready unless the test says otherwise; each check and showing is recorded as
-// "placement@level" and "placement".
-class RecordingAdvertiser final : public Bowfolk::IAdvertiser {
-public:
-    bool interstitialReady = true;
-    mutable std::vector<std::string> checks;
-    std::vector<std::string> shown;
-
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    bool HasRewardedVideos() const override { return true; }
-    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return availabilityChanged_; }
-    bool HasRewardedVideoAndNotCapped(const std::string&) const override { return true; }
-    Engine::Task<Bowfolk::AdWatchResult> ShowRewardedAd(const std::string&) override {
-        return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::Watched);
-    }
-    bool HasInterstitialAndNotCapped(const std::string& placement, int level) const override {
-        checks.push_back(placement + "@" + std::to_string(level));
-        return interstitialReady;
-    }
-    Engine::Task<Bowfolk::AdWatchResult> ShowInterstitialAd(const std::string& placement) override {
-        shown.push_back(placement);
-        return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::Watched);
-    }
-
-private:
-    Engine::Event<bool> availabilityChanged_;
-};
-
 // A rewarded action held open until the test answers it.
 class HeldReward final : public Bowfolk::Davizer::IRewardService {
 public:
@@ -91,37 +66,6 @@ public:
 
 private:
     Engine::Event<> updated_;
-};
-
-// Every credit, as "Gold 100".
-class RecordingWallet final : public Thornvale::Wallet::IWallet {
-public:
-    std::vector<std::string> credits;
-
-    Engine::Event<>& UpdatedEvent() override { return updated_; }
-    Engine::Event<const Thornvale::Wallet::ICurrencyType&>& CurrencyUpdatedEvent() override {
-        return currency_;
-    }
-    using IWallet::GetAmountOf;
-    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType&) const override {
-        return 0;
-    }
-    using IWallet::GetAccountOf;
-    Thornvale::Wallet::Account& GetAccountOf(const Thornvale::Wallet::ICurrencyType&) override {
-        throw std::logic_error("no accounts in this wallet");
-    }
-    void Add(const Thornvale::Wallet::Money& money) override {
-        credits.push_back(std::string(money.Type().Name()) + " " + std::to_string(money.Amount().Value()));
-    }
-    bool TrySpend(const Thornvale::Wallet::Money&) override { return false; }
-    bool CanSpent(const Thornvale::Wallet::Money&) const override { return false; }
-    using IWallet::Reset;
-    void Reset(const Thornvale::Wallet::ICurrencyType&) override {}
-    bool Apply(const std::vector<Thornvale::Wallet::WalletChange>&) override { return false; }
-
-private:
-    Engine::Event<> updated_;
-    Engine::Event<const Thornvale::Wallet::ICurrencyType&> currency_;
 };
 
 // The battle's pending gold, and nothing else.

@@ -13,6 +13,7 @@
 #include "economy/rewards/reward_service.h"
 #include "engine/routines/task_completion_source.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
+#include "tests/economy/wallet/recording_wallet.h"
 
 namespace ResultsTest {
 
@@ -66,58 +67,35 @@ public:
     std::vector<Thornvale::Wallet::BackpackReward> GetRewards() const override { return {}; }
 };
 
-// Every credit, as "Gold 100".
-class RecordingWallet final : public Thornvale::Wallet::IWallet {
-public:
-    std::vector<std::string> credits;
+using EconomyTest::RecordingWallet;
 
-    Engine::Event<>& UpdatedEvent() override { return updated_; }
-    Engine::Event<const Thornvale::Wallet::ICurrencyType&>& CurrencyUpdatedEvent() override {
-        return currency_;
-    }
-    using IWallet::GetAmountOf;
-    Thornvale::Wallet::Amount GetAmountOf(const Thornvale::Wallet::ICurrencyType&) const override {
-        return 0;
-    }
-    using IWallet::GetAccountOf;
-    Thornvale::Wallet::Account& GetAccountOf(const Thornvale::Wallet::ICurrencyType&) override {
-        throw std::logic_error("no accounts in this wallet");
-    }
-    void Add(const Thornvale::Wallet::Money& money) override {
-        credits.push_back(std::string(money.Type().Name()) + " " + std::to_string(money.Amount().Value()));
-    }
-    bool TrySpend(const Thornvale::Wallet::Money&) override { return false; }
-    bool CanSpent(const Thornvale::Wallet::Money&) const override { return false; }
-    using IWallet::Reset;
-    void Reset(const Thornvale::Wallet::ICurrencyType&) override {}
-    bool Apply(const std::vector<Thornvale::Wallet::WalletChange>&) override { return false; }
-
-private:
-    Engine::Event<> updated_;
-    Engine::Event<const Thornvale::Wallet::ICurrencyType&> currency_;
-};
-
-// An interstitial is always there; each one shown is recorded by placement.
+// Interstitials are ready unless the test says otherwise; each check and showing is recorded as
+// "placement@level" and "placement".
 class RecordingAdvertiser final : public Bowfolk::IAdvertiser {
 public:
-    std::vector<std::string> interstitials;
+    bool interstitialReady = true;
+    mutable std::vector<std::string> checks;
+    std::vector<std::string> shown;
 
     void ShowBanner(int) override {}
     void HideBanner() override {}
     bool HasRewardedVideos() const override { return true; }
-    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return availability_; }
+    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return availabilityChanged_; }
     bool HasRewardedVideoAndNotCapped(const std::string&) const override { return true; }
     Engine::Task<Bowfolk::AdWatchResult> ShowRewardedAd(const std::string&) override {
         return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::Watched);
     }
-    bool HasInterstitialAndNotCapped(const std::string&, int) const override { return true; }
+    bool HasInterstitialAndNotCapped(const std::string& placement, int level) const override {
+        checks.push_back(placement + "@" + std::to_string(level));
+        return interstitialReady;
+    }
     Engine::Task<Bowfolk::AdWatchResult> ShowInterstitialAd(const std::string& placement) override {
-        interstitials.push_back(placement);
+        shown.push_back(placement);
         return Engine::Task<Bowfolk::AdWatchResult>::FromResult(Bowfolk::AdWatchResult::Watched);
     }
 
 private:
-    Engine::Event<bool> availability_;
+    Engine::Event<bool> availabilityChanged_;
 };
 
 }  // namespace ResultsTest

@@ -98,7 +98,7 @@ TEST_F(WinScreenFixture, ABattleOfNoGoldOrGemsShowsOnlyTheContinueButton) {
         w.driver.Find("UIWinScreen/Panel/DefaultGroup/ContinueButton")->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
     ASSERT_TRUE(w.driver.Click("UIWinScreen/Panel/DefaultGroup/ContinueButton"));
-    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"win_screen_continue"});
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"win_screen_continue"});
     EXPECT_TRUE(screen->isLoading());
     EXPECT_EQ(backpack->cleared, 1) << "the backpack is emptied on leaving";
 }
@@ -116,7 +116,7 @@ TEST_F(WinScreenFixture, TheRouletteComesInClaimableThenDeclinableAndItsDeclineC
     ASSERT_TRUE(
         w.world.RunUntil([&] { return Interactable(std::string(kRoulette) + "/DeclineButton"); }, 120));
     ASSERT_TRUE(w.driver.Click(std::string(kRoulette) + "/DeclineButton"));
-    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"win_screen_continue"});
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"win_screen_continue"});
     EXPECT_TRUE(wallet->credits.empty()) << "a decline pays no extra";
     EXPECT_TRUE(screen->isLoading());
 }
@@ -136,11 +136,11 @@ TEST_F(WinScreenFixture, TheRoulettesResultPaysOnlyTheExtraOnTopOfTheBattleAndNo
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gold) + " gold, " + std::to_string(c.gems) + " gems");
         wallet->credits.clear();
-        ads->interstitials.clear();
+        ads->shown.clear();
         Show(c.gold, c.gems);
         screen->OnRouletteResolved(c.multiplier, Bowfolk::RWRoulette::CalculateReward(c.gold, c.multiplier));
         EXPECT_EQ(wallet->credits, c.credits);
-        EXPECT_TRUE(ads->interstitials.empty());
+        EXPECT_TRUE(ads->shown.empty());
         EXPECT_TRUE(screen->isLoading());
         screen->OnRouletteResolved(c.multiplier, 1000);
         EXPECT_EQ(wallet->credits, c.credits) << "once loading, results are ignored";
@@ -163,7 +163,7 @@ TEST_F(WinScreenFixture, TheFreeAttemptIsSpentWhenTheRouletteIsClaimedAndPaysThe
     const int32_t extraGems = Bowfolk::RWRoulette::CalculateReward(3, multiplier) - 3;
     EXPECT_EQ(wallet->credits, (std::vector<std::string>{"Gold " + std::to_string(extraGold),
                                                          "Gem " + std::to_string(extraGems)}));
-    EXPECT_TRUE(ads->interstitials.empty());
+    EXPECT_TRUE(ads->shown.empty());
 }
 
 TEST_F(WinScreenFixture, ADoublingPaysOnceHoweverOftenItIsPressed) {
