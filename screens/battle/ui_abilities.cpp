@@ -12,6 +12,7 @@
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/ui/image.h"
@@ -205,19 +206,15 @@ void UIAbilities::UpdateButton(UIAbility& button, int level, const UIAbility* ne
     button.gameObject().SetActive(true);
     button.SetAbility(ability);
     const int count = ChargesOf(kind);
-    const Engine::Ref<UIAbilities> self(this);
-    const auto stock = [self, kind] {
-        if (UIAbilities* panel = self.Get()) panel->UseFromStock(kind);
-    };
+    // The buttons and the popup may outlive the panel: their actions do nothing once it is gone.
+    const Engine::Owner owner(*this);
+    const auto stock = owner.Bind([this, kind] { UseFromStock(kind); });
     std::function<void()> onClaim;
     if (UsesLeftOf(kind))
-        onClaim = [self, kind] {
-            if (UIAbilities* panel = self.Get())
-                if (int* left = panel->UsesLeftOf(kind)) --*left;
-        };
-    const auto offerAction = [self, ability, onClaim] {
-        if (UIAbilities* panel = self.Get()) panel->ShowAbilityPopup(ability, onClaim);
-    };
+        onClaim = owner.Bind([this, kind] {
+            if (int* left = UsesLeftOf(kind)) --*left;
+        });
+    const auto offerAction = owner.Bind([this, ability, onClaim] { ShowAbilityPopup(ability, onClaim); });
     const std::shared_ptr<AbilityObserver> context = Observer();
     const int free = ability->GetCountAvailableUnits(context ? context->Context().bowfolk : nullptr);
     const int* usesLeft = UsesLeftOf(kind);

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
 #include "engine/render/camera.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/ui/button.h"
@@ -136,14 +137,12 @@ void UIDistancePanel::HidePanel() {
         if (Engine::RectTransform* label = panel_.Get()) label->gameObject().SetActive(false);
         return;
     }
-    const Engine::Ref<UIDistancePanel> self(this);
     fade_ = Engine::Tweens::Fade(*group, 0.0f, kFadeTime).SetEase(Engine::Ease::InQuad);
-    fade_.OnComplete([self] {
-        UIDistancePanel* panel = self.Get();
+    fade_.OnComplete(Engine::Owner(*this).Bind([this] {
         // A show that came in between wins.
-        if (!panel || panel->panelVisible_) return;
-        if (Engine::RectTransform* label = panel->panel_.Get()) label->gameObject().SetActive(false);
-    });
+        if (panelVisible_) return;
+        if (Engine::RectTransform* label = panel_.Get()) label->gameObject().SetActive(false);
+    }));
 }
 
 void UIDistancePanel::OnDestroy() {

@@ -17,6 +17,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine.h"
+#include "engine/routines/owner.h"
 #include "engine/routines/task.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
@@ -283,14 +284,12 @@ void UIGameScreen::HidePeekButton() {
         button->gameObject().SetActive(false);
         return;
     }
-    const Engine::Ref<UIGameScreen> self(this);
     peekFade_ = Engine::Tweens::Fade(*group, 0.0f, kPeekFadeTime).SetEase(Engine::Ease::InQuad);
-    peekFade_.OnComplete([self] {
-        UIGameScreen* screen = self.Get();
+    peekFade_.OnComplete(Engine::Owner(*this).Bind([this] {
         // A show that came in between wins.
-        if (!screen || screen->peekButtonVisible_) return;
-        if (Engine::Button* b = screen->peekEnemyButton_.Get()) b->gameObject().SetActive(false);
-    });
+        if (peekButtonVisible_) return;
+        if (Engine::Button* b = peekEnemyButton_.Get()) b->gameObject().SetActive(false);
+    }));
 }
 
 void UIGameScreen::OnPeekStart() {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/random/random.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -69,19 +70,15 @@ void UILetteringKilled::Show(const Engine::Vector2& target) {
         group->SetAlpha(1.0f);
         fade_ = Engine::Tweens::Fade(*group, 0.0f, lifeTime_);
     }
-    const Engine::Ref<UILetteringKilled> self(this);
     if (!rect) {
         Finish();
         return;
     }
     move_ = Thornvale::UI::RectTweens::AnchorTo(*rect, target, lifeTime_);
-    move_.OnComplete([self] {
-        if (UILetteringKilled* lettering = self.Get()) lettering->Finish();
-    });
+    const Engine::Owner owner(*this);
+    move_.OnComplete(owner.Bind([this] { Finish(); }));
     // A move cut short (the screen going) still frees the lettering.
-    move_.OnKill([self] {
-        if (UILetteringKilled* lettering = self.Get()) lettering->Finish();
-    });
+    move_.OnKill(owner.Bind([this] { Finish(); }));
 }
 
 void UILetteringKilled::Finish() {

@@ -298,7 +298,7 @@ Engine::Task<bool> RWRoulette::PlaySelection(const RWRouletteMultiplierSetup& se
     co_return completed;
 }
 
-Engine::Task<void> RWRoulette::Claim() {
+Engine::Owned<void> RWRoulette::Claim() {
     if (!configured_ || busy_ || resolved_) co_return;
     if (!tryConsumeFreeAttempt_ && !(rewards_ && rewards_->IsRewardAvailable(rewardPlacement_))) {
         if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
@@ -309,8 +309,8 @@ Engine::Task<void> RWRoulette::Claim() {
     waitingForSliderStop_ = true;
     const int32_t request = requestId_;
     RefreshButtons();
-    const Engine::Ref<RWRoulette> self(this);
-    const auto current = [&] { return self && requestId_ == request; };
+    // The claim is owned by the roulette and ends with it; a newer request makes it stale.
+    const auto current = [&] { return requestId_ == request; };
     try {
         const bool stopped = co_await WaitForSliderStop();
         if (stopped && current()) {
@@ -339,8 +339,7 @@ Engine::Task<void> RWRoulette::Claim() {
     } catch (const Engine::OperationCanceled&) {
         // The rewarded action went with its owner: the claim just ends.
     } catch (const std::exception& e) {
-        if (self)
-            Engine::Log::Error("[RWRoulette] The claim on '{}' failed: {}", gameObject().name(), e.what());
+        Engine::Log::Error("[RWRoulette] The claim on '{}' failed: {}", gameObject().name(), e.what());
     }
     if (!current()) co_return;
     StopSliderStopDelay();

@@ -11,6 +11,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/sequence.h"
@@ -100,7 +101,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Task<void> Claim();
+    Engine::Owned<void> Claim();
     // The error text when the ranges cannot be used; empty when they can.
     std::string ValidateRanges() const;
     void RefreshButtons();

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/tween/transform_tweens.h"
@@ -81,14 +82,13 @@ void UILosePanel::LoseAnim(bool showAdReward) {
     popIn(coins_);
 
     const Engine::Ref<Engine::Text> label = coinsCount_;
-    const Engine::Ref<UILosePanel> self(this);
+    const Engine::Owner owner(*this);
     Engine::Tween count = Engine::Tweens::To<int>(
-        w, [self] { return self ? self->currentCoins_ : 0; },
-        [self, label](const int& value) {
-            if (UILosePanel* panel = self.Get()) panel->currentCoins_ = value;
+        w, [owner, this] { return owner ? currentCoins_ : 0; }, owner.Bind([this, label](const int& value) {
+            currentCoins_ = value;
             if (Engine::Text* text = label.Get())
                 text->SetText("+" + StringUtil::FormatNum(static_cast<float>(value), "#.##"));
-        },
+        }),
         gold, coinTime_);
     count.SetEase(Engine::Ease::OutExpo);
     sequence.Append(count);

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/engine_value_fields.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
@@ -226,30 +227,21 @@ Engine::Sequence UIWinPanel::WinAnim(bool showRoulette, bool hasKey,
     if (ares > 0) sequence.Join(ScaleIn(w, aresTokens_.Get(), scaleTime_, Ease::OutBack));
     if (ymir > 0) sequence.Join(ScaleIn(w, ymirTokens_.Get(), scaleTime_, Ease::OutBack));
 
-    const Engine::Ref<UIWinPanel> self(this);
-    sequence.Append(Tweens::To<int>(
-                        w, [self] { return self ? self->currentCoins_ : 0; },
-                        [self](const int& value) {
-                            if (UIWinPanel* panel = self.Get()) {
-                                panel->currentCoins_ = value;
-                                SetText(panel->coinsCount_,
-                                        "+" + StringUtil::FormatNum(static_cast<float>(value), "#.##"));
-                            }
-                        },
-                        gold, coinTime_)
-                        .SetEase(Ease::OutExpo));
-    if (gemsAmount > 0)
-        sequence.Join(Tweens::To<int>(
-                          w, [self] { return self ? self->currentGems_ : 0; },
-                          [self](const int& value) {
-                              if (UIWinPanel* panel = self.Get()) {
-                                  panel->currentGems_ = value;
-                                  SetText(panel->gemsCount_,
-                                          "+" + StringUtil::FormatNum(static_cast<float>(value), "#.##"));
-                              }
-                          },
-                          gemsAmount, coinTime_)
-                          .SetEase(Ease::OutExpo));
+    // A row's number counts up from where it stands into its text; the tween does nothing once
+    // the panel is gone.
+    const Engine::Owner owner(*this);
+    const auto countUp = [&](int32_t* current, const Engine::Ref<Engine::Text>* text, int32_t to) {
+        return Tweens::To<int>(
+                   w, [owner, current] { return owner ? *current : 0; },
+                   owner.Bind([current, text](const int& value) {
+                       *current = value;
+                       SetText(*text, "+" + StringUtil::FormatNum(static_cast<float>(value), "#.##"));
+                   }),
+                   to, coinTime_)
+            .SetEase(Ease::OutExpo);
+    };
+    sequence.Append(countUp(&currentCoins_, &coinsCount_, gold));
+    if (gemsAmount > 0) sequence.Join(countUp(&currentGems_, &gemsCount_, gemsAmount));
 
     if (!showRoulette) {
         Engine::Button* next = buttonContinue_.Get();

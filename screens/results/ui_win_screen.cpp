@@ -116,13 +116,11 @@ void UIWinScreen::OnStartShow() {
                 auto save = gameProgressSave_;
                 freeAttempt = [save, attempts] { return save->TryConsumeFreeRouletteAttempt(attempts); };
             }
-            const Engine::Ref<UIWinScreen> self(this);
-            roulette->Setup(
-                baseGold_, baseGems_, std::string(kDoublePlacement),
-                [self](float multiplier, int32_t total) {
-                    if (UIWinScreen* screen = self.Get()) screen->OnRouletteResolved(multiplier, total);
-                },
-                std::move(freeAttempt));
+            roulette->Setup(baseGold_, baseGems_, std::string(kDoublePlacement),
+                            Engine::Owner(*this).Bind([this](float multiplier, int32_t total) {
+                                OnRouletteResolved(multiplier, total);
+                            }),
+                            std::move(freeAttempt));
             roulette->SetInputEnabled(false, false);
         } else {
             Engine::Log::Error("[UIWinScreen] '{}' has no roulette; the battle's reward cannot be multiplied",
@@ -159,8 +157,7 @@ Engine::Sequence UIWinScreen::PlayShowAnimation() {
     return UIScreen::PlayShowAnimation();
 }
 
-Engine::Task<void> UIWinScreen::ShowRateUsThenWin() {
-    const Engine::Ref<UIWinScreen> self(this);
+Engine::Owned<void> UIWinScreen::ShowRateUsThenWin() {
     Thornvale::UI::UIController* ui = controller();
     Thornvale::UI::UIScreen* popup = nullptr;
     if (ui) {
@@ -170,12 +167,10 @@ Engine::Task<void> UIWinScreen::ShowRateUsThenWin() {
             Engine::Log::Error("[UIWinScreen] The rate-us popup did not open: {}", e.what());
         }
     }
-    if (!self) co_return;
-    const auto play = [self] {
-        if (UIWinScreen* screen = self.Get()) {
-            screen->winSequence_ = screen->WinAnimation();
-            screen->winSequence_.SetLink(screen->gameObject());
-        }
+    // Held by rateUsClosing_, a connection of this screen's: it never outlives the screen.
+    const auto play = [this] {
+        winSequence_ = WinAnimation();
+        winSequence_.SetLink(gameObject());
     };
     if (!popup) {
         // Without the popup the player still sees what the battle paid.
@@ -250,20 +245,18 @@ void UIWinScreen::DoubleReward() {
     RunDoubleReward().Forget();
 }
 
-Engine::Task<void> UIWinScreen::RunDoubleReward() {
+Engine::Owned<void> UIWinScreen::RunDoubleReward() {
     if (signals_) signals_->Fire(Signals::GiveWinAdRewardBonus{});
     // One rewarded action at a time: a second press while one runs spends nothing more.
     if (doublingInFlight_ || isLoading_) co_return;
     if (!rewards_ || !rewards_->IsRewardAvailable(std::string(kDoublePlacement))) co_return;
     doublingInFlight_ = true;
-    const Engine::Ref<UIWinScreen> self(this);
     Davizer::Result result = Davizer::Result::Closed;
     try {
         result = co_await rewards_->TryGetReward(std::string(kDoublePlacement));
     } catch (const Engine::OperationCanceled&) {
         co_return;
     }
-    if (!self) co_return;
     doublingInFlight_ = false;
     if (!Davizer::ShouldReceiveReward(result) || isLoading_) co_return;
     if (backpack_) backpack_->ApplyContents();

@@ -3,6 +3,7 @@
 
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/sequence.h"
@@ -90,8 +91,8 @@ protected:
 
 private:
     Engine::Sequence WinAnimation();
-    Engine::Task<void> ShowRateUsThenWin();
-    Engine::Task<void> RunDoubleReward();
+    Engine::Owned<void> ShowRateUsThenWin();
+    Engine::Owned<void> RunDoubleReward();
     Thornvale::UI::UIController* controller() const;
     const Level* level() const;
     int LevelId() const;
