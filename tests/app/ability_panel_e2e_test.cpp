@@ -98,12 +98,7 @@ TEST(AbilityPanelEndToEnd, TheThirdAbilityLocksThePanelUntilTheNextTurnAndTheArm
         .remoteConfig = R"({"AbilitiesConfig": {"MeteorAbilityLevel": 3}})"});
     ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
-    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
-    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    ASSERT_TRUE(game.PlayFromMenu()) << game.Summary();
     game.RunFor(0.5);
     ASSERT_NE(Panel(game), nullptr);
     for (const char* path : kButtons) EXPECT_TRUE(ui.Exists(path)) << path;

@@ -39,12 +39,7 @@ TEST(BattleScreenEndToEnd, TheLevelDecidesThePeekControlsAndMarkersAndAimingHide
                                     .remoteConfig = kNoFreeReward});
         ASSERT_TRUE(game.started()) << game.Summary();
         Engine::UiDriver ui(game.world());
-        ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-            << game.Summary();
-        game.RunFor(0.6);
-        game.CloseMenuPopups();
-        ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
-        ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+        ASSERT_TRUE(game.PlayFromMenu()) << game.Summary();
         game.RunFor(0.7);
         auto* screen = game.world().FindObjectOfType<Bowfolk::UIGameScreen>();
         ASSERT_NE(screen, nullptr);
@@ -88,12 +83,7 @@ TEST(BattleScreenEndToEnd, ThePeekButtonFadesWithTheTurnAndAShowDuringAHideWins)
                                 .remoteConfig = kNoFreeReward});
     ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
-    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
-    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    ASSERT_TRUE(game.PlayFromMenu()) << game.Summary();
     game.RunFor(0.7);
     auto* screen = game.world().FindObjectOfType<Bowfolk::UIGameScreen>();
     ASSERT_NE(screen, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/datetime/time_zone.h"
 #include "engine/di/di_container.h"
 #include "engine/di/scene_context.h"
+#include "engine/ui/ui_driver.h"
 #include "engine/window/gl_backend.h"
 #include "framework/boot/scene_context_component.h"
 #include "framework/commands/provider.h"
@@ -39,7 +40,8 @@ void WritePrefs(const std::filesystem::path& dir, const std::vector<std::pair<st
 
 BootedGame::BootedGame(BootOptions options) {
     WritePrefs(data_.path(), options.prefs);
-    if (!options.remoteConfig.empty()) std::ofstream(data_.path() / "remote-config.json") << options.remoteConfig;
+    if (!options.remoteConfig.empty())
+        std::ofstream(data_.path() / "remote-config.json") << options.remoteConfig;
     Bowfolk::GameSessionOptions session;
     session.runtime.headless = true;
     session.runtime.dataDirOverride = data_.path().string();
@@ -96,6 +98,20 @@ bool BootedGame::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
+bool BootedGame::ReachMenu(int maxFrames) {
+    Engine::UiDriver ui(world());
+    if (!RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, maxFrames)) return false;
+    RunFor(0.6);
+    CloseMenuPopups();
+    return true;
+}
+
+bool BootedGame::PlayFromMenu(int maxFrames) {
+    if (!ReachMenu(maxFrames)) return false;
+    Engine::UiDriver ui(world());
+    return ui.Click("UIMenuScreen/PlayButton") && RunUntilPlayersFirstTurn();
+}
+
 int BootedGame::CloseMenuPopups() {
     constexpr int kQuietFrames = 90;
     constexpr int kMostFrames = 3600;
@@ -106,7 +122,8 @@ int BootedGame::CloseMenuPopups() {
         for (Thornvale::UI::UIController* ui : world().FindObjectsOfType<Thornvale::UI::UIController>())
             for (Thornvale::UI::UIScreen* screen : ui->ActiveScreens()) {
                 if (!screen || screen->IsClosing()) continue;
-                if (dynamic_cast<Thornvale::UI::UIMenuScreen*>(screen) || dynamic_cast<Thornvale::UI::UIGameScreen*>(screen))
+                if (dynamic_cast<Thornvale::UI::UIMenuScreen*>(screen) ||
+                    dynamic_cast<Thornvale::UI::UIGameScreen*>(screen))
                     continue;
                 screen->Close(false);
                 ++closed;

@@ -69,6 +69,11 @@ public:
     // half; how many there were. A returning player's menu visit may open several one after another
     // before the menu can be used.
     int CloseMenuPopups();
+    // Frames until the main menu's Play button shows (at most maxFrames), then closes the popups
+    // its arrival opens; false when the menu did not come.
+    bool ReachMenu(int maxFrames = 1200);
+    // ReachMenu, then Play, then frames until the player's first turn; false when a step failed.
+    bool PlayFromMenu(int maxFrames = 1200);
 
     Engine::World& world();
     Bowfolk::GameSession& session() { return *session_; }

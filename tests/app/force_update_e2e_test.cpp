@@ -124,10 +124,7 @@ TEST(ForceUpdateReward, AnUpdatedPlayersMenuVisitPaysTheRewardOnce) {
         .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", 4}, {"G_LevelsPlayed", 4}}});
     ASSERT_TRUE(game.started()) << game.Summary();
     Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400))
-        << game.Summary();
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
+    ASSERT_TRUE(game.ReachMenu(2400)) << game.Summary();
 
     // An earlier start asked for this very version: the reward is owed now.
     auto save = game.project().Resolve<ForceUpdate::ForceUpdateSave>();

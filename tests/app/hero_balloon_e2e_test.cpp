@@ -29,12 +29,7 @@ TEST(HeroBalloonEndToEnd, MerlinsFirstOfferComesFreeWithTheSpotlightAndItsTapPut
         .seed = 1, .draws = true, .prefs = {{"G_CurrentLevel", 4}, {"G_LevelsPlayed", 4}}});
     // A returning player starts at the menu.
     Engine::UiDriver ui(game.world());
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
-    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
-    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    ASSERT_TRUE(game.PlayFromMenu()) << game.Summary();
     Engine::DiContainer* scene = game.battleScene();
     ASSERT_NE(scene, nullptr);
     auto heroes = scene->TryResolve<Bowfolk::PlayerHeroesService>();

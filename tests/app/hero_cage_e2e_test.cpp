@@ -33,12 +33,7 @@ struct CageRun {
               .prefs = {{"G_CurrentLevel", kCageLevel}, {"G_LevelsPlayed", kCageLevel}}}),
           ui(game.world()) {}
 
-    bool AtMenu() {
-        if (!game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 2400)) return false;
-        game.RunFor(0.6);
-        game.CloseMenuPopups();
-        return true;
-    }
+    bool AtMenu() { return game.ReachMenu(2400); }
     // From the menu: plays the level, wins it at once and moves on to the next level's menu.
     bool WinAndGoOn() {
         if (!ui.Click("UIMenuScreen/PlayButton")) return false;

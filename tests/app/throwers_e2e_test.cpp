@@ -36,11 +36,7 @@ AppTestSupport::BootOptions AtLevel(int index) {
 
 // A returning player starts at the menu: play, and wait for the first turn.
 bool ToFirstTurn(BootedGame& game) {
-    Engine::UiDriver ui(game.world());
-    if (!game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200)) return false;
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
-    return ui.Click("UIMenuScreen/PlayButton") && game.RunUntilPlayersFirstTurn();
+    return game.PlayFromMenu();
 }
 
 // Hands the turn to the enemy and plays until its volley has been thrown.

@@ -35,10 +35,7 @@ class WinScreenEndToEnd : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.started()) << game.Summary();
-        ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-            << game.Summary();
-        game.RunFor(0.6);
-        game.CloseMenuPopups();
+        ASSERT_TRUE(game.ReachMenu()) << game.Summary();
     }
 
     BootedGame game{AppTestSupport::BootOptions{
@@ -116,12 +113,7 @@ TEST_P(WinScreenContinue, TheDeclineShowsTheInterstitialUnlessTheLevelIsTheFourt
         .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", c.levelId}, {"G_LevelsPlayed", c.levelId}}}};
     Engine::UiDriver ui{game.world()};
     ASSERT_TRUE(game.started()) << game.Summary();
-    ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive("UIMenuScreen/PlayButton"); }, 1200))
-        << game.Summary();
-    game.RunFor(0.6);
-    game.CloseMenuPopups();
-    ASSERT_TRUE(ui.Click("UIMenuScreen/PlayButton"));
-    ASSERT_TRUE(game.RunUntilPlayersFirstTurn()) << game.Summary();
+    ASSERT_TRUE(game.PlayFromMenu()) << game.Summary();
     ASSERT_EQ(game.level()->LevelId(), c.levelId);
     game.level()->EnemyLose();
     ASSERT_TRUE(game.RunUntil([&] { return !AppTestSupport::WinScreenWayOn(ui).empty(); }, 900))

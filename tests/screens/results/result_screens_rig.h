@@ -46,27 +46,7 @@ private:
     }
 };
 
-// A rewarded action held open until the test answers it.
-class HeldReward final : public Bowfolk::Davizer::IRewardService {
-public:
-    using Result = Bowfolk::Davizer::Result;
-    bool available = true;
-    std::vector<std::string> asked;
-    Engine::TaskCompletionSource<Result> pending;
-
-    Engine::Task<Result> TryGetReward(std::string placement) override {
-        asked.push_back(placement);
-        pending = Engine::TaskCompletionSource<Result>();
-        return pending.task();
-    }
-    bool IsRewardAvailable(const std::string&) const override { return available; }
-    bool IsRewardCapped(const std::string&) const override { return false; }
-    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return available; }
-    Engine::Event<>& Updated() override { return updated_; }
-
-private:
-    Engine::Event<> updated_;
-};
+using HeldReward = CatalogueTesting::HeldReward;
 
 // The battle's pending gold, and nothing else.
 class GoldBackpack final : public Thornvale::Wallet::IBackpack {

@@ -13,31 +13,15 @@
 #include "economy/rewards/reward_service.h"
 #include "engine/routines/task_completion_source.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
+#include "tests/economy/catalogue/catalogue_rig.h"
 #include "tests/economy/wallet/recording_wallet.h"
 
 namespace ResultsTest {
 
 using Bowfolk::Davizer::Result;
 
-class ScriptedRewards final : public Bowfolk::Davizer::IRewardService {
-public:
-    int asked = 0;
-    bool available = true;
-    Engine::TaskCompletionSource<Result> pending;
-
-    Engine::Task<Result> TryGetReward(std::string) override {
-        ++asked;
-        pending = Engine::TaskCompletionSource<Result>();
-        return pending.task();
-    }
-    bool IsRewardAvailable(const std::string&) const override { return available; }
-    bool IsRewardCapped(const std::string&) const override { return false; }
-    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return available; }
-    Engine::Event<>& Updated() override { return updated_; }
-
-private:
-    Engine::Event<> updated_;
-};
+// A rewarded action the test answers when it likes.
+using ScriptedRewards = CatalogueTesting::HeldReward;
 
 // Gold and gems as the battle left them; counts how often it is paid out or emptied.
 class FakeBackpack final : public Thornvale::Wallet::IBackpack {

@@ -89,7 +89,7 @@ TEST_F(LoseScreenFixture, RestartsOnceWhicheverRestartsArePressed) {
 
 struct RewardCase {
     const char* name;
-    HeldReward::Result result;
+    Bowfolk::Davizer::Result result;
     Strings credits;
     Strings calls;
 };
@@ -107,7 +107,7 @@ TEST_P(LoseScreenReward, PaysTheLoseGoldOnceAndRestartsNormallyWhenGranted) {
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton")) << "a second press while the first is under way";
     screen->AdReward();
-    EXPECT_EQ(rig.reward->asked, Strings{"lose_screen_money"}) << "one rewarded action asked for";
+    EXPECT_EQ(rig.reward->placements, Strings{"lose_screen_money"}) << "one rewarded action asked for";
     EXPECT_TRUE(rig.advertiser->checks.empty()) << "nothing happens before the answer";
 
     rig.reward->pending.TrySetResult(c.result);
@@ -122,15 +122,15 @@ TEST_P(LoseScreenReward, PaysTheLoseGoldOnceAndRestartsNormallyWhenGranted) {
     EXPECT_EQ(rig.advertiser->checks, Strings{"lose_screen@2"})
         << "the interstitial check follows the reward";
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
-    EXPECT_EQ(rig.reward->asked.size(), 1u) << "nothing more once restarting";
+    EXPECT_EQ(rig.reward->placements.size(), 1u) << "nothing more once restarting";
     EXPECT_EQ(rig.wallet->credits, c.credits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoseScreenReward,
-    testing::Values(RewardCase{"Watched", HeldReward::Result::Watched, {"Gold 120"}, {"rebuild"}},
-                    RewardCase{"UseDavizer", HeldReward::Result::UseDavizer, {"Gold 120"}, {"rebuild"}},
-                    RewardCase{"Closed", HeldReward::Result::Closed, {}, {}}),
+    testing::Values(RewardCase{"Watched", Bowfolk::Davizer::Result::Watched, {"Gold 120"}, {"rebuild"}},
+                    RewardCase{"UseDavizer", Bowfolk::Davizer::Result::UseDavizer, {"Gold 120"}, {"rebuild"}},
+                    RewardCase{"Closed", Bowfolk::Davizer::Result::Closed, {}, {}}),
     [](const testing::TestParamInfo<RewardCase>& row) { return std::string(row.param.name); });
 
 // A closed advertisement and a failed rewarded action pay nothing and leave the offer pressable.
@@ -138,7 +138,7 @@ TEST_F(LoseScreenFixture, AClosedOrFailedAdvertisementLetsThePlayerAskAgain) {
     OpenAtLevel(0);
     Engine::LogCapture log;
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
-    rig.reward->pending.TrySetResult(HeldReward::Result::Closed);
+    rig.reward->pending.TrySetResult(Bowfolk::Davizer::Result::Closed);
     rig.w.world.Step(1);
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
     rig.reward->pending.TrySetException(std::make_exception_ptr(std::runtime_error("no fill")));
@@ -147,9 +147,9 @@ TEST_F(LoseScreenFixture, AClosedOrFailedAdvertisementLetsThePlayerAskAgain) {
     EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
               Strings{"[UILoseScreen] The rewarded action failed (no fill); no consolation gold is paid"});
     ASSERT_TRUE(Tap("LosePanel/AdRewardButton"));
-    rig.reward->pending.TrySetResult(HeldReward::Result::Watched);
+    rig.reward->pending.TrySetResult(Bowfolk::Davizer::Result::Watched);
     rig.w.world.Step(1);
-    EXPECT_EQ(rig.reward->asked.size(), 3u);
+    EXPECT_EQ(rig.reward->placements.size(), 3u);
     EXPECT_EQ(rig.wallet->credits, Strings{"Gold 100"});
     EXPECT_EQ(rig.level->calls, Strings{"rebuild"});
 }
@@ -160,7 +160,7 @@ TEST_F(LoseScreenFixture, WithoutARewardedActionTheOfferIsHiddenAndThePressDoesN
     EXPECT_FALSE(rig.w.driver.IsActive("UILoseScreen/LosePanel/AdRewardButton"));
     EXPECT_TRUE(rig.w.driver.IsActive("UILoseScreen/LosePanel/FastRestartButton"));
     screen->AdReward();
-    EXPECT_TRUE(rig.reward->asked.empty());
+    EXPECT_TRUE(rig.reward->placements.empty());
     EXPECT_TRUE(rig.wallet->credits.empty());
 }
 
