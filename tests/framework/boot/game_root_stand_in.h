@@ -114,6 +114,21 @@ private:
     std::vector<Engine::Ref<RewardItemViewStandIn>> rewardItems;
 };
 
+// The loading bar's filler belongs to the screens; here the bar simply stays where it is.
+class LoadingScreenStandIn final : public Engine::Component {
+    BOWFOLK_COMPONENT(LoadingScreen)
+
+public:
+    void Visit(Engine::FieldVisitor& v) override {
+        v.Field("slider", slider);
+        v.Field("duration", duration);
+    }
+
+private:
+    Engine::Ref<Engine::GameObject> slider;
+    float duration = 0.0f;
+};
+
 inline void RegisterGameRootStandIn(Engine::World& world) {
     Thornvale::Core::ModuleCatalog::Of(world).Add<GameModuleStandIn>(
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
@@ -123,6 +138,7 @@ inline void RegisterGameRootStandIn(Engine::World& world) {
         registry.Register<RewardParticlesWindowStandIn>();
     if (!registry.Find(RewardItemViewStandIn::kTypeName)) registry.Register<RewardItemViewStandIn>();
     if (!registry.Find(ForceUpdateWindowStandIn::kTypeName)) registry.Register<ForceUpdateWindowStandIn>();
+    if (!registry.Find(LoadingScreenStandIn::kTypeName)) registry.Register<LoadingScreenStandIn>();
 }
 
 }  // namespace BootTestSupport
