@@ -20,7 +20,6 @@
 #include "meta/features/screen_access/hero_screen_access.h"
 #include "meta/features/screen_access/screen_access.h"
 #include "meta/features/screen_access/ui_screen_access_button.h"
-#include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
@@ -49,7 +48,6 @@
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<UIFeatureUnlockPopup>();
     registry.Register<ProposalController>();
     registry.Register<ProposalUI>();
     registry.Register<Island>();

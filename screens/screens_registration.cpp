@@ -26,6 +26,7 @@
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
+#include "screens/results/ui_feature_unlock_popup.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
 #include "screens/results/ui_rate_us_popup.h"
@@ -52,6 +53,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIBossScreen>();
     registry.Register<LoadingScreen>();
     registry.Register<OpenChestScreen>();
+    registry.Register<UIFeatureUnlockPopup>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
     registry.Register<UIWinPanel>();
