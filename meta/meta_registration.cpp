@@ -37,9 +37,7 @@
 #include "meta/islands/ship.h"
 #include "meta/islands/switch_islands_service.h"
 #include "meta/islands/trail_ship.h"
-#include "meta/islands/ui/islands_screen.h"
 #include "meta/islands/ui/ui_map_button.h"
-#include "meta/islands/ui/ui_new_land_unlocked_screen.h"
 #include "meta/notifications/android/android_notifications_installer.h"
 #include "meta/notifications/ui/ui_notifications_permission_popup.h"
 #include "meta/proposals/proposal_controller.h"
@@ -59,8 +57,6 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PathController>();
     registry.Register<Ship>();
     registry.Register<TrailShip>();
-    registry.Register<IslandsScreen>();
-    registry.Register<UINewLandUnlockedScreen>();
     registry.Register<UIMapButton>();
     registry.Register<Thornvale::Bowfolk::Flow::UINoAdsChoicePopup>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsWindow>();

@@ -26,9 +26,11 @@
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
+#include "screens/results/islands_screen.h"
 #include "screens/results/ui_feature_unlock_popup.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_new_land_unlocked_screen.h"
 #include "screens/results/ui_rate_us_popup.h"
 #include "screens/results/ui_restart_screen.h"
 #include "screens/results/ui_win_panel.h"
@@ -54,6 +56,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LoadingScreen>();
     registry.Register<OpenChestScreen>();
     registry.Register<UIFeatureUnlockPopup>();
+    registry.Register<UINewLandUnlockedScreen>();
+    registry.Register<IslandsScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
     registry.Register<UIWinPanel>();
