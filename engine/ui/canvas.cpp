@@ -116,6 +116,10 @@ IUiCamera* Canvas::eventCamera() const {
     return root->worldCamera_.Get();
 }
 
+void Canvas::ForceUpdateCanvases(World& world) {
+    if (auto* ui = world.TryGetSystem<UiSystem>()) ui->UpdateLayout();
+}
+
 void Canvas::FitToScreen(float screenWidth, float screenHeight) {
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;

@@ -52,6 +52,10 @@ public:
     IUiCamera* eventCamera() const;
     RectTransform& rectTransform() const;
 
+    // Lays out every canvas of the world now, so code can read positions the layout gives in the
+    // same frame (also headless, where no frame draws). Nothing in a world without a UI.
+    static void ForceUpdateCanvases(World& world);
+
     // Sizes and places a root screen-space canvas over a screen (the UI system calls it).
     void FitToScreen(float screenWidth, float screenHeight);
 

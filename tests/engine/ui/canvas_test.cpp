@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/layout_element.h"
 #include "engine/ui/safe_area.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "tests/engine/ui/ui_test_world.h"
 
 namespace {
@@ -99,6 +101,31 @@ TEST(SafeArea, FitsItsRectangleToTheSafeAreaOnTheAxesAsked) {
     w.input().SetSafeArea(Engine::Rect(50, 0, 980, 2400));
     w.world.Step(1);
     ExpectRect(panel.worldRect(), Engine::Rect(50, 0, 980, 2400));
+}
+
+// A scroll that jumps to a row reads the row's laid-out place in the same frame; headless there
+// is no drawn frame to lay it out first.
+TEST(Canvas, ForcedUpdateLaysOutEveryCanvasNowSoPositionsCanBeReadAtOnce) {
+    UiWorld w;
+    auto& list = w.Rect("List", nullptr, {0, 1}, {1, 1}, {0, 0}, {0, 1000});
+    list.SetPivot({0.5f, 1});
+    auto* column = list.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetSpacing(10);
+    column->SetChildForceExpandHeight(false);
+    std::vector<Engine::RectTransform*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(
+            &w.Rect("Row" + std::to_string(i), &list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}));
+        rows.back()->gameObject().AddComponent<Engine::LayoutElement>()->SetPreferredHeight(100);
+    }
+    EXPECT_FLOAT_EQ(rows[2]->anchoredPosition().y, 0.0f) << "nothing laid out yet";
+    Engine::Canvas::ForceUpdateCanvases(w.world);
+    EXPECT_FLOAT_EQ(rows[0]->anchoredPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(rows[2]->anchoredPosition().y, -(2 * 110.0f + 50.0f));
+
+    // A world without a UI has nothing to lay out.
+    Engine::World bare;
+    Engine::Canvas::ForceUpdateCanvases(bare);
 }
 
 }  // namespace
