@@ -14,6 +14,8 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_exit_screen.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "screens/offers/ui_shop_screen.h"
+#include "screens/results/daily_reward_screen.h"
 
 namespace Bowfolk {
 namespace {
@@ -34,6 +36,8 @@ const std::map<std::string, Opener, std::less<>>& Screens() {
         {"NoInternetPopup", &Open<Thornvale::UI::NoInternetPopup>},
         {"NetworkProblemPopup", &Open<Thornvale::UI::NetworkProblemPopup>},
         {"StartBuffsScreen", &Open<Bowfolk::StartBuffs::StartBuffsScreen>},
+        {"UIShopScreen", &Open<Bowfolk::UIShopScreen>},
+        {"DailyRewardScreen", &Open<Bowfolk::DailyRewardScreen>},
     };
     return screens;
 }

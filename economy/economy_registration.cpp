@@ -4,9 +4,6 @@
 
 #include "economy/catalogue/bowfolk_shop_installer.h"
 #include "economy/catalogue/buy_davizer_manager.h"
-#include "economy/catalogue/ui/god_cards_item_view.h"
-#include "economy/catalogue/ui/shop_item_view.h"
-#include "economy/catalogue/ui/ui_shop_screen.h"
 #include "economy/chests/chest_component.h"
 #include "economy/chests/island_chest_component.h"
 #include "economy/chests/loot_card.h"
@@ -14,7 +11,6 @@
 #include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/free_rewards/free_daily_reward_consumer.h"
 #include "economy/free_rewards/free_reward_asset.h"
-#include "economy/free_rewards/ui/daily_reward_screen.h"
 #include "economy/reward_particles/currency_view_attractor.h"
 #include "economy/reward_particles/default_particles_attractor.h"
 #include "economy/reward_particles/reward_particles_window.h"
@@ -44,13 +40,9 @@ void RegisterEconomyComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Bowfolk::IslandChestComponent>();
     registry.Register<Meta::LootCards::LootCard>();
     registry.Register<BuyDavizerManager>();
-    registry.Register<ShopItemView>();
-    registry.Register<GodCardsItemView>();
-    registry.Register<UIShopScreen>();
     registry.Register<DailyRewardsController>();
     registry.Register<Meta::DailyReward::FreeRewardAsset>();
     registry.Register<Meta::DailyReward::FreeDailyRewardConsumer>();
-    registry.Register<DailyRewardScreen>();
     registry.Register<Thornvale::Bowfolk::UI::RewardParticlesWindow>();
     registry.Register<Thornvale::Bowfolk::UI::CurrencyViewAttractor>();
     registry.Register<Thornvale::Bowfolk::UI::DefaultParticlesAttractor>();

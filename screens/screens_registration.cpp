@@ -21,12 +21,20 @@
 #include "screens/menu/reward_object_ui.h"
 #include "screens/menu/ui_ad_reward.h"
 #include "screens/menu/ui_resource.h"
+#include "screens/offers/daily_timer.h"
 #include "screens/offers/get_davizer_popup.h"
+#include "screens/offers/god_cards_item_view.h"
 #include "screens/offers/reward_screens.h"
+#include "screens/offers/shop_item_view.h"
+#include "screens/offers/shop_troll_view.h"
+#include "screens/offers/ui_daily_reward.h"
 #include "screens/offers/ui_offer_popup.h"
+#include "screens/offers/ui_shop_screen.h"
+#include "screens/results/daily_reward_open_button.h"
+#include "screens/results/daily_reward_screen.h"
+#include "screens/results/islands_screen.h"
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
-#include "screens/results/islands_screen.h"
 #include "screens/results/ui_feature_unlock_popup.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
@@ -69,6 +77,15 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIRestartScreen>();
     registry.Register<UIRateUsPopup>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
+    // The shop with its item views and troll sale, and the free rewards.
+    registry.Register<ShopItemView>();
+    registry.Register<GodCardsItemView>();
+    registry.Register<UIShopScreen>();
+    registry.Register<ShopTrollView>();
+    registry.Register<UIDailyReward>();
+    registry.Register<DailyRewardScreen>();
+    registry.Register<DailyTimer>();
+    registry.Register<DailyRewardOpenButton>();
     registry.Register<UIOfferPopup>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }

@@ -4,7 +4,6 @@
 
 #include "battle/level/level_service.h"
 #include "economy/free_rewards/chain_rewards_collection.h"
-#include "economy/free_rewards/ui/daily_reward_screen.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
@@ -17,10 +16,11 @@
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/contracts/i_daily_reward_screen.h"
 
 namespace Thornvale::Bowfolk::Flow {
 
-using ::Bowfolk::DailyRewardScreen;
+using ::Bowfolk::IDailyRewardScreen;
 
 Engine::DateTime LocalNow(const Engine::IClock* clock) {
     return clock ? Engine::DateTime::Now(*clock) : Engine::DateTime::MinValue;
@@ -60,7 +60,7 @@ void ShowFreeRewardCommand::Execute() {
     Thornvale::UI::UIController* controller = UIController ? UIController->instance() : nullptr;
     // Before the menu is up the popup would be closed by the menu's arrival unanswered; the
     // menu's own firing shows it.
-    if (!MenuIsUp(UIController) || controller->HasActiveScreen<DailyRewardScreen>()) return;
+    if (!MenuIsUp(UIController) || controller->HasActiveScreen<IDailyRewardScreen>()) return;
     if (Chains) {
         const std::shared_ptr<::Meta::DailyReward::ChainRewardsCollection> chains = Chains->S();
         if (!chains || chains->ChainsRewards.empty()) {
@@ -70,10 +70,13 @@ void ShowFreeRewardCommand::Execute() {
         }
     }
     shownThisSession = true;
-    std::function<void(DailyRewardScreen&)> setup = [](DailyRewardScreen& screen) {
-        screen.SetupAnalytics(kShowReason);
+    // The popup lives with the screens above this layer: it is opened by its key.
+    std::function<void(Thornvale::UI::UIScreen&)> setup = [](Thornvale::UI::UIScreen& screen) {
+        if (auto* popup = dynamic_cast<IDailyRewardScreen*>(&screen)) popup->SetupAnalytics(kShowReason);
     };
-    HoldUntilDone(*this, ShowScreenAndWait<DailyRewardScreen>(UIController, std::move(setup)),
+    HoldUntilDone(*this,
+                  ShowScreenAndWait<Thornvale::UI::UIScreen>(
+                      UIController, std::move(setup), std::string(IDailyRewardScreen::kAddressableKey)),
                   "[ShowFreeRewardCommand] The free reward popup");
 }
 

@@ -6,6 +6,7 @@
 #include "economy/catalogue/hero_item.h"
 #include "economy/catalogue/price_currencies.h"
 #include "economy/shop/i_shop.h"
+#include "economy/shop/shop_items_storage.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/serialization/engine_value_fields.h"
@@ -19,9 +20,11 @@ namespace Bowfolk {
 void UIAdReward::Inject(Engine::Injector& injector) {
     shop_ = injector.TryGet<Thornvale::Shop::IShop>();
     heroesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::HeroesSave>();
+    items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
 }
 
 void UIAdReward::Visit(Engine::FieldVisitor& v) {
+    v.Field("heroItem", heroItemId_);
     v.Field("countText", countText_);
     v.Field("rewardButton", rewardButton_);
     v.Field("changePriceText", changePriceText_);
@@ -31,6 +34,8 @@ void UIAdReward::Visit(Engine::FieldVisitor& v) {
 
 void UIAdReward::Setup() {
     subscriptions_.Clear();
+    if (!heroItem_ && items_ && !heroItemId_.empty())
+        heroItem_ = std::dynamic_pointer_cast<HeroItem>(items_->ItemFor(heroItemId_));
     if (Engine::Button* button = rewardButton_.Get())
         subscriptions_.Add(button->onClick().Subscribe([this] { Buy(); }));
     UpdateUI();

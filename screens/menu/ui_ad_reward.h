@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
@@ -13,7 +14,8 @@ class Text;
 }  // namespace Engine
 namespace Thornvale::Shop {
 class IShop;
-}
+class ShopItemsStorage;
+}  // namespace Thornvale::Shop
 namespace Thornvale::Bowfolk::Save {
 class HeroesSave;
 }
@@ -45,7 +47,10 @@ protected:
 private:
     std::shared_ptr<Thornvale::Shop::IShop> shop_;
     std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave_;
+    std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
     std::shared_ptr<HeroItem> heroItem_;
+    // The hero item's id on a template; the catalogue gives the item at Setup.
+    std::string heroItemId_;
     Engine::Ref<Engine::Text> countText_;
     Engine::Ref<Engine::Button> rewardButton_;
     bool changePriceText_ = false;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/catalogue/ui/shop_item_view.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "framework/ui/ui_popup_screen.h"
+#include "screens/offers/shop_item_view.h"
 
 namespace Thornvale::Shop {
 class IShop;

@@ -342,7 +342,8 @@ TEST(ShippedNames, EverySpriteSoundTemplateAndScreenKeyADataFileNamesResolves) {
     EXPECT_TRUE(Finds(check, Kind::Clip, "Sounds/Data/ArrowHit", "Sounds/ArrowHit1"));
     EXPECT_TRUE(Finds(check, Kind::Clip, "Music/GamePlayTrack", "Music/Battle"));
     EXPECT_TRUE(Finds(check, Kind::Template, "Scenes/Main", "UI/ScreenCanvas"));
-    EXPECT_TRUE(Finds(check, Kind::Template, "UI/Screens/UIShopScreen", "UI/Screens/ShopItemView"));
+    EXPECT_TRUE(
+        Finds(check, Kind::Template, "UI/Screens/DailyRewardScreen", "UI/FreeRewards/FreeRewardTile"));
     EXPECT_TRUE(Finds(check, Kind::Key, "UI/Screens/UIMenuScreen", "UIShopScreen"));
     EXPECT_TRUE(Finds(check, Kind::Key, "Settings/LevelCollection", "Castle_Meadow_01"));
     EXPECT_TRUE(Finds(check, Kind::Node, "UI/Screens/UIWinScreen", "Gold"));

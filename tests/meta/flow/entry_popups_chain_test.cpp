@@ -29,6 +29,7 @@
 #include "tests/economy/free_rewards/free_rewards_rig.h"
 #include "tests/framework/ui/screen_test_world.h"
 #include "tests/meta/daily_rewards/ui/calendar_window_rig.h"
+#include "tests/meta/flow/daily_reward_screen_stand_in.h"
 
 namespace {
 
@@ -305,6 +306,7 @@ struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, ChainStandIn
         chains->settings->ChainsRewards.push_back(std::move(chain));
 
         Prepare(w);
+        FreeRewardCommandTest::UseDailyRewardScreenStandIn(w);
         Engine::DiContainer& k = w.container;
         k.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(c.config);
         k.Bind<Thornvale::Wallet::IWallet>().FromInstance(c.wallet.wallet);

@@ -8,15 +8,15 @@
 #include <functional>
 
 #include "battle/level/level_service.h"
-#include "economy/free_rewards/ui/daily_reward_screen.h"
 #include "engine/core/clock.h"
 #include "framework/game/menu_signals.h"
 #include "persistence/configs/features_config.h"
 #include "tests/economy/free_rewards/free_rewards_rig.h"
+#include "tests/meta/flow/daily_reward_screen_stand_in.h"
 
 namespace {
 
-using Bowfolk::DailyRewardScreen;
+using DailyRewardScreen = FreeRewardCommandTest::DailyRewardScreenStandIn;
 using Thornvale::Bowfolk::Flow::ShowFreeRewardCommand;
 
 constexpr int64_t kHour = 3'600LL * 10'000'000LL;
@@ -24,6 +24,7 @@ constexpr int64_t kHour = 3'600LL * 10'000'000LL;
 struct CommandFixture : testing::Test {
     CommandFixture() {
         ShowFreeRewardCommand::ResetSession();
+        FreeRewardCommandTest::UseDailyRewardScreenStandIn(rig.w);
         std::vector<std::unique_ptr<FreeRewardsTest::DR::Rewards::RewardType>> tiles;
         tiles.push_back(FreeRewardsTest::CurrencyTile("Gold", 10, 11, 1));
         tiles.push_back(FreeRewardsTest::CurrencyTile("Gem", 2, 3, 1));
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CommandFixture& f) { f.rig.save->SetNextDailyProposalTime(f.Now().AddTicks(kHour)); }},
         SkipCase{"ThePopupIsOpenAlready",
                  [](CommandFixture& f) {
-                     auto opening = f.rig.w.controller->AddScreenAsync<DailyRewardScreen>();
+                     auto opening =
+                         f.rig.w.controller->AddScreenAsync<DailyRewardScreen>("DailyRewardScreen");
                      ASSERT_TRUE(f.rig.w.Await(opening));
                      f.rig.w.controller->ShowScreen(opening.Result());
                      f.rig.Frames(2);

@@ -1,6 +1,6 @@
 // The free daily reward popup: tiles and main reward in the states the saved counters give, the
 // first tile free, the others after the rewarded action, and presses that must pay nothing.
-#include "economy/free_rewards/ui/daily_reward_screen.h"
+#include "screens/results/daily_reward_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include "engine/log/log.h"
 
 #include "engine/serialization/json.h"
+#include "screens/offers/daily_timer.h"
+#include "screens/screens_registration.h"
 #include "services/ads_analytics/contracts/i_popup_analytics.h"
 #include "services/ads_analytics/contracts/popup_analytics_session.h"
 #include "tests/economy/free_rewards/free_rewards_rig.h"
@@ -21,6 +23,8 @@ namespace {
 
 using State = DR::FreeRewardAsset::RewardState;
 using Thornvale::Wallet::Davizer;
+constexpr int64_t kTicksPerSecond = 10'000'000LL;
+constexpr int64_t kTicksPerHour = 3'600LL * kTicksPerSecond;
 
 // Records each showing and its result.
 class RecordingAnalytics final : public Bowfolk::IPopupAnalytics {
@@ -46,6 +50,7 @@ struct ScreenFixture : testing::Test {
         tiles.push_back(CurrencyTile("Gem", 4, 5, 1));
         rig.SetChain(std::move(tiles));
         rig.w.container.Bind<Bowfolk::IPopupAnalytics>().FromInstance(analytics);
+        Bowfolk::RegisterScreensComponents(Engine::ComponentRegistry::Of(rig.w.world));
     }
 
     Bowfolk::DailyRewardScreen& Open(int32_t index, int32_t claimed) {
@@ -67,6 +72,11 @@ struct ScreenFixture : testing::Test {
     }
     DR::FreeRewardAsset& Tile(size_t i) const { return *screen->tiles().at(i); }
     int Paid() const { return rig.Balance<Gold>() + 1000 * rig.Balance<Gem>(); }
+    std::string CountdownText() const {
+        Engine::GameObject* text =
+            rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/DailyTimer/Countdown");
+        return text ? text->GetComponent<Engine::Text>()->text() : "(none)";
+    }
 
     Rig rig;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
@@ -116,7 +126,7 @@ TEST_F(ScreenFixture, TheFirstTileIsPaidAtOnceAndAdvancesTheCounters) {
     EXPECT_EQ(rig.save->DailyRewardIndex(), 1);
     EXPECT_EQ(rig.save->DailyRewardClaimedCount(), 4);
     EXPECT_EQ(States(), (std::vector<State>{C, A, I, I, I}));
-    EXPECT_EQ(analytics->shows, std::vector<std::string>{"free_daily_reward:launch"});
+    EXPECT_EQ(analytics->shows, std::vector<std::string>{"daily_free_reward:launch"});
 }
 
 struct ActionCase {
@@ -172,37 +182,72 @@ TEST_F(ScreenFixture, TheUnlockedMainRewardIsPaidAtOnceAndSpendsTheUnlockCount) 
     EXPECT_EQ(screen->mainTile()->currentState(), State::Inactive);
 }
 
-TEST_F(ScreenFixture, TheLastTileEndsTheChainUntilTheNextLocalDay) {
+TEST_F(ScreenFixture, TheLastTileStartsTheCountdownToTheNextChainAtOnce) {
     Open(4, 4);
     rig.save->SetDailyRewardChainIndex(6);
     Tile(4).ClaimReward();
     rig.rewards->pending.TrySetResult(Result::Watched);
     rig.Frames(1);
-    EXPECT_EQ(rig.save->DailyRewardIndex(), 0);
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 5) << "the tile index restarts when the countdown ends";
     EXPECT_EQ(rig.save->DailyRewardChainIndex(), 7);
-    const Engine::DateTime tomorrow = Engine::DateTime::Now(rig.w.world.clock()).Date().AddDays(1);
-    EXPECT_EQ(rig.save->NextDailyProposalTime().Ticks(), tomorrow.Ticks());
+    const Engine::DateTime now = Engine::DateTime::Now(rig.w.world.clock());
+    EXPECT_NEAR(static_cast<double>(rig.save->NextDailyProposalTime().Ticks() - now.Ticks()) / kTicksPerHour,
+                24.0, 0.01)
+        << "the refresh interval, 24 hours without a config";
     EXPECT_EQ(States(), (std::vector<State>{C, C, C, C, C}));
+    ASSERT_NE(screen->dailyTimer(), nullptr);
+    EXPECT_TRUE(screen->dailyTimer()->gameObject().activeSelf());
+    EXPECT_FALSE(rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/Rewards")->activeSelf());
+    EXPECT_NE(CountdownText().find("h"), std::string::npos) << CountdownText();
     const int after = Paid();
+    Tile(4).ClaimReward();
     Tile(0).ClaimReward();
     EXPECT_EQ(Paid(), after) << "a finished chain pays no more";
+    EXPECT_EQ(analytics->shows, std::vector<std::string>{"daily_free_reward:launch"});
+    screen->Close(true);
+    rig.Frames(2);
+    EXPECT_EQ(analytics->results, std::vector<std::string>{"get"});
 }
 
-TEST_F(ScreenFixture, WithoutChainsThePopupShowsNoTilesAndSaysSo) {
-    rig.chains->settings->ChainsRewards.clear();
-    Engine::LogCapture log;
-    Open(0, 0);
+TEST_F(ScreenFixture, ReopenedDuringTheCountdownItShowsTheTimerAndWhenItEndsTheNextChain) {
+    const Engine::DateTime now = Engine::DateTime::Now(rig.w.world.clock());
+    rig.save->SetNextDailyProposalTime(now.AddTicks(3 * kTicksPerSecond));
+    rig.save->SetDailyRewardChainIndex(1);
+    Open(5, 5);
     EXPECT_TRUE(screen->tiles().empty());
-    EXPECT_EQ(screen->mainTile(), nullptr);
-    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
-              std::vector<std::string>{
-                  "[DailyRewardScreen] No reward chain to show; the free reward is not offered"});
+    EXPECT_TRUE(screen->dailyTimer()->gameObject().activeSelf());
+    EXPECT_TRUE(CountdownText() == " 3s" || CountdownText() == " 2s") << CountdownText();
+    ASSERT_TRUE(rig.w.world.RunUntil([&] { return !screen->tiles().empty(); }, 600));
+    EXPECT_FALSE(screen->dailyTimer()->gameObject().activeSelf());
+    EXPECT_TRUE(rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/Rewards")->activeSelf());
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 0);
+    EXPECT_EQ(States(), (std::vector<State>{A, I, I, I, I}));
+}
+
+TEST_F(ScreenFixture, WithoutChainsOrWithAChainWithoutTilesThePopupShowsNoTilesAndSaysSoOnce) {
+    for (const bool noChains : {true, false}) {
+        SCOPED_TRACE(noChains ? "no chains" : "a chain without tiles");
+        if (noChains)
+            rig.chains->settings->ChainsRewards.clear();
+        else
+            rig.SetChain({});
+        Engine::LogCapture log;
+        Open(3, 0);
+        EXPECT_TRUE(screen->tiles().empty());
+        EXPECT_EQ(screen->mainTile(), nullptr);
+        EXPECT_TRUE(screen->gameObject().activeInHierarchy()) << "the popup still shows";
+        EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+                  std::vector<std::string>{
+                      "[DailyRewardScreen] No reward chain to show; the free reward is not offered"});
+        screen->Close(true);
+        rig.Frames(2);
+    }
 }
 
 TEST_F(ScreenFixture, WithoutAConsumerAClaimPaysNothingAndTheTileStaysToBeClaimed) {
     const std::filesystem::path file = rig.w.assets.path() / "UI/Screens/DailyRewardScreen.json";
     Engine::Json screenTemplate = Engine::Json::parse(std::ifstream(file));
-    screenTemplate["components"][1]["fields"].erase("consumer");
+    screenTemplate["components"][1]["fields"].erase("rewardConsumer");
     std::ofstream(file) << screenTemplate.dump();
     Open(0, 0);
     Engine::LogCapture log;
@@ -214,6 +259,24 @@ TEST_F(ScreenFixture, WithoutAConsumerAClaimPaysNothingAndTheTileStaysToBeClaime
               std::vector<std::string>{
                   "[DailyRewardScreen] No reward consumer on the popup; the tile stays unclaimed"});
 }
+
+struct CountdownCase {
+    int64_t seconds;
+    const char* text;
+};
+class Countdown : public testing::TestWithParam<CountdownCase> {};
+
+// Whole days count into the hours: 26 hours read "26h", not "2h".
+TEST_P(Countdown, ShowsTotalHoursThenMinutesThenSecondsLeavingOutZeroParts) {
+    EXPECT_EQ(Bowfolk::DailyTimer::Format(Engine::TimeSpan(GetParam().seconds * kTicksPerSecond)),
+              GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, Countdown,
+                         testing::Values(CountdownCase{26 * 3600, " 26h"}, CountdownCase{24 * 3600, " 24h"},
+                                         CountdownCase{59, " 59s"}, CountdownCase{3605, " 1h 5s"},
+                                         CountdownCase{2 * 86400 + 3 * 3600 + 4 * 60 + 5, " 51h 4m 5s"},
+                                         CountdownCase{0, ""}, CountdownCase{-30, ""}));
 
 TEST_F(ScreenFixture, TheCloseButtonClosesThePopup) {
     Open(0, 0);

@@ -1,11 +1,11 @@
-#include "economy/catalogue/ui/god_cards_item_view.h"
+#include "screens/offers/god_cards_item_view.h"
 
 #include "collection/contracts/i_god_cards_shop.h"
 #include "economy/catalogue/god_cards_item.h"
-#include "economy/catalogue/ui/shop_item_view.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
+#include "screens/offers/shop_item_view.h"
 
 namespace Bowfolk {
 
@@ -34,6 +34,8 @@ void GodCardsItemView::OnDisable() {
 }
 
 void GodCardsItemView::Refresh() {
+    // On the shop's template the pack is the one its item view holds.
+    if (!item_ && shopItemView_) item_ = std::dynamic_pointer_cast<GodCardsItem>(shopItemView_->sharedItem());
     if (Engine::Text* count = countText_.Get(); count && item_)
         count->SetText("x" + std::to_string(item_->GetRewardCount()));
 }
