@@ -14,6 +14,7 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_exit_screen.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "screens/offers/ui_in_app_popup.h"
 #include "screens/offers/ui_shop_screen.h"
 #include "screens/results/daily_reward_screen.h"
 
@@ -38,6 +39,7 @@ const std::map<std::string, Opener, std::less<>>& Screens() {
         {"StartBuffsScreen", &Open<Bowfolk::StartBuffs::StartBuffsScreen>},
         {"UIShopScreen", &Open<Bowfolk::UIShopScreen>},
         {"DailyRewardScreen", &Open<Bowfolk::DailyRewardScreen>},
+        {"UIInAppPopup", &Open<Bowfolk::UIInAppPopup>},
     };
     return screens;
 }

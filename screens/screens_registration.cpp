@@ -27,7 +27,9 @@
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/shop_troll_view.h"
+#include "screens/offers/troll_timer.h"
 #include "screens/offers/ui_daily_reward.h"
+#include "screens/offers/ui_in_app_popup.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/offers/ui_shop_screen.h"
 #include "screens/results/daily_reward_open_button.h"
@@ -82,6 +84,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GodCardsItemView>();
     registry.Register<UIShopScreen>();
     registry.Register<ShopTrollView>();
+    registry.Register<TrollTimer>();
+    registry.Register<UIInAppPopup>();
     registry.Register<UIDailyReward>();
     registry.Register<DailyRewardScreen>();
     registry.Register<DailyTimer>();
