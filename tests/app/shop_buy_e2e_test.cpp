@@ -14,8 +14,9 @@ TEST(ShopBuyEndToEnd, TheReplayPaysBothPricesOnceAndTheNextStartLoadsTheNoAdsFla
         {.fixture = "shop",
          .script = "tests/scripts/shop_buy.json",
          .picture = "shop.png",
-         // The second press on the no-ads item pays nothing.
-         .line = "[I] [Buyer] 'no_ads' can not be bought now; nothing is charged",
+         // The second press on the no-ads item lands on its sold-out view's disabled button and
+         // pays nothing (the preferences after show one payment).
+         .line = "[I] [Script] 18/20 tap ShopItem_no_ads/BuyButton: ok",
          .prefsBefore = {{"G_PlayerGems", 500}, {"G_PlayerMoney", 1000}, {"G_BombsAbility", 7}},
          // 50 gems for 500 gold, 200 gems for the no-ads item and its 100 gold.
          .prefsAfter = {{"G_PlayerGems", 250}, {"G_PlayerMoney", 1600}},

@@ -167,9 +167,9 @@ def section(name, height, children, extra=None):
 
 
 def shop():
-    offers = ["no_ads", "starter_regular_noads", "starter_premium_noads", "starter_regular_chest",
-              "starter_premium_chest", "gold_pack_small", "gold_pack_big", "free_gold", "gems_for_ad",
-              "bombs_pack", "chest_box", "slingshot_tickets"]
+    offers = ["no_ads", "gold_pack_small", "gold_pack_big", "starter_regular_noads", "starter_premium_noads",
+              "starter_regular_chest", "starter_premium_chest", "free_gold", "gems_for_ad", "bombs_pack",
+              "chest_box", "slingshot_tickets"]
     cards = ["god_cards_zeus", "god_cards_ares", "god_cards_ymir"]
     davizer = ["davizer_pack_small", "davizer_pack_big"]
     heroes = ["odysseus", "artemis"]
