@@ -1,6 +1,8 @@
 // The free daily reward popup: tiles and main reward in the states the saved counters give, the
 // first tile free, the others after the rewarded action, and presses that must pay nothing.
 #include "screens/results/daily_reward_screen.h"
+#include "engine/ui/button.h"
+#include "screens/results/daily_reward_open_button.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,19 @@ TEST_F(ScreenFixture, TheCloseButtonClosesThePopup) {
     rig.Frames(60);
     EXPECT_FALSE(rig.w.controller->HasActiveScreen<Bowfolk::DailyRewardScreen>());
     EXPECT_EQ(analytics->results, std::vector<std::string>{"close"});
+}
+
+TEST_F(ScreenFixture, TheMenusButtonOpensThePopupWithTheShowReasonTap) {
+    Engine::GameObject* holder = rig.w.world.CreateGameObject("DailyRewardButton");
+    auto* button = holder->AddComponent<Engine::Button>();
+    auto* opener = holder->AddComponent<Bowfolk::DailyRewardOpenButton>();
+    rig.w.container.Inject(*opener);
+    rig.Frames(2);
+    button->onClick().Invoke();
+    ASSERT_TRUE(rig.w.world.RunUntil(
+        [&] { return rig.w.controller->HasActiveScreen<Bowfolk::DailyRewardScreen>(); }, 60));
+    rig.Frames(3);
+    EXPECT_EQ(analytics->shows, std::vector<std::string>{"daily_free_reward:tap"});
 }
 
 }  // namespace
