@@ -77,6 +77,8 @@ const std::vector<Rule>& ComponentRules() {
         {"Level", "castleBuildingEffect", Kind::Template},
         {"SnowballExplosion", "unfreezeParticle", Kind::Template},
         {"OpenChestScreen", "chests", Kind::Template},
+        {"DailyRewardScreen", "freeRewardAsset", Kind::Template},
+        {"DailyRewardScreen", "mainFreeRewardAsset", Kind::Template},
         {"AIController", "chest", Kind::Template},
         {"AIController", "heroCage", Kind::Template},
         {"Theme", "StatueBase", Kind::Template},
