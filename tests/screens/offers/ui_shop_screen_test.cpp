@@ -266,4 +266,16 @@ TEST(UIShopScreen, ThePanelSlidesUpFromBelowItsPlaceWhenTheScreenShows) {
     EXPECT_NEAR(panel->anchoredPosition().y, 0.0f, 0.01f);
 }
 
+TEST(UIShopScreen, TheNoAdsButtonShowsOnlyWhileNoAdsIsNotBought) {
+    ShopScreenRig s;
+    Engine::GameObject* button = s.Find("Panel/Items/Content/NoAdsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    s.View("no_ads")->BuyItem();
+    ASSERT_TRUE(s.rig.Get<Thornvale::Bowfolk::Save::AdsSave>()->NoAdsBought());
+    // What closing the no-ads popup runs.
+    s.screen->UpdateNoAdsButton();
+    EXPECT_FALSE(button->activeSelf());
+}
+
 }  // namespace
