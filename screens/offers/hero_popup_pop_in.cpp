@@ -39,9 +39,8 @@ Engine::Color HeroPopInSequence::Prepare(const HeroPopInParts& parts) {
 
 Engine::Sequence HeroPopInSequence::Build(Engine::World& world, const HeroPopInParts& parts,
                                           Engine::Color backgroundColor, bool saleRunning,
-                                          Engine::Color oldPriceColor, Engine::Transform* root,
-                                          float closeButtonShowDelay, std::function<void()> buyReady,
-                                          std::function<void()> closeReady) {
+                                          Engine::Color oldPriceColor, float closeButtonShowDelay,
+                                          std::function<void()> buyReady, std::function<void()> closeReady) {
     Engine::Sequence s = Engine::Tweens::CreateSequence(world);
     // An absent part leaves its step's timing in place, so the rest keeps its rhythm.
     const auto append = [&](Engine::Transform* part, float duration) {
@@ -84,8 +83,8 @@ Engine::Sequence HeroPopInSequence::Build(Engine::World& world, const HeroPopInP
         s.AppendInterval(kStep);
         if (parts.oldPrice) {
             Engine::Transform& old = parts.oldPrice->transform();
-            const Engine::Vector3 raised =
-                (root ? root->localPosition() : Engine::Vector3::zero()) + Engine::Vector3(0.0f, 40.0f, 0.0f);
+            // Up by 40 units from where the template puts it, to the strike-through line.
+            const Engine::Vector3 raised = old.localPosition() + Engine::Vector3(0.0f, 40.0f, 0.0f);
             s.Append(Engine::Tweens::LocalMove(old, raised, 0.25f));
             s.Join(Engine::Tweens::Scale(old, Engine::Vector3::one(), 0.25f));
             s.Join(Engine::Tweens::ToColor(*parts.oldPrice, oldPriceColor, 0.25f));

@@ -45,9 +45,8 @@ public:
     static Engine::Color Prepare(const HeroPopInParts& parts);
     static Engine::Sequence Build(Engine::World& world, const HeroPopInParts& parts,
                                   Engine::Color backgroundColor, bool saleRunning,
-                                  Engine::Color oldPriceColor, Engine::Transform* root,
-                                  float closeButtonShowDelay, std::function<void()> buyReady,
-                                  std::function<void()> closeReady);
+                                  Engine::Color oldPriceColor, float closeButtonShowDelay,
+                                  std::function<void()> buyReady, std::function<void()> closeReady);
 };
 
 }  // namespace Bowfolk

@@ -151,7 +151,7 @@ Engine::Sequence UIInAppPopup::PlayShowAnimation() {
     parts.closeButton = btnClose_.Get();
     const Engine::Ref<UIInAppPopup> self(this);
     return HeroPopInSequence::Build(
-        world(), parts, backgroundColor_, !timeOver_, oldPriceColor_, &transform(), closeButtonShowDelay_,
+        world(), parts, backgroundColor_, !timeOver_, oldPriceColor_, closeButtonShowDelay_,
         [self] {
             if (self && self->visibleBuyButton_) self->visibleBuyButton_->SetInteractable(true);
         },

@@ -272,7 +272,7 @@ def hero_claim_popup():
         image("Hero", (0, 170), (360, 360), WHITE, "hero_hercules"),
         text("Discription1", "The strongest hero of the castle.", 38, WHITE, (0, -60), (800, 60)),
         text("Discription2", "He fights for you in every battle.", 34, colour(0.85, 0.85, 0.9), (0, -120), (800, 60)),
-        text("OldPrice", "", 40, WHITE, (-150, -230), (260, 60)),
+        text("OldPrice", "", 40, WHITE, (-150, -270), (260, 60)),
         image("Line", (-150, -230), (200, 6), colour(0.9, 0.15, 0.1)),
         text("Lable", "SALE", 44, colour(1, 0.85, 0.3), (150, -230), (260, 60)),
         button_node("BtnBuySale", colour(0.25, 0.7, 0.3), [text("NewPrice", "", 56, WHITE, (0, 0), (560, 130))]),
@@ -282,7 +282,7 @@ def hero_claim_popup():
              {"type": "TimerUI", "fields": {"timer": "Panel/Timer"}}),
     ]
     close = {"name": "CloseButton", "components": [
-        rect((1, 1), (1, 1), (-90, -90), (120, 120)),
+        rect((0, 1), (0, 1), (90, -90), (120, 120)),
         {"type": "Image", "fields": {"color": colour(0.7, 0.2, 0.2), "sprite": "button"}},
         {"type": "Button", "fields": {"targetGraphic": "Panel/CloseButton"}},
         {"type": "CanvasGroup", "fields": {"interactable": False}}],
