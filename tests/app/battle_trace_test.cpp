@@ -99,7 +99,7 @@ TEST(BattleTrace, TheWayIntoTheMenuStartsTheEntryPopupChainOnce) {
     ASSERT_GE(chain, 0) << run.output;
     EXPECT_EQ(run.Find("StartEntryPopupsChain", chain + 1), -1)
         << "a second chain at frame " << run.trace[static_cast<size_t>(chain)]["frame"];
-    const std::string shown = "popup_id=free_daily_reward, show_reason=launch, result=show";
+    const std::string shown = "popup_id=daily_free_reward, show_reason=launch, result=show";
     const size_t at = run.output.find(shown);
     ASSERT_NE(at, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(shown, at + 1), std::string::npos) << run.output;
