@@ -225,6 +225,9 @@ void DailyRewardScreen::CheckCompletion() {
     const double hours = Config ? Config->RefreshIntervalHours : kDefaultRefreshHours;
     SaveData->SetNextDailyProposalTime(Now() + Engine::TimeSpan::FromHours(hours));
     SaveData->SetDailyRewardChainIndex(SaveData->DailyRewardChainIndex() + 1);
+    // The next chain starts at its first tile. Left at the tile count until a countdown ends in an
+    // open popup, the index would keep the entry chain from ever offering the next chain.
+    SaveData->SetDailyRewardIndex(0);
     StartDailyTimer();
 }
 
@@ -264,7 +267,8 @@ void DailyRewardScreen::OnClaim(FreeRewardAsset* tile) {
         if (SaveData->DailyRewardClaimedCount() >= UnlockValue()) FinishClaim(*tile);
         return;
     }
-    if (tiles_.empty()) return;
+    // While the countdown to the next chain runs, the claimed chain's tiles pay nothing more.
+    if (tiles_.empty() || ProposalTime().Ticks() > Now().Ticks()) return;
     const int32_t index = SaveData->DailyRewardIndex();
     if (index >= static_cast<int32_t>(tiles_.size()) || tiles_[static_cast<size_t>(index)].Get() != tile)
         return;

@@ -2,6 +2,7 @@
 // first tile free, the others after the rewarded action, and presses that must pay nothing.
 #include "screens/results/daily_reward_screen.h"
 #include "engine/ui/button.h"
+#include "meta/flow/show_free_reward_command.h"
 #include "screens/results/daily_reward_open_button.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,7 @@ TEST_F(ScreenFixture, TheLastTileStartsTheCountdownToTheNextChainAtOnce) {
     Tile(4).ClaimReward();
     rig.rewards->pending.TrySetResult(Result::Watched);
     rig.Frames(1);
-    EXPECT_EQ(rig.save->DailyRewardIndex(), 5) << "the tile index restarts when the countdown ends";
+    EXPECT_EQ(rig.save->DailyRewardIndex(), 0) << "the next chain starts at its first tile";
     EXPECT_EQ(rig.save->DailyRewardChainIndex(), 7);
     const Engine::DateTime now = Engine::DateTime::Now(rig.w.world.clock());
     EXPECT_NEAR(static_cast<double>(rig.save->NextDailyProposalTime().Ticks() - now.Ticks()) / kTicksPerHour,
@@ -201,10 +202,13 @@ TEST_F(ScreenFixture, TheLastTileStartsTheCountdownToTheNextChainAtOnce) {
     EXPECT_TRUE(screen->dailyTimer()->gameObject().activeSelf());
     EXPECT_FALSE(rig.w.driver.Find("ScreenCanvas/Screens/DailyRewardScreen/Panel/Rewards")->activeSelf());
     EXPECT_NE(CountdownText().find("h"), std::string::npos) << CountdownText();
+    // Once due, the entry chain offers the next chain.
+    EXPECT_TRUE(Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::RewardsAvailable(
+        *rig.save, rig.save->NextDailyProposalTime()));
     const int after = Paid();
     Tile(4).ClaimReward();
     Tile(0).ClaimReward();
-    EXPECT_EQ(Paid(), after) << "a finished chain pays no more";
+    EXPECT_EQ(Paid(), after) << "a finished chain pays no more while its countdown runs";
     EXPECT_EQ(analytics->shows, std::vector<std::string>{"daily_free_reward:launch"});
     screen->Close(true);
     rig.Frames(2);
