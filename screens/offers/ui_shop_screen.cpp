@@ -12,6 +12,7 @@
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "framework/services/i_time_service.h"
 #include "framework/ui/i_level_presentation.h"
@@ -64,6 +65,9 @@ void UIShopScreen::OnStartShow() {
     if (ShopTrollView* troll = trollView_.Get()) troll->Initialize();
     if (UIAdReward* merlin = merlinView_.Get()) merlin->Setup();
     UpdateNoAdsButton();
+    if (Engine::Transform* noAds = noAdsButton_.Get())
+        if (auto* button = noAds->gameObject().GetComponent<Engine::Button>())
+            viewBought_.push_back(button->onClick().Subscribe([this] { ShowNoAdsPopup(); }));
     if (Engine::RectTransform* target = targetTransform_.Get()) {
         targetPosition_ = target->anchoredPosition();
         target->SetAnchoredPosition({targetPosition_.x, targetPosition_.y - startYOffset_});
