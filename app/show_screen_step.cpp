@@ -7,13 +7,13 @@
 #include <map>
 #include <string>
 
-#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "engine/core/world.h"
 #include "framework/ui/network_problem_popup.h"
 #include "framework/ui/no_internet_popup.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_exit_screen.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "screens/results/start_buffs_screen.h"
 
 namespace Bowfolk {
 namespace {
@@ -33,7 +33,7 @@ const std::map<std::string, Opener, std::less<>>& Screens() {
         {"UIExitScreen", &Open<Thornvale::UI::UIExitScreen>},
         {"NoInternetPopup", &Open<Thornvale::UI::NoInternetPopup>},
         {"NetworkProblemPopup", &Open<Thornvale::UI::NetworkProblemPopup>},
-        {"StartBuffsScreen", &Open<Bowfolk::StartBuffs::StartBuffsScreen>},
+        {"StartBuffsScreen", &Open<Bowfolk::StartBuffsScreen>},
     };
     return screens;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "screens/battle/icon_in_world_pos.h"
 #include "screens/battle/loading_screen.h"
+#include "screens/battle/spotlight_popup.h"
 #include "screens/battle/ui_abilities.h"
 #include "screens/battle/ui_ability.h"
 #include "screens/battle/ui_ability_popup.h"
@@ -26,12 +27,14 @@
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
+#include "screens/results/start_buffs_screen.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
 #include "screens/results/ui_rate_us_popup.h"
 #include "screens/results/ui_restart_screen.h"
 #include "screens/results/ui_win_panel.h"
 #include "screens/results/ui_win_screen.h"
+#include "screens/tutorials/start_buffs_tutorial.h"
 
 namespace Bowfolk {
 
@@ -62,6 +65,10 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UILosePanel>();
     registry.Register<UIRestartScreen>();
     registry.Register<UIRateUsPopup>();
+    // The level start's screens over the battle screen.
+    registry.Register<SpotlightPopup>();
+    registry.Register<StartBuffsScreen>();
+    registry.Register<StartBuffsTutorial>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     registry.Register<UIOfferPopup>();
     Gameplay::UI::RegisterGodsUiComponents(registry);

@@ -1,7 +1,7 @@
 // The start-buffs screen from its shipped template, driven through the UI driver: the tiles' looks
 // follow the saved free uses, a free take spends one use, a rewarded take asks for one action
 // however often the button is pressed meanwhile, and closing reports what was taken.
-#include "collection/start_buffs/ui/start_buffs_screen.h"
+#include "screens/results/start_buffs_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@
 
 namespace {
 
+using Bowfolk::StartBuffsScreen;
 using Bowfolk::Davizer::Result;
 using Bowfolk::StartBuffs::StartBuff;
-using Bowfolk::StartBuffs::StartBuffsScreen;
 using State = StartBuff::BuffState;
 
 constexpr const char* kTiles[] = {"CastleBuff", "DoubleGoldBuff", "HeroBuff"};
@@ -74,6 +74,7 @@ struct StartBuffsScreenTest : testing::Test {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
         Engine::RegisterEngineComponents(registry);
         Bowfolk::StartBuffs::RegisterStartBuffsComponents(registry);
+        registry.Register<StartBuffsScreen>();
         economy->PrepareInitial();
         // The screen framework brings the bus; the game declares its signals on it.
         bus = w.container.Resolve<Engine::SignalBus>();
@@ -99,7 +100,8 @@ struct StartBuffsScreenTest : testing::Test {
     }
     void Close() {
         ASSERT_TRUE(w.driver.Click("StartBuffsScreen/CloseButton"));
-        w.world.Step(3);
+        // The panel shrinks away over the screen's scale time first.
+        w.world.Step(static_cast<int>(screen->scaleTime() * 60.0f) + 3);
         EXPECT_FALSE(w.controller->TryGetActiveScreen(screen)) << "the screen is gone once closed";
     }
     bool Press(const std::string& tile) { return w.driver.Click("Tiles/" + tile + "/ApplyButton"); }
@@ -274,6 +276,34 @@ TEST_F(StartBuffsScreenTest, ANonInteractableTileIgnoresItsButtonUntilMadeIntera
     Tile("DoubleGoldBuff").SetInteractable(true);
     ASSERT_TRUE(Press("DoubleGoldBuff"));
     EXPECT_TRUE(Tile("DoubleGoldBuff").IsActive());
+}
+
+// The tutorial's hold on the screen: the close button goes and comes back with a pop from nothing
+// over scaleTime; the Davizer offer, once hidden, stays hidden at a later showing, and its empty
+// slot never counts as shown.
+TEST_F(StartBuffsScreenTest, TheCloseButtonHidesAndPopsBackAndAHiddenDavizerOfferStaysHidden) {
+    StartBuffsScreen& shown = Show();
+    EXPECT_FALSE(shown.DavizerOfferShown()) << "the offer's slot is empty";
+    ASSERT_TRUE(w.driver.IsActive("StartBuffsScreen/CloseButton"));
+    shown.HideCloseButton();
+    shown.HideDavizerOffer();
+    EXPECT_FALSE(w.driver.IsActive("StartBuffsScreen/CloseButton"));
+    shown.ShowCloseButton();
+    ASSERT_TRUE(w.driver.IsActive("StartBuffsScreen/CloseButton"));
+    const Engine::Transform& button = w.driver.Find("StartBuffsScreen/CloseButton")->transform();
+    EXPECT_FLOAT_EQ(button.localScale().x, 0.0f) << "the pop starts from nothing";
+    w.world.Step(static_cast<int>(shown.scaleTime() * 60.0f) + 2);
+    EXPECT_FLOAT_EQ(button.localScale().x, 1.0f);
+    shown.Show();
+    w.world.Step(2);
+    EXPECT_FALSE(shown.DavizerOfferShown()) << "hidden for good";
+    Close();
+}
+
+TEST_F(StartBuffsScreenTest, TheBackButtonLeavesTheScreenOpen) {
+    StartBuffsScreen& shown = Show();
+    EXPECT_FALSE(shown.TryCloseFromBackButton());
+    EXPECT_FALSE(shown.IsClosing());
 }
 
 }  // namespace
