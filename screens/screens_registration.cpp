@@ -19,8 +19,10 @@
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
 #include "screens/menu/reward_object_ui.h"
+#include "screens/menu/settings_button.h"
 #include "screens/menu/ui_ad_reward.h"
 #include "screens/menu/ui_resource.h"
+#include "screens/menu/ui_settings_popup.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
@@ -62,6 +64,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RWRoulette>();
     registry.Register<UIWinPanel>();
     registry.Register<UIResource>();
+    registry.Register<UISettingsPopup>();
+    registry.Register<SettingsButton>();
     registry.Register<RewardObjectUI>();
     registry.Register<UIAdReward>();
     registry.Register<UILoseScreen>();
