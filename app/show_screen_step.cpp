@@ -13,6 +13,7 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_exit_screen.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "screens/menu/ui_settings_popup.h"
 #include "screens/results/start_buffs_screen.h"
 
 namespace Bowfolk {
@@ -29,6 +30,7 @@ void Open(UIController& controller) {
 // The screens of the game's screen list, by class name.
 const std::map<std::string, Opener, std::less<>>& Screens() {
     static const std::map<std::string, Opener, std::less<>> screens{
+        {"UISettingsPopup", &Open<Bowfolk::UISettingsPopup>},
         {"UIMenuScreen", &Open<Thornvale::UI::UIMenuScreen>},
         {"UIExitScreen", &Open<Thornvale::UI::UIExitScreen>},
         {"NoInternetPopup", &Open<Thornvale::UI::NoInternetPopup>},

@@ -20,7 +20,6 @@
 #include "meta/features/screen_access/hero_screen_access.h"
 #include "meta/features/screen_access/screen_access.h"
 #include "meta/features/screen_access/ui_screen_access_button.h"
-#include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/force_update/view/force_update_reward_window.h"
@@ -37,9 +36,7 @@
 #include "meta/islands/ship.h"
 #include "meta/islands/switch_islands_service.h"
 #include "meta/islands/trail_ship.h"
-#include "meta/islands/ui/islands_screen.h"
 #include "meta/islands/ui/ui_map_button.h"
-#include "meta/islands/ui/ui_new_land_unlocked_screen.h"
 #include "meta/notifications/android/android_notifications_installer.h"
 #include "meta/notifications/ui/ui_notifications_permission_popup.h"
 #include "meta/proposals/proposal_controller.h"
@@ -48,7 +45,6 @@
 namespace Bowfolk {
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
-    registry.Register<UIFeatureUnlockPopup>();
     registry.Register<ProposalController>();
     registry.Register<ProposalUI>();
     registry.Register<Island>();
@@ -60,8 +56,6 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PathController>();
     registry.Register<Ship>();
     registry.Register<TrailShip>();
-    registry.Register<IslandsScreen>();
-    registry.Register<UINewLandUnlockedScreen>();
     registry.Register<UIMapButton>();
     registry.Register<Thornvale::Bowfolk::Flow::UINoAdsChoicePopup>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsWindow>();

@@ -20,16 +20,21 @@
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
 #include "screens/menu/reward_object_ui.h"
+#include "screens/menu/settings_button.h"
 #include "screens/menu/ui_ad_reward.h"
 #include "screens/menu/ui_resource.h"
+#include "screens/menu/ui_settings_popup.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
+#include "screens/results/islands_screen.h"
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
 #include "screens/results/start_buffs_screen.h"
+#include "screens/results/ui_feature_unlock_popup.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
+#include "screens/results/ui_new_land_unlocked_screen.h"
 #include "screens/results/ui_rate_us_popup.h"
 #include "screens/results/ui_restart_screen.h"
 #include "screens/results/ui_win_panel.h"
@@ -55,10 +60,15 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIBossScreen>();
     registry.Register<LoadingScreen>();
     registry.Register<OpenChestScreen>();
+    registry.Register<UIFeatureUnlockPopup>();
+    registry.Register<UINewLandUnlockedScreen>();
+    registry.Register<IslandsScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
     registry.Register<UIWinPanel>();
     registry.Register<UIResource>();
+    registry.Register<UISettingsPopup>();
+    registry.Register<SettingsButton>();
     registry.Register<RewardObjectUI>();
     registry.Register<UIAdReward>();
     registry.Register<UILoseScreen>();

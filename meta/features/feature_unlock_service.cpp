@@ -7,8 +7,8 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "meta/features/features_unlock_status.h"
-#include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_feature_unlock_popup.h"
 
 namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
 
@@ -91,10 +91,11 @@ Engine::Task<void> FeatureUnlockService::OpenPopup(std::shared_ptr<FeatureUnlock
         self->PopupFailed(key, "there is no screen controller");
         co_return;
     }
-    ::Bowfolk::UIFeatureUnlockPopup* popup = nullptr;
+    Thornvale::UI::UIScreen* popup = nullptr;
     std::string error;
     try {
-        popup = co_await controller->AddScreenAsync<::Bowfolk::UIFeatureUnlockPopup>();
+        popup = co_await controller->AddScreenAsync<Thornvale::UI::UIScreen>(
+            std::string(::Bowfolk::IFeatureUnlockPopup::kAddressableKey));
     } catch (const std::exception& failure) {
         error = failure.what();
     } catch (...) {
@@ -104,15 +105,18 @@ Engine::Task<void> FeatureUnlockService::OpenPopup(std::shared_ptr<FeatureUnlock
         self->PopupFailed(key, error.c_str());
         co_return;
     }
-    if (!popup) {
+    auto* announcement = dynamic_cast<::Bowfolk::IFeatureUnlockPopup*>(popup);
+    if (!announcement) {
+        // A template without the announcement cannot be filled in: drop it rather than show it blank.
+        if (popup) popup->Close(true);
         self->PopupFailed(key, "the popup could not be made");
         co_return;
     }
-    popup->Setup(visual ? visual->Icon : std::string(), visual ? visual->FeatureName : std::string());
+    announcement->Setup(visual ? visual->Icon : std::string(), visual ? visual->FeatureName : std::string());
     self->PopupReady(key, popup);
 }
 
-void FeatureUnlockService::PopupReady(FeatureKey key, ::Bowfolk::UIFeatureUnlockPopup* popup) {
+void FeatureUnlockService::PopupReady(FeatureKey key, Thornvale::UI::UIScreen* popup) {
     Thornvale::UI::UIController* controller = uiController_.Get();
     if (!controller) {
         PopupFailed(key, "the screen controller went away");

@@ -17,8 +17,8 @@ class Injector;
 namespace Thornvale::Bowfolk::Save {
 class FeatureUnlockSave;
 }
-namespace Bowfolk {
-class UIFeatureUnlockPopup;
+namespace Thornvale::UI {
+class UIScreen;
 }
 
 namespace Thornvale::Bowfolk::Meta::FeaturesUnlock {
@@ -45,7 +45,8 @@ public:
     // (may be empty) will be called: something was queued, or a run is already going, which the
     // new features join. Every kept callback is called once, when the run's last popup closed.
     // Features opened earlier and never announced are marked announced without a popup.
-    bool TryShowFeatureUnlocks(Thornvale::UI::UIController* uiController, std::function<void()> onComplete) override;
+    bool TryShowFeatureUnlocks(Thornvale::UI::UIController* uiController,
+                               std::function<void()> onComplete) override;
     // Shows the next queued feature, or ends the run.
     void ShowNext();
 
@@ -57,7 +58,7 @@ private:
     void Finish();
     // The popup could not be made or shown: the run goes on with the next feature.
     void PopupFailed(FeatureKey key, const char* why);
-    void PopupReady(FeatureKey key, ::Bowfolk::UIFeatureUnlockPopup* popup);
+    void PopupReady(FeatureKey key, Thornvale::UI::UIScreen* popup);
     static Engine::Task<void> OpenPopup(std::shared_ptr<FeatureUnlockService> self, FeatureKey key,
                                         const FeatureVisualData* visual);
 

@@ -1,5 +1,7 @@
 #include "meta/islands/islands_map.h"
 
+#include <string>
+
 #include "battle/level/level_service.h"
 #include "battle/units/unit_archetype.h"
 #include "collection/contracts/i_skins_service.h"
@@ -27,9 +29,8 @@
 #include "meta/islands/islands_traveler.h"
 #include "meta/islands/path_controller.h"
 #include "meta/islands/switch_islands_service.h"
-#include "meta/islands/ui/islands_screen.h"
-#include "meta/islands/ui/ui_new_land_unlocked_screen.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_islands_screens.h"
 
 namespace Bowfolk {
 
@@ -214,9 +215,18 @@ Engine::Task<void> IslandsMap::ShowNewLandScreen() {
         Engine::Log::Error("[IslandsMap] No screen controller; the new land screen does not open");
         co_return;
     }
-    UINewLandUnlockedScreen* screen = co_await ui->SwitchScreenToAsync<UINewLandUnlockedScreen>();
-    if (!screen) co_return;
-    screen->Setup();
+    Thornvale::UI::UIScreen* screen =
+        co_await ui->SwitchScreenToAsync(std::string(INewLandUnlockedScreen::kAddressableKey));
+    auto* newLand = dynamic_cast<INewLandUnlockedScreen*>(screen);
+    if (!newLand) {
+        // The claim pays the island's chest as well, so nothing is lost without the screen.
+        Engine::Log::Error(
+            "[IslandsMap] The new land screen could not be made; the land is claimed and the ship sails on");
+        ClaimNewLand();
+        OpenNewLand();
+        co_return;
+    }
+    newLand->Setup();
     ui->ShowScreen(screen);
 }
 
@@ -305,9 +315,15 @@ Engine::Task<void> IslandsMap::ShowAttackScreen() {
         Engine::Log::Error("[IslandsMap] No screen controller; the attack button does not open");
         co_return;
     }
-    IslandsScreen* screen = co_await ui->AddScreenAsync<IslandsScreen>();
-    if (!screen) co_return;
-    screen->AttackMode();
+    Thornvale::UI::UIScreen* screen =
+        co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(std::string(IIslandsScreen::kAddressableKey));
+    auto* islands = dynamic_cast<IIslandsScreen*>(screen);
+    if (!islands) {
+        Engine::Log::Error(
+            "[IslandsMap] The islands screen could not be made; the attack button does not open");
+        co_return;
+    }
+    islands->AttackMode();
     ui->ShowScreen(screen);
 }
 

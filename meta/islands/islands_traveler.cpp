@@ -15,7 +15,7 @@
 #include "framework/ui/ui_controller.h"
 #include "meta/islands/islands_clouds.h"
 #include "meta/islands/islands_map.h"
-#include "meta/islands/ui/islands_screen.h"
+#include "screens/contracts/i_islands_screens.h"
 
 namespace Bowfolk {
 
@@ -54,9 +54,14 @@ Engine::Task<void> IslandsTraveler::OpenScreen() {
         Engine::Log::Error("[IslandsTraveler] No screen controller; the islands screen does not open");
         co_return;
     }
-    IslandsScreen* screen = co_await ui->AddScreenAsync<IslandsScreen>();
-    if (!screen) co_return;
-    screen->DragMode();
+    Thornvale::UI::UIScreen* screen =
+        co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(std::string(IIslandsScreen::kAddressableKey));
+    auto* islands = dynamic_cast<IIslandsScreen*>(screen);
+    if (!islands) {
+        Engine::Log::Error("[IslandsTraveler] The islands screen could not be made; the map cannot be left");
+        co_return;
+    }
+    islands->DragMode();
     ui->ShowScreen(screen);
 }
 

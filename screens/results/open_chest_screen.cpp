@@ -65,6 +65,12 @@ void OpenChestScreen::SetupLootCards(const Bowfolk::LootResult& loot) {
                       std::string(entry.Currency ? entry.Currency->Name() : std::string_view("None")));
         const Thornvale::Wallet::CurrencyDataCollection::CurrencyData* data =
             currenciesData_ && entry.Currency ? currenciesData_->DataByType(*entry.Currency) : nullptr;
+        if (!data)
+            // Loot without display data (not a currency, or a currency nobody described) still gets
+            // its card, blank, so the opening can go on to the end.
+            Engine::Log::Warning(
+                "[OpenChestScreen] The loot '{}' has no display data; its card shows no picture or name",
+                entry.Currency ? entry.Currency->Name() : std::string_view("(no currency)"));
         card->Setup(data ? data->LootView : std::string(), data ? data->Name : std::string(), entry.Count,
                     "");
         card->Hide();
@@ -89,6 +95,8 @@ void OpenChestScreen::CreateChest(Bowfolk::ChestType chestType) {
         return;
     }
     Engine::Log::Error(kMissingChestType);
+    // Without a model the cards still come, or the player could never reach the close button.
+    if (autoOpenChest_) OpenChest();
 }
 
 void OpenChestScreen::SetupButtons() {

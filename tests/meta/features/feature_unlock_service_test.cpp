@@ -9,18 +9,18 @@
 #include "battle/level/level_service.h"
 #include "engine/scene/component_registry.h"
 #include "meta/features/features_unlock_status.h"
-#include "meta/features/ui/ui_feature_unlock_popup.h"
 #include "meta/meta_registration.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/game_saves/hero_save_data.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "tests/framework/ui/screen_test_world.h"
+#include "tests/meta/features/feature_unlock_popup_stand_in.h"
 
 namespace {
 
 using namespace Thornvale::Bowfolk::Meta::FeaturesUnlock;
-using Bowfolk::UIFeatureUnlockPopup;
+using UIFeatureUnlockPopup = FeatureUnlockTest::FeatureUnlockPopupStandIn;
 using Thornvale::Bowfolk::FeaturesConfig;
 namespace Save = Thornvale::Bowfolk::Save;
 
@@ -28,6 +28,7 @@ namespace Save = Thornvale::Bowfolk::Save;
 struct AnnouncementRig {
     AnnouncementRig() {
         Bowfolk::RegisterMetaComponents(Engine::ComponentRegistry::Of(w.world));
+        Engine::ComponentRegistry::Of(w.world).Register<UIFeatureUnlockPopup>();
         config->SlingshotModeEnabled = true;
         config->SlingshotModeUnlockAtLevel = 30;
         settings->Features = {{FeatureKey::Shop, "icon_gem", "Shop"},

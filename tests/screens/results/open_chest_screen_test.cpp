@@ -97,17 +97,35 @@ TEST_F(ChestScreenFixture, ThreeCardsTakeThreeTapsAndAFourthForTheResultRow) {
     EXPECT_FALSE(cardRef) << "the cards go with the screen";
 }
 
-TEST_F(ChestScreenFixture, AChestTypeWithoutAModelIsLoggedAndTheCardsStillWork) {
+// Without a model the screen could otherwise never reach its close button.
+TEST_F(ChestScreenFixture, AChestTypeWithoutAModelIsLoggedAndTheCardsStillComeAfterTheirDelay) {
     Engine::LogCapture log;
     OpenWith(static_cast<ChestType>(7), ThreeLoots());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, OpenChestScreen::kMissingChestType));
     EXPECT_EQ(screen->currentChest(), nullptr);
     w.world.Step(5);
     EXPECT_FALSE(w.driver.Exists("ChestContainer/ChestRegular")) << "the models tried are gone";
-    EXPECT_EQ(screen->lootCardIndex(), 0) << "without a chest nothing opens it";
-    screen->OpenChest();
-    w.world.Step(32);
+    EXPECT_FALSE(Shown("NextCardButton"));
+    w.world.Step(27);
     EXPECT_EQ(screen->lootCardIndex(), 1);
+    EXPECT_TRUE(Shown("NextCardButton"));
+    for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(w.driver.Click("OpenChestScreen/NextCardButton"));
+    EXPECT_TRUE(Shown("CloseButton"));
+}
+
+// Loot that is no currency has no display data: its card is blank, and the opening still ends.
+TEST_F(ChestScreenFixture, ALootWithoutDisplayDataGetsABlankCardAndTheOpeningEnds) {
+    Engine::LogCapture log;
+    OpenWith(ChestType::Big,
+             LootResult{{Loot{nullptr, 2}, Loot{&CurrencyInstance<Thornvale::Wallet::Gold>(), 50}}});
+    ASSERT_EQ(screen->lootCards().size(), 2u);
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Warning,
+                                     "[OpenChestScreen] The loot '(no currency)' has no display data"));
+    EXPECT_EQ(w.driver.ReadText("LootCardsContainer/LootCard_None/Frame/Name"), "");
+    EXPECT_EQ(w.driver.ReadText("LootCardsContainer/LootCard_None/Frame/Count"), "2");
+    w.world.Step(32);
+    for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(w.driver.Click("OpenChestScreen/NextCardButton"));
+    EXPECT_TRUE(Shown("CloseButton"));
 }
 
 TEST_F(ChestScreenFixture, AnEmptyLootStartsTheChestOpeningAndClosesAtOnce) {

@@ -1,4 +1,4 @@
-#include "meta/islands/ui/ui_new_land_unlocked_screen.h"
+#include "screens/results/ui_new_land_unlocked_screen.h"
 
 #include <string>
 
@@ -17,27 +17,31 @@
 namespace Bowfolk {
 
 void UINewLandUnlockedScreen::Inject(Engine::Injector& injector) {
+    UIScreen::Inject(injector);
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
     if (auto map = injector.TryGet<IslandsMap>()) map_ = map.get();
 }
 
 void UINewLandUnlockedScreen::Visit(Engine::FieldVisitor& v) {
     UIScreen::Visit(v);
-    v.Field("goldBar", goldBar_);
-    v.Field("goldCount", goldCount_);
-    v.Field("gemBar", gemBar_);
-    v.Field("gemCount", gemCount_);
+    v.Field("moneyBar", moneyBar_);
+    v.Field("tokenBar", tokenBar_);
+    v.Field("moneyBarCountTmp", moneyBarCountTmp_);
+    v.Field("tokenBarCountTmp", tokenBarCountTmp_);
 }
 
 void UINewLandUnlockedScreen::Setup() {
     using namespace Thornvale::Wallet;
+    Engine::Log::Info("Setup OpenChest");
     const auto count = [this](const ICurrencyType& type) {
         return wallet_ ? std::to_string(wallet_->GetAmountOf(type).Value()) : std::string("0");
     };
-    if (Engine::GameObject* bar = goldBar_.Get()) bar->transform().SetLocalScale(Engine::Vector3::zero());
-    if (Engine::GameObject* bar = gemBar_.Get()) bar->transform().SetLocalScale(Engine::Vector3::zero());
-    if (Engine::Text* text = goldCount_.Get()) text->SetText(count(CurrencyInstance<Gold>()));
-    if (Engine::Text* text = gemCount_.Get()) text->SetText(count(CurrencyInstance<Gem>()));
+    for (Engine::GameObject* bar : {moneyBar_.Get(), tokenBar_.Get()})
+        if (bar) bar->transform().SetLocalScale(Engine::Vector3::zero());
+    if (Engine::Text* text = moneyBarCountTmp_.Get()) text->SetText(count(CurrencyInstance<Gold>()));
+    if (Engine::Text* text = tokenBarCountTmp_.Get()) text->SetText(count(CurrencyInstance<Gem>()));
+    Engine::Log::Info("Before OpenChest 1");
+    Engine::Log::Info("Before OpenChest 2");
     IslandsMap* map = map_.Get();
     if (!map) {
         Engine::Log::Error("[UINewLandUnlockedScreen] No islands map; the new land is not claimed");
@@ -45,12 +49,17 @@ void UINewLandUnlockedScreen::Setup() {
     }
     map->ClaimNewLand();
     const Engine::Ref<IslandsMap> mapRef(map);
-    if (IslandLocation* place = map->CurrentIslandLocation())
-        place->OpenChest([mapRef] {
-            if (IslandsMap* m = mapRef.Get()) m->OpenNewLand();
-        });
-    else
+    IslandLocation* place = map->CurrentIslandLocation();
+    if (!place) {
+        // Nothing to open: the voyage still starts, so the player is never left on the map.
+        Engine::Log::Warning("[UINewLandUnlockedScreen] No island location to open a chest on; sailing on");
         map->OpenNewLand();
+        return;
+    }
+    place->OpenChest([mapRef] {
+        Engine::Log::Info("OpenChest");
+        if (IslandsMap* m = mapRef.Get()) m->OpenNewLand();
+    });
 }
 
 }  // namespace Bowfolk

@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_screen.h"
+#include "screens/contracts/i_islands_screens.h"
 
 namespace Engine {
 class GameObject;
@@ -20,26 +21,26 @@ class IslandsMap;
 
 // The screen that greets a newly conquered land: it claims the land (the per-land reset, with the
 // conquered island's chest paid in the same step) and opens that chest, whose screen shows what
-// was paid; once the chest screen has closed the route to the next land opens.
-class UINewLandUnlockedScreen final : public Thornvale::UI::UIScreen {
+// was paid; once the chest has opened the ship sails for the next land. Deaf to the back key.
+class UINewLandUnlockedScreen final : public Thornvale::UI::UIScreen, public INewLandUnlockedScreen {
     BOWFOLK_COMPONENT(UINewLandUnlockedScreen)
 
 public:
-    static constexpr std::string_view kAddressableKey = "UINewLandUnlockedScreen";
+    using INewLandUnlockedScreen::kAddressableKey;
 
     void Inject(Engine::Injector& injector) override;
     void Visit(Engine::FieldVisitor& v) override;
 
-    // Bars hidden with the wallet's counts, the land claimed, the chest opened.
-    void Setup();
+    // Bars collapsed with the wallet's counts in their texts, the land claimed, the chest opened.
+    void Setup() override;
 
 private:
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
     Engine::Ref<IslandsMap> map_;
-    Engine::Ref<Engine::GameObject> goldBar_;
-    Engine::Ref<Engine::Text> goldCount_;
-    Engine::Ref<Engine::GameObject> gemBar_;
-    Engine::Ref<Engine::Text> gemCount_;
+    Engine::Ref<Engine::GameObject> moneyBar_;
+    Engine::Ref<Engine::GameObject> tokenBar_;
+    Engine::Ref<Engine::Text> moneyBarCountTmp_;
+    Engine::Ref<Engine::Text> tokenBarCountTmp_;
 };
 
 }  // namespace Bowfolk

@@ -1,6 +1,6 @@
 // The new-land screen on the islands map: the claim of the conquered land and its island chest are
 // one step, whole in the frame's save, and the chest screen that follows shows what was paid.
-#include "meta/islands/ui/ui_new_land_unlocked_screen.h"
+#include "screens/results/ui_new_land_unlocked_screen.h"
 
 #include <gtest/gtest.h>
 
