@@ -18,6 +18,7 @@
 #include "screens/battle/ui_lettering_killed.h"
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
+#include "screens/battle/ui_tutorial.h"
 #include "screens/menu/reward_object_ui.h"
 #include "screens/menu/ui_ad_reward.h"
 #include "screens/menu/ui_resource.h"
@@ -51,6 +52,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UITrajectoryWidget>();
     registry.Register<UIBossScreen>();
     registry.Register<LoadingScreen>();
+    registry.Register<UITutorial>();
     registry.Register<OpenChestScreen>();
     registry.Register<UIWinScreen>();
     registry.Register<RWRoulette>();
