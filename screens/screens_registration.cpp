@@ -19,6 +19,7 @@
 #include "screens/battle/ui_lettering_killed.h"
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
+#include "screens/battle/ui_tutorial.h"
 #include "screens/menu/reward_object_ui.h"
 #include "screens/menu/settings_button.h"
 #include "screens/menu/ui_ad_reward.h"
@@ -59,6 +60,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UITrajectoryWidget>();
     registry.Register<UIBossScreen>();
     registry.Register<LoadingScreen>();
+    registry.Register<UITutorial>();
     registry.Register<OpenChestScreen>();
     registry.Register<UIFeatureUnlockPopup>();
     registry.Register<UINewLandUnlockedScreen>();
