@@ -143,6 +143,21 @@ TEST_F(MaxAdapterTest, FailedLoadsRetryAfterTwoFourEightSecondsOfRealTimeAndStar
     EXPECT_EQ(provider->attemptLoadRewarded(), 0);
 }
 
+TEST_F(MaxAdapterTest, APendingReloadEndsWithTheAdapter) {
+    Platform::AdvertiserStandInSettings standIn;
+    standIn.interstitialLoads = {"fail:1"};
+    Make(standIn);
+    provider->Start();
+    Step(3);
+    ASSERT_EQ(provider->attemptLoadInterstitial(), 1) << "a reload is due in 2 s";
+    provider.reset();
+    for (int i = 0; i < 60 * 3; ++i) {
+        world.Frame();
+        sdk->FixedTick();
+    }
+    EXPECT_EQ(LoadFrames("interstitial").size(), 1u) << "nobody reloads for a gone adapter";
+}
+
 TEST_F(MaxAdapterTest, ARewardedShowOverAPendingInterstitialClosesItWithAnError) {
     Platform::AdvertiserStandInSettings standIn;
     standIn.showOutcome = "never";
