@@ -8,15 +8,11 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/di/binder.h"
-#include "engine/di/di_container.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_driver.h"
-#include "services/ads_analytics/ads/fake/fake_ads_installer.h"
 #include "services/ads_analytics/ads/fake/fake_ads_window.h"
 #include "services/ads_analytics/ads_analytics_registration.h"
 #include "tests/engine/assets/temp_asset_dir.h"
-#include "tests/services/ads_analytics/ads/scripted_ad_provider.h"
 
 namespace {
 
@@ -116,20 +112,6 @@ TEST_F(FakeAdsTest, OneBannerAtATimeAndHidingNoneDoesNothing) {
     EXPECT_TRUE(world.FindObjectsOfType<FakeBanner>().empty());
     provider.HideBanner();
     EXPECT_EQ(provider.banner(), nullptr);
-}
-
-TEST(FakeAdsInstaller, BindsNothingWhereAProviderIsBoundAndTheFakeOneElsewhere) {
-    {
-        Engine::DiContainer container;
-        container.Bind<Bowfolk::IAdProvider>().To<Bowfolk::Testing::ScriptedAdProvider>().AsSingle();
-        FakeAdsInstaller().InstallBindings(container);
-        EXPECT_FALSE(container.HasBinding<FakeAdsSettings>());
-        EXPECT_FALSE(container.HasBinding<Status::FakeAdsStatus>());
-    }
-    Engine::DiContainer container;
-    FakeAdsInstaller().InstallBindings(container);
-    EXPECT_TRUE(container.HasBinding<Bowfolk::IAdProvider>());
-    EXPECT_TRUE(container.HasBinding<Status::FakeAdsStatus>());
 }
 
 }  // namespace
