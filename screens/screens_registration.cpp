@@ -23,8 +23,14 @@
 #include "screens/menu/reward_object_ui.h"
 #include "screens/menu/settings_button.h"
 #include "screens/menu/ui_ad_reward.h"
+#include "screens/menu/ui_army_button.h"
+#include "screens/menu/ui_castle_button.h"
+#include "screens/menu/ui_gear_button.h"
+#include "screens/menu/ui_gold_reward_button.h"
+#include "screens/menu/ui_menu_upgrade_buttons.h"
 #include "screens/menu/ui_resource.h"
 #include "screens/menu/ui_settings_popup.h"
+#include "screens/menu/ui_units_level_up_popup.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/ui_offer_popup.h"
@@ -73,6 +79,13 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SettingsButton>();
     registry.Register<RewardObjectUI>();
     registry.Register<UIAdReward>();
+    // The menu's upgrade buttons, their panel and the gear tier popup.
+    registry.Register<UIArmyButton>();
+    registry.Register<UICastleButton>();
+    registry.Register<UIGearButton>();
+    registry.Register<UIGoldRewardButton>();
+    registry.Register<UIMenuUpgradeButtons>();
+    registry.Register<UIUnitsLevelUpPopup>();
     registry.Register<UILoseScreen>();
     registry.Register<UILosePanel>();
     registry.Register<UIRestartScreen>();
