@@ -7,16 +7,17 @@
 #include <map>
 #include <string>
 
-#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "engine/core/world.h"
 #include "framework/ui/network_problem_popup.h"
 #include "framework/ui/no_internet_popup.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_exit_screen.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "screens/menu/ui_settings_popup.h"
 #include "screens/offers/ui_in_app_popup.h"
 #include "screens/offers/ui_shop_screen.h"
 #include "screens/results/daily_reward_screen.h"
+#include "screens/results/start_buffs_screen.h"
 
 namespace Bowfolk {
 namespace {
@@ -32,11 +33,12 @@ void Open(UIController& controller) {
 // The screens of the game's screen list, by class name.
 const std::map<std::string, Opener, std::less<>>& Screens() {
     static const std::map<std::string, Opener, std::less<>> screens{
+        {"UISettingsPopup", &Open<Bowfolk::UISettingsPopup>},
         {"UIMenuScreen", &Open<Thornvale::UI::UIMenuScreen>},
         {"UIExitScreen", &Open<Thornvale::UI::UIExitScreen>},
         {"NoInternetPopup", &Open<Thornvale::UI::NoInternetPopup>},
         {"NetworkProblemPopup", &Open<Thornvale::UI::NetworkProblemPopup>},
-        {"StartBuffsScreen", &Open<Bowfolk::StartBuffs::StartBuffsScreen>},
+        {"StartBuffsScreen", &Open<Bowfolk::StartBuffsScreen>},
         {"UIShopScreen", &Open<Bowfolk::UIShopScreen>},
         {"DailyRewardScreen", &Open<Bowfolk::DailyRewardScreen>},
         {"UIInAppPopup", &Open<Bowfolk::UIInAppPopup>},

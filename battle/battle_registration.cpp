@@ -24,6 +24,7 @@
 #include "battle/scene/scene_props_registration.h"
 #include "battle/scene/stone_trigger.h"
 #include "battle/scene/theme.h"
+#include "battle/scene/tutorial_bomb_points.h"
 #include "battle/sides/ai_controller.h"
 #include "battle/sides/player_controller.h"
 #include "battle/sides/shoot_trajectory.h"
@@ -63,6 +64,7 @@ namespace Bowfolk {
 
 void RegisterBattleComponents(Engine::ComponentRegistry& registry) {
     registry.Register<LevelContent>();
+    registry.Register<TutorialBombPoints>();
     registry.Register<Theme>();
     registry.Register<MaterialReplacer>();
     registry.Register<Level>();

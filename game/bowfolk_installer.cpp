@@ -54,7 +54,6 @@
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
 #include "screens/screens_registration.h"
-#include "services/ads_analytics/ads_analytics_installer.h"
 
 namespace Bowfolk {
 
@@ -172,10 +171,9 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindLevelProvider(container);
     // Feature unlocks: the status, its announcement settings and the announcing service.
     BindFeaturesUnlock(container);
-    // The advertising facade over the stand-in mediation (settings, ads.json, trace/ads.jsonl),
-    // with the offer and popup analytics. The slingshot tickets belong to their own module, which
-    // takes them over; until then wins pay no tickets.
-    AdsAnalyticsInstaller().InstallBindings(container);
+    // The advertising facade and the analytics trackers are their own modules (AdsInstaller,
+    // AppLovinMaxAdsInstaller, BowfolkAnalyticsInstaller). The slingshot tickets belong to their
+    // own module, which takes them over; until then wins pay no tickets.
     container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
     // The chests' loot provider and opening coordinator.
     BindChests(container);

@@ -16,6 +16,7 @@
 #include "meta/meta_registration.h"
 #include "persistence/persistence_registration.h"
 #include "screens/screens_registration.h"
+#include "services/ads_analytics/ads_analytics_registration.h"
 #include "slingshot/slingshot_registration.h"
 
 namespace Bowfolk {
@@ -52,6 +53,8 @@ void RegisterProgram(Engine::World& world) {
     RegisterMetaComponents(registry);
     RegisterMetaModules(catalog);
     RegisterSlingshotComponents(registry);
+    RegisterAdsAnalyticsModules(catalog);
+    RegisterAdsAnalyticsComponents(registry);
     RegisterGameModules(catalog);
     RegisterGameComponents(registry);
 }

@@ -20,7 +20,6 @@
 #include "meta/features/screen_access/hero_screen_access.h"
 #include "meta/features/screen_access/screen_access.h"
 #include "meta/features/screen_access/ui_screen_access_button.h"
-#include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/force_update/view/force_update_reward_window.h"
@@ -67,8 +66,7 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Bowfolk::ForceUpdate::View::ForceUpdateWindow>();
     registry.Register<Bowfolk::ForceUpdate::View::ForceUpdateRewardWindow>();
     registry.Register<Bowfolk::ForceUpdate::View::RewardItemView>();
-    // The level-start flow's tutorial and the main menu's guarded panel buttons.
-    registry.Register<StartBuffsTutorial>();
+    // The main menu's guarded panel buttons.
     registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::ShopScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();

@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "screens/battle/icon_in_world_pos.h"
 #include "screens/battle/loading_screen.h"
+#include "screens/battle/spotlight_popup.h"
 #include "screens/battle/ui_abilities.h"
 #include "screens/battle/ui_ability.h"
 #include "screens/battle/ui_ability_popup.h"
@@ -18,9 +19,18 @@
 #include "screens/battle/ui_lettering_killed.h"
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
+#include "screens/battle/ui_tutorial.h"
 #include "screens/menu/reward_object_ui.h"
+#include "screens/menu/settings_button.h"
 #include "screens/menu/ui_ad_reward.h"
+#include "screens/menu/ui_army_button.h"
+#include "screens/menu/ui_castle_button.h"
+#include "screens/menu/ui_gear_button.h"
+#include "screens/menu/ui_gold_reward_button.h"
+#include "screens/menu/ui_menu_upgrade_buttons.h"
 #include "screens/menu/ui_resource.h"
+#include "screens/menu/ui_settings_popup.h"
+#include "screens/menu/ui_units_level_up_popup.h"
 #include "screens/offers/daily_timer.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/god_cards_item_view.h"
@@ -37,6 +47,7 @@
 #include "screens/results/islands_screen.h"
 #include "screens/results/open_chest_screen.h"
 #include "screens/results/rw_roulette.h"
+#include "screens/results/start_buffs_screen.h"
 #include "screens/results/ui_feature_unlock_popup.h"
 #include "screens/results/ui_lose_panel.h"
 #include "screens/results/ui_lose_screen.h"
@@ -45,6 +56,7 @@
 #include "screens/results/ui_restart_screen.h"
 #include "screens/results/ui_win_panel.h"
 #include "screens/results/ui_win_screen.h"
+#include "screens/tutorials/start_buffs_tutorial.h"
 
 namespace Bowfolk {
 
@@ -64,6 +76,7 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UITrajectoryWidget>();
     registry.Register<UIBossScreen>();
     registry.Register<LoadingScreen>();
+    registry.Register<UITutorial>();
     registry.Register<OpenChestScreen>();
     registry.Register<UIFeatureUnlockPopup>();
     registry.Register<UINewLandUnlockedScreen>();
@@ -72,12 +85,25 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RWRoulette>();
     registry.Register<UIWinPanel>();
     registry.Register<UIResource>();
+    registry.Register<UISettingsPopup>();
+    registry.Register<SettingsButton>();
     registry.Register<RewardObjectUI>();
     registry.Register<UIAdReward>();
+    // The menu's upgrade buttons, their panel and the gear tier popup.
+    registry.Register<UIArmyButton>();
+    registry.Register<UICastleButton>();
+    registry.Register<UIGearButton>();
+    registry.Register<UIGoldRewardButton>();
+    registry.Register<UIMenuUpgradeButtons>();
+    registry.Register<UIUnitsLevelUpPopup>();
     registry.Register<UILoseScreen>();
     registry.Register<UILosePanel>();
     registry.Register<UIRestartScreen>();
     registry.Register<UIRateUsPopup>();
+    // The level start's screens over the battle screen.
+    registry.Register<SpotlightPopup>();
+    registry.Register<StartBuffsScreen>();
+    registry.Register<StartBuffsTutorial>();
     registry.Register<::UI::Screens::GetDavizerPopup>();
     // The shop with its item views and troll sale, and the free rewards.
     registry.Register<ShopItemView>();

@@ -7,7 +7,6 @@
 #include "collection/heroes/hero_items_collection.h"
 #include "collection/heroes/hero_manager.h"
 #include "collection/heroes/hero_shop_conductor.h"
-#include "collection/heroes/ui/spotlight_popup.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
@@ -48,7 +47,6 @@ void BindHeroesSceneRows(Engine::DiContainer& container) {
 void RegisterHeroesComponents(Engine::ComponentRegistry& registry) {
     registry.Register<HeroManager>();
     registry.Register<HeroBalloon>();
-    registry.Register<SpotlightPopup>();
 }
 
 }  // namespace Bowfolk

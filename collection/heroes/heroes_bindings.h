@@ -17,7 +17,7 @@ void BindHeroManagerProvider(Engine::DiContainer& container);
 // made at once with its initialise and dispose steps.
 void BindHeroesSceneRows(Engine::DiContainer& container);
 
-// HeroManager, HeroBalloon and SpotlightPopup.
+// HeroManager and HeroBalloon (the balloon's spotlight is one of the game's screens).
 void RegisterHeroesComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Bowfolk

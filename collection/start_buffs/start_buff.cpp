@@ -1,8 +1,8 @@
 #include "collection/start_buffs/start_buff.h"
 
 #include <exception>
+#include <string_view>
 
-#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "economy/rewards/reward_service.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
@@ -12,6 +12,7 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/level_start_screen_keys.h"
 
 namespace Bowfolk::StartBuffs {
 
@@ -27,13 +28,15 @@ void StartBuff::UseServices(std::shared_ptr<Davizer::IRewardService> rewards,
     economy_ = std::move(economy);
 }
 
-StartBuffsScreen* StartBuff::FindScreen() const {
+Thornvale::UI::UIScreen* StartBuff::FindScreen() const {
     // A tile sits on its screen; the screen controller is asked only for a tile placed elsewhere.
-    if (auto* own = gameObject().GetComponentInParent<StartBuffsScreen>(true)) return own;
+    // The screen belongs to the game screens above this layer, so it is known by its class name.
+    if (auto* own = gameObject().GetComponentInParent<Thornvale::UI::UIScreen>(true)) return own;
     Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr;
-    StartBuffsScreen* open = nullptr;
-    if (controller) controller->TryGetActiveScreen(open);
-    return open;
+    if (!controller) return nullptr;
+    for (Thornvale::UI::UIScreen* open : controller->ActiveScreens())
+        if (open && std::string_view(open->TypeName()) == kStartBuffsScreenKey) return open;
+    return nullptr;
 }
 
 void StartBuff::Start() {
@@ -51,7 +54,7 @@ void StartBuff::OnEnable() {
 }
 
 void StartBuff::Attach() {
-    if (StartBuffsScreen* screen = screen_.Get(); screen && !closing_.connected())
+    if (Thornvale::UI::UIScreen* screen = screen_.Get(); screen && !closing_.connected())
         closing_ = screen->OnClose().Subscribe([this] { Apply(); });
     if (Engine::Button* button = applyButton_.Get(); button && !isActive_ && !pressed_.connected())
         pressed_ = button->onClick().Subscribe([this] { TryActivate(); });

@@ -25,11 +25,10 @@ class IProvider;
 }
 namespace Thornvale::UI {
 class UIController;
-}
+class UIScreen;
+}  // namespace Thornvale::UI
 
 namespace Bowfolk::StartBuffs {
-
-class StartBuffsScreen;
 
 // One boost tile of the start-buffs screen: free while the player has saved free uses of it,
 // otherwise bought with one rewarded action; once chosen it stays chosen and takes effect when
@@ -90,7 +89,7 @@ private:
     // Listens to the screen's close and, until chosen, to the apply button.
     void Attach();
     // The open start-buffs screen this tile sits on.
-    StartBuffsScreen* FindScreen() const;
+    Thornvale::UI::UIScreen* FindScreen() const;
 
     std::shared_ptr<Davizer::IRewardService> rewards_;
     std::shared_ptr<Thornvale::Bowfolk::Save::EconomySave> economy_;
@@ -100,7 +99,7 @@ private:
     Engine::Ref<Engine::GameObject> adVisual_;
     Engine::Ref<Engine::GameObject> freeVisual_;
     Engine::Ref<Engine::GameObject> selectVisual_;
-    Engine::Ref<StartBuffsScreen> screen_;
+    Engine::Ref<Thornvale::UI::UIScreen> screen_;
     BuffState state_ = BuffState::Free;
     bool isActive_ = false;
     bool activationPending_ = false;

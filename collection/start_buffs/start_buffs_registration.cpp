@@ -3,7 +3,6 @@
 #include "collection/start_buffs/castle_buff.h"
 #include "collection/start_buffs/double_gold_buff.h"
 #include "collection/start_buffs/hero_buff.h"
-#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk::StartBuffs {
@@ -12,7 +11,6 @@ void RegisterStartBuffsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CastleBuff>();
     registry.Register<DoubleGoldBuff>();
     registry.Register<HeroBuff>();
-    registry.Register<StartBuffsScreen>();
 }
 
 }  // namespace Bowfolk::StartBuffs

@@ -458,6 +458,25 @@ def with_balloon(document, land, level):
     return document
 
 
+# Where the bomb lesson's three bombs fall (content-local points): on the archers of the rampart of
+# the level where the bomb unlocks, so the first bomb volley shows what a bomb does.
+BOMB_POINT_LEVELS = {
+    ("Meadow", 2): [(-1, 3.3, 0), (0, 3.3, 0), (1, 3.3, 0)],
+}
+
+
+def with_bomb_points(document, land, level):
+    """The enemy content with the bomb lesson's points, on the level that teaches the bomb."""
+    points = BOMB_POINT_LEVELS.get((land, level))
+    if points:
+        names = [f"Point{i + 1}" for i in range(len(points))]
+        document["components"].append({"type": "TutorialBombPoints", "fields": {
+            "targetPoints": [f"TutorialBombPoints/{name}" for name in names]}})
+        document["children"].append({"name": "TutorialBombPoints", "children": [
+            {"name": name, "transform": {"position": vec(point)}} for name, point in zip(names, points)]})
+    return document
+
+
 def theme(name, sky, segments):
     flat, up, down = segments
     land = name.split("_", 1)[1]
@@ -529,6 +548,7 @@ def main():
                                           BARREL_LEVELS.get((land, i + 1)))
             else:
                 document = with_balloon(enemy_castle(key, i, boss, land), land, i + 1)
+            document = with_bomb_points(document, land, i + 1)
             write(f"data/Levels/Castles/{land}/Enemy_{i + 1:02d}.json", document)
             addressables[key] = f"Levels/Castles/{land}/Enemy_{i + 1:02d}"
             enemies.append(key)

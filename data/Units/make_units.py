@@ -636,7 +636,9 @@ def main():
         write("Templates/" + name + "Top", half(name + "Top", palette, True, scale))
         write("Templates/" + name + "Bottom", half(name + "Bottom", palette, False, scale))
     for name, kind in (("PlayerArcher", "Default"), ("EnemyArcher", "Default"), ("EnemyBoss", "Default")):
-        write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": [],
+        # The player's archers show a badge for each gear tier (data/Sprites/make_upgrade_pictures.py).
+        icons = ["archer_tier_%d" % t for t in range(1, 5)] if name == "PlayerArcher" else []
+        write(name, {"prefab": "Units/Templates/" + name, "levelPrefabs": [], "levelIcons": icons,
                      "size": {"x": 1, "y": 1}, "UnitType": kind})
     write("Templates/PlayerArcher", figure("PlayerArcher", "Units/PlayerArcherSettings", PLAYER_CLOTH, False))
     write("Templates/EnemyArcher", figure("EnemyArcher", "Units/EnemyArcherSettings", ENEMY_CLOTH, True))

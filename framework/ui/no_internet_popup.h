@@ -27,7 +27,7 @@ public:
     bool Hiding() const { return hiding_; }
     bool InternetIsRequiredToContinue() const { return internetIsRequiredToContinue_; }
     void SetInternetIsRequiredToContinue(bool required) { internetIsRequiredToContinue_ = required; }
-    void SetInternetConnection(std::shared_ptr<Bowfolk::IInternetConnectionChecker> checker) {
+    void SetInternetConnection(std::shared_ptr<::Bowfolk::IInternetConnectionChecker> checker) {
         InternetConnection = std::move(checker);
     }
 
@@ -35,7 +35,7 @@ protected:
     void OnStartShow() override;
 
 private:
-    std::shared_ptr<Bowfolk::IInternetConnectionChecker> InternetConnection;
+    std::shared_ptr<::Bowfolk::IInternetConnectionChecker> InternetConnection;
     bool hiding_ = false;
     bool internetIsRequiredToContinue_ = false;
 };

@@ -8,6 +8,7 @@
 #include "framework/ui/i_level_presentation.h"
 #include "framework/ui/i_level_starter.h"
 #include "framework/ui/ui_controller.h"
+#include "screens/contracts/i_menu_upgrade_panel.h"
 
 namespace Thornvale::UI {
 
@@ -21,6 +22,11 @@ void UIMenuScreen::Inject(Engine::Injector& injector) {
 
 void UIMenuScreen::UpdateUI() {
     UpdateHeroCageButton();
+    if (auto* panel = UpgradePanel()) panel->UpdateButtonsView();
+}
+
+::Bowfolk::IMenuUpgradePanel* UIMenuScreen::UpgradePanel() const {
+    return gameObject().GetComponentInChildren<::Bowfolk::IMenuUpgradePanel>(true);
 }
 
 void UIMenuScreen::UpdateHeroCageButton() {
@@ -45,6 +51,8 @@ Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
 void UIMenuScreen::OnStartShow() {
     if (presentation_) presentation_->ShowCastle();
     UpdateHeroCageButton();
+    // No menu tutorial runs yet, so a new player's attention bounce may start at once.
+    if (auto* panel = UpgradePanel()) panel->TryBounceUpgradeButtons();
 }
 
 void UIMenuScreen::Play() {

@@ -7,7 +7,8 @@
 
 namespace Bowfolk {
 class IHeroCageService;
-}
+class IMenuUpgradePanel;
+}  // namespace Bowfolk
 namespace Thornvale::Core {
 template <typename T>
 class IProvider;
@@ -31,7 +32,8 @@ public:
 
     void Inject(Engine::Injector& injector) override;
 
-    // Refreshes the whole menu (power, level label, upgrade and offer buttons).
+    // Refreshes the whole menu (power, level label, upgrade and offer buttons); the upgrade
+    // panel refreshes its buttons.
     virtual void UpdateUI();
     // The play button: blocks screen input for kPlayInputBlockSeconds and starts the level.
     // Without a level to start (no battle scene), one error line.
@@ -48,6 +50,9 @@ public:
 private:
     // The hero cage button stands only once a cage was introduced and its level is behind.
     void UpdateHeroCageButton();
+    // The menu's upgrade panel (it lives in the game's screens, reached by its contract); null
+    // when the template has none.
+    ::Bowfolk::IMenuUpgradePanel* UpgradePanel() const;
 
     std::shared_ptr<Core::IProvider<UIController>> controllers_;
     std::shared_ptr<::Bowfolk::IHeroCageService> heroCages_;

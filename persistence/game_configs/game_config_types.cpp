@@ -2,6 +2,7 @@
 
 #include "persistence/game_configs/abilities_config.h"
 #include "persistence/game_configs/abilities_settings_config.h"
+#include "persistence/game_configs/ads_config.h"
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/debug_config.h"
 #include "persistence/game_configs/force_update_config.h"
@@ -35,7 +36,8 @@ Configs::ConfigTypeRegistry GameConfigTypes() {
         .Register<BalanceConfig>()
         .Register<AbilitiesConfig>()
         .Register<HeroCage::HeroCageConfig>()
-        .Register<::Thornvale::ForceUpdate::ForceUpdateConfig>();
+        .Register<::Thornvale::ForceUpdate::ForceUpdateConfig>()
+        .Register<::Thornvale::Ads::AdsConfig>();
     return types;
 }
 

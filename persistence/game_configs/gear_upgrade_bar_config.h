@@ -30,6 +30,10 @@ public:
     bool IsMaxBarLevel(int32_t barLevel) const;
 
     void Visit(Engine::FieldVisitor& v) override;
+    // Raises every entry below one upgrade to one (a warning naming the entry), then marks the
+    // config applied: a tier that needs no upgrade would level the bar on every gear upgrade.
+    void MarkApplied() override;
+    void CheckRanges();
 };
 
 }  // namespace Bowfolk

@@ -4,10 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
+#include "engine/scene/template_instantiator.h"
 #include "engine/serialization/json_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace Platform {
 
@@ -19,6 +24,9 @@ std::string_view NameOf(AdShowOutcome outcome) {
 
 namespace {
 
+constexpr std::string_view kShowOutcomes[] = {"ask",          "watched",        "clicked",
+                                              "closed_early", "display_failed", "never"};
+
 bool ReadSeconds(const Engine::Json& document, const char* name, float& out, std::string& problem) {
     const auto at = document.find(name);
     if (at == document.end()) return true;
@@ -29,6 +37,59 @@ bool ReadSeconds(const Engine::Json& document, const char* name, float& out, std
     }
     out = at->get<float>();
     return true;
+}
+
+bool IsLoadWord(const std::string& word) {
+    if (word == "ok" || word == "never") return true;
+    if (word.rfind("fail:", 0) != 0 || word.size() == 5) return false;
+    const std::string code = word.substr(5);
+    const size_t digits = code.find_first_not_of("-0123456789");
+    return digits == std::string::npos && code != "-";
+}
+
+// A list of load words; an unknown word is a warning and "ok".
+bool ReadLoads(const Engine::Json& document, const char* name, std::vector<std::string>& out,
+               std::string& problem) {
+    const auto at = document.find(name);
+    if (at == document.end()) return true;
+    if (!at->is_array()) {
+        problem = std::string(name) + " is not a list of load outcomes";
+        return false;
+    }
+    std::vector<std::string> words;
+    for (const Engine::Json& item : *at) {
+        std::string word = item.is_string() ? item.get<std::string>() : item.dump();
+        if (!IsLoadWord(word)) {
+            Engine::Log::Warning("[AdvertiserStandIn] {}: '{}' is none of ok, fail:CODE, never; it loads ok",
+                                 name, word);
+            word = "ok";
+        }
+        words.push_back(std::move(word));
+    }
+    out = std::move(words);
+    return true;
+}
+
+std::string OutcomeOf(AdShowOutcome result) {
+    switch (result) {
+        case AdShowOutcome::Watched:
+            return "watched";
+        case AdShowOutcome::Closed:
+            return "closed_early";
+        case AdShowOutcome::Clicked:
+            return "clicked";
+        case AdShowOutcome::NotAvailable:
+            break;
+    }
+    return "display_failed";
+}
+
+// The name an ended show is traced with.
+std::string_view FinishedName(std::string_view outcome) {
+    if (outcome == "watched") return "Watched";
+    if (outcome == "clicked") return "Clicked";
+    if (outcome == "closed_early") return "Closed";
+    return "DisplayFailed";
 }
 
 }  // namespace
@@ -61,8 +122,43 @@ bool AdvertiserStandIn::ApplyOverrides(const Engine::Json& document, AdvertiserS
         }
     }
     if (!ReadSeconds(document, "delaySeconds", read.delaySeconds, problem) ||
-        !ReadSeconds(document, "cappingSeconds", read.cappingSeconds, problem))
+        !ReadSeconds(document, "cappingSeconds", read.cappingSeconds, problem) ||
+        !ReadSeconds(document, "autoAnswerSeconds", read.autoAnswerSeconds, problem) ||
+        !ReadLoads(document, "interstitialLoads", read.interstitialLoads, problem) ||
+        !ReadLoads(document, "rewardedLoads", read.rewardedLoads, problem) ||
+        !ReadLoads(document, "bannerLoads", read.bannerLoads, problem))
         return false;
+    if (document.contains("cappingSeconds")) read.cappingGiven = true;
+    if (const auto at = document.find("showOutcome"); at != document.end()) {
+        if (!at->is_string()) {
+            problem = "showOutcome is not a word";
+            return false;
+        }
+        read.showOutcome = at->get<std::string>();
+        bool known = false;
+        for (std::string_view word : kShowOutcomes) known = known || word == read.showOutcome;
+        if (!known) {
+            Engine::Log::Warning(
+                "[AdvertiserStandIn] showOutcome '{}' is none of ask, watched, clicked, closed_early, "
+                "display_failed, never; every show asks",
+                read.showOutcome);
+            read.showOutcome = "ask";
+        }
+    }
+    if (const auto at = document.find("revenuePerImpression"); at != document.end()) {
+        if (!at->is_number() || !std::isfinite(at->get<double>()) || at->get<double>() < 0.0) {
+            problem = "revenuePerImpression is not a revenue of 0 or more";
+            return false;
+        }
+        read.revenuePerImpression = at->get<double>();
+    }
+    if (const auto at = document.find("countryCode"); at != document.end()) {
+        if (!at->is_string()) {
+            problem = "countryCode is not a text";
+            return false;
+        }
+        read.countryCode = at->get<std::string>();
+    }
     settings = read;
     return true;
 }
@@ -98,13 +194,43 @@ AdvertiserStandInSettings AdvertiserStandIn::LoadSettings(const Engine::AssetSto
 
 AdvertiserStandIn::AdvertiserStandIn(Engine::World& world, AdvertiserStandInSettings settings,
                                      std::filesystem::path dataDirectory)
-    : world_(&world), settings_(settings) {
+    : world_(&world), settings_(std::move(settings)) {
+    interstitial_.outcomes = &settings_.interstitialLoads;
+    rewarded_.outcomes = &settings_.rewardedLoads;
     if (dataDirectory.empty()) return;
     traceFile_ = dataDirectory / "trace" / "ads.jsonl";
     trace_ = std::make_unique<Engine::TraceFile>(traceFile_);
 }
 
-AdvertiserStandIn::~AdvertiserStandIn() = default;
+AdvertiserStandIn::~AdvertiserStandIn() {
+    CloseWindow();
+}
+
+void AdvertiserStandIn::OpenWindow(bool rewarded, const std::string& placement) {
+    Engine::GameObject* window =
+        world_->GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(kWindowTemplate);
+    if (!window) return;  // the instantiator said why; the show still waits for its answer
+    world_->DontDestroyOnLoad(window);
+    window_ = window;
+    const auto setText = [window](std::string_view path, std::string text) {
+        if (Engine::Transform* at = window->transform().Find(path))
+            if (auto* label = at->gameObject().GetComponent<Engine::Text>()) label->SetText(std::move(text));
+    };
+    setText("Window/Panel/Format", rewarded ? "Rewarded ad" : "Interstitial ad");
+    setText("Window/Panel/Placement", placement);
+    for (const auto& [path, watch] :
+         {std::pair{"Window/WatchButton", true}, std::pair{"Window/CancelButton", false}})
+        if (Engine::Transform* at = window->transform().Find(path))
+            if (auto* button = at->gameObject().GetComponent<Engine::Button>())
+                windowButtons_.push_back(
+                    button->onClick().Subscribe([this, answer = watch] { Answer(answer); }));
+}
+
+void AdvertiserStandIn::CloseWindow() {
+    windowButtons_.clear();
+    if (window_) world_->Destroy(window_.Get());
+    window_ = nullptr;
+}
 
 void AdvertiserStandIn::Trace(std::string_view call, Engine::Json fields) {
     if (!trace_) return;
@@ -117,64 +243,236 @@ void AdvertiserStandIn::Trace(std::string_view call, Engine::Json fields) {
     }
 }
 
-bool AdvertiserStandIn::IsRewardedLoaded() const {
-    return settings_.adsLoaded;
+void AdvertiserStandIn::SetSdkKey(const std::string& sdkKey) {
+    // Whether one was given, never its value.
+    Trace("SetSdkKey", {{"given", !sdkKey.empty()}});
 }
 
-bool AdvertiserStandIn::IsInterstitialLoaded() const {
-    return settings_.adsLoaded;
+void AdvertiserStandIn::InitializeSdk() {
+    Trace("InitializeSdk", {});
+    Later([this] {
+        initialized_ = true;
+        Trace("SdkInitialized", {{"countryCode", settings_.countryCode}});
+        callbacks_.OnSdkInitializedEvent.Invoke(GetSdkConfiguration());
+    });
+}
+
+void AdvertiserStandIn::SetHasUserConsent(bool hasUserConsent) {
+    hasUserConsent_ = hasUserConsent;
+    Trace("SetHasUserConsent", {{"hasUserConsent", hasUserConsent}});
+}
+
+MaxAdInfo AdvertiserStandIn::InfoOf(const std::string& adUnitId, const std::string& placement) const {
+    return MaxAdInfo{adUnitId,  placement,  "stand-in-creative",
+                     "StandIn", "stand-in", settings_.revenuePerImpression};
+}
+
+void AdvertiserStandIn::Load(Format& format, bool rewarded) {
+    std::string word = "ok";
+    if (!settings_.adsLoaded)
+        word = "never";
+    else if (format.outcomes && format.loads < format.outcomes->size())
+        word = (*format.outcomes)[format.loads];
+    ++format.loads;
+    Trace("Load", {{"format", format.name}, {"outcome", word}});
+    if (word == "never") return;
+    auto& events = rewarded ? callbacks_.Rewarded.OnAdLoadedEvent : callbacks_.Interstitial.OnAdLoadedEvent;
+    auto& failed =
+        rewarded ? callbacks_.Rewarded.OnAdLoadFailedEvent : callbacks_.Interstitial.OnAdLoadFailedEvent;
+    if (word == "ok") {
+        Later([this, &format, &events] {
+            format.ready = true;
+            events.Invoke(InfoOf(format.adUnitId, {}));
+        });
+        return;
+    }
+    const int code = std::stoi(word.substr(5));
+    Later([&format, &failed, code] {
+        failed.Invoke(format.adUnitId, MaxErrorInfo{code, "stand-in load failure"});
+    });
+}
+
+void AdvertiserStandIn::LoadInterstitial(const std::string& adUnitId) {
+    interstitial_.adUnitId = adUnitId;
+    Load(interstitial_, false);
+}
+
+void AdvertiserStandIn::LoadRewardedAd(const std::string& adUnitId) {
+    rewarded_.adUnitId = adUnitId;
+    Load(rewarded_, true);
+}
+
+bool AdvertiserStandIn::IsInterstitialReady(const std::string&) const {
+    return initialized_ && interstitial_.ready;
+}
+
+bool AdvertiserStandIn::IsRewardedAdReady(const std::string&) const {
+    return initialized_ && rewarded_.ready;
+}
+
+void AdvertiserStandIn::ShowInterstitial(const std::string& adUnitId, const std::string& placement,
+                                         const std::string&) {
+    Show(false, adUnitId, placement);
+}
+
+void AdvertiserStandIn::ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
+                                       const std::string&) {
+    Show(true, adUnitId, placement);
+}
+
+void AdvertiserStandIn::Show(bool rewarded, const std::string& adUnitId, const std::string& placement) {
+    Format& format = rewarded ? rewarded_ : interstitial_;
+    Trace("Show", {{"format", format.name}, {"placement", placement}});
+    if (!format.ready || showing_) {
+        Trace("Finished", {{"format", format.name},
+                           {"placement", placement},
+                           {"result", "DisplayFailed"},
+                           {"why", showing_ ? "another is showing" : "none loaded"}});
+        auto& failed = rewarded ? callbacks_.Rewarded.OnAdDisplayFailedEvent
+                                : callbacks_.Interstitial.OnAdDisplayFailedEvent;
+        const MaxAdInfo info = InfoOf(adUnitId, placement);
+        Later([&failed, info] { failed.Invoke(info, MaxErrorInfo{-1, "not ready"}); });
+        return;
+    }
+    format.ready = false;
+    const std::string outcome =
+        settings_.showOutcome.empty() ? OutcomeOf(settings_.result) : settings_.showOutcome;
+    showing_ = Showing{rewarded, adUnitId, placement, outcome, settings_.delaySeconds, false, false};
+    if (outcome == "display_failed") return;
+    Later([this, rewarded, info = InfoOf(adUnitId, placement)] {
+        Trace("Displayed",
+              {{"format", rewarded ? "rewarded" : "interstitial"}, {"placement", info.Placement}});
+        auto& s = callbacks_;
+        (rewarded ? s.Rewarded.OnAdDisplayedEvent : s.Interstitial.OnAdDisplayedEvent).Invoke(info);
+        if (settings_.revenuePerImpression > 0.0)
+            (rewarded ? s.Rewarded.OnAdRevenuePaidEvent : s.Interstitial.OnAdRevenuePaidEvent).Invoke(info);
+    });
+}
+
+bool AdvertiserStandIn::Answer(bool watch) {
+    if (!asking()) return false;
+    Trace("Answered", {{"answer", watch ? "Watch" : "Cancel"}});
+    End(watch ? "watched" : "closed_early");
+    return true;
+}
+
+void AdvertiserStandIn::End(std::string outcome) {
+    Showing ended = std::move(*showing_);
+    showing_.reset();
+    CloseWindow();
+    const char* name = ended.rewarded ? "rewarded" : "interstitial";
+    Trace("Finished", {{"format", name}, {"placement", ended.placement}, {"result", FinishedName(outcome)}});
+    const MaxAdInfo info = InfoOf(ended.adUnitId, ended.placement);
+    if (outcome == "display_failed") {
+        (ended.rewarded ? callbacks_.Rewarded.OnAdDisplayFailedEvent
+                        : callbacks_.Interstitial.OnAdDisplayFailedEvent)
+            .Invoke(info, MaxErrorInfo{-2, "stand-in display failure"});
+        return;
+    }
+    if (outcome == "clicked")
+        (ended.rewarded ? callbacks_.Rewarded.OnAdClickedEvent : callbacks_.Interstitial.OnAdClickedEvent)
+            .Invoke(info);
+    if (ended.rewarded && (outcome == "watched" || outcome == "clicked"))
+        callbacks_.Rewarded.OnAdReceivedRewardEvent.Invoke(info);
+    Trace("Hidden", {{"format", name}, {"placement", ended.placement}});
+    (ended.rewarded ? callbacks_.Rewarded.OnAdHiddenEvent : callbacks_.Interstitial.OnAdHiddenEvent)
+        .Invoke(info);
+}
+
+void AdvertiserStandIn::FixedTick() {
+    // What was queued before this step; callbacks queued by these wait for the next one.
+    std::deque<std::function<void()>> due;
+    due.swap(later_);
+    for (auto& callback : due) callback();
+    if (!showing_ || showing_->outcome == "never") return;
+    const double dt = world_->time().fixedDeltaTime();
+    if (showing_->outcome == "ask") {
+        if (!showing_->asking) {
+            showing_->asking = true;
+            showing_->remaining = settings_.autoAnswerSeconds;
+            Trace("Asking", {{"format", showing_->rewarded ? "rewarded" : "interstitial"},
+                             {"placement", showing_->placement}});
+            const bool rewarded = showing_->rewarded;
+            const std::string placement = showing_->placement;
+            OpenWindow(rewarded, placement);
+            asking_.Invoke(rewarded ? "rewarded" : "interstitial", placement);
+            return;
+        }
+        // 0 waits for Watch or Cancel, and so does a window, where someone is there to tap; a
+        // headless run (fixed frames) would otherwise wait on a window nobody answers.
+        if (settings_.autoAnswerSeconds <= 0.0f || !world_->options().fixedFrameDelta) return;
+        showing_->remaining -= dt;
+        if (showing_->remaining > 1e-6) return;
+        Engine::Log::Warning(
+            "[AdvertiserStandIn] Nobody answered the {} ad at '{}' within {} s; it counts as watched",
+            showing_->rewarded ? "rewarded" : "interstitial", showing_->placement,
+            settings_.autoAnswerSeconds);
+        End("watched");
+        return;
+    }
+    showing_->remaining -= dt;
+    if (showing_->remaining > 1e-6) return;
+    End(showing_->outcome);
 }
 
 void AdvertiserStandIn::SetAdsLoaded(bool loaded) {
     if (settings_.adsLoaded == loaded) return;
     settings_.adsLoaded = loaded;
     Trace("SetAdsLoaded", {{"loaded", loaded}});
-    loadedChanged_.Invoke(loaded);
+    for (Format* format : {&interstitial_, &rewarded_}) {
+        if (!loaded) {
+            format->ready = false;
+            continue;
+        }
+        if (format->ready || format->adUnitId.empty()) continue;
+        auto& events = format == &rewarded_ ? callbacks_.Rewarded.OnAdLoadedEvent
+                                            : callbacks_.Interstitial.OnAdLoadedEvent;
+        Later([this, format, &events] {
+            format->ready = true;
+            events.Invoke(InfoOf(format->adUnitId, {}));
+        });
+    }
 }
 
-void AdvertiserStandIn::ShowRewarded(const std::string& placement, Done done) {
-    Show("rewarded", placement, std::move(done));
-}
-
-void AdvertiserStandIn::ShowInterstitial(const std::string& placement, Done done) {
-    Show("interstitial", placement, std::move(done));
-}
-
-void AdvertiserStandIn::Show(std::string_view format, const std::string& placement, Done done) {
-    Trace("Show", {{"format", format}, {"placement", placement}});
-    if (!settings_.adsLoaded || showing_) {
-        Trace("Finished", {{"format", format},
-                           {"placement", placement},
-                           {"result", NameOf(AdShowOutcome::NotAvailable)},
-                           {"why", showing_ ? "another is showing" : "none loaded"}});
-        if (done) done(AdShowOutcome::NotAvailable);
+void AdvertiserStandIn::CreateBanner(const std::string& adUnitId, MaxBannerPosition) {
+    bannerUnit_ = adUnitId;
+    bannerCreated_ = true;
+    std::string word = "ok";
+    const size_t index = 0;
+    if (index < settings_.bannerLoads.size()) word = settings_.bannerLoads[index];
+    Trace("CreateBanner", {{"position", "bottom_center"}, {"outcome", word}});
+    if (word == "never") return;
+    if (word == "ok") {
+        Later([this] { callbacks_.Banner.OnAdLoadedEvent.Invoke(InfoOf(bannerUnit_, "default")); });
         return;
     }
-    showing_ = Showing{std::string(format), placement, settings_.delaySeconds, std::move(done)};
-    // No delay: it ends at once, as a mediation that calls back synchronously would.
-    if (settings_.delaySeconds <= 0.0f) FixedTick();
+    const int code = std::stoi(word.substr(5));
+    Later([this, code] {
+        callbacks_.Banner.OnAdLoadFailedEvent.Invoke(bannerUnit_,
+                                                     MaxErrorInfo{code, "stand-in load failure"});
+    });
 }
 
-void AdvertiserStandIn::FixedTick() {
-    if (!showing_) return;
-    showing_->remaining -= world_->time().fixedDeltaTime();
-    if (showing_->remaining > 1e-6) return;
-    Showing ended = std::move(*showing_);
-    showing_.reset();
-    const AdShowOutcome outcome = settings_.result;
-    Trace("Finished",
-          {{"format", ended.format}, {"placement", ended.placement}, {"result", NameOf(outcome)}});
-    if (ended.done) ended.done(outcome);
+void AdvertiserStandIn::SetBannerBackgroundColor(const std::string&, MaxColor color) {
+    Trace("SetBannerBackgroundColor", {{"color", {color.r, color.g, color.b, color.a}}});
 }
 
-void AdvertiserStandIn::ShowBanner(int level) {
+void AdvertiserStandIn::ShowBanner(const std::string&) {
+    if (!bannerCreated_ || bannerShown_) return;
     bannerShown_ = true;
-    Trace("ShowBanner", {{"level", level}});
+    Trace("ShowBanner", {});
 }
 
-void AdvertiserStandIn::HideBanner() {
+void AdvertiserStandIn::HideBanner(const std::string&) {
+    // Only a change is a line: the availability watch hides the banner every second while ads are off.
+    if (!bannerShown_) return;
     bannerShown_ = false;
     Trace("HideBanner", {});
+}
+
+void AdvertiserStandIn::ShowMediationDebugger() {
+    Trace("ShowMediationDebugger", {});
+    Engine::Log::Info("[AdvertiserStandIn] The mediation debugger has nothing to show for the stand-in");
 }
 
 }  // namespace Platform

@@ -30,6 +30,8 @@
 #include "screens/battle/ui_boss_screen.h"
 #include "screens/battle/ui_distance_panel.h"
 #include "screens/battle/ui_letterings.h"
+#include "screens/battle/ui_tutorial.h"
+#include "screens/contracts/shoot_tutorial_settings.h"
 
 namespace Bowfolk {
 
@@ -64,6 +66,7 @@ void UIGameScreen::Inject(Engine::Injector& injector) {
     controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
     abilitiesConfig_ = injector.TryGet<Thornvale::Bowfolk::AbilitiesConfig>();
     peekSettings_ = injector.TryGet<PeekSettings>();
+    tutorialSettings_ = injector.TryGet<ShootTutorialSettings>();
 }
 
 void UIGameScreen::Visit(Engine::FieldVisitor& v) {
@@ -106,8 +109,29 @@ Thornvale::UI::UIController* UIGameScreen::Controller() const {
     return controllers_ ? controllers_->instance() : nullptr;
 }
 
+UITutorial* UIGameScreen::tutorial() const {
+    Engine::GameObject* overlay = tutorial_.Get();
+    return overlay ? overlay->GetComponent<UITutorial>() : nullptr;
+}
+
 void UIGameScreen::ShowShootTutorials() {
-    // The shooting tutorial overlay is not on this screen yet: there is nothing to begin.
+    if (!tutorialSettings_) return;
+    const Level* level = level_.Get();
+    if (!level) return;
+    // Without the config the ability lessons fall on the default unlock levels.
+    const Thornvale::Bowfolk::AbilitiesConfig fallback;
+    const Thornvale::Bowfolk::AbilitiesConfig& config = abilitiesConfig_ ? *abilitiesConfig_ : fallback;
+    ShootTutorialStage stage = ShootTutorialStage::Off;
+    if (!tutorialSettings_->CheckOnTutorialLevel(config, level->LevelId(), stage)) return;
+    Engine::GameObject* overlay = tutorial_.Get();
+    UITutorial* lesson = tutorial();
+    if (!overlay || !lesson) {
+        Engine::Log::Error("[UIGameScreen] '{}' has no tutorial overlay; level id {} has no shooting lesson",
+                           gameObject().name(), level->LevelId());
+        return;
+    }
+    overlay->SetActive(true);
+    lesson->Begin(stage);
 }
 
 void UIGameScreen::OnRestartPressed() {

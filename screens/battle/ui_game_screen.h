@@ -34,10 +34,12 @@ class IHeroManager;
 class Level;
 class PeekSettings;
 class PlayerController;
+class ShootTutorialSettings;
 class PlayerHeroesService;
 class UIAbilities;
 class UIDistancePanel;
 class UILetterings;
+class UITutorial;
 
 // The battle's heads-up display. It follows the level's and the player's events (turns begin,
 // pause, resume and end; aiming starts; peeks; the second wave; kills) and switches its widgets
@@ -52,6 +54,8 @@ public:
     void Inject(Engine::Injector& injector) override;
     void Visit(Engine::FieldVisitor& v) override;
 
+    // The level's shooting lesson, when the tutorial settings have one for it: the `tutorial`
+    // overlay is switched on and begun with its stage.
     void ShowShootTutorials() override;
     // The restart button: opens the restart popup by its key, not awaited.
     void OnRestartPressed();
@@ -64,6 +68,7 @@ public:
     Engine::Transform* RestartButton() const { return restartButton_.Get(); }
     UIDistancePanel* distancePanel() const { return distancePanel_.Get(); }
     UILetterings* uiLetterings() const { return uiLetterings_.Get(); }
+    UITutorial* tutorial() const;
     Engine::GameObject* hardLevel() const { return hardLevel_.Get(); }
     Engine::GameObject* firstWaveLevel() const { return firstWaveLevel_.Get(); }
     Engine::GameObject* secondWaveLevel() const { return secondWaveLevel_.Get(); }
@@ -112,6 +117,7 @@ private:
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
     std::shared_ptr<const Thornvale::Bowfolk::AbilitiesConfig> abilitiesConfig_;
     std::shared_ptr<const PeekSettings> peekSettings_;
+    std::shared_ptr<const ShootTutorialSettings> tutorialSettings_;
 
     // --- the template's children
     Engine::Ref<UIAbilities> abilities_;

@@ -21,12 +21,12 @@
 #include "battle/sides/player_controller.h"
 #include "battle/units/unit_data_library.h"
 #include "battle/units/warrior.h"
-#include "collection/heroes/ui/spotlight_popup.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh.h"
+#include "screens/battle/spotlight_popup.h"
 #include "tests/app/booted_game.h"
 #include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
@@ -73,7 +73,7 @@ TEST(BattleArmiesEndToEnd, TheMeadow5ReplayMarchesTheEnemyArmyFourStepsStormsThe
         "' --headless --seed 1 --data-dir '" +
         data.string() + "' --script '" BOWFOLK_SOURCE_DIR "/tests/scripts/meadow5_army.json' 2>&1");
     ASSERT_EQ(game.status, 0) << game.output;
-    EXPECT_TRUE(game.Has("[Script] 29 of 29 steps passed")) << game.output;
+    EXPECT_TRUE(game.Has("[Script] 31 of 31 steps passed")) << game.output;
     // One march step per enemy turn, then the storm of the castle's archers.
     size_t steps = 0;
     for (size_t at = game.output.find("MoveRoutine(("); at != std::string::npos;
@@ -83,9 +83,11 @@ TEST(BattleArmiesEndToEnd, TheMeadow5ReplayMarchesTheEnemyArmyFourStepsStormsThe
     // Merlin, taken from the level's balloon, keeps one more of the castle's archers standing.
     EXPECT_TRUE(game.Has("AttackCastleRoutine() - enemyCastleBowfolk.Count = 10")) << game.output;
     EXPECT_TRUE(game.Has("battle: level 5 won") || game.Has("battle: level 5 lost")) << game.output;
-    const std::filesystem::path picture = run.path() / "meadow5_melee.png";
-    ASSERT_TRUE(std::filesystem::exists(picture)) << game.output;
-    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    for (const char* name : {"spotlight.png", "meadow5_melee.png"}) {
+        const std::filesystem::path picture = run.path() / name;
+        ASSERT_TRUE(std::filesystem::exists(picture)) << name << "\n" << game.output;
+        EXPECT_GT(std::filesystem::file_size(picture), 1000u) << name;
+    }
 }
 
 TEST(BattleArmiesEndToEnd, TheMeadow5ReplayPlaysTheSameBattleAgainWithTheSameSeed) {

@@ -11,12 +11,12 @@
 #include "collection/heroes/hero.h"
 #include "collection/heroes/hero_balloon.h"
 #include "collection/heroes/hero_manager.h"
-#include "collection/heroes/ui/spotlight_popup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/window/gl_backend.h"
+#include "screens/battle/spotlight_popup.h"
 #include "tests/app/booted_game.h"
 
 namespace {

@@ -109,8 +109,12 @@ class WinScreenContinue : public testing::TestWithParam<ContinueCase> {};
 
 TEST_P(WinScreenContinue, TheDeclineShowsTheInterstitialUnlessTheLevelIsTheFourthOrFifth) {
     const ContinueCase c = GetParam();
-    BootedGame game{AppTestSupport::BootOptions{
-        .seed = 1, .draws = false, .prefs = {{"G_CurrentLevel", c.levelId}, {"G_LevelsPlayed", c.levelId}}}};
+    // Interstitials from the first level on, so only the win screen's own rule decides.
+    BootedGame game{
+        AppTestSupport::BootOptions{.seed = 1,
+                                    .draws = false,
+                                    .prefs = {{"G_CurrentLevel", c.levelId}, {"G_LevelsPlayed", c.levelId}},
+                                    .remoteConfig = R"({"AdsConfig": {"LevelToShowAd": 0}})"}};
     Engine::UiDriver ui{game.world()};
     ASSERT_TRUE(game.started()) << game.Summary();
     ASSERT_TRUE(game.PlayFromMenu()) << game.Summary();

@@ -1,27 +1,39 @@
 #include "collection/heroes/ui/ui_balloon_screens.h"
 
-#include "collection/heroes/ui/spotlight_popup.h"
+#include <string>
+
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/log/log.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_game_screen.h"
+#include "screens/contracts/level_start_screen_keys.h"
 
 namespace Bowfolk {
 
 namespace {
 
+// The spotlight is one of the game's screens, above this layer: it is opened by its key and
+// prepared through its contract.
 Engine::Task<void> OpenSpotlight(Thornvale::UI::UIController& ui, Engine::Ref<Engine::Transform> balloon,
                                  std::function<void()> onTap) {
-    SpotlightPopup* popup = co_await ui.AddScreenAsync<SpotlightPopup>();
+    Thornvale::UI::UIScreen* screen =
+        co_await ui.AddScreenAsync<Thornvale::UI::UIScreen>(std::string(kSpotlightPopupKey));
+    if (!screen) co_return;
+    auto* popup = dynamic_cast<ISpotlightPopup*>(screen);
     Engine::Transform* target = balloon.Get();
-    if (!popup) co_return;
-    if (!target) {
-        popup->Close(true);
+    if (!popup || !target) {
+        if (!popup)
+            Engine::Log::Error(
+                "[UIControllerBalloonScreens] '{}' is no spotlight popup; the hero comes at once",
+                kSpotlightPopupKey);
+        screen->Close(true);
+        if (!popup && onTap) onTap();
         co_return;
     }
     popup->Setup(*target, std::move(onTap));
-    ui.ShowScreen(popup);
+    ui.ShowScreen(screen);
 }
 
 }  // namespace

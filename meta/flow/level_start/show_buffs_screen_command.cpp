@@ -1,10 +1,10 @@
 #include "meta/flow/level_start/show_buffs_screen_command.h"
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "battle/level/level_service.h"
-#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "engine/core/ref.h"
 #include "engine/di/injector.h"
 #include "engine/io/prefs.h"
@@ -13,14 +13,12 @@
 #include "framework/services/player_prefs_stored_value.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_game_screen.h"
-#include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "persistence/configs/features_config.h"
+#include "screens/contracts/level_start_screen_keys.h"
 
 namespace Bowfolk::LevelFlow {
 
 namespace {
-
-using ::Bowfolk::StartBuffs::StartBuffsScreen;
 
 Thornvale::UI::UIScreen* OpenRestartScreen(Thornvale::UI::UIController& ui) {
     for (Thornvale::UI::UIScreen* screen : ui.ActiveScreens())
@@ -37,13 +35,14 @@ Engine::Task<void> WaitClosed(Thornvale::UI::UIScreen& screen) {
     }
 }
 
-// The tutorial drives itself over the buffs screen; nobody waits for it.
+// The tutorial drives itself over the buffs screen; nobody waits for it. Both belong to the game
+// screens above this layer and are opened by their keys.
 Engine::Task<void> OpenTutorial(Engine::Ref<Thornvale::UI::UIController> controller) {
     Thornvale::UI::UIController* ui = controller.Get();
     if (!ui) co_return;
-    StartBuffsTutorial* tutorial = nullptr;
+    Thornvale::UI::UIScreen* tutorial = nullptr;
     try {
-        tutorial = co_await ui->AddScreenAsync<StartBuffsTutorial>();
+        tutorial = co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(std::string(kStartBuffsTutorialKey));
     } catch (const std::exception&) {
     }
     if (!tutorial || !(ui = controller.Get())) {
@@ -77,7 +76,8 @@ void ShowBuffsScreenCommand::Execute() {
     // Read fresh at every level start: the tutorial may have been taught since the last one.
     bool tutorialShown = false;
     if (prefs_) {
-        Thornvale::Utils::PlayerPrefsStoredValue<bool> stored(*prefs_, kTutorialShownKey, false);
+        Thornvale::Utils::PlayerPrefsStoredValue<bool> stored(
+            *prefs_, std::string(kStartBuffsTutorialShownKey), false);
         tutorialShown = stored.Value();
     }
     Lock();
@@ -95,9 +95,9 @@ Engine::Task<void> ShowBuffsScreenCommand::ShowAsync(std::shared_ptr<Thornvale::
         co_return;
     }
     const Engine::Ref<Thornvale::UI::UIController> controller(ui);
-    StartBuffsScreen* opened = nullptr;
+    Thornvale::UI::UIScreen* opened = nullptr;
     try {
-        opened = co_await ui->AddScreenAsync<StartBuffsScreen>();
+        opened = co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(std::string(kStartBuffsScreenKey));
     } catch (const std::exception&) {
     }
     ui = controller.Get();
@@ -108,10 +108,10 @@ Engine::Task<void> ShowBuffsScreenCommand::ShowAsync(std::shared_ptr<Thornvale::
         Unlock();
         co_return;
     }
-    const Engine::Ref<StartBuffsScreen> buffs(opened);
+    const Engine::Ref<Thornvale::UI::UIScreen> buffs(opened);
     ui->ShowScreen(opened);
     if (!tutorialShown) OpenTutorial(controller).Forget();
-    if (StartBuffsScreen* screen = buffs.Get()) co_await WaitClosed(*screen);
+    if (Thornvale::UI::UIScreen* screen = buffs.Get()) co_await WaitClosed(*screen);
     Unlock();
     owner.reset();
 }

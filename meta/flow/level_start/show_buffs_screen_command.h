@@ -29,8 +29,6 @@ namespace Bowfolk::LevelFlow {
 // the player was taught it once, the tutorial runs over the buffs.
 class ShowBuffsScreenCommand final : public Thornvale::Core::LockableCommand {
 public:
-    // The stored boolean that says the start-buffs tutorial was taught.
-    static constexpr const char* kTutorialShownKey = "StartBuffsTutorialShown";
     // The battle's restart screen, known by class name: it belongs to the game screens.
     static constexpr const char* kRestartScreen = "UIRestartScreen";
 

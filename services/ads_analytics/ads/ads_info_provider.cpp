@@ -3,14 +3,24 @@
 namespace Bowfolk {
 
 void AdsInfoProvider::RegisterAdWatch(const std::string& placement, AdWatchResult result, AdFormat format) {
-    watches_.push_front({placement, result, format, UtcNowTicks()});
-    if (watches_.size() > kMaxWatches) watches_.pop_back();
+    adInfos_.push_front({placement, UtcNowTicks(), result, format});
+    while (adInfos_.size() > MaxStoredAmount) adInfos_.pop_back();
 }
 
-std::optional<AdsInfoProvider::Watch> AdsInfoProvider::LastWatch(const std::string& placement) const {
-    for (const Watch& watch : watches_)
-        if (placement.empty() || watch.Placement == placement) return watch;
-    return std::nullopt;
+int64_t AdsInfoProvider::LastAdWatchTime() const {
+    return adInfos_.empty() ? kNever : adInfos_.front().WatchTime;
+}
+
+int64_t AdsInfoProvider::LastAdWatchTime(const std::string& placement) const {
+    for (const AdInfo& info : adInfos_)
+        if (info.Placement == placement) return info.WatchTime;
+    return kNever;
+}
+
+int64_t AdsInfoProvider::LastAdWatchTime(AdFormat format) const {
+    for (const AdInfo& info : adInfos_)
+        if (info.Format == format) return info.WatchTime;
+    return kNever;
 }
 
 }  // namespace Bowfolk

@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/clock.h"
@@ -10,30 +9,36 @@
 
 namespace Bowfolk {
 
-// The watch history in memory, newest first, with the UTC time of each watch.
+// The watch history in memory, newest first, at most MaxStoredAmount entries, each stamped with
+// the device's UTC time; it starts empty at every launch.
 class AdsInfoProvider final : public IAdsInfoProvider {
 public:
-    static constexpr size_t kMaxWatches = 50;
-
-    struct Watch {
-        std::string Placement;
-        AdWatchResult Result = AdWatchResult::Watched;
-        AdFormat Format = AdFormat::Rewarded;
-        int64_t UtcTicks = 0;
-    };
+    static constexpr size_t MaxStoredAmount = 30;
 
     explicit AdsInfoProvider(std::shared_ptr<const Engine::IClock> clock) : clock_(std::move(clock)) {}
 
+    const std::deque<AdInfo>& AdInfos() const override { return adInfos_; }
     void RegisterAdWatch(const std::string& placement, AdWatchResult result, AdFormat format) override;
+    int64_t LastAdWatchTime() const override;
+    int64_t LastAdWatchTime(const std::string& placement) const override;
+    int64_t LastAdWatchTime(AdFormat format) const override;
+    double TimeSinceLastAdWatched() const override { return SecondsSince(LastAdWatchTime()); }
+    double TimeSinceLastAdWatched(const std::string& placement) const override {
+        return SecondsSince(LastAdWatchTime(placement));
+    }
+    double TimeSinceLastAdWatched(AdFormat format) const override {
+        return SecondsSince(LastAdWatchTime(format));
+    }
 
-    const std::deque<Watch>& watches() const { return watches_; }
-    // The newest watch of the placement, or of any placement for an empty one.
-    std::optional<Watch> LastWatch(const std::string& placement = {}) const;
     int64_t UtcNowTicks() const { return clock_ ? clock_->UtcNowTicks() : 0; }
 
 private:
+    double SecondsSince(int64_t ticks) const {
+        return static_cast<double>(UtcNowTicks() - ticks) / Engine::kTicksPerSecond;
+    }
+
     std::shared_ptr<const Engine::IClock> clock_;
-    std::deque<Watch> watches_;
+    std::deque<AdInfo> adInfos_;
 };
 
 }  // namespace Bowfolk

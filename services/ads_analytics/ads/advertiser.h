@@ -4,49 +4,86 @@
 
 #include "engine/core/connection.h"
 #include "engine/di/fwd.h"
-#include "services/ads_analytics/ads/ads_info_provider.h"
+#include "engine/di/lifecycle_interfaces.h"
+#include "services/ads_analytics/ads/ad_availability.h"
 #include "services/ads_analytics/contracts/i_ad_capping.h"
 #include "services/ads_analytics/contracts/i_ad_disabler.h"
+#include "services/ads_analytics/contracts/i_ad_event_tracker.h"
+#include "services/ads_analytics/contracts/i_ads_info_provider.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 
 namespace Engine {
 class SignalBus;
-}
-namespace Platform {
-class AdvertiserStandIn;
+class World;
+}  // namespace Engine
+namespace Thornvale::Ads {
+class AdsConfig;
 }
 
 namespace Bowfolk {
 
-// The advertising facade over the ad mediation: switched-off scopes, capping, the watch record
-// and the rewarded-ad signals; the mediation (today its stand-in) only loads and shows.
-class Advertiser final : public IAdvertiser {
+// The advertising facade: level thresholds, capping, the disabler and the two switches decide
+// whether an ad may show; the one provider shows it; every finished ad is recorded in the
+// history and every step is a signal. The availability watch runs on its ticks, about once a
+// second of game time, and ends with the facade.
+class Advertiser final : public IAdvertiser, public IAdEventTracker, public Engine::ITickable {
 public:
-    Advertiser(std::shared_ptr<Platform::AdvertiserStandIn> mediation,
-               std::shared_ptr<AdsInfoProvider> history, std::shared_ptr<IAdCapping> capping,
-               std::shared_ptr<IAdDisabler> disabler, std::shared_ptr<Engine::SignalBus> signalBus);
+    struct Services {
+        std::shared_ptr<IAdProvider> AdProvider;
+        std::shared_ptr<IAdCapping> AdCapping;
+        std::shared_ptr<IAdDisabler> AdDisabler;
+        std::shared_ptr<IAdsInfoProvider> AdsInfoProvider;
+        std::shared_ptr<IInterstitialAvailability> InterstitialAvailability;
+        std::shared_ptr<IRewardedAvailability> RewardedAvailability;
+        std::shared_ptr<IAdsInitializationAvailability> InitializationAvailability;
+        std::shared_ptr<const Thornvale::Ads::AdsConfig> AdsConfig;
+        std::shared_ptr<Engine::SignalBus> SignalBus;
+        // The game clock of the availability watch; without one the watch runs each tick.
+        Engine::World* World = nullptr;
+    };
+
+    explicit Advertiser(Services services);
     explicit Advertiser(Engine::Injector& injector);
 
-    void ShowBanner(int level) override;
-    void HideBanner() override;
-    bool HasRewardedVideos() const override;
-    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return availabilityChanged_; }
-    bool HasRewardedVideoAndNotCapped(const std::string& placement) const override;
-    Engine::Task<AdWatchResult> ShowRewardedAd(const std::string& placement) override;
+    // IAdvertiser
     bool HasInterstitialAndNotCapped(const std::string& placement, int level) const override;
+    void ShowBanner(int level) override;
+
+    // Both
+    bool HasRewardedVideos() const override;
+    bool HasInterstitialVideos() const override;
+    bool HasRewardedVideoAndNotCapped(const std::string& placement) const override;
+    bool HasInterstitialAndNotCapped(const std::string& placement) const override;
+    Engine::Event<bool>& RewardedAdAvailabilityChanged() override { return rewardedChanged_; }
+    Engine::Event<bool>& InterstitialAdAvailabilityChanged() override { return interstitialChanged_; }
+    Engine::Event<AdRevenueInfo>& RevenueReceived() override { return revenueReceived_; }
     Engine::Task<AdWatchResult> ShowInterstitialAd(const std::string& placement) override;
+    Engine::Task<AdWatchResult> ShowRewardedAd(const std::string& placement) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void Start() override;
+
+    // The availability watch.
+    void Tick() override;
+
+    static constexpr const char* kDefaultBannerPlacement = "default";
+    static constexpr const char* kMissingPlacement = "BasicInt";
 
 private:
-    bool Off(AdDisableScope scope) const { return disabler_ && disabler_->IsDisabled(scope); }
-    bool Capped(const std::string& placement) const { return capping_ && capping_->IsCapped(placement); }
+    bool AdsDisabledFor(const std::string& placement) const;
+    bool RewardedSuppressed() const;
+    void WatchPass();
 
-    std::shared_ptr<Platform::AdvertiserStandIn> mediation_;
-    std::shared_ptr<AdsInfoProvider> history_;
-    std::shared_ptr<IAdCapping> capping_;
-    std::shared_ptr<IAdDisabler> disabler_;
-    std::shared_ptr<Engine::SignalBus> signalBus_;
-    Engine::Event<bool> availabilityChanged_;
-    Engine::Connection loadedRelay_;
+    Services s_;
+    Engine::Event<bool> rewardedChanged_;
+    Engine::Event<bool> interstitialChanged_;
+    Engine::Event<AdRevenueInfo> revenueReceived_;
+    Engine::Connection rewardedRelay_;
+    Engine::Connection interstitialRelay_;
+    Engine::Connection revenueRelay_;
+    bool started_ = false;
+    bool rememberedRewarded_ = false;
+    double untilNextPass_ = 0.0;
 };
 
 }  // namespace Bowfolk

@@ -233,7 +233,7 @@ TEST(ShootTrajectory, TheAimSnapsOntoTheTutorialsPathAndAReleaseFarFromItFiresNo
     ASSERT_TRUE(field.aim->correctPath().has_value());
     const float speed = field.aim->correctPath()->Speed();
     const float length = speed / 40.0f * 540.0f;
-    // Near the correct path (45 degrees, within 5 of its speed): the aim snaps within a few frames.
+    // Near the correct path (45 degrees, within 10 of its speed): the aim snaps within a few frames.
     const float near = length + 2.0f / 40.0f * 540.0f;
     const Vector2 to(540 + near * 0.7071f, 960 + near * 0.7071f);
     field.Drag(kCentre, {to});
@@ -247,8 +247,9 @@ TEST(ShootTrajectory, TheAimSnapsOntoTheTutorialsPathAndAReleaseFarFromItFiresNo
     ASSERT_EQ(field.fired.size(), 1u);
     EXPECT_TRUE(field.fired[0].Snapped);
 
-    // Far off (30 degrees): no snap, the correct line turns red and the release is refused.
-    const Vector2 far(540 + length * 0.866f, 960 + length * 0.5f);
+    // Far off (25 degrees, beyond the 15 of the snap range): no snap, the correct line turns red and
+    // the release is refused.
+    const Vector2 far(540 + length * 0.9063f, 960 + length * 0.4226f);
     field.Drag(kCentre, {far});
     field.world.Step(60);
     EXPECT_FALSE(field.aim->Snapped());

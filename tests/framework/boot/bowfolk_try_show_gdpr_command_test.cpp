@@ -32,6 +32,9 @@ public:
         journal_->lines.push_back(std::string("flow started, flag ") + (flag ? "true" : "false"));
         finish = std::move(onFlowFinished);
     }
+    bool NeedShowCmpButton() const override { return false; }
+    Engine::Task<void> ShowTermsAndPrivacy(bool, std::string) override { co_return; }
+    Engine::Task<void> ShowCmpFromSettings() override { co_return; }
     std::function<void()> finish;
 
 private:

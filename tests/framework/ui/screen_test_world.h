@@ -131,6 +131,25 @@ class SkinsScreenAccessStandIn : public Engine::Component {
 class ScreenAccessButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIScreenAccessButton)
 };
+// The same for the game screens' upgrade panel, its buttons and their letterings.
+class MenuUpgradeButtonsStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIMenuUpgradeButtons)
+};
+class ArmyButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIArmyButton)
+};
+class CastleButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UICastleButton)
+};
+class GearButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIGearButton)
+};
+class GoldRewardButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UIGoldRewardButton)
+};
+class LetteringsStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UILetterings)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -192,6 +211,12 @@ struct ScreenWorld {
         RegisterUnlessPresent<GodsScreenAccessStandIn>(registry);
         RegisterUnlessPresent<SkinsScreenAccessStandIn>(registry);
         RegisterUnlessPresent<ScreenAccessButtonStandIn>(registry);
+        RegisterUnlessPresent<MenuUpgradeButtonsStandIn>(registry);
+        RegisterUnlessPresent<ArmyButtonStandIn>(registry);
+        RegisterUnlessPresent<CastleButtonStandIn>(registry);
+        RegisterUnlessPresent<GearButtonStandIn>(registry);
+        RegisterUnlessPresent<GoldRewardButtonStandIn>(registry);
+        RegisterUnlessPresent<LetteringsStandIn>(registry);
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =

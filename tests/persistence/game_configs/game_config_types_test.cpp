@@ -15,6 +15,7 @@
 #include "persistence/game_configs/balance_config.h"
 #include "persistence/game_configs/force_update_config.h"
 #include "persistence/game_configs/game_timers_settings.h"
+#include "persistence/game_configs/gear_upgrade_bar_config.h"
 #include "persistence/game_configs/hero_cage_config.h"
 #include "persistence/game_configs/islands_collection.h"
 #include "persistence/game_configs/levels_config.h"
@@ -65,6 +66,14 @@ TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
             EXPECT_FALSE(balance->GodsLevelRewardValues.empty());
             for (float share : balance->GodsLevelRewardValues) EXPECT_GT(share, 0.0f);
             balance->GodsLevelRewardValues.clear();
+        }
+        // The gear bar's tiers are authored (a new instance has none, so its bar is always full):
+        // each asks for at least one upgrade.
+        if (auto* gearBar = dynamic_cast<::Bowfolk::GearUpgradeBarConfig*>(loaded.get())) {
+            ASSERT_TRUE(gearBar->levels.has_value());
+            EXPECT_FALSE(gearBar->levels->empty());
+            for (const auto& tier : *gearBar->levels) EXPECT_GE(tier.upgradesRequired, 1);
+            gearBar->levels.reset();
         }
         auto defaults = type.create();
         EXPECT_EQ(Engine::WriteJsonText(*loaded), Engine::WriteJsonText(*defaults));

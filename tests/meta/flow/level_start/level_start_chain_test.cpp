@@ -1,6 +1,8 @@
-// The level-start flow bound to LevelStarted as the game binds it, over the shipped start-buffs
-// screen and tutorial: the start-animation wait, the buffs from their unlock level (after a restart
-// screen), the hero balloon and the shooting tutorials, one firing per level start.
+// The level-start flow bound to LevelStarted as the game binds it: the start-animation wait, the
+// buffs from their unlock level (after a restart screen), the hero balloon and the shooting
+// tutorials, one firing per level start. The start-buffs screen and its tutorial are game screens
+// of a higher layer, opened by their keys: stand-ins answer under those keys here, and the
+// screens' own tests (tests/screens/) run the real ones.
 #include "meta/flow/level_start/level_start_bindings.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +15,19 @@
 
 #include "battle/level/level_service.h"
 #include "collection/contracts/i_hero_manager.h"
-#include "collection/start_buffs/start_buff.h"
-#include "collection/start_buffs/start_buffs_registration.h"
-#include "collection/start_buffs/ui/start_buffs_screen.h"
 #include "engine/di/signal_bus.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
-#include "engine/render/text/font_library.h"
 #include "framework/commands/provider.h"
 #include "framework/game/level_signals.h"
 #include "framework/services/coroutine_provider.h"
 #include "framework/services/player_prefs_stored_value.h"
 #include "framework/ui/ui_game_screen.h"
-#include "meta/flow/level_start/start_buffs_tutorial.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
-#include "tests/engine/ui/screen_legibility.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
-
-using Bowfolk::StartBuffsTutorial;
-using Bowfolk::StartBuffs::StartBuff;
-using Bowfolk::StartBuffs::StartBuffsScreen;
 
 constexpr int kFramesPerSecond = 60;
 // The start animation's 3.15 s: its last frame before the end, and the frame it ends on.
@@ -54,6 +46,14 @@ public:
 // The battle's restart screen as the flow knows it: by class name.
 class UIRestartScreen : public Thornvale::UI::UIScreen {
     BOWFOLK_COMPONENT(UIRestartScreen)
+};
+
+// The start-buffs screen and its tutorial under their keys.
+class StartBuffsScreen : public Thornvale::UI::UIScreen {
+    BOWFOLK_COMPONENT(StartBuffsScreen)
+};
+class StartBuffsTutorial : public Thornvale::UI::UIScreen {
+    BOWFOLK_COMPONENT(StartBuffsTutorial)
 };
 
 // A hero manager whose balloon is due when the test says; a due balloon holds its callback.
@@ -84,12 +84,16 @@ struct LevelStartChainTest : testing::Test {
     LevelStartChainTest() {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
         Engine::RegisterEngineComponents(registry);
-        Bowfolk::StartBuffs::RegisterStartBuffsComponents(registry);
+        registry.Register<StartBuffsScreen>();
         registry.Register<StartBuffsTutorial>();
         registry.Register<CountingGameScreen>();
         registry.Register<UIRestartScreen>();
         w.Write("UI/Screens/UIGameScreen", ScreenTest::ScreenTemplate("UIGameScreen", "CountingGameScreen"));
         w.Write("UIRestartScreen", ScreenTest::ScreenTemplate("UIRestartScreen", "UIRestartScreen"));
+        w.Write("UI/Screens/StartBuffsScreen",
+                ScreenTest::ScreenTemplate("StartBuffsScreen", "StartBuffsScreen"));
+        w.Write("UI/Screens/StartBuffsTutorial",
+                ScreenTest::ScreenTemplate("StartBuffsTutorial", "StartBuffsTutorial"));
 
         Engine::DiContainer& c = w.container;
         auto* coroutines = w.world.CreateGameObject("CoroutineProvider")
@@ -135,20 +139,17 @@ struct LevelStartChainTest : testing::Test {
         return count;
     }
     void StartLevel() { w.container.signalBus().Fire(Bowfolk::Signals::LevelStarted(Bowfolk::LevelInfo{})); }
-    void CloseBuffs() {
-        ASSERT_TRUE(w.driver.Click("StartBuffsScreen/CloseButton"));
+    template <typename T>
+    void CloseOpen() {
+        T* screen = nullptr;
+        ASSERT_TRUE(w.controller->TryGetActiveScreen(screen));
+        screen->Close(false);
         w.world.Step(30);
     }
-    StartBuff& Tile(const std::string& tile) const {
-        return *w.driver.Find("Tiles/" + tile)->GetComponent<StartBuff>();
-    }
+    void CloseBuffs() { CloseOpen<StartBuffsScreen>(); }
     void SetTutorialShown(bool shown) {
         Thornvale::Utils::PlayerPrefsStoredValue<bool>(*prefs, "StartBuffsTutorialShown", false)
             .SetValue(shown);
-    }
-    bool TutorialShown() const {
-        return Thornvale::Utils::PlayerPrefsStoredValue<bool>(*prefs, "StartBuffsTutorialShown", false)
-            .Value();
     }
 
     ScreenTest::ScreenWorld w;
@@ -247,74 +248,31 @@ TEST_F(LevelStartChainTest, TheTutorialComesWithTheBuffsOnlyUntilItWasTaught) {
         w.world.Step(kAnimationEnd + 30);
         EXPECT_EQ(Open<StartBuffsScreen>(), 1);
         EXPECT_EQ(Open<StartBuffsTutorial>(), taught ? 0 : 1);
-        if (!taught) {
-            // The lesson is the subject of the next test; here it is just finished.
-            ASSERT_TRUE(w.driver.Click("Tiles/DoubleGoldBuff/ApplyButton"));
-            w.world.Step(30);
-        }
+        // The lesson is the tutorial's own business (tests/screens/tutorials/).
+        if (!taught) CloseOpen<StartBuffsTutorial>();
+        EXPECT_EQ(heroes->balloonsAsked, 0) << "the buffs screen holds the flow, not the tutorial";
         CloseBuffs();
         EXPECT_EQ(Open<StartBuffsTutorial>(), 0);
-        EXPECT_TRUE(TutorialShown());
+        EXPECT_EQ(heroes->balloonsAsked, 1);
+        heroes->balloonsAsked = 0;
     }
 }
 
-TEST_F(LevelStartChainTest,
-       TheTutorialLetsOnlyTheTaughtBuffAnswerForFreeUntilItIsTakenAndThenStoresTheLesson) {
-    economy->SetDoubleGoldBuffCount(0);
+TEST_F(LevelStartChainTest, TheStoredLessonIsReadAfreshAtEveryLevelStart) {
+    SetTutorialShown(false);
     OpenBattleScreen();
     StartLevel();
     w.world.Step(kAnimationEnd + 30);
-    ASSERT_EQ(Open<StartBuffsTutorial>(), 1);
-    struct Row {
-        const char* path;
-        bool interactable;
-    };
-    for (const Row& row :
-         {Row{"Tiles/CastleBuff/ApplyButton", false}, Row{"Tiles/DoubleGoldBuff/ApplyButton", true},
-          Row{"Tiles/HeroBuff/ApplyButton", false}})
-        EXPECT_EQ(w.driver.IsInteractable(row.path), row.interactable) << row.path;
-    EXPECT_FALSE(w.driver.IsActive("StartBuffsScreen/CloseButton")) << "the lesson ends by taking the buff";
-    EXPECT_TRUE(w.driver.IsActive("StartBuffsTutorial/Pointer"));
-    EXPECT_TRUE(w.driver.IsActive("Tiles/DoubleGoldBuff/ApplyButton/FreeLook"))
-        << "the taught buff is made free";
-    w.driver.Click("Tiles/CastleBuff/ApplyButton");
-    w.world.Step(2);
-    EXPECT_FALSE(Tile("CastleBuff").IsActive()) << "only the taught buff answers";
     EXPECT_EQ(Open<StartBuffsTutorial>(), 1);
-    EXPECT_FALSE(TutorialShown());
-
-    ASSERT_TRUE(w.driver.Click("Tiles/DoubleGoldBuff/ApplyButton"));
-    w.world.Step(30);
-    EXPECT_EQ(Open<StartBuffsTutorial>(), 0);
-    for (const char* path :
-         {"Tiles/CastleBuff/ApplyButton", "Tiles/DoubleGoldBuff/ApplyButton", "Tiles/HeroBuff/ApplyButton"})
-        EXPECT_TRUE(w.driver.IsInteractable(path)) << path;
-    EXPECT_TRUE(w.driver.IsActive("StartBuffsScreen/CloseButton"));
-    EXPECT_TRUE(TutorialShown());
-    EXPECT_EQ(heroes->balloonsAsked, 0) << "the buffs screen still holds the flow";
+    // Taught meanwhile, as the tutorial stores it.
+    SetTutorialShown(true);
+    CloseOpen<StartBuffsTutorial>();
     CloseBuffs();
-    EXPECT_EQ(heroes->balloonsAsked, 1);
-}
-
-// While it teaches, the tutorial's hint and pointer leave every card's texts in view: the hint
-// stands clear of the cards and the pointer rests beside the taught button's label.
-TEST_F(LevelStartChainTest, TheTutorialsHintAndPointerCoverNoTextOfTheCards) {
-    economy->SetDoubleGoldBuffCount(0);
     OpenBattleScreen();
     StartLevel();
-    w.world.Step(kAnimationEnd + 60);
-    ASSERT_EQ(Open<StartBuffsTutorial>(), 1);
-    ASSERT_TRUE(w.driver.IsActive("StartBuffsTutorial/Pointer"));
-    Engine::FontLibrary fonts(TestSupport::DataSource());
-    ScreenLegibility::SpritePixels sprites(TestSupport::DataSource());
-    const ScreenLegibility::Inspection read = ScreenLegibility::Inspect(w.world, fonts, sprites);
-    EXPECT_TRUE(read.overlaps.empty()) << ScreenLegibility::Describe(read.overlaps);
-    for (const char* path : {"StartBuffsTutorial/Hint", "Tiles/DoubleGoldBuff/ApplyButton/FreeLook/Label",
-                             "Tiles/DoubleGoldBuff/Title", "Tiles/DoubleGoldBuff/Description"}) {
-        const ScreenLegibility::Reading* text = read.Find(path);
-        ASSERT_NE(text, nullptr) << path;
-        EXPECT_GE(text->contrast, ScreenLegibility::kMinimumContrast) << ScreenLegibility::Describe({*text});
-    }
+    w.world.Step(kAnimationEnd + 30);
+    EXPECT_EQ(Open<StartBuffsScreen>(), 1);
+    EXPECT_EQ(Open<StartBuffsTutorial>(), 0);
 }
 
 }  // namespace
