@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/serialization/engine_value_fields.h"
 #include "engine/serialization/field_visitor.h"
+#include "services/ads_analytics/contracts/i_advertiser.h"
 #include "services/ads_analytics/contracts/i_offer_analytics.h"
 
 namespace Bowfolk {
@@ -21,6 +22,7 @@ void ShopItemView::Inject(Engine::Injector& injector) {
     items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
     signals_ = injector.TryGet<Engine::SignalBus>();
     analytics_ = injector.TryGet<IOfferAnalytics>();
+    advertiser_ = injector.TryGet<IAdvertiser>();
 }
 
 void ShopItemView::Initialize() {
@@ -57,6 +59,11 @@ void ShopItemView::Initialize(std::shared_ptr<BowfolkItem> item) {
                 // after this signal: hiding the view here would drop that handler first.
                 if (bought.Item != item_.get()) UpdateView();
             }));
+    // An ad-paid price can be paid only while a rewarded ad is ready: a failed or cancelled ad
+    // leaves the button off until the next one has loaded, so the view follows the ads.
+    if (advertiser_)
+        shopSignals_.push_back(
+            advertiser_->RewardedAdAvailabilityChanged().Subscribe([this](bool) { UpdateView(); }));
     initialized_ = true;
     ShowItem();
     UpdateView();

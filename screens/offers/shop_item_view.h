@@ -24,6 +24,7 @@ class ShopItemsStorage;
 namespace Bowfolk {
 
 class BowfolkItem;
+class IAdvertiser;
 class IOfferAnalytics;
 class OfferAnalyticsContext;
 
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;
     std::shared_ptr<Engine::SignalBus> signals_;
     std::shared_ptr<IOfferAnalytics> analytics_;
+    std::shared_ptr<IAdvertiser> advertiser_;
     std::shared_ptr<BowfolkItem> item_;
     std::shared_ptr<const OfferAnalyticsContext> context_;
 

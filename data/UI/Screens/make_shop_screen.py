@@ -167,8 +167,8 @@ def section(name, height, children, extra=None):
 
 
 def shop():
-    offers = ["no_ads", "gold_pack_small", "gold_pack_big", "starter_regular_noads", "starter_premium_noads",
-              "starter_regular_chest", "starter_premium_chest", "free_gold", "gems_for_ad", "bombs_pack",
+    offers = ["no_ads", "gold_pack_small", "gems_for_ad", "gold_pack_big", "starter_regular_noads", "starter_premium_noads",
+              "starter_regular_chest", "starter_premium_chest", "free_gold", "bombs_pack",
               "chest_box", "slingshot_tickets"]
     cards = ["god_cards_zeus", "god_cards_ares", "god_cards_ymir"]
     davizer = ["davizer_pack_small", "davizer_pack_big"]
