@@ -92,22 +92,7 @@ void UIInAppPopup::OnStartShow() {
     } else {
         TimeOver();
     }
-    HeroPopInParts parts;
-    parts.background = background_.Get();
-    parts.header = header_.Get();
-    parts.crown = crown_.Get();
-    parts.panel = panel_.Get();
-    parts.discription1 = discription1_.Get();
-    parts.discription2 = discription2_.Get();
-    parts.hero = hero_.Get();
-    parts.heroVfx = heroVfx_.Get();
-    parts.buyButton = visibleBuyButton_ ? &visibleBuyButton_->transform() : nullptr;
-    parts.newPrice = newPrice_.Get();
-    parts.line = line_.Get();
-    parts.lable = lable_.Get();
-    parts.timer = timer_.Get();
-    parts.closeButton = btnClose_.Get();
-    backgroundColor_ = HeroPopInSequence::Prepare(parts);
+    backgroundColor_ = HeroPopInSequence::Prepare(PopInParts());
     const auto priceText = [](BowfolkItem* item) {
         const auto currency = item ? item->CurrentCurrency() : nullptr;
         return currency ? currency->GetPriceTextFor(*item) : std::string();
@@ -121,18 +106,7 @@ void UIInAppPopup::OnStartShow() {
         context_ = ReportShowing(*troll_, -1.0f);
 }
 
-void UIInAppPopup::TimeOver() {
-    if (Thornvale::UI::TimerUI* timerUI = timerUI_.Get()) timerUI->gameObject().SetActive(false);
-    timeOver_ = true;
-    visibleBuyButton_ = btnBuyOld_.Get();
-    if (visibleBuyButton_) visibleBuyButton_->gameObject().SetActive(true);
-    if (Engine::Button* sale = btnBuySale_.Get()) sale->gameObject().SetActive(false);
-    if (Engine::Transform* label = lable_.Get()) label->gameObject().SetActive(false);
-    // A sale that ends in view: the full price is a new showing.
-    if (context_ && troll_ && context_->OfferId != troll_->Id()) context_ = ReportShowing(*troll_, -1.0f);
-}
-
-Engine::Sequence UIInAppPopup::PlayShowAnimation() {
+HeroPopInParts UIInAppPopup::PopInParts() const {
     HeroPopInParts parts;
     parts.background = background_.Get();
     parts.header = header_.Get();
@@ -149,6 +123,22 @@ Engine::Sequence UIInAppPopup::PlayShowAnimation() {
     parts.timer = timer_.Get();
     parts.oldPrice = oldPrice_.Get();
     parts.closeButton = btnClose_.Get();
+    return parts;
+}
+
+void UIInAppPopup::TimeOver() {
+    if (Thornvale::UI::TimerUI* timerUI = timerUI_.Get()) timerUI->gameObject().SetActive(false);
+    timeOver_ = true;
+    visibleBuyButton_ = btnBuyOld_.Get();
+    if (visibleBuyButton_) visibleBuyButton_->gameObject().SetActive(true);
+    if (Engine::Button* sale = btnBuySale_.Get()) sale->gameObject().SetActive(false);
+    if (Engine::Transform* label = lable_.Get()) label->gameObject().SetActive(false);
+    // A sale that ends in view: the full price is a new showing.
+    if (context_ && troll_ && context_->OfferId != troll_->Id()) context_ = ReportShowing(*troll_, -1.0f);
+}
+
+Engine::Sequence UIInAppPopup::PlayShowAnimation() {
+    const HeroPopInParts parts = PopInParts();
     const Engine::Ref<UIInAppPopup> self(this);
     return HeroPopInSequence::Build(
         world(), parts, backgroundColor_, !timeOver_, oldPriceColor_, closeButtonShowDelay_,

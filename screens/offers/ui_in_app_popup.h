@@ -10,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_popup_screen.h"
+#include "screens/offers/hero_popup_pop_in.h"
 
 namespace Engine {
 class Button;
@@ -72,6 +73,8 @@ protected:
     void OnStartClose() override;
 
 private:
+    // The parts the pop-in sequence moves, the buy button shown now among them.
+    HeroPopInParts PopInParts() const;
     void TimeOver();
     void OnTrollPurchased();
     std::shared_ptr<const OfferAnalyticsContext> ReportShowing(BowfolkItem& item, float timeLeft);
