@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/loop_stop.h"
 #include "engine/tween/transform_tweens.h"
@@ -123,11 +124,8 @@ void UIMenuUpgradeButtons::CheckButtonOnAds(AMenuUpgradeButton* button) {
             const int limit = std::min(MaxAdsUpgradeForTime(), kMaxAdsForTime - countWatchedAds_);
             if (!inList && static_cast<int>(buttonsWithAds_.size()) >= limit) return;
             if (!inList) buttonsWithAds_.emplace_back(button);
-            Engine::Ref<UIMenuUpgradeButtons> self(this);
             Engine::Ref<AMenuUpgradeButton> offered(button);
-            button->SetAdsState([self, offered] {
-                if (UIMenuUpgradeButtons* panel = self.Get()) panel->RemoveFromAds(offered.Get());
-            });
+            button->SetAdsState(Engine::Owner(*this).Bind([this, offered] { RemoveFromAds(offered.Get()); }));
             return;
         }
         default:
@@ -164,10 +162,9 @@ void UIMenuUpgradeButtons::BounceButtons() {
         bounceSequence_.Append(Engine::Tweens::Scale(button->transform(), 1.0f, kBounceStepSeconds)
                                    .SetEase(Engine::Ease::InBack, kBounceBackOvershoot));
     }
-    Engine::Ref<UIMenuUpgradeButtons> self(this);
-    bounceSequence_.SetLoops(-1, Engine::LoopType::Restart).SetLink(gameObject()).OnComplete([self] {
-        if (UIMenuUpgradeButtons* panel = self.Get()) panel->ResetScales();
-    });
+    bounceSequence_.SetLoops(-1, Engine::LoopType::Restart)
+        .SetLink(gameObject())
+        .OnComplete(Engine::Owner(*this).Bind([this] { ResetScales(); }));
 }
 
 void UIMenuUpgradeButtons::StopBounceButtons() {

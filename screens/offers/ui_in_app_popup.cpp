@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/engine_value_fields.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
@@ -139,16 +140,15 @@ void UIInAppPopup::TimeOver() {
 
 Engine::Sequence UIInAppPopup::PlayShowAnimation() {
     const HeroPopInParts parts = PopInParts();
-    const Engine::Ref<UIInAppPopup> self(this);
-    return HeroPopInSequence::Build(
-        world(), parts, backgroundColor_, !timeOver_, oldPriceColor_, closeButtonShowDelay_,
-        [self] {
-            if (self && self->visibleBuyButton_) self->visibleBuyButton_->SetInteractable(true);
-        },
-        [self] {
-            if (!self) return;
-            if (Engine::CanvasGroup* close = self->btnClose_.Get()) close->SetInteractable(true);
-        });
+    const Engine::Owner owner(*this);
+    return HeroPopInSequence::Build(world(), parts, backgroundColor_, !timeOver_, oldPriceColor_,
+                                    closeButtonShowDelay_, owner.Bind([this] {
+                                        if (visibleBuyButton_) visibleBuyButton_->SetInteractable(true);
+                                    }),
+                                    owner.Bind([this] {
+                                        if (Engine::CanvasGroup* close = btnClose_.Get())
+                                            close->SetInteractable(true);
+                                    }));
 }
 
 void UIInAppPopup::Buy() {

@@ -140,11 +140,10 @@ void UIShopScreen::ShowNoAdsPopup() {
     OpenNoAdsPopup(*ui).Forget();
 }
 
-Engine::Task<void> UIShopScreen::OpenNoAdsPopup(Thornvale::UI::UIController& ui) {
-    const Engine::Ref<UIShopScreen> self(this);
+Engine::Owned<void> UIShopScreen::OpenNoAdsPopup(Thornvale::UI::UIController& ui) {
     Thornvale::UI::UIScreen* popup =
         co_await ui.AddScreenAsync<Thornvale::UI::UIScreen>(std::string(kNoAdsPopupKey));
-    if (!popup || !self) co_return;
+    if (!popup) co_return;
     noAdsClosed_ = popup->OnClose().Subscribe([this] { UpdateNoAdsButton(); });
     ui.ShowScreen(popup);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/rect_transform.h"
@@ -71,7 +72,7 @@ protected:
 
 private:
     void SetupDailyRewards();
-    Engine::Task<void> OpenNoAdsPopup(Thornvale::UI::UIController& ui);
+    Engine::Owned<void> OpenNoAdsPopup(Thornvale::UI::UIController& ui);
 
     std::shared_ptr<DailyRewardsController> daily_;
     std::shared_ptr<Thornvale::Bowfolk::Save::AdsSave> adsSave_;

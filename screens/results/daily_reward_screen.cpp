@@ -285,13 +285,11 @@ void DailyRewardScreen::OnClaim(FreeRewardAsset* tile) {
         ui->ShowNetworkProblemPopup();
 }
 
-Engine::Task<void> DailyRewardScreen::ClaimWithRewardedAction(Engine::Ref<FreeRewardAsset> tile) {
+Engine::Owned<void> DailyRewardScreen::ClaimWithRewardedAction(Engine::Ref<FreeRewardAsset> tile) {
     rewardPending_ = true;
-    const Engine::Ref<DailyRewardScreen> self(this);
+    // Owned by the popup: a popup gone with the scene while the action ran ends the claim here.
     const ::Bowfolk::Davizer::Result result =
         co_await RewardService->TryGetReward(std::string(kRewardPlacement));
-    // The popup or the tile may have gone with the scene while the action ran.
-    if (!self) co_return;
     rewardPending_ = false;
     if (!::Bowfolk::Davizer::ShouldReceiveReward(result) || !tile || IsClosing()) co_return;
     FinishClaim(*tile);

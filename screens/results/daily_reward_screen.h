@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/datetime/date_time.h"
 #include "engine/math/color.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
@@ -101,7 +102,7 @@ private:
     void OnCountdownEnded();
     void DestroyTiles();
     void OnClaim(Meta::DailyReward::FreeRewardAsset* tile);
-    Engine::Task<void> ClaimWithRewardedAction(Engine::Ref<Meta::DailyReward::FreeRewardAsset> tile);
+    Engine::Owned<void> ClaimWithRewardedAction(Engine::Ref<Meta::DailyReward::FreeRewardAsset> tile);
     void FinishClaim(Meta::DailyReward::FreeRewardAsset& tile);
     Engine::DateTime Now() const;
     Engine::DateTime ProposalTime() const;
