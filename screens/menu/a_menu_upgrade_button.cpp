@@ -224,19 +224,16 @@ void AMenuUpgradeButton::SetMaxLevelState(bool isMaxLevel) {
 }
 
 void AMenuUpgradeButton::SetNotEnoughMoneyState() {
-    currentState_ = UpgradeButtonState::NotEnoughMoney;
-    SetCost(fmt::format("{}", currentPrice_), &notEnoughMoneyCostColor_);
-    if (Engine::Image* coin = iconCoin_.Get(); coin && !whiteCoin_.empty()) coin->SetSpriteName(whiteCoin_);
-    SetGrey(true);
-    SetBackground(greyMenu_);
-    SubscribeRewards(false);
-    UpdateInfo(false);
-    OnStateSet();
+    SetGreyPriceState(UpgradeButtonState::NotEnoughMoney, notEnoughMoneyCostColor_);
 }
 
 void AMenuUpgradeButton::SetUnavailableState() {
-    currentState_ = UpgradeButtonState::Unavailable;
-    SetCost(fmt::format("{}", currentPrice_), &kWhite);
+    SetGreyPriceState(UpgradeButtonState::Unavailable, kWhite);
+}
+
+void AMenuUpgradeButton::SetGreyPriceState(UpgradeButtonState state, const Engine::Color& costColor) {
+    currentState_ = state;
+    SetCost(fmt::format("{}", currentPrice_), &costColor);
     if (Engine::Image* coin = iconCoin_.Get(); coin && !whiteCoin_.empty()) coin->SetSpriteName(whiteCoin_);
     SetGrey(true);
     SetBackground(greyMenu_);

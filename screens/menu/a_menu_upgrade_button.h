@@ -147,6 +147,8 @@ private:
     Thornvale::UI::UIController* controller() const;
     void UpdateAdIcon();
     // The grey tint on the icon and coin (a tint stands for the greyed-out material).
+    // The two grey states that still show the price: too dear now, or nowhere to put it.
+    void SetGreyPriceState(UpgradeButtonState state, const Engine::Color& costColor);
     void SetGrey(bool grey);
     void SetBackground(const std::string& sprite);
     void SetCost(const std::string& text, const Engine::Color* color);
