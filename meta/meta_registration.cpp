@@ -19,7 +19,6 @@
 #include "meta/features/features_unlock_status.h"
 #include "meta/features/screen_access/hero_screen_access.h"
 #include "meta/features/screen_access/screen_access.h"
-#include "meta/features/screen_access/ui_screen_access_button.h"
 #include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/force_update/view/force_update_reward_window.h"
@@ -72,7 +71,6 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::GodsScreenAccess>();
     registry.Register<Thornvale::Bowfolk::UI::SkinsScreenAccess>();
-    registry.Register<Thornvale::Bowfolk::UI::UIScreenAccessButton>();
 }
 
 void RegisterMetaModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -20,6 +20,9 @@
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
 #include "screens/battle/ui_tutorial.h"
+#include "screens/menu/a_counter_requester.h"
+#include "screens/menu/counter.h"
+#include "screens/menu/counter_requesters_controller.h"
 #include "screens/menu/reward_object_ui.h"
 #include "screens/menu/settings_button.h"
 #include "screens/menu/ui_ad_reward.h"
@@ -27,6 +30,11 @@
 #include "screens/menu/ui_castle_button.h"
 #include "screens/menu/ui_gear_button.h"
 #include "screens/menu/ui_gold_reward_button.h"
+#include "screens/menu/ui_level_bar.h"
+#include "screens/menu/ui_main_panel.h"
+#include "screens/menu/ui_main_panel_button.h"
+#include "screens/menu/ui_menu_press_button.h"
+#include "screens/menu/ui_menu_screen.h"
 #include "screens/menu/ui_menu_upgrade_buttons.h"
 #include "screens/menu/ui_resource.h"
 #include "screens/menu/ui_settings_popup.h"
@@ -87,6 +95,19 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIResource>();
     registry.Register<UISettingsPopup>();
     registry.Register<SettingsButton>();
+    // The main menu, its level bar, the tab bar and the tabs' attention badges.
+    registry.Register<UIMenuScreen>();
+    registry.Register<UIMenuPressButton>();
+    registry.Register<UILevelBar>();
+    registry.Register<UILevelExample>();
+    registry.Register<UIMainPanel>();
+    registry.Register<UIMainPanelButton>();
+    registry.Register<Counter>();
+    registry.Register<CounterRequestersController>();
+    registry.Register<GodsCounterRequester>();
+    registry.Register<HeroesCounterRequester>();
+    registry.Register<ShopCounterRequester>();
+    registry.Register<SkinsCounterRequester>();
     registry.Register<RewardObjectUI>();
     registry.Register<UIAdReward>();
     // The menu's upgrade buttons, their panel and the gear tier popup.

@@ -7,6 +7,7 @@ namespace Bowfolk {
 class MenuTutorialServiceStandIn final : public IMenuTutorialService {
 public:
     bool TutorialsIsNeeded() const override { return false; }
+    bool TryShowTutorials() override { return false; }
 };
 
 }  // namespace Bowfolk

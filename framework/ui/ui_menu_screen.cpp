@@ -41,6 +41,10 @@ void UIMenuScreen::UpdateHeroCageButton() {
     if (shown) button->UpdateView();
 }
 
+ILevelStarter* UIMenuScreen::LevelStarter() const {
+    return levels_ ? levels_->instance() : nullptr;
+}
+
 Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
     UIMenuScreen* menu = co_await ui.SwitchScreenToAsync<UIMenuScreen>();
     if (!menu) co_return;
@@ -51,8 +55,6 @@ Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
 void UIMenuScreen::OnStartShow() {
     if (presentation_) presentation_->ShowCastle();
     UpdateHeroCageButton();
-    // No menu tutorial runs yet, so a new player's attention bounce may start at once.
-    if (auto* panel = UpgradePanel()) panel->TryBounceUpgradeButtons();
 }
 
 void UIMenuScreen::Play() {

@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnStartShow() override;
+    // The level the play button starts; null without a battle scene.
+    ILevelStarter* LevelStarter() const;
 
 public:
     // Switches the open screens back to the main menu, shown and refreshed; nothing when the menu

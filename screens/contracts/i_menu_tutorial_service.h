@@ -8,6 +8,8 @@ public:
     virtual ~IMenuTutorialService() = default;
     // The gods-statue menu tutorial is due.
     virtual bool TutorialsIsNeeded() const = 0;
+    // Starts the menu tutorial that is due, if any; false when none started.
+    virtual bool TryShowTutorials() = 0;
 };
 
 }  // namespace Bowfolk

@@ -21,8 +21,14 @@ bool RewardScreens::HasController() const {
 bool RewardScreens::IsScreenOpen(std::string_view screenKey) const {
     Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr;
     if (!controller) return false;
-    for (Thornvale::UI::UIScreen* screen : controller->ActiveScreens())
-        if (screen && screen->TypeName() == screenKey) return true;
+    // The game's screens carry their namespace ("Bowfolk::UIMenuScreen"); the key is the bare name.
+    for (Thornvale::UI::UIScreen* screen : controller->ActiveScreens()) {
+        if (!screen) continue;
+        std::string_view name = screen->TypeName();
+        if (const size_t colons = name.rfind("::"); colons != std::string_view::npos)
+            name.remove_prefix(colons + 2);
+        if (name == screenKey) return true;
+    }
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_popup_screen.h"
+#include "screens/contracts/i_sourced_popup.h"
 #include "screens/offers/hero_popup_pop_in.h"
 
 namespace Engine {
@@ -43,7 +44,7 @@ class OfferAnalyticsContext;
 // The troll offer popup: the troll at the sale price with its countdown and the struck full
 // price while the sale clock runs, at the full price once it has run out. It pops in part by part,
 // raises OnBought and closes when either item is bought.
-class UIInAppPopup final : public Thornvale::UI::UIPopupScreen {
+class UIInAppPopup final : public Thornvale::UI::UIPopupScreen, public ISourcedPopup {
     BOWFOLK_COMPONENT(UIInAppPopup)
 
 public:
@@ -51,6 +52,7 @@ public:
 
     // Where the popup was opened from: "menu", "shop", or an offer proposal's "popup".
     void Setup(std::string source);
+    void SetSource(std::string source) override { Setup(std::move(source)); }
     // Bound to btnBuySale.
     void Buy();
     // Bound to btnBuyOld (the name is spelled so on the template).

@@ -8,6 +8,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/serialization/json_reader.h"
 #include "framework/boot/world_template_instantiator.h"
+#include "meta/features/screen_access/hero_screen_access.h"
+#include "meta/features/screen_access/screen_access.h"
 #include "screens/screens_registration.h"
 #include "tests/framework/ui/screen_test_world.h"
 
@@ -19,6 +21,12 @@ struct GameScreenWorld : ScreenTest::ScreenWorld {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterEconomyComponents(registry);
         Bowfolk::RegisterScreensComponents(registry);
+        // The tab bar links each tab to its screen access.
+        registry.Register<Thornvale::Bowfolk::UI::BattleScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::ShopScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::GodsScreenAccess>();
+        registry.Register<Thornvale::Bowfolk::UI::SkinsScreenAccess>();
         const std::filesystem::path source = TestSupport::DataSource();
         std::filesystem::create_directories(assets.path() / "Settings");
         std::filesystem::copy(source / "Settings" / "Wallet", assets.path() / "Settings" / "Wallet",

@@ -93,6 +93,10 @@ void UIHeroScreen::MakeCards() {
         cards_.push_back(card);
         cardHeroes_.push_back(hero.StoredSaveName());
     }
+    // The content is as tall as its rows, so the scroll view can bring the lower cards up.
+    const int rows = (static_cast<int>(cards_.size()) + columns - 1) / columns;
+    const float height = rows > 0 ? rows * cellSize_.y + (rows - 1) * spacing_.y : 0.0f;
+    content->SetSizeDelta({content->sizeDelta().x, height});
 }
 
 void UIHeroScreen::Setup() {

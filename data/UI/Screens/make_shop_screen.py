@@ -216,7 +216,7 @@ def shop():
              "children": [text("Label", "Remove ads", 52, WHITE, (0, 0), (600, 130))]},
         ]}
     items = {"name": "Items", "components": [
-        rect((0, 0), (1, 1), (0, -170), (0, -380)),
+        rect((0, 0), (1, 1), (0, -75), (0, -570)),  # above the tab bar
         {"type": "RectMask2D", "fields": {}},
         {"type": "ScrollRect", "fields": {"content": CONTENT, "viewport": "Panel/Items",
                                           "horizontal": False, "vertical": True}}],
@@ -233,7 +233,7 @@ def shop():
     return {"name": "UIShopScreen", "components": [
         rect((0, 0), (1, 1)),
         {"type": "UIShopScreen", "fields": {
-            "nodes": ["Gold", "Gem"], "backButton": "BackButton",
+            "nodes": ["Gold", "Gem", "MainPanel"], "backButton": "BackButton",
             "items": all_ids + hero_paths,
             "trollView": CONTENT + "/TrollSale", "merlinView": CONTENT + "/MerlinReward",
             "noAdsButton": CONTENT + "/NoAdsButton", "hidingHeroes": hero_paths,

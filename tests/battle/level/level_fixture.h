@@ -69,6 +69,7 @@ struct FakeMenuServices final : Bowfolk::IMenuTutorialService,
     bool slingshot = false;
     int proposalRequests = 0;
     bool TutorialsIsNeeded() const override { return tutorial; }
+    bool TryShowTutorials() override { return false; }
     bool HasPendingUnlocks() const override { return unlocks; }
     bool ShouldShowSlingshotProposal() const override { return slingshot; }
     bool TryToShowNextProposal(Thornvale::UI::UIScreen*& screen) override {

@@ -194,6 +194,8 @@ inline bool Contains(const Painted& item, const Engine::Vector2& p) {
         negative = negative || c < 0.0f;
         positive = positive || c > 0.0f;
     }
+    // A quad of no area (a badge scaled to nothing) paints nothing, though p is on all its edges.
+    if (!negative && !positive) return false;
     return !(negative && positive);
 }
 inline Engine::Rect Bounds(const Painted& item) {

@@ -24,6 +24,7 @@
 #include "framework/ui/screen_registration.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "framework/ui/ui_node.h"
 #include "framework/ui/ui_popup_screen.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
@@ -128,9 +129,31 @@ class GodsScreenAccessStandIn : public Engine::Component {
 class SkinsScreenAccessStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(SkinsScreenAccess)
 };
-class ScreenAccessButtonStandIn : public Engine::Component {
-    BOWFOLK_COMPONENT(UIScreenAccessButton)
+// The game's menu over the framework's: a plain framework menu under the game's type name, so the
+// shipped template opens as the menu these layers know.
+class GameMenuScreenStandIn : public UI::UIMenuScreen {
+    BOWFOLK_COMPONENT(Bowfolk::UIMenuScreen)
 };
+// The game screens' tab bar is a node: its stand-in must be one, or the menu's nodes fail.
+class MainPanelStandIn : public UI::UINode {
+    BOWFOLK_COMPONENT(UIMainPanel)
+};
+#define BOWFOLK_TEST_STAND_IN(Class, Name)   \
+    class Class : public Engine::Component { \
+        BOWFOLK_COMPONENT(Name)              \
+    };
+BOWFOLK_TEST_STAND_IN(MainPanelButtonStandIn, UIMainPanelButton)
+BOWFOLK_TEST_STAND_IN(CounterStandIn, Counter)
+BOWFOLK_TEST_STAND_IN(CounterControllerStandIn, CounterRequestersController)
+BOWFOLK_TEST_STAND_IN(GodsCounterStandIn, GodsCounterRequester)
+BOWFOLK_TEST_STAND_IN(HeroesCounterStandIn, HeroesCounterRequester)
+BOWFOLK_TEST_STAND_IN(ShopCounterStandIn, ShopCounterRequester)
+BOWFOLK_TEST_STAND_IN(SkinsCounterStandIn, SkinsCounterRequester)
+BOWFOLK_TEST_STAND_IN(LevelBarStandIn, UILevelBar)
+BOWFOLK_TEST_STAND_IN(MenuPressButtonStandIn, UIMenuPressButton)
+BOWFOLK_TEST_STAND_IN(SettingsButtonStandIn, SettingsButton)
+BOWFOLK_TEST_STAND_IN(DailyRewardOpenButtonStandIn, DailyRewardOpenButton)
+#undef BOWFOLK_TEST_STAND_IN
 // The same for the game screens' upgrade panel, its buttons and their letterings.
 class MenuUpgradeButtonsStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIMenuUpgradeButtons)
@@ -204,13 +227,26 @@ struct ScreenWorld {
         if (!registry.Find(MapButtonStandIn::kTypeName)) registry.Register<MapButtonStandIn>();
         if (!registry.Find(CurrencyViewAttractorStandIn::kTypeName))
             registry.Register<CurrencyViewAttractorStandIn>();
-        if (!registry.Find(DailyRewardsButtonStandIn::kTypeName)) registry.Register<DailyRewardsButtonStandIn>();
+        if (!registry.Find(DailyRewardsButtonStandIn::kTypeName))
+            registry.Register<DailyRewardsButtonStandIn>();
         RegisterUnlessPresent<BattleScreenAccessStandIn>(registry);
         RegisterUnlessPresent<ShopScreenAccessStandIn>(registry);
         RegisterUnlessPresent<HeroScreenAccessStandIn>(registry);
         RegisterUnlessPresent<GodsScreenAccessStandIn>(registry);
         RegisterUnlessPresent<SkinsScreenAccessStandIn>(registry);
-        RegisterUnlessPresent<ScreenAccessButtonStandIn>(registry);
+        RegisterUnlessPresent<GameMenuScreenStandIn>(registry);
+        RegisterUnlessPresent<MainPanelStandIn>(registry);
+        RegisterUnlessPresent<MainPanelButtonStandIn>(registry);
+        RegisterUnlessPresent<CounterStandIn>(registry);
+        RegisterUnlessPresent<CounterControllerStandIn>(registry);
+        RegisterUnlessPresent<GodsCounterStandIn>(registry);
+        RegisterUnlessPresent<HeroesCounterStandIn>(registry);
+        RegisterUnlessPresent<ShopCounterStandIn>(registry);
+        RegisterUnlessPresent<SkinsCounterStandIn>(registry);
+        RegisterUnlessPresent<LevelBarStandIn>(registry);
+        RegisterUnlessPresent<MenuPressButtonStandIn>(registry);
+        RegisterUnlessPresent<SettingsButtonStandIn>(registry);
+        RegisterUnlessPresent<DailyRewardOpenButtonStandIn>(registry);
         RegisterUnlessPresent<MenuUpgradeButtonsStandIn>(registry);
         RegisterUnlessPresent<ArmyButtonStandIn>(registry);
         RegisterUnlessPresent<CastleButtonStandIn>(registry);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/template_instantiator.h"
 #include "framework/ui/ui_menu_screen.h"
 #include "tests/framework/ui/screen_test_world.h"
 
@@ -22,11 +23,21 @@ struct SwitchScreenButtonFixture : testing::Test {
     }
 };
 
-TEST_F(SwitchScreenButtonFixture, TheMenusGodsButtonClosesTheMenuAndShowsTheScreenUnderItsKey) {
+TEST_F(SwitchScreenButtonFixture, AButtonOverTheMenuClosesItAndShowsTheScreenUnderItsKey) {
     // The gods screen's own classes live above this layer: a plain screen stands in under its key.
     w.Write("UI/Screens/UIGodsScreen", ScreenTest::ScreenTemplate("UIGodsScreen", "PlainScreen"));
+    w.Write("Tests/GodsButton", R"({ "name": "OpenGodsButton", "components": [
+        { "type": "RectTransform", "fields": { "sizeDelta": {"x": 200, "y": 120} } },
+        { "type": "Image" }, { "type": "Button", "fields": { "targetGraphic": "." } },
+        { "type": "SwitchScreenButton", "fields": { "button": ".", "screen": "UIGodsScreen" } } ] })");
     Thornvale::UI::UIController& c = OpenMenu();
-    ASSERT_TRUE(w.driver.Click("UIMenuScreen/BottomPanel/GodsButton"));
+    Engine::InstantiateOptions options;
+    options.parent = &w.canvas->transform();
+    options.inject = [this](Engine::GameObject& root) { w.container.InjectGameObject(root); };
+    ASSERT_NE(w.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Tests/GodsButton", options),
+              nullptr);
+    w.world.Step(1);
+    ASSERT_TRUE(w.driver.Click("OpenGodsButton"));
     w.world.Step(40);
     ScreenTest::PlainScreen* gods = nullptr;
     EXPECT_TRUE(c.TryGetActiveScreen<ScreenTest::PlainScreen>(gods));

@@ -50,7 +50,7 @@ struct UIControllerFixture : testing::Test {
         w.Write("HookedScreen",
                 ScreenTest::ScreenTemplate("HookedScreen", "HookedScreen", {"SlingshotCoins"}));
         w.Write("NeedsMissingNode",
-                ScreenTest::ScreenTemplate("NeedsMissingNode", "PlainScreen", {"MainPanel"}));
+                ScreenTest::ScreenTemplate("NeedsMissingNode", "PlainScreen", {"SlingshotTickets"}));
     }
     ~UIControllerFixture() override { HookNode::onInitialize = nullptr; }
 
@@ -155,8 +155,8 @@ TEST_F(UIControllerFixture, NodesAreMadeOnceDrawnDirectlyAboveTheirScreenAndHidd
     Engine::Task<UIMenuScreen*> menu = c->SwitchScreenToAsync<UIMenuScreen>();
     ASSERT_TRUE(w.Await(menu));
     ASSERT_NE(menu.Result(), nullptr);
-    // Gem is listed last, so it ends nearest to the screen.
-    EXPECT_EQ(w.ScreenStack(), (std::vector<std::string>{"UIMenuScreen", "Gem", "Gold"}));
+    // The tab bar is listed last, so it ends nearest to the screen.
+    EXPECT_EQ(w.ScreenStack(), (std::vector<std::string>{"UIMenuScreen", "MainPanel", "Gem", "Gold"}));
     EXPECT_EQ(w.driver.ReadText("Screens/Gold/Value"), "120");
     EXPECT_EQ(w.driver.ReadText("Screens/Gem/Value"), "7");
     UINode* gold = c->GetNodeByID(Thornvale::UI::UINodeId::Gold);
@@ -165,13 +165,14 @@ TEST_F(UIControllerFixture, NodesAreMadeOnceDrawnDirectlyAboveTheirScreenAndHidd
     Engine::Task<PlainScreen*> plain = c->SwitchScreenToAsync<PlainScreen>();
     ASSERT_TRUE(w.Await(plain));
     w.world.Step(1);
-    EXPECT_EQ(w.ScreenStack(), (std::vector<std::string>{"Gem (hidden)", "Gold (hidden)", "PlainScreen"}));
+    EXPECT_EQ(w.ScreenStack(),
+              (std::vector<std::string>{"MainPanel (hidden)", "Gem (hidden)", "Gold (hidden)", "PlainScreen"}));
 
     Engine::Task<UIMenuScreen*> again = c->AddScreenAsync<UIMenuScreen>();
     ASSERT_TRUE(w.Await(again));
     EXPECT_EQ(c->GetNodeByID(Thornvale::UI::UINodeId::Gold), gold) << "made once, then reused";
-    EXPECT_EQ(w.ScreenStack(), (std::vector<std::string>{"PlainScreen", "UIMenuScreen", "Gem", "Gold"}));
-    EXPECT_EQ(c->nodes().size(), 2u);
+    EXPECT_EQ(w.ScreenStack(), (std::vector<std::string>{"PlainScreen", "UIMenuScreen", "MainPanel", "Gem", "Gold"}));
+    EXPECT_EQ(c->nodes().size(), 3u);
 }
 
 // When the top screen closes, the nodes follow the screen now on top (the one below it), not the

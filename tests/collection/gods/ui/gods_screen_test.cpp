@@ -130,7 +130,11 @@ TEST_F(GodsScreenFixture, ASavedGodIndexPastTheListSelectsTheFirstGodWithOneWarn
     Open();
     EXPECT_EQ(screen->selectedGod()->Name, "Zeus");
     EXPECT_EQ(rig.save->SelectedGodIndex(), 0);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    // The tab bar's stand-ins over this layer warn about their fields; the gods warn once.
+    size_t godWarnings = 0;
+    for (const std::string& line : log.Lines(Engine::LogLevel::Warning))
+        if (line.find("[JsonReader]") == std::string::npos) ++godWarnings;
+    EXPECT_EQ(godWarnings, 1u);
 }
 
 }  // namespace

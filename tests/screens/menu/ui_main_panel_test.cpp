@@ -1,7 +1,7 @@
-// The main menu's bottom panel from its shipped template: each button asks its screen access, a
-// locked one shows "Lvl" and the opening level and ignores taps, and the buttons ask again when the
-// features' status changes or a hero is recruited.
-#include "meta/features/screen_access/screen_access.h"
+// The tab bar from its shipped template over the main menu: each tab asks its screen access, a
+// locked one shows "Lvl" and the opening level and ignores taps, and the tabs ask again when the
+// features' status changes or a hero is recruited; a tap selects the tab at once and switches.
+#include "screens/menu/ui_main_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,17 @@
 #include "framework/ui/ui_menu_screen.h"
 #include "meta/features/i_features_unlock_status.h"
 #include "meta/features/screen_access/hero_screen_access.h"
-#include "meta/features/screen_access/ui_screen_access_button.h"
+#include "meta/features/screen_access/screen_access.h"
 #include "persistence/configs/features_config.h"
+#include "screens/menu/ui_main_panel_button.h"
+#include "screens/screens_registration.h"
 #include "tests/engine/ui/screen_legibility.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
 
-using Thornvale::Bowfolk::UI::UIScreenAccessButton;
+using Bowfolk::UIMainPanel;
+using Bowfolk::UIMainPanelButton;
 
 class FakeLevel final : public Engine::Component, public Thornvale::UI::ILevelStarter {
 public:
@@ -67,8 +70,8 @@ struct ScreenAccessTest : testing::Test {
         registry.Register<Thornvale::Bowfolk::UI::HeroScreenAccess>();
         registry.Register<Thornvale::Bowfolk::UI::GodsScreenAccess>();
         registry.Register<Thornvale::Bowfolk::UI::SkinsScreenAccess>();
-        registry.Register<UIScreenAccessButton>();
-        w.Write("UI/Screens/UIShopScreen", ScreenTest::ScreenTemplate("UIShopScreen", "PlainScreen"));
+        Bowfolk::RegisterScreensComponents(registry);
+        w.Write("UI/Screens/UIShopScreen", ScreenTest::ScreenTemplate("UIShopScreen", "PlainScreen", {"MainPanel"}));
 
         Engine::DiContainer& c = w.container;
         c.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(config);
@@ -83,6 +86,7 @@ struct ScreenAccessTest : testing::Test {
         c.Resolve<Thornvale::Core::IRegistry<Bowfolk::IHeroManager>>()->Registry(heroes);
         c.signalBus().DeclareSignal<Bowfolk::Signals::RecruitedNewHero>();
 
+        config->MainPanelUnlockAtLevel = 0;
         config->ShopUnlockAtLevel = 3;
         config->HeroesUnlockAtLevel = 10;
         config->HeroCountToUnlock = 1;
@@ -97,7 +101,15 @@ struct ScreenAccessTest : testing::Test {
         c.ShowScreen(menu.Result());
         w.world.Step(40);
     }
-    static std::string Path(const std::string& button) { return "UIMenuScreen/BottomPanel/" + button; }
+    UIMainPanel* Panel() const {
+        auto* node = w.controller->GetNodeByID(Thornvale::UI::UINodeId::MainPanel);
+        return node ? dynamic_cast<UIMainPanel*>(node) : nullptr;
+    }
+    UIMainPanelButton* Tab(const std::string& button) const {
+        Engine::GameObject* tab = w.driver.Find(Path(button));
+        return tab ? tab->GetComponent<UIMainPanelButton>() : nullptr;
+    }
+    static std::string Path(const std::string& button) { return "MainPanel/Bar/" + button; }
     // "open", or the lock's text while locked.
     std::string Shows(const std::string& button) const {
         const bool locked = w.driver.IsActive(Path(button) + "/Lock");
@@ -120,15 +132,17 @@ TEST_F(ScreenAccessTest, EachPanelButtonShowsItsLockWithTheOpeningLevelNumberOrS
         std::vector<std::string> battleShopHeroesGodsSkins;
     };
     const Case cases[] = {
-        {0, {"open", "Lvl 4", "Lvl 11", "Lvl 5", "Lvl 16"}},
-        {2, {"open", "Lvl 4", "Lvl 11", "Lvl 5", "Lvl 16"}},
-        {3, {"open", "open", "Lvl 11", "Lvl 5", "Lvl 16"}},
+        {0, {"open", "Lvl4", "Lvl11", "Lvl5", "Lvl16"}},
+        {2, {"open", "Lvl4", "Lvl11", "Lvl5", "Lvl16"}},
+        {3, {"open", "open", "Lvl11", "Lvl5", "Lvl16"}},
         {15, {"open", "open", "open", "open", "open"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelId);
         level->levelId = c.levelId;
         OpenMenu();
+        // The bar is made once and asks again only when the status changes.
+        status->updated.Invoke();
         std::vector<std::string> shown;
         for (const char* button : {"BattleButton", "ShopButton", "HeroesButton", "GodsButton", "SkinsButton"})
             shown.push_back(Shows(button));
@@ -145,7 +159,7 @@ TEST_F(ScreenAccessTest, ALockedButtonIgnoresATapAndOpensOnceTheFeaturesStatusSa
     EXPECT_FALSE(w.controller->HasActiveScreen<ScreenTest::PlainScreen>());
 
     level->levelId = 3;
-    EXPECT_EQ(Shows("ShopButton"), "Lvl 4") << "nothing is asked until the status changes";
+    EXPECT_EQ(Shows("ShopButton"), "Lvl4") << "nothing is asked until the status changes";
     status->updated.Invoke();
     EXPECT_EQ(Shows("ShopButton"), "open");
     ASSERT_TRUE(w.driver.Click(Path("ShopButton")));
@@ -157,7 +171,7 @@ TEST_F(ScreenAccessTest, ALockedButtonIgnoresATapAndOpensOnceTheFeaturesStatusSa
 TEST_F(ScreenAccessTest, RecruitingEnoughHeroesBeforeTheirLevelOpensTheHeroesButtonAtOnce) {
     level->levelId = 4;
     OpenMenu();
-    EXPECT_EQ(Shows("HeroesButton"), "Lvl 11");
+    EXPECT_EQ(Shows("HeroesButton"), "Lvl11");
     heroes->owned = 1;
     w.container.signalBus().Fire(Bowfolk::Signals::RecruitedNewHero{"Merlin"});
     EXPECT_EQ(Shows("HeroesButton"), "open");
@@ -187,6 +201,51 @@ TEST_F(ScreenAccessTest, ALockedButtonShowsOnlyItsOpeningLevelAndItReads) {
     const ScreenLegibility::Reading* battle = read.Find("BattleButton/Label");
     ASSERT_NE(battle, nullptr) << "the open tab shows its name";
     EXPECT_GE(battle->contrast, ScreenLegibility::kMinimumContrast) << ScreenLegibility::Describe({*battle});
+}
+
+TEST_F(ScreenAccessTest, ATapSelectsItsTabAtOnceAndTheScreenFollowsTheSelectedTabAloneAnswersNothing) {
+    level->levelId = 15;
+    OpenMenu();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Tab("BattleButton")->IsSelected()) << "the bar starts on the battle tab";
+    ASSERT_TRUE(w.driver.Click(Path("ShopButton")));
+    EXPECT_TRUE(Tab("ShopButton")->IsSelected()) << "selected before its screen has loaded";
+    EXPECT_FALSE(Tab("BattleButton")->IsSelected());
+    w.world.Step(40);
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_TRUE(w.controller->HasActiveScreen<ScreenTest::PlainScreen>());
+
+    w.driver.Click(Path("ShopButton"));
+    w.world.Step(40);
+    EXPECT_TRUE(w.controller->HasActiveScreen<ScreenTest::PlainScreen>()) << "the selected tab ignores a tap";
+
+    ASSERT_TRUE(w.driver.Click(Path("BattleButton")));
+    w.world.Step(40);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(Panel()->CurrentType(), UIMainPanel::ScreenType::Battle);
+}
+
+TEST_F(ScreenAccessTest, ATypeWithoutATabIsOneErrorAndNothingChanges) {
+    level->levelId = 15;
+    OpenMenu();
+    ASSERT_NE(Panel(), nullptr);
+    const auto unknown = static_cast<UIMainPanel::ScreenType>(9);
+    EXPECT_EQ(Panel()->GetButtonByScreenType(unknown), nullptr);
+    Panel()->SwitchScreen(unknown);
+    Panel()->SelectButton(unknown);
+    w.world.Step(40);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(Panel()->CurrentType(), UIMainPanel::ScreenType::Battle);
+    EXPECT_TRUE(Tab("BattleButton")->IsSelected());
+}
+
+TEST_F(ScreenAccessTest, TheBarStaysHiddenOnTheFirstLevels) {
+    config->MainPanelUnlockAtLevel = 4;
+    level->levelId = 3;
+    OpenMenu();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_NE(Panel()->root(), nullptr);
+    EXPECT_FALSE(Panel()->root()->activeSelf());
 }
 
 }  // namespace
