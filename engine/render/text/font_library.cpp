@@ -54,6 +54,10 @@ std::optional<std::filesystem::path> FontLibrary::FindFile(const std::string& na
     }
     const auto system = std::filesystem::path(kSystemFontDir) / (name + ".ttf");
     if (std::filesystem::is_regular_file(system, ec)) return system;
+    for (const char* folder : kOtherSystemFontDirs)
+        if (const auto other = std::filesystem::path(folder) / (name + ".ttf");
+            std::filesystem::is_regular_file(other, ec))
+            return other;
     return std::nullopt;
 }
 

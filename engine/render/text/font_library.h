@@ -26,7 +26,8 @@ struct GlyphBitmap {
 };
 
 // The game's fonts through SDL2_ttf: a font name is a file in the assets' Fonts folder
-// (Fonts/<name>.ttf or .otf) or a DejaVu face from the system (DejaVuSans, DejaVuSans-Bold, ...).
+// (Fonts/<name>.ttf or .otf) or a face from the system's font folders (DejaVuSans, DejaVuSans-Bold,
+// ..., Lohit-Devanagari for Devanagari, Loma for Thai).
 // Bold and italic take the family's own files (<name>-Bold, -Oblique or -Italic, -BoldOblique or
 // -BoldItalic) and are synthesised when there are none. An unknown name falls back to DejaVuSans
 // with one warning. Sizes are in pixels at scale 1; the layout metrics come from here, so the
@@ -35,6 +36,9 @@ class FontLibrary : public IFontMetrics {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
     static constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
+    // Searched after the DejaVu folder, for the scripts DejaVu does not cover.
+    static constexpr const char* kOtherSystemFontDirs[] = {"/usr/share/fonts/truetype/lohit-devanagari",
+                                                           "/usr/share/fonts/truetype/tlwg"};
 
     // `assetRoot` is searched first; then the system's DejaVu folder.
     explicit FontLibrary(std::filesystem::path assetRoot);
