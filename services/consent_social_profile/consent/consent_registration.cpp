@@ -10,6 +10,7 @@
 #include "services/consent_social_profile/consent/gdpr_window_service.h"
 #include "services/consent_social_profile/consent/header_block_controller.h"
 #include "services/consent_social_profile/consent/hindi_block_controller.h"
+#include "services/consent_social_profile/consent/hindi_glyph.h"
 #include "services/consent_social_profile/consent/user_consent_log.h"
 
 namespace UCM {
@@ -18,6 +19,7 @@ void RegisterConsentComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GDPRWindowController>();
     registry.Register<HeaderBlockController>();
     registry.Register<HindiBlockController>();
+    registry.Register<hindiGlyph>();
 }
 
 void OpenGdprWindow(Thornvale::UI::UIController& controller) {
