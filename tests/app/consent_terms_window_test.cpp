@@ -1,5 +1,5 @@
 // The terms and privacy window drawn offscreen by the built game in the phone's language: Latin,
-// Arabic shaped and laid right to left, and Thai in its own font.
+// Arabic shaped and laid right to left, Thai in its own font and Hindi shaped in its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +32,10 @@ TEST(ConsentTermsWindowTest, TheWindowDrawsInThePhonesLanguage) {
          "\xEF\xBB\x96\xEF\xBB\x93\xEF\xBA\x8D\xEF\xBB\xAE\xEF\xBB\xA3"},
         {"th", "terms_th.png", "GDPRWindow/Window/Panel/AcceptButton/Label",
          "\xE0\xB8\xA2\xE0\xB8\xAD\xE0\xB8\xA1\xE0\xB8\xA3\xE0\xB8\xB1\xE0\xB8\x9A"},
+        // Unicode Hindi, shaped when drawn: no legacy font is named.
+        {"hi", "terms_hi.png", "GDPRWindow/Window/Panel/AcceptButton/Label",
+         "\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xB5\xE0\xA5\x80\xE0\xA4\x95\xE0\xA4\xBE\xE0\xA4\xB0 "
+         "\xE0\xA4\x95\xE0\xA4\xB0\xE0\xA5\x87\xE0\xA4\x82"},
     };
     for (const TermsCase& c : cases) {
         SCOPED_TRACE(c.language);
