@@ -26,7 +26,7 @@ std::string ButtonText(std::string text) {
 std::string UserConsentLocalization::GetLanguageIso(const Platform::IDeviceLanguage& device) {
     std::string iso = device.Language();
     if (!device.Region().empty()) iso += "-" + device.Region();
-    UserConsentLog::Log("Device lang: " + (iso.empty() ? std::string("locale null") : iso));
+    UserConsentLog::Log("Android lang: " + (iso.empty() ? std::string("locale null") : iso));
     // Only the first two parts pick the texts.
     const size_t first = iso.find('-');
     const size_t second = first == std::string::npos ? first : iso.find('-', first + 1);
