@@ -18,6 +18,7 @@
 #include "screens/offers/ui_shop_screen.h"
 #include "screens/results/daily_reward_screen.h"
 #include "screens/results/start_buffs_screen.h"
+#include "services/consent_social_profile/consent/consent_registration.h"
 
 namespace Bowfolk {
 namespace {
@@ -42,6 +43,7 @@ const std::map<std::string, Opener, std::less<>>& Screens() {
         {"UIShopScreen", &Open<Bowfolk::UIShopScreen>},
         {"DailyRewardScreen", &Open<Bowfolk::DailyRewardScreen>},
         {"UIInAppPopup", &Open<Bowfolk::UIInAppPopup>},
+        {"GDPRWindow", &UCM::OpenGdprWindow},
     };
     return screens;
 }

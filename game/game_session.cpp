@@ -17,6 +17,9 @@
 #include "platform/device/reachability.h"
 #include "platform/device/reachability_settings.h"
 #include "platform/notifications/notification_launch.h"
+// The consent texts: the phone's language and the terms window.
+#include "platform/device/device_language.h"
+#include "services/consent_social_profile/consent/consent_texts_bindings.h"
 
 namespace Bowfolk {
 
@@ -48,6 +51,13 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     // The phone's vibration motor: every vibration lands in the trace.
     session->haptics_ = std::make_shared<Platform::HapticsDevice>();
     session->haptics_->SetTraceFile(runtime.dataDirectory().PathOf("trace/haptics.jsonl"));
+    // The phone's language for the consent texts: the stand-in settings, device.json, then the
+    // machine's locale; said once in the trace.
+    auto deviceLanguage = std::make_shared<Platform::DeviceLanguage>(
+        Platform::DeviceLanguage::LoadSettings(world.GetOrCreateSystem<Engine::AssetStore>(),
+                                               runtime.dataDirectory().root()),
+        Platform::DeviceLanguage::Environment::OfProcess());
+    deviceLanguage->Trace(runtime.dataDirectory().PathOf("trace/device.jsonl"));
 
     // The application-wide container gets the run's own services, and the start-up markers are
     // watched from the moment it starts.
@@ -56,7 +66,7 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     GameSession* self = session.get();
     auto launch = std::make_shared<Platform::NotificationLaunch>(
         Platform::NotificationLaunch{options.notificationIntent});
-    session->contexts_->SetProjectBindings([self, launch](Engine::DiContainer& container) {
+    session->contexts_->SetProjectBindings([self, launch, deviceLanguage](Engine::DiContainer& container) {
         Engine::Runtime& run = *self->runtime_;
         container.Bind<Engine::Prefs>().FromInstance(run.prefs());
         container.Bind<Engine::DataDirectory>().FromInstance(
@@ -64,6 +74,9 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
         container.Bind<Platform::IReachability>().FromInstance(self->reachability_);
         container.Bind<Platform::IHapticsDevice>().FromInstance(self->haptics_);
         container.Bind<Platform::NotificationLaunch>().FromInstance(launch);
+        // The consent texts and the terms window.
+        container.Bind<Platform::IDeviceLanguage>().FromInstance(deviceLanguage);
+        UCM::BindConsentTexts(container);
         self->startup_->Watch(container);
         self->projectCreated_.Invoke(container);
     });

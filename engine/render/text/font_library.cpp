@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/render/text/complex_shaper.h"
 
 namespace Engine {
 namespace {
@@ -23,7 +24,8 @@ std::vector<std::string> StyleSuffixes(bool bold, bool italic) {
 
 }  // namespace
 
-FontLibrary::FontLibrary(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {
+FontLibrary::FontLibrary(std::filesystem::path assetRoot)
+    : assetRoot_(std::move(assetRoot)), shaper_(std::make_unique<ComplexShaper>()) {
     if (TTF_Init() != 0) {
         Log::Error("[Fonts] SDL2_ttf does not start: {}; texts are not drawn", TTF_GetError());
         return;
@@ -54,6 +56,10 @@ std::optional<std::filesystem::path> FontLibrary::FindFile(const std::string& na
     }
     const auto system = std::filesystem::path(kSystemFontDir) / (name + ".ttf");
     if (std::filesystem::is_regular_file(system, ec)) return system;
+    for (const char* folder : kOtherSystemFontDirs)
+        if (const auto other = std::filesystem::path(folder) / (name + ".ttf");
+            std::filesystem::is_regular_file(other, ec))
+            return other;
     return std::nullopt;
 }
 
@@ -136,8 +142,19 @@ float FontLibrary::Kerning(const FontFace& face, char32_t left, char32_t right) 
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right));
 }
 
+bool FontLibrary::Shape(const FontFace& face, std::u32string_view run, std::vector<ShapedGlyph>& out,
+                        float& advance) const {
+    if (!available_) return false;
+    return shaper_->Shape(Resolve(face).file, face.size, run, out, advance);
+}
+
 std::optional<GlyphBitmap> FontLibrary::RenderGlyph(const FontFace& face, int pixelSize,
                                                     char32_t codepoint) const {
+    if (codepoint & kShapedGlyphBit) {
+        if (!available_) return std::nullopt;
+        return shaper_->Render(Resolve(face).file, pixelSize,
+                               static_cast<unsigned>(codepoint & ~kShapedGlyphBit));
+    }
     TTF_Font* font = Open(face, pixelSize);
     if (!font || codepoint == U' ' || !TTF_GlyphIsProvided32(font, codepoint)) return std::nullopt;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;

@@ -14,6 +14,10 @@
 struct _TTF_Font;
 
 namespace Engine {
+class ComplexShaper;
+}
+
+namespace Engine {
 
 // A character's coverage bitmap for the glyph atlas, one byte per pixel, rows from the top.
 struct GlyphBitmap {
@@ -26,7 +30,8 @@ struct GlyphBitmap {
 };
 
 // The game's fonts through SDL2_ttf: a font name is a file in the assets' Fonts folder
-// (Fonts/<name>.ttf or .otf) or a DejaVu face from the system (DejaVuSans, DejaVuSans-Bold, ...).
+// (Fonts/<name>.ttf or .otf) or a face from the system's font folders (DejaVuSans, DejaVuSans-Bold,
+// ..., Lohit-Devanagari for Devanagari, Loma for Thai).
 // Bold and italic take the family's own files (<name>-Bold, -Oblique or -Italic, -BoldOblique or
 // -BoldItalic) and are synthesised when there are none. An unknown name falls back to DejaVuSans
 // with one warning. Sizes are in pixels at scale 1; the layout metrics come from here, so the
@@ -35,6 +40,9 @@ class FontLibrary : public IFontMetrics {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
     static constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
+    // Searched after the DejaVu folder, for the scripts DejaVu does not cover.
+    static constexpr const char* kOtherSystemFontDirs[] = {"/usr/share/fonts/truetype/lohit-devanagari",
+                                                           "/usr/share/fonts/truetype/tlwg"};
 
     // `assetRoot` is searched first; then the system's DejaVu folder.
     explicit FontLibrary(std::filesystem::path assetRoot);
@@ -49,9 +57,12 @@ public:
     LineMetrics Line(const FontFace& face) const override;
     float Advance(const FontFace& face, char32_t codepoint) const override;
     float Kerning(const FontFace& face, char32_t left, char32_t right) const override;
+    bool Shape(const FontFace& face, std::u32string_view run, std::vector<ShapedGlyph>& out,
+               float& advance) const override;
 
-    // The character rasterised at `pixelSize` (the face's size times the drawing scale); empty
-    // for characters with no ink (spaces) or when the font cannot draw it.
+    // The character rasterised at `pixelSize` (the face's size times the drawing scale), or with
+    // kShapedGlyphBit the font's glyph of that index; empty for characters with no ink (spaces)
+    // or when the font cannot draw it.
     std::optional<GlyphBitmap> RenderGlyph(const FontFace& face, int pixelSize, char32_t codepoint) const;
     // Names the file and synthetic style a face resolves to, so equal keys share glyphs.
     std::string FaceKey(const FontFace& face) const;
@@ -72,6 +83,7 @@ private:
     mutable std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
     mutable std::unordered_map<uint64_t, float> advances_;
     mutable std::set<std::string> warned_;
+    std::unique_ptr<ComplexShaper> shaper_;
 };
 
 }  // namespace Engine

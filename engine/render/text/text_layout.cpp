@@ -21,6 +21,15 @@ FontFace FaceOf(const StyledChar& c, std::string_view name) {
     return {name, c.style.bold, c.style.italic, c.style.size};
 }
 
+// Letters whose form and order depend on their neighbours, set as shaped runs.
+bool IsShapedScript(char32_t c) {
+    return (c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF);
+}
+
+bool IsJoiner(char32_t c) {
+    return c == 0x200C || c == 0x200D;
+}
+
 bool SameFace(const StyledChar& a, const StyledChar& b) {
     return a.style.bold == b.style.bold && a.style.italic == b.style.italic && a.style.size == b.style.size;
 }
@@ -42,6 +51,36 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextBlock& bloc
         if (i > 0 && chars[i - 1].codepoint != U'\n' && SameFace(chars[i - 1], chars[i]))
             advance[i - 1] +=
                 metrics.Kerning(FaceOf(chars[i], block.fontName), chars[i - 1].codepoint, chars[i].codepoint);
+    }
+    // A shaped run's first character carries the run's advance; its glyphs stand for all of it.
+    struct ShapedRun {
+        size_t end = 0;
+        std::vector<ShapedGlyph> glyphs;
+    };
+    std::vector<ShapedRun> shaped(chars.size());
+    std::vector<bool> insideRun(chars.size(), false);
+    for (size_t i = 0; i < chars.size();) {
+        if (!IsShapedScript(chars[i].codepoint)) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < chars.size() &&
+               (IsShapedScript(chars[end].codepoint) || IsJoiner(chars[end].codepoint)) &&
+               SameFace(chars[i], chars[end]))
+            ++end;
+        std::u32string run;
+        for (size_t k = i; k < end; ++k) run.push_back(chars[k].codepoint);
+        float runAdvance = 0.0f;
+        if (metrics.Shape(FaceOf(chars[i], block.fontName), run, shaped[i].glyphs, runAdvance)) {
+            shaped[i].end = end;
+            advance[i] = runAdvance;
+            for (size_t k = i + 1; k < end; ++k) {
+                advance[k] = 0.0f;
+                insideRun[k] = true;
+            }
+        }
+        i = end;
     }
     auto span = [&](size_t from, size_t to) {
         float w = 0.0f;
@@ -125,8 +164,13 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextBlock& bloc
         const float baseline = top + line.ascent;
         for (size_t i = line.begin; i < line.end; ++i) {
             const StyledChar& c = chars[i];
-            if (!IsSpace(c.codepoint))
+            if (shaped[i].end > i) {
+                for (const ShapedGlyph& g : shaped[i].glyphs)
+                    result.glyphs.push_back(
+                        {g.glyph, FaceOf(c, block.fontName), c.style.color, x + g.x, baseline - g.y});
+            } else if (!IsSpace(c.codepoint) && !insideRun[i]) {
                 result.glyphs.push_back({c.codepoint, FaceOf(c, block.fontName), c.style.color, x, baseline});
+            }
             x += advance[i];
         }
         top += line.skip * block.lineSpacing;

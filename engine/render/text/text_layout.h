@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,18 @@ struct FontFace {
     int size = 14;
 };
 
+// Set in a placed character's code to say it is a glyph index of its face's font, picked by
+// shaping; Unicode ends below it.
+inline constexpr char32_t kShapedGlyphBit = 0x200000;
+
+// One glyph of a shaped run: the font's glyph (kShapedGlyphBit | index), from the run's start
+// along the line and up from the baseline, in text units.
+struct ShapedGlyph {
+    char32_t glyph = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
 // The numbers a layout needs of a font, in text units (a font of size n is n units high).
 class IFontMetrics {
 public:
@@ -31,6 +44,12 @@ public:
     virtual float Advance(const FontFace& face, char32_t codepoint) const = 0;
     // Extra advance between a pair of characters of one face (usually negative or zero).
     virtual float Kerning(const FontFace& face, char32_t left, char32_t right) const = 0;
+    // The glyphs of a run of Devanagari as the font joins and orders them, and its advance;
+    // false where the metrics cannot shape, and the run is set letter by letter.
+    virtual bool Shape(const FontFace& /*face*/, std::u32string_view /*run*/,
+                       std::vector<ShapedGlyph>& /*out*/, float& /*advance*/) const {
+        return false;
+    }
 };
 
 // How a block of text is set.
@@ -49,8 +68,8 @@ struct TextBlock {
     bool truncate = false;
 };
 
-// One character placed in its box: pen position from the box's left edge, baseline measured
-// down from the box's top edge.
+// One character (or, with kShapedGlyphBit, one shaped glyph) placed in its box: pen position from the box's
+// left edge, baseline measured down from the box's top edge.
 struct PlacedGlyph {
     char32_t codepoint = 0;
     FontFace face;

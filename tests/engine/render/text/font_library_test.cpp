@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/log/log.h"
 #include "tests/engine/assets/temp_asset_dir.h"
@@ -130,6 +131,84 @@ TEST_F(FontLibraryTest, SpacesAndMissingCharactersHaveNoBitmap) {
     const auto big = fonts.RenderGlyph(face, 32, U'A');
     ASSERT_TRUE(a && big);
     EXPECT_NEAR(big->height, a->height * 2, 2);
+}
+
+// Devanagari: the layout's shaped glyphs, rasterised one by one, make the picture SDL2_ttf draws
+// of the whole string with HarfBuzz set to the script: the short i before its consonant, the
+// conjuncts joined, the reph above.
+TEST_F(FontLibraryTest, DevanagariRunsAreShapedAsTheFontsOwnShaperSetsThem) {
+    constexpr const char* kLohit = "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf";
+    if (!std::filesystem::exists(kLohit))
+        GTEST_SKIP() << "Lohit Devanagari is not installed (fonts-lohit-deva)";
+    // One run without blanks (SDL2_ttf sizes a blank unlike a lone glyph): the kssa conjunct,
+    // "shart" with its reph and vowel signs, "niti" with the short i in front.
+    const char* text = "\u0915\u094D\u0937\u0936\u0930\u094D\u0924\u0947\u0902\u0928\u0940\u0924\u093F";
+    const int size = 32;
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(kLohit, size);
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(TTF_SetFontScriptName(font, "Deva"), 0);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    const int w = argb->w, h = argb->h;
+    std::vector<uint8_t> reference(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t px = 0;
+            std::memcpy(&px, static_cast<uint8_t*>(argb->pixels) + y * argb->pitch + x * 4, 4);
+            reference[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(px >> 24);
+        }
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    TTF_CloseFont(font);
+    TTF_Quit();
+
+    Engine::TextBlock block;
+    block.fontName = "Lohit-Devanagari";
+    block.fontSize = size;
+    const auto laid = Engine::TextLayout::Layout(text, block, fonts);
+    std::vector<int> composed(static_cast<size_t>(w * h), 0);
+    size_t shaped = 0;
+    for (const auto& g : laid.glyphs) {
+        if (g.codepoint & Engine::kShapedGlyphBit) ++shaped;
+        auto bitmap = fonts.RenderGlyph(g.face, size, g.codepoint);
+        if (!bitmap) continue;
+        const int ox = static_cast<int>(std::lround(g.x)) + bitmap->left;
+        const int oy = static_cast<int>(std::lround(g.baseline)) - bitmap->top;
+        for (int y = 0; y < bitmap->height; ++y)
+            for (int x = 0; x < bitmap->width; ++x) {
+                const int px = ox + x, py = oy + y;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                auto& dst = composed[static_cast<size_t>(py * w + px)];
+                dst = std::max(
+                    dst, static_cast<int>(bitmap->coverage[static_cast<size_t>(y * bitmap->width + x)]));
+            }
+    }
+    EXPECT_EQ(shaped, laid.glyphs.size());
+    // SDL2_ttf puts a shaped string's origin a pixel or two from a lone glyph's; the closest
+    // shift is compared.
+    int inked = 0;
+    for (uint8_t value : reference)
+        if (value > 0) ++inked;
+    int best = inked;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            int far = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int sx = x + dx, sy = y + dy;
+                    const int mine = sx < 0 || sy < 0 || sx >= w || sy >= h
+                                         ? 0
+                                         : composed[static_cast<size_t>(sy * w + sx)];
+                    if (std::abs(static_cast<int>(reference[static_cast<size_t>(y * w + x)]) - mine) > 64)
+                        ++far;
+                }
+            best = std::min(best, far);
+        }
+    EXPECT_GT(inked, 500);
+    // Pen rounding differs by a pixel here and there; a vowel sign on the wrong side of its
+    // consonant, or a conjunct left in pieces, moves far more ink than this.
+    EXPECT_LE(best, inked / 20) << "of " << inked << " inked pixels";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using Engine::TextAnchor;
@@ -105,6 +108,50 @@ TEST(TextLayoutTest, KerningTightensPairsOfOneFace) {
     EXPECT_FLOAT_EQ(TextLayout::Layout("AV", block, m).width, 9.0f);
     EXPECT_FLOAT_EQ(TextLayout::Layout("A<b>V</b>", block, m).width, 5.0f + 5.5f);
     EXPECT_EQ(TextLayout::Layout("", block, m).lineCount, 0);
+}
+
+// Shapes every Devanagari run into two glyphs, 7 and 8, the second raised by 1, advancing 9.
+class ShapingMetrics : public FakeMetrics {
+public:
+    mutable std::vector<std::u32string> runs;
+    bool Shape(const Engine::FontFace&, std::u32string_view run, std::vector<Engine::ShapedGlyph>& out,
+               float& advance) const override {
+        runs.emplace_back(run);
+        out = {{Engine::kShapedGlyphBit | 7, 0.0f, 0.0f}, {Engine::kShapedGlyphBit | 8, 4.0f, 1.0f}};
+        advance = 9.0f;
+        return true;
+    }
+};
+
+TEST(TextLayoutTest, DevanagariRunsAreSetAsTheirShapedGlyphs) {
+    const ShapingMetrics m;
+    TextBlock block;
+    block.fontSize = 10;  // Latin: 5 wide
+    // "a", a Devanagari word of three letters, a blank, another of two, "b".
+    const auto r = TextLayout::Layout("a\u0915\u093F\u0924 \u0928\u0940b", block, m);
+    EXPECT_EQ(m.runs, (std::vector<std::u32string>{U"\u0915\u093F\u0924", U"\u0928\u0940"}));
+    ASSERT_EQ(r.glyphs.size(), 6u);
+    EXPECT_EQ(r.glyphs[0].codepoint, U'a');
+    EXPECT_EQ(r.glyphs[1].codepoint, Engine::kShapedGlyphBit | 7);
+    EXPECT_FLOAT_EQ(r.glyphs[1].x, 5.0f);
+    EXPECT_EQ(r.glyphs[2].codepoint, Engine::kShapedGlyphBit | 8);
+    EXPECT_FLOAT_EQ(r.glyphs[2].x, 9.0f);
+    EXPECT_FLOAT_EQ(r.glyphs[2].baseline, r.glyphs[1].baseline - 1.0f);
+    // The run advances by its shaped width, then the blank.
+    EXPECT_FLOAT_EQ(r.glyphs[3].x, 5.0f + 9.0f + 5.0f);
+    EXPECT_EQ(r.glyphs[5].codepoint, U'b');
+    EXPECT_FLOAT_EQ(r.width, 5.0f + 9.0f + 5.0f + 9.0f + 5.0f);
+}
+
+TEST(TextLayoutTest, AShapedRunWrapsAsOneWord) {
+    const ShapingMetrics m;
+    TextBlock block;
+    block.fontSize = 10;
+    block.wrap = true;
+    block.width = 25;
+    const auto r = TextLayout::Layout("\u0915\u093F \u0915\u093F \u0915\u093F", block, m);
+    EXPECT_EQ(r.lineCount, 2);  // 9 + 5 + 9 on the first line, the third run on the second
+    EXPECT_EQ(r.glyphs.size(), 6u);
 }
 
 }  // namespace
