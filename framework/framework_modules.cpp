@@ -8,7 +8,6 @@
 #include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/framework_registration.h"
 #include "framework/services/services_registration.h"
-#include "framework/tools/debug/debug_panel_installer.h"
 #include "framework/ui/window_toolkit_registration.h"
 
 namespace Bowfolk {
@@ -18,10 +17,9 @@ void RegisterFrameworkModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<AppFlowInstaller>(Order::AppFlowInstaller);
     catalog.Add<Thornvale::Core::CoreInstaller>(Order::CoreInstaller);
     catalog.Add<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
-    // Until the consent module and the debug panel exist, these stand in for the part of them
-    // that start-up and the other modules need; each goes when its real module registers.
+    // Until the consent module exists, this stands in for the part of it that start-up and the
+    // other modules need; it goes when the real module registers.
     catalog.Add<Thornvale::Gdpr::GDPRInstaller>(Order::GDPRInstaller);
-    catalog.Add<Thornvale::DebugPanel::DebugPanelInstaller>(Order::DebugPanelInstaller);
     RegisterServicesModules(catalog);
     RegisterWindowToolkitModules(catalog);
 }

@@ -17,7 +17,7 @@
 #include "persistence/persistence_registration.h"
 #include "screens/screens_registration.h"
 #include "services/ads_analytics/ads_analytics_registration.h"
-#include "services/consent_social_profile/consent/consent_registration.h"
+#include "services/consent_social_profile/consent_social_profile_registration.h"
 #include "slingshot/slingshot_registration.h"
 
 namespace Bowfolk {
@@ -56,7 +56,8 @@ void RegisterProgram(Engine::World& world) {
     RegisterSlingshotComponents(registry);
     RegisterAdsAnalyticsModules(catalog);
     RegisterAdsAnalyticsComponents(registry);
-    UCM::RegisterConsentComponents(registry);
+    RegisterConsentSocialProfileModules(catalog);
+    RegisterConsentSocialProfileComponents(registry);
     RegisterGameModules(catalog);
     RegisterGameComponents(registry);
 }

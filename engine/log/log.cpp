@@ -1,5 +1,7 @@
 #include "engine/log/log.h"
 
+#include "engine/log/log_ring.h"
+
 #include <fcntl.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -21,6 +23,7 @@ struct LogState {
     LogLevel minimum = LogLevel::Info;
     bool consoleEnabled = true;
     std::vector<LogCapture*> captures;
+    std::vector<LogRing*> rings;
 };
 
 // The one global the engine keeps: the log sink every layer writes to.
@@ -31,9 +34,12 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -64,6 +70,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     for (LogCapture* capture : s.captures) capture->Add(level, text);
+    for (LogRing* ring : s.rings) ring->Add(level, text);
     if (level < s.minimum) return;
     if (s.consoleEnabled) {
         if (!s.console) {
@@ -84,10 +91,14 @@ void Log::SetMinimumLevel(LogLevel level) {
 }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-    if (text == "info" || text == "information") out = LogLevel::Info;
-    else if (text == "warning" || text == "warn") out = LogLevel::Warning;
-    else if (text == "error") out = LogLevel::Error;
-    else return false;
+    if (text == "info" || text == "information")
+        out = LogLevel::Info;
+    else if (text == "warning" || text == "warn")
+        out = LogLevel::Warning;
+    else if (text == "error")
+        out = LogLevel::Error;
+    else
+        return false;
     return true;
 }
 
@@ -135,6 +146,43 @@ LogCapture::~LogCapture() {
 void LogCapture::Add(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
     entries_.push_back({level, std::string(text)});
+}
+
+LogRing::LogRing(std::size_t capacity) : capacity_(capacity) {
+    slots_.reserve(capacity_);
+    std::lock_guard lock(State().mutex);
+    State().rings.push_back(this);
+}
+
+LogRing::~LogRing() {
+    std::lock_guard lock(State().mutex);
+    auto& v = State().rings;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void LogRing::Add(LogLevel level, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    ++recorded_;
+    if (capacity_ == 0) return;
+    if (slots_.size() < capacity_) {
+        slots_.push_back({level, std::string(text)});
+        return;
+    }
+    slots_[next_] = {level, std::string(text)};
+    next_ = (next_ + 1) % capacity_;
+}
+
+std::vector<LogEntry> LogRing::Entries() const {
+    std::lock_guard lock(mutex_);
+    std::vector<LogEntry> out;
+    out.reserve(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) out.push_back(slots_[(next_ + i) % slots_.size()]);
+    return out;
+}
+
+std::size_t LogRing::Recorded() const {
+    std::lock_guard lock(mutex_);
+    return recorded_;
 }
 
 std::vector<LogEntry> LogCapture::Entries() const {

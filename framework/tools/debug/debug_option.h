@@ -42,7 +42,7 @@ private:
     std::unique_ptr<Utils::PlayerPrefsStoredValue<bool>> valueSaveable_;
 };
 
-// A number in [Min, Max]; values set later are clamped, a stored value is reported as stored.
+// A number in [Min, Max]: every value it takes, a restored one included, is brought into range.
 class FloatOption final : public IDebugOption {
 public:
     std::string Name;
@@ -56,9 +56,12 @@ public:
     void Init(Engine::Prefs& prefs) override;
 
     float GetValue() const;
+    // Clamps, stores (saveable: written at once) and reports, also when unchanged.
     void SetValue(float v);
 
 private:
+    float Clamp(float v) const;
+
     float value_ = 0.0f;
     std::unique_ptr<Utils::PlayerPrefsStoredValue<float>> valueSaveable_;
 };

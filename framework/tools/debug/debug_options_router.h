@@ -1,8 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/di/fwd.h"
+#include "engine/log/log.h"
 #include "framework/tools/debug/debug_option.h"
 
 namespace Thornvale::DebugPanel {
@@ -24,11 +26,25 @@ public:
     virtual ~DebugOptions() = default;
 
     // Initialises the option (restoring a saved value) and appends it; nothing in a release build.
+    // A second option under a name already listed is initialised (so its registrant's handle
+    // works, sharing the saved value) but not listed: the panel would show one switch twice.
     void AddOption(std::shared_ptr<TOption> option) {
         if (!keepOptions_ || !option) return;
         option->Init(*prefs_);
+        const bool listed =
+            std::any_of(Options.begin(), Options.end(),
+                        [&](const std::shared_ptr<TOption>& o) { return o->name() == option->name(); });
+        if (listed) {
+            Engine::Log::Warning(
+                "[DebugOptions] An option named '{}' is registered already; the first one stays",
+                option->name());
+            return;
+        }
         Options.push_back(std::move(option));
     }
+
+    // False in a release build: registration keeps nothing.
+    bool keepsOptions() const { return keepOptions_; }
 
     std::vector<std::shared_ptr<TOption>> Options;
 
@@ -58,6 +74,10 @@ public:
     void AddOption(std::shared_ptr<FloatOption> option);
     void AddOption(std::shared_ptr<ToggleOption> option);
     void AddOption(std::shared_ptr<InvokableOption> option);
+
+    // True when registration keeps options (a development build): the panel's button and the
+    // console then stay; in a release build they remove themselves.
+    bool IsLive() const;
 
     std::shared_ptr<FloatOptions> floatOptions;
     std::shared_ptr<ToggleOptions> toggleOptions;

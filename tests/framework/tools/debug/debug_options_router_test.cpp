@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "engine/log/log.h"
 
 #include "engine/io/prefs.h"
 #include "tests/engine/io/temp_directory.h"
@@ -57,7 +60,7 @@ TEST_F(DebugOptionsFixture, OptionsAreInitialisedAndKeptInRegistrationOrder) {
     EXPECT_EQ(toggles, (std::vector<bool>{true, true})) << "Init reports each option's value";
 }
 
-TEST_F(DebugOptionsFixture, FloatsClampWhenSetButAStoredValueReachesTheCallbackAsStored) {
+TEST_F(DebugOptionsFixture, FloatsClampWhenSetAndAStoredValueOutOfRangeIsClampedBeforeTheCallback) {
     FloatOptions list(prefs, true);
     auto option = Rate();
     list.AddOption(option);
@@ -65,14 +68,24 @@ TEST_F(DebugOptionsFixture, FloatsClampWhenSetButAStoredValueReachesTheCallbackA
     EXPECT_FLOAT_EQ(option->GetValue(), 3.0f);
     EXPECT_EQ(prefs.GetString("local:Time Scale"), "3");
 
-    prefs.SetString("local:Time Scale", "5");
-    floats.clear();
-    FloatOptions nextRun(prefs, true);
-    auto restored = Rate();
-    nextRun.AddOption(restored);
-    EXPECT_EQ(floats, (std::vector<float>{5.0f}));
-    restored->SetValue(restored->GetValue());
-    EXPECT_FLOAT_EQ(restored->GetValue(), 3.0f);
+    // An edited preferences file must not reach the game: the callback sees the range's end.
+    struct Case {
+        const char* stored;
+        float reported;
+        const char* kept;
+    };
+    const Case cases[] = {{"5", 3.0f, "3"}, {"1e9", 3.0f, "3"}, {"-1", 0.0f, "0"}, {"2", 2.0f, "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        prefs.SetString("local:Time Scale", c.stored);
+        floats.clear();
+        FloatOptions nextRun(prefs, true);
+        auto restored = Rate();
+        nextRun.AddOption(restored);
+        EXPECT_EQ(floats, (std::vector<float>{c.reported}));
+        EXPECT_FLOAT_EQ(restored->GetValue(), c.reported);
+        EXPECT_EQ(prefs.GetString("local:Time Scale"), c.kept);
+    }
 }
 
 TEST_F(DebugOptionsFixture, SettingTheSameValueStillWritesAndReports) {
@@ -98,7 +111,32 @@ TEST_F(DebugOptionsFixture, UnsavedOptionsStartAtTheirDefaultAndNeverTouchTheSto
     EXPECT_TRUE(again->GetValue());
 }
 
+// A release build's router: every kind of option is dropped before its Init, so nothing is
+// stored and no callback runs.
+TEST_F(DebugOptionsFixture, AReleaseRouterDropsEveryKindAndSaysItIsNotLive) {
+    DebugOptionsRouter router;
+    router.floatOptions = std::make_shared<FloatOptions>(prefs, false);
+    router.toggleOptions = std::make_shared<ToggleOptions>(prefs, false);
+    router.invokableOptions = std::make_shared<InvokableOptions>(prefs, false);
+    EXPECT_FALSE(router.IsLive());
+    router.AddOption(Rate());
+    router.AddOption(Switch(true));
+    auto group = std::make_shared<InvokableOption>();
+    group->Name = "Group";
+    router.AddOption(group);
+    EXPECT_TRUE(router.floatOptions->Options.empty());
+    EXPECT_TRUE(router.toggleOptions->Options.empty());
+    EXPECT_TRUE(router.invokableOptions->Options.empty());
+    EXPECT_TRUE(floats.empty());
+    EXPECT_TRUE(toggles.empty());
+    EXPECT_FALSE(prefs.HasKey("local:Time Scale"));
+    EXPECT_FALSE(prefs.HasKey("local:Focus"));
+}
+
+// The panel lists one option per name: a second one under that name is one warning and not
+// listed, but it is initialised, so its registrant's handle shares the first one's saved value.
 TEST_F(DebugOptionsFixture, SavedOptionsWithOneNameShareTheirKey) {
+    Engine::LogCapture capture;
     FloatOptions list(prefs, true);
     auto a = Rate();
     auto b = Rate(2.0f);
@@ -106,6 +144,11 @@ TEST_F(DebugOptionsFixture, SavedOptionsWithOneNameShareTheirKey) {
     a->SetValue(2.5f);
     list.AddOption(b);
     EXPECT_FLOAT_EQ(b->GetValue(), 2.5f);
+    ASSERT_EQ(list.Options.size(), 1u);
+    EXPECT_EQ(list.Options[0], a);
+    EXPECT_EQ(capture.Lines(Engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "[DebugOptions] An option named 'Time Scale' is registered already; the first one stays"});
 }
 
 }  // namespace
