@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/scripted_play.h"
+#include "engine/core/connection.h"
+#include "engine/di/di_container.h"
 #include "game/game_session.h"
 
 namespace BenchSupport {
@@ -17,5 +20,18 @@ inline std::unique_ptr<Bowfolk::GameSession> StartHeadless(const std::string& da
     options.runtime.seed = 1;
     return Bowfolk::GameSession::Start(std::move(options));
 }
+
+// A script played over a started session: it hears the signals of the project container there is
+// now and of every one made later.
+struct ScriptOverSession {
+    ScriptOverSession(Bowfolk::GameSession& session, const Engine::PlayScript& script)
+        : play(session.world(), script) {
+        watch = session.projectCreated().Subscribe(
+            [this](Engine::DiContainer& container) { play.WatchSignals(container.signalBus()); });
+        if (Engine::DiContainer* project = session.project()) play.WatchSignals(project->signalBus());
+    }
+    Engine::ScriptedPlay play;
+    Engine::Connection watch;
+};
 
 }  // namespace BenchSupport

@@ -78,10 +78,8 @@ void BM_MainMenuFrames(benchmark::State& state) {
             break;
         }
         Engine::World& world = session->world();
-        Engine::ScriptedPlay play(world, *script);
-        Engine::Connection watch = session->projectCreated().Subscribe(
-            [&play](Engine::DiContainer& container) { play.WatchSignals(container.signalBus()); });
-        if (Engine::DiContainer* project = session->project()) play.WatchSignals(project->signalBus());
+        BenchSupport::ScriptOverSession scripted(*session, *script);
+        Engine::ScriptedPlay& play = scripted.play;
         double work = 0.0, worst = 0.0, opening = 0.0, switching = 0.0;
         int64_t count = 0;
         bool wasOpen = false, opened = false;

@@ -64,10 +64,8 @@ void BM_Level1WinReplay(benchmark::State& state) {
             break;
         }
         Engine::World& world = session->world();
-        Engine::ScriptedPlay play(world, *script);
-        Engine::Connection watch = session->projectCreated().Subscribe(
-            [&play](Engine::DiContainer& container) { play.WatchSignals(container.signalBus()); });
-        if (Engine::DiContainer* project = session->project()) play.WatchSignals(project->signalBus());
+        BenchSupport::ScriptOverSession scripted(*session, *script);
+        Engine::ScriptedPlay& play = scripted.play;
         double work = 0.0;
         double runBusiest = 0.0;
         int64_t count = 0;

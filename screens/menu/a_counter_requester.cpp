@@ -38,8 +38,12 @@ void ACounterRequester::OnDisable() {
     source_.Disconnect();
 }
 
-bool ACounterRequester::Blocked(const Engine::Ref<UIMainPanelButton>& button) {
-    const UIMainPanelButton* b = button.Get();
+void ACounterRequester::Visit(Engine::FieldVisitor& v) {
+    v.Field(buttonField_, button_);
+}
+
+bool ACounterRequester::Blocked() const {
+    const UIMainPanelButton* b = button_.Get();
     return !b || b->IsBlocked();
 }
 
@@ -52,10 +56,6 @@ void GodsCounterRequester::Inject(Engine::Injector& injector) {
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
 }
 
-void GodsCounterRequester::Visit(Engine::FieldVisitor& v) {
-    v.Field("menuButton", menuButton_);
-}
-
 Engine::Connection GodsCounterRequester::SubscribeToSource() {
     if (!wallet_) return {};
     return wallet_->UpdatedEvent().Subscribe([this] { CheckCondition(); });
@@ -64,7 +64,7 @@ Engine::Connection GodsCounterRequester::SubscribeToSource() {
 void GodsCounterRequester::CheckCondition() {
     bool dirty = false;
     const auto collection = gods_ ? gods_->S() : nullptr;
-    if (!Blocked(menuButton_) && shop_ && collection) {
+    if (!Blocked() && shop_ && collection) {
         for (const Thornvale::Bowfolk::GodAsset& god : collection->GodAssets())
             if (shop_->CheckAvailability(&god)) {
                 dirty = true;
@@ -81,10 +81,6 @@ void HeroesCounterRequester::Inject(Engine::Injector& injector) {
     wallet_ = injector.TryGet<Thornvale::Wallet::IWallet>();
 }
 
-void HeroesCounterRequester::Visit(Engine::FieldVisitor& v) {
-    v.Field("menuButton", menuButton_);
-}
-
 Engine::Connection HeroesCounterRequester::SubscribeToSource() {
     if (!wallet_) return {};
     return wallet_->UpdatedEvent().Subscribe([this] { CheckCondition(); });
@@ -92,7 +88,7 @@ Engine::Connection HeroesCounterRequester::SubscribeToSource() {
 
 void HeroesCounterRequester::CheckCondition() {
     const IHeroManager* heroes = heroes_ ? heroes_->instance() : nullptr;
-    SetDirty(heroes && heroes->HaveGemsBuyAnyHero() && !Blocked(menuButton_));
+    SetDirty(heroes && heroes->HaveGemsBuyAnyHero() && !Blocked());
 }
 
 // ---- shop ----
@@ -101,27 +97,19 @@ void ShopCounterRequester::Inject(Engine::Injector& injector) {
     daily_ = injector.TryGet<DailyRewardsController>();
 }
 
-void ShopCounterRequester::Visit(Engine::FieldVisitor& v) {
-    v.Field("shopButton", shopButton_);
-}
-
 Engine::Connection ShopCounterRequester::SubscribeToSource() {
     if (!daily_) return {};
     return daily_->OnDailyRewardBought().Subscribe([this] { CheckCondition(); });
 }
 
 void ShopCounterRequester::CheckCondition() {
-    SetDirty(daily_ && daily_->DailyRewardsAvaliable() && !Blocked(shopButton_));
+    SetDirty(daily_ && daily_->DailyRewardsAvaliable() && !Blocked());
 }
 
 // ---- skins ----
 
 void SkinsCounterRequester::Inject(Engine::Injector& injector) {
     skins_ = injector.TryGet<ISkinsService>();
-}
-
-void SkinsCounterRequester::Visit(Engine::FieldVisitor& v) {
-    v.Field("menuButton", menuButton_);
 }
 
 Engine::Connection SkinsCounterRequester::SubscribeToSource() {
@@ -143,7 +131,7 @@ bool AnyNew(const List& skins) {
 void SkinsCounterRequester::CheckCondition() {
     const bool anyNew = skins_ && (AnyNew(skins_->ColorSkins()) || AnyNew(skins_->ArmamentSkins()) ||
                                    AnyNew(skins_->ProjectileTrailSkins()));
-    SetDirty(anyNew && !Blocked(menuButton_));
+    SetDirty(anyNew && !Blocked());
 }
 
 }  // namespace Bowfolk

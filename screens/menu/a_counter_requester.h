@@ -43,8 +43,11 @@ public:
     void DisableCounter();
     virtual void CheckCondition() = 0;
 
+    void Visit(Engine::FieldVisitor& v) override;
+
 protected:
-    ACounterRequester() = default;
+    // `buttonField` names the template field of the tab the requester belongs to.
+    explicit ACounterRequester(const char* buttonField) : buttonField_(buttonField) {}
 
     void Start() override;
     void OnEnable() override;
@@ -53,10 +56,12 @@ protected:
     virtual Engine::Connection SubscribeToSource() = 0;
     // Dirty exactly when `condition` holds.
     void SetDirty(bool condition) { condition ? EnableCounter() : DisableCounter(); }
-    // A missing or locked tab button counts as locked.
-    static bool Blocked(const Engine::Ref<UIMainPanelButton>& button);
+    // The tab is missing or locked: nothing behind it calls for the player.
+    bool Blocked() const;
 
 private:
+    const char* buttonField_;
+    Engine::Ref<UIMainPanelButton> button_;
     bool requestDirty_ = false;
     Engine::Event<> onCounterChanged_;
     Engine::Connection source_;
@@ -67,15 +72,14 @@ class GodsCounterRequester final : public ACounterRequester {
     BOWFOLK_COMPONENT(GodsCounterRequester)
 
 public:
+    GodsCounterRequester() : ACounterRequester("menuButton") {}
     void CheckCondition() override;
     void Inject(Engine::Injector& injector) override;
-    void Visit(Engine::FieldVisitor& v) override;
 
 protected:
     Engine::Connection SubscribeToSource() override;
 
 private:
-    Engine::Ref<UIMainPanelButton> menuButton_;
     std::shared_ptr<GodsShop> shop_;
     std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>> gods_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
@@ -86,15 +90,14 @@ class HeroesCounterRequester final : public ACounterRequester {
     BOWFOLK_COMPONENT(HeroesCounterRequester)
 
 public:
+    HeroesCounterRequester() : ACounterRequester("menuButton") {}
     void CheckCondition() override;
     void Inject(Engine::Injector& injector) override;
-    void Visit(Engine::FieldVisitor& v) override;
 
 protected:
     Engine::Connection SubscribeToSource() override;
 
 private:
-    Engine::Ref<UIMainPanelButton> menuButton_;
     std::shared_ptr<Thornvale::Core::IProvider<IHeroManager>> heroes_;
     std::shared_ptr<Thornvale::Wallet::IWallet> wallet_;
 };
@@ -104,15 +107,14 @@ class ShopCounterRequester final : public ACounterRequester {
     BOWFOLK_COMPONENT(ShopCounterRequester)
 
 public:
+    ShopCounterRequester() : ACounterRequester("shopButton") {}
     void CheckCondition() override;
     void Inject(Engine::Injector& injector) override;
-    void Visit(Engine::FieldVisitor& v) override;
 
 protected:
     Engine::Connection SubscribeToSource() override;
 
 private:
-    Engine::Ref<UIMainPanelButton> shopButton_;
     std::shared_ptr<DailyRewardsController> daily_;
 };
 
@@ -121,15 +123,14 @@ class SkinsCounterRequester final : public ACounterRequester {
     BOWFOLK_COMPONENT(SkinsCounterRequester)
 
 public:
+    SkinsCounterRequester() : ACounterRequester("menuButton") {}
     void CheckCondition() override;
     void Inject(Engine::Injector& injector) override;
-    void Visit(Engine::FieldVisitor& v) override;
 
 protected:
     Engine::Connection SubscribeToSource() override;
 
 private:
-    Engine::Ref<UIMainPanelButton> menuButton_;
     std::shared_ptr<ISkinsService> skins_;
 };
 

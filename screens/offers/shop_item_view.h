@@ -53,6 +53,7 @@ public:
     bool IsAvailable() const;
 
     BowfolkItem* item() const { return item_.get(); }
+    Engine::Button* button() const { return button_.Get(); }
     const std::shared_ptr<BowfolkItem>& sharedItem() const { return item_; }
     const std::string& shopItemId() const { return shopItemId_; }
     void SetShopItemId(std::string id) { shopItemId_ = std::move(id); }

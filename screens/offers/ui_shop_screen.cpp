@@ -57,6 +57,13 @@ void UIShopScreen::OnStartShow() {
         viewBought_.push_back(view->OnItemBought().Subscribe([this] {
             if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
         }));
+        // Every buy button answers its press with the shop's punch beside its own purchase.
+        if (Engine::Button* buy = view->button()) {
+            Engine::Ref<Engine::Button> pressed(buy);
+            viewBought_.push_back(buy->onClick().Subscribe([this, pressed] {
+                if (Engine::Button* b = pressed.Get()) PressShopButton(b->transform());
+            }));
+        }
     }
     for (const auto& hero : hidingHeroes_)
         if (ShopItemView* view = hero.Get())

@@ -27,6 +27,7 @@ class ManualRequester final : public Bowfolk::ACounterRequester {
     BOWFOLK_COMPONENT(ManualRequester)
 
 public:
+    ManualRequester() : ACounterRequester("menuButton") {}
     bool condition = false;
     int changes = 0;
     void CheckCondition() override { SetDirty(condition); }
