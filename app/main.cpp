@@ -11,6 +11,7 @@
 #include "app/expect_file_step.h"
 #include "app/frame_times.h"
 #include "app/show_screen_step.h"
+#include "app/slingshot_trace.h"
 #include "app/startup_landing.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
@@ -89,9 +90,13 @@ struct Watchers {
     std::unique_ptr<Bowfolk::FrameTimes> frameTimes;
     std::optional<Bowfolk::StartupLanding> landing;
     Engine::Connection watchLanding;
+    // The slingshot mode's signals, in their own trace.
+    Bowfolk::SlingshotTrace slingshotTrace;
+    Engine::Connection watchSlingshot;
 
     Watchers(Bowfolk::GameSession& session, const std::string& frameTimesFile)
-        : battleTrace(session.world(), session.runtime().dataDirectory().PathOf("trace/battle.jsonl")) {
+        : battleTrace(session.world(), session.runtime().dataDirectory().PathOf("trace/battle.jsonl")),
+          slingshotTrace(session.world(), session.runtime().dataDirectory().PathOf("trace/slingshot.jsonl")) {
         watchBattle = session.projectCreated().Subscribe(
             [this](Engine::DiContainer& container) { battleTrace.Watch(container); });
         if (Engine::DiContainer* project = session.project()) battleTrace.Attach(*project);
@@ -101,6 +106,9 @@ struct Watchers {
         watchLanding = session.projectCreated().Subscribe(
             [this](Engine::DiContainer& container) { landing->Watch(container); });
         if (Engine::DiContainer* project = session.project()) landing->Attach(*project);
+        watchSlingshot = session.projectCreated().Subscribe(
+            [this](Engine::DiContainer& container) { slingshotTrace.Watch(container); });
+        if (Engine::DiContainer* project = session.project()) slingshotTrace.Attach(*project);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "game/bowfolk_islands_installer.h"
 #include "game/bowfolk_loader_installer.h"
 #include "game/bowfolk_main_installer.h"
+#include "game/slingshot_scene_installer.h"
 #include "meta/meta_registration.h"
 #include "persistence/persistence_registration.h"
 #include "screens/screens_registration.h"
@@ -29,11 +30,13 @@ void RegisterGameModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<BowfolkInstaller>(Thornvale::Core::ModuleOrder::BowfolkInstaller);
 }
 
-// The game's three scene installers, by name.
+// The game's scene installers, by name.
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BowfolkLoaderInstaller>();
     registry.Register<BowfolkIslandsInstaller>();
     registry.Register<BowfolkMainInstaller>();
+    // The slingshot mode's scene.
+    registry.Register<SlingshotGame::SlingshotSceneInstaller>();
 }
 
 }  // namespace
@@ -54,6 +57,7 @@ void RegisterProgram(Engine::World& world) {
     RegisterMetaComponents(registry);
     RegisterMetaModules(catalog);
     RegisterSlingshotComponents(registry);
+    RegisterSlingshotModules(catalog);
     RegisterAdsAnalyticsModules(catalog);
     RegisterAdsAnalyticsComponents(registry);
     RegisterConsentSocialProfileModules(catalog);

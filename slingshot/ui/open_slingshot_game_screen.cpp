@@ -1,10 +1,17 @@
 #include "slingshot/ui/open_slingshot_game_screen.h"
 
+#include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
+#include "slingshot/stand_ins/slingshot_scene_loader.h"
 
 namespace Bowfolk {
+
+void OpenSlingshotGameScreen::Inject(Engine::Injector& injector) {
+    UIPopupScreen::Inject(injector);
+    sceneLoader_ = injector.TryGet<SlingshotGame::SlingshotSceneLoader>();
+}
 
 void OpenSlingshotGameScreen::OnEnable() {
     UIPopupScreen::OnEnable();
@@ -22,8 +29,11 @@ void OpenSlingshotGameScreen::OnDisable() {
 
 void OpenSlingshotGameScreen::Enter() {
     if (IsClosing()) return;
-    Engine::Log::Info("[OpenSlingshotGameScreen] The slingshot mode is not in this build yet; the proposal closes");
     Close(false);
+    if (sceneLoader_)
+        sceneLoader_->LoadSlingshotScene();
+    else
+        Engine::Log::Error("[OpenSlingshotGameScreen] No scene loader; the slingshot mode is not entered");
 }
 
 void OpenSlingshotGameScreen::Decline() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/connection.h"
@@ -10,14 +11,19 @@ namespace Engine {
 class Button;
 }
 
+namespace SlingshotGame {
+class SlingshotSceneLoader;
+}
+
 namespace Bowfolk {
 
-// Proposes the slingshot mode over the main menu. Its enter button decides whether the mode is
-// entered; until the mode's scene exists it only closes the proposal.
+// Proposes the slingshot mode over the main menu: its enter button closes the proposal and
+// enters the mode's scene.
 class OpenSlingshotGameScreen final : public Thornvale::UI::UIPopupScreen {
     BOWFOLK_COMPONENT(OpenSlingshotGameScreen)
 
 public:
+    void Inject(Engine::Injector& injector) override;
     void Enter();
     void Decline();
 
@@ -28,6 +34,7 @@ protected:
     void OnDisable() override;
 
 private:
+    std::shared_ptr<SlingshotGame::SlingshotSceneLoader> sceneLoader_;
     Engine::Ref<Engine::Button> enterButton_;
     Engine::Ref<Engine::Button> closeButton_;
     std::vector<Engine::Connection> listening_;

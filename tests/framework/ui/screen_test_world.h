@@ -173,6 +173,10 @@ class GoldRewardButtonStandIn : public Engine::Component {
 class LetteringsStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UILetterings)
 };
+// The same for the slingshot mode's way in.
+class SlingshotGameButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(UISlingshotGameButton)
+};
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {
     registry.Register<PlainScreen>();
@@ -253,6 +257,7 @@ struct ScreenWorld {
         RegisterUnlessPresent<GearButtonStandIn>(registry);
         RegisterUnlessPresent<GoldRewardButtonStandIn>(registry);
         RegisterUnlessPresent<LetteringsStandIn>(registry);
+        RegisterUnlessPresent<SlingshotGameButtonStandIn>(registry);
         Engine::InstantiateOptions options;
         options.inject = [this](Engine::GameObject& root) { container.InjectGameObject(root); };
         canvas =

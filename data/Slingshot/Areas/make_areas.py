@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Writes the slingshot mode's level areas, their collection (Settings/SlingshotLevelAreaCollection),
+the progress marker with its two flags, the mode's scene "Slingshot" and its least menu screen.
+
+Every area runs along +x from its start at x = 0 with +y up; the track's ground is a chain of boxes
+on the "Ground" layer (8) from 20 m behind the start to 150 m past the finish, each tilted by its
+area's slope. The finish is a trigger gate; the stuntman is a placeholder capsule beside the sling.
+Run from anywhere: python3 data/Slingshot/Areas/make_areas.py
+"""
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.dirname(os.path.dirname(HERE))
+GROUND_LAYER = 8
+GROUND_BEHIND = 20.0
+GROUND_PAST_FINISH = 150.0
+GROUND_DEPTH = 40.0
+GROUND_THICKNESS = 4.0
+
+# Each area: its name, where its finish stands, its ground's slopes as (length in metres, degrees
+# of rise) from the start on (the last one runs to the ground's end), and its colours.
+AREAS = [
+    ("Area_01", 150.0, [(60.0, 0.0), (60.0, -4.0), (1e9, 0.0)], (0.42, 0.7, 0.32), (0.28, 0.5, 0.22)),
+    ("Area_02", 200.0, [(40.0, 0.0), (80.0, -6.0), (60.0, 3.0), (1e9, 0.0)], (0.55, 0.68, 0.3), (0.38, 0.5, 0.2)),
+    ("Area_03", 250.0, [(50.0, 0.0), (50.0, 5.0), (90.0, -8.0), (1e9, -1.0)], (0.82, 0.76, 0.52), (0.6, 0.5, 0.32)),
+]
+
+
+def vec(x, y, z):
+    return {"x": x, "y": y, "z": z}
+
+
+def color(r, g, b, a=1.0):
+    return {"r": r, "g": g, "b": b, "a": a}
+
+
+def quat_z(degrees):
+    h = math.radians(degrees) / 2.0
+    return {"x": 0.0, "y": 0.0, "z": round(math.sin(h), 7), "w": round(math.cos(h), 7)}
+
+
+def look_rotation(direction):
+    """The rotation whose forward (+z) points along the direction, with no roll."""
+    dx, dy, dz = direction
+    yaw = math.atan2(dx, dz)
+    pitch = -math.atan2(dy, math.hypot(dx, dz))
+    cy, sy = math.cos(yaw / 2), math.sin(yaw / 2)
+    cp, sp = math.cos(pitch / 2), math.sin(pitch / 2)
+    # yaw about y, then pitch about the turned x
+    return {"x": round(cy * sp, 7), "y": round(sy * cp, 7), "z": round(-sy * sp, 7), "w": round(cy * cp, 7)}
+
+
+def write(relative, document):
+    path = os.path.join(DATA, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(document, f, indent=2)
+        f.write("\n")
+
+
+def look(name, shape, position, scale, rgb, rotation=None, layer=None, extra=None):
+    transform = {"position": vec(*position), "scale": vec(*scale)}
+    if rotation:
+        transform["rotation"] = rotation
+    o = {"name": name, "transform": transform,
+         "components": [{"type": "MeshFilter", "fields": {"mesh": shape}},
+                        {"type": "MeshRenderer", "fields": {"materials": [{"color": color(*rgb)}]}}]}
+    if extra:
+        o["components"].extend(extra)
+    if layer is not None:
+        o["layer"] = layer
+    return o
+
+
+def ground_profile(slopes, end_x):
+    """The ground's corner points from behind the start to its end."""
+    points = [(-GROUND_BEHIND, 0.0), (0.0, 0.0)]
+    x, y = 0.0, 0.0
+    for length, degrees in slopes:
+        nx = min(x + length, end_x)
+        y += (nx - x) * math.tan(math.radians(degrees))
+        x = nx
+        points.append((x, y))
+        if x >= end_x:
+            break
+    return points
+
+
+def height_at(points, x):
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return points[-1][1]
+
+
+def ground_boxes(points, rgb):
+    boxes = []
+    for i, ((x0, y0), (x1, y1)) in enumerate(zip(points, points[1:])):
+        length = math.hypot(x1 - x0, y1 - y0)
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        # The box's top face runs through both corners; a little overlap closes the seams.
+        nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))
+        cx = (x0 + x1) / 2 - nx * GROUND_THICKNESS / 2
+        cy = (y0 + y1) / 2 - ny * GROUND_THICKNESS / 2
+        boxes.append(look(f"Ground{i + 1}", "Cube", (round(cx, 4), round(cy, 4), 0.0),
+                          (round(length + 0.6, 4), GROUND_THICKNESS, GROUND_DEPTH), rgb, quat_z(round(angle, 4)),
+                          GROUND_LAYER,
+                          [{"type": "BoxCollider", "fields": {"material": "PhysicsMaterials/Ground"}}]))
+    return boxes
+
+
+def sling():
+    wood = (0.45, 0.3, 0.18)
+    return {"name": "Start", "transform": {"position": vec(0.0, 0.0, 0.0)},
+            "components": [{"type": "SlingshotStart"}],
+            "children": [
+                look("Base", "Cylinder", (0.0, 1.0, 0.0), (0.5, 1.0, 0.5), wood),
+                look("LeftArm", "Cylinder", (0.0, 2.6, -0.7), (0.3, 0.8, 0.3), wood, {"x": 0.2588190, "y": 0.0, "z": 0.0, "w": 0.9659258}),
+                look("RightArm", "Cylinder", (0.0, 2.6, 0.7), (0.3, 0.8, 0.3), wood, {"x": -0.2588190, "y": 0.0, "z": 0.0, "w": 0.9659258}),
+                look("Band", "Cube", (0.0, 3.2, 0.0), (0.12, 0.12, 1.9), (0.8, 0.25, 0.2)),
+            ]}
+
+
+def finish(x, y):
+    post = (0.95, 0.95, 0.95)
+    return {"name": "Finish", "transform": {"position": vec(x, y, 0.0)},
+            "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0.0, 10.0, 0.0),
+                                                              "size": vec(2.0, 20.0, GROUND_DEPTH)}},
+                           {"type": "SlingshotFinish"}],
+            "children": [
+                look("LeftPost", "Cube", (0.0, 6.0, -9.0), (1.2, 12.0, 1.2), post),
+                look("RightPost", "Cube", (0.0, 6.0, 9.0), (1.2, 12.0, 1.2), post),
+                look("Banner", "Cube", (0.0, 12.0, 0.0), (0.6, 3.0, 19.2), (0.85, 0.15, 0.15)),
+                look("Line", "Cube", (0.0, 0.05, 0.0), (1.5, 0.12, 18.0), (1.0, 1.0, 1.0)),
+            ]}
+
+
+def stuntman():
+    return {"name": "Stuntman", "transform": {"position": vec(-1.2, 1.0, 0.0)},
+            "components": [{"type": "MeshFilter", "fields": {"mesh": "Capsule"}},
+                           {"type": "MeshRenderer", "fields": {"materials": [{"color": color(0.95, 0.6, 0.15)}]}},
+                           {"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 2.0}},
+                           {"type": "SlingshotStuntman"}],
+            "children": [look("Helmet", "Sphere", (0.0, 0.85, 0.0), (0.7, 0.7, 0.7), (0.9, 0.1, 0.1))]}
+
+
+def scenery(points, end_x, dark):
+    """Distance posts every 50 m along the track and trees and hills beyond it."""
+    out = []
+    for d in range(50, int(end_x), 50):
+        y = height_at(points, float(d))
+        out.append(look(f"Post{d}", "Cube", (float(d), y + 1.0, -6.0), (0.4, 2.0, 0.4), (1.0, 0.85, 0.2)))
+    for i, x in enumerate(range(-10, int(end_x), 18)):
+        z = 14.0 + (i * 7) % 9
+        y = height_at(points, float(x))
+        out.append(look(f"Tree{i + 1}", "Cylinder", (float(x), y + 1.5, z), (0.5, 1.5, 0.5), (0.4, 0.26, 0.14)))
+        out.append(look(f"Crown{i + 1}", "Sphere", (float(x), y + 4.0, z), (3.0, 3.2, 3.0), dark))
+    for i, x in enumerate(range(0, int(end_x) + 120, 70)):
+        out.append(look(f"Hill{i + 1}", "Sphere", (float(x), -6.0, 60.0 + (i % 2) * 15.0),
+                        (60.0, 30.0 + (i % 3) * 6.0, 30.0), (0.3, 0.52, 0.3)))
+    return out
+
+
+def area(name, finish_x, slopes, grass, dark):
+    end_x = finish_x + GROUND_PAST_FINISH
+    points = ground_profile(slopes, end_x)
+    return {"name": name,
+            "components": [{"type": "SlingshotLevelArea",
+                            "fields": {"Start": "Start", "Finish": "Finish", "Stuntman": "Stuntman"}}],
+            "children": [sling(), finish(finish_x, round(height_at(points, finish_x), 4)), stuntman(),
+                         {"name": "Track", "children": ground_boxes(points, grass)},
+                         {"name": "Scenery", "children": scenery(points, end_x, dark)}]}
+
+
+def flag(name, rgb):
+    return {"name": name, "active": False,
+            "children": [look("Pole", "Cylinder", (0.0, 1.5, 0.0), (0.12, 1.5, 0.12), (0.9, 0.9, 0.9)),
+                         look("Cloth", "Cube", (0.0, 2.6, 0.6), (0.05, 0.8, 1.2), rgb)]}
+
+
+def progress_marker():
+    return {"name": "ProgressMarker",
+            "components": [{"type": "SlingshotLevelProgressMarker",
+                            "fields": {"marker": "LastFlag", "bestMarker": "BestFlag",
+                                       "groundMask": {"value": 1 << GROUND_LAYER}}}],
+            "children": [flag("LastFlag", (0.95, 0.95, 0.2)), flag("BestFlag", (0.2, 0.8, 0.95))]}
+
+
+def text(name, value, size, position, box, rgb=(1.0, 1.0, 1.0), anchor=(0.5, 1.0)):
+    return {"name": name, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": anchor[0], "y": anchor[1]},
+                                             "anchorMax": {"x": anchor[0], "y": anchor[1]},
+                                             "anchoredPosition": {"x": position[0], "y": position[1]},
+                                             "sizeDelta": {"x": box[0], "y": box[1]}}},
+        {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": "MiddleCenter",
+                                    "raycastTarget": False, "color": color(*rgb)}}]}
+
+
+def plate(name, position, box, anchor):
+    """A dark backing that keeps the white words readable over any sky."""
+    return {"name": name, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": anchor[0], "y": anchor[1]},
+                                             "anchorMax": {"x": anchor[0], "y": anchor[1]},
+                                             "anchoredPosition": {"x": position[0], "y": position[1]},
+                                             "sizeDelta": {"x": box[0], "y": box[1]}}},
+        {"type": "Image", "fields": {"color": color(0.1, 0.14, 0.24, 0.85), "raycastTarget": False}}]}
+
+
+def menu_screen():
+    """The mode's least menu on a 1080 x 1920 canvas: its title and Back to the main game."""
+    back = {"name": "BackButton", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.0, "y": 1.0}, "anchorMax": {"x": 0.0, "y": 1.0},
+                                             "anchoredPosition": {"x": 170, "y": -110},
+                                             "sizeDelta": {"x": 260, "y": 130}}},
+        {"type": "Image", "fields": {"color": color(0.16, 0.36, 0.7), "sprite": "button"}},
+        {"type": "Button", "fields": {"targetGraphic": "BackButton"}}],
+        "children": [text("Label", "Back", 52, (0, 0), (260, 130), anchor=(0.5, 0.5))]}
+    return {"name": "SlingshotMenuScreen", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                             "anchoredPosition": {"x": 0, "y": 0}, "sizeDelta": {"x": 0, "y": 0}}},
+        {"type": "SlingshotMenuScreen", "fields": {"backButton": "BackButton"}}],
+        "children": [back,
+                     plate("TitlePlate", (0, -300), (620, 170), (0.5, 1.0)),
+                     text("Title", "Slingshot", 96, (0, -300), (600, 140), (1.0, 1.0, 1.0)),
+                     plate("HintPlate", (0, 260), (700, 110), (0.5, 0.0)),
+                     text("Hint", "Pull back and let fly!", 48, (0, 260), (680, 100), anchor=(0.5, 0.0))]}
+
+
+def scene():
+    # A static camera on the launch area, looking along the track to the first finish.
+    eye = (-26.0, 10.0, -6.0)
+    target = (100.0, 0.0, 2.0)
+    camera_rotation = look_rotation(tuple(t - e for t, e in zip(target, eye)))
+    return {"objects": [
+        {"name": "CameraRig", "children": [
+            {"name": "Main Camera", "tag": "MainCamera",
+             "transform": {"position": vec(*eye), "rotation": camera_rotation},
+             "components": [{"type": "Camera", "fields": {
+                 "clearFlags": "SolidColor", "backgroundColor": color(0.55, 0.78, 0.95),
+                 "fieldOfView": 60, "farClipPlane": 800}}]}]},
+        {"name": "Directional Light",
+         "transform": {"rotation": {"x": 0.4082179, "y": -0.2345697, "z": 0.1093816, "w": 0.8754261}},
+         "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},
+        {"name": "SceneLighting", "components": [{"type": "SceneLighting", "fields": {
+            "shadowColor": color(0.25, 0.27, 0.38), "environmentColor": color(1.0, 0.97, 0.9),
+            "fogColor": color(0.55, 0.78, 0.95), "fogHeight": -2.0, "fogGradation": 6.0, "fogDepth": 420.0}}]},
+        {"name": "Theme", "components": [{"type": "SlingshotThemeHolder",
+                                          "fields": {"startThemeId": "01_Theme_Knight", "setThemeOnStart": True}}]},
+        {"name": "LevelAreaParent", "components": [
+            {"type": "SlingshotLevelAreaParent", "fields": {"levelsCollection": "Settings/SlingshotLevelAreaCollection"}}]},
+        {"name": "ProgressMarker", "template": "Slingshot/ProgressMarker"},
+        {"name": "ScreenCanvas", "template": "UI/ScreenCanvas"},
+        {"name": "SceneContext", "components": [{"type": "SceneContext"}], "children": [
+            {"name": "SlingshotSceneInstaller", "components": [
+                {"type": "SlingshotSceneInstaller", "fields": {"uiController": "ScreenCanvas"}}]}]},
+    ]}
+
+
+def main():
+    names = []
+    for name, finish_x, slopes, grass, dark in AREAS:
+        write(f"Slingshot/Areas/{name}.json", area(name, finish_x, slopes, grass, dark))
+        names.append(f"Slingshot/Areas/{name}")
+    write("Settings/SlingshotLevelAreaCollection.json", {"Levels": names})
+    write("Slingshot/ProgressMarker.json", progress_marker())
+    write("UI/Screens/SlingshotMenuScreen.json", menu_screen())
+    write("Scenes/Slingshot.json", scene())
+
+
+if __name__ == "__main__":
+    main()
