@@ -16,7 +16,7 @@ TEST(ShopBuyEndToEnd, TheReplayPaysBothPricesOnceAndTheNextStartLoadsTheNoAdsFla
          .picture = "shop.png",
          // The second press on the no-ads item lands on its sold-out view's disabled button and
          // pays nothing (the preferences after show one payment).
-         .line = "[I] [Script] 18/20 tap ShopItem_no_ads/BuyButton: ok",
+         .line = "[I] [Script] 20/22 tap ShopItem_no_ads/BuyButton: ok",
          .prefsBefore = {{"G_PlayerGems", 500}, {"G_PlayerMoney", 1000}, {"G_BombsAbility", 7}},
          // 50 gems for 500 gold, 200 gems for the no-ads item and its 100 gold.
          .prefsAfter = {{"G_PlayerGems", 250}, {"G_PlayerMoney", 1600}},
