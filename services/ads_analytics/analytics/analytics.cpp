@@ -83,7 +83,8 @@ Analytics::Analytics(std::vector<std::shared_ptr<IAnalyticsPlatform>> platforms,
 
 Analytics::Analytics(Engine::Injector& injector)
     : Analytics(injector.GetAll<IAnalyticsPlatform>(),
-                [world = injector.TryGet<Engine::World>()](Engine::CancellationToken token) {
+                // The world outlives its services; holding it here would keep it alive in a loop.
+                [world = injector.TryGet<Engine::World>().get()](Engine::CancellationToken token) {
                     if (!world) return Engine::Task<void>::FromCanceled();
                     return Engine::Tasks::NextFrame(*world, std::move(token));
                 }) {}

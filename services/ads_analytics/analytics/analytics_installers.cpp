@@ -287,7 +287,11 @@ Engine::Task<void> PrepareFacebook(std::shared_ptr<FacebookSettings> settings,
             if (auto userId = sdk->CurrentAccessTokenUserId()) Fire(bus, FacebookIdReceived{*userId});
         } else {
             Fire(bus, ::Bowfolk::TechnicalStepStart("facebook"));
-            sdk->Init([bus, sdk] { Completed(bus, sdk); });
+            // The SDK keeps its completion; a weak hold on the SDK keeps the two from holding each other.
+            std::weak_ptr<Platform::IFacebookSdk> weak = sdk;
+            sdk->Init([bus, weak] {
+                if (auto alive = weak.lock()) Completed(bus, alive);
+            });
         }
     } catch (const std::exception& e) {
         Engine::Log::Error("{} Facebook did not start: {}; the start-up goes on without it", kTag, e.what());
