@@ -80,6 +80,13 @@ void BattleTrace::Attach(Engine::DiContainer& container) {
     Trace<Signals::LevelSet>(bus, "LevelSet",
                              [](Json& j, const Signals::LevelSet& s) { j["level"] = Info(s.levelInfo()); });
     Trace<Signals::LevelReadyToStart>(bus, "LevelReadyToStart", none);
+    // Pop-up showings and outcomes as the analytics records carry them.
+    Trace<PopupAnalyticsEvent>(bus, "PopupAnalyticsEvent", [](Json& j, const PopupAnalyticsEvent& s) {
+        j["popupId"] = s.PopupId;
+        j["showReason"] = s.ShowReason;
+        j["result"] = s.Result;
+        j["tabId"] = s.TabId;
+    });
     Trace<Signals::StartEntryPopupsChain>(bus, "StartEntryPopupsChain",
                                           [](Json& j, const Signals::StartEntryPopupsChain& s) {
                                               j["hasProposalScreen"] = s.HasProposalScreen();

@@ -12,7 +12,6 @@ namespace Bowfolk::Firebase {
 void ProcessFirebaseAbGroupsCommand::Inject(Engine::Injector& injector) {
     AbGroupService = injector.Get<FirebaseAbGroupService>();
     AnalyticsGameEventTracker = injector.TryGet<IAnalyticsGameEventTracker>();
-    if (!AnalyticsGameEventTracker) AnalyticsGameEventTracker = std::make_shared<LoggingGameEventTracker>();
     RemoteConfig = injector.TryGet<Platform::RemoteConfig>();
 }
 
@@ -33,7 +32,15 @@ void ProcessFirebaseAbGroupsCommand::Execute() {
     }
     for (const AbGroupChange& change : AbGroupService->ApplyRemoteConfigValue(value)) {
         GameEventParameters parameters{{"action", change.Action}, {"ab_group_name", change.AbGroupName}};
-        if (!change.AbGroupContext.empty()) parameters.emplace_back("ab_group", change.AbGroupContext);
+        if (!change.AbGroupContext.empty()) parameters.Set("ab_group", change.AbGroupContext);
+        if (!AnalyticsGameEventTracker) {
+            // A start-up without the analytics module still applies the groups; only the report goes.
+            Engine::Log::Warning(
+                "[ProcessFirebaseAbGroupsCommand] No analytics event tracker: the \"ab_group\" "
+                "event for {} is not sent",
+                change.AbGroupName);
+            continue;
+        }
         AnalyticsGameEventTracker->TrackGameEvent(tags, "ab_group", parameters);
     }
 }

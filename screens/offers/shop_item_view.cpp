@@ -68,11 +68,7 @@ void ShopItemView::Initialize(std::shared_ptr<BowfolkItem> item) {
     ShowItem();
     UpdateView();
     if (IsGodCards() && item_->CanBePurchased() && analytics_) {
-        const auto pricing = item_->CurrentPricing();
-        const auto currency = item_->CurrentCurrency();
-        context_ = analytics_->Show(item_->Id(), "standard", "shop_window", "icon_click",
-                                    pricing ? pricing->Price : 0.0f,
-                                    currency ? currency->Name : std::string(), 0, false, 1, -1.0f);
+        context_ = analytics_->Show(*item_, "standard", "shop_window", "icon_click", "", false, 1, -1);
     }
 }
 

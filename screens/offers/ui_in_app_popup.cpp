@@ -66,10 +66,8 @@ void UIInAppPopup::OnEnable() {
 
 std::shared_ptr<const OfferAnalyticsContext> UIInAppPopup::ReportShowing(BowfolkItem& item, float timeLeft) {
     if (!analytics_) return nullptr;
-    const auto pricing = item.CurrentPricing();
-    const auto currency = item.CurrentCurrency();
-    return analytics_->Show(item.Id(), "standard", Placement(), Reason(), pricing ? pricing->Price : 0.0f,
-                            currency ? currency->Name : std::string(), 0, false, 1, timeLeft);
+    return analytics_->Show(item, "standard", Placement(), Reason(), "", false, 1,
+                            static_cast<int32_t>(timeLeft));
 }
 
 void UIInAppPopup::OnStartShow() {
@@ -155,9 +153,8 @@ void UIInAppPopup::Buy() {
     if (Thornvale::UI::UIController* ui = Controller()) ui->BlockScreen(kBlockTime);
     if (!trollSale_) return;
     if (context_ && gameTimer_) {
-        auto fresh = std::make_shared<OfferAnalyticsContext>(*context_);
-        fresh->TimeLeft = static_cast<float>(gameTimer_->RemainingSeconds());
-        context_ = fresh;
+        context_ = std::make_shared<OfferAnalyticsContext>(
+            context_->WithTimeLeft(static_cast<int32_t>(gameTimer_->RemainingSeconds())));
     }
     if (analytics_ && context_) analytics_->Click(context_);
     if (shop_) shop_->Buy(trollSale_.get(), std::make_shared<BowfolkTransactionInfo>(source_, context_));

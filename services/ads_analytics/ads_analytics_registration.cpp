@@ -9,6 +9,7 @@
 #include "services/ads_analytics/ads/fake/fake_ads_installer.h"
 #include "services/ads_analytics/ads/fake/fake_ads_window.h"
 #include "services/ads_analytics/ads/max/app_lovin_max_ads_installer.h"
+#include "services/ads_analytics/analytics/analytics_installers.h"
 #include "services/ads_analytics/analytics/bowfolk_analytics_installer.h"
 
 namespace Bowfolk {
@@ -19,11 +20,21 @@ void RegisterAdsAnalyticsModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<Thornvale::Ads::Fake::FakeAdsInstaller>(Order::FakeAdsInstaller);
     catalog.Add<Thornvale::Ads::AdsInstaller>(Order::AdsInstaller);
     catalog.Add<Analytics::BowfolkAnalyticsInstaller>(Order::BowfolkAnalyticsInstaller);
+    // The analytics facade and the modules of its four services.
+    catalog.Add<Thornvale::Analytics::AnalyticsInstaller>(Order::AnalyticsInstaller);
+    catalog.Add<Thornvale::Analytics::AppMetrica::AppMetricaAnalyticsInstaller>(
+        Order::AppMetricaAnalyticsInstaller);
+    catalog.Add<Thornvale::Analytics::Facebook::FacebookAnalyticsInstaller>(
+        Order::FacebookAnalyticsInstaller);
+    catalog.Add<Thornvale::Analytics::Appsflyer::AppsFlyerAnalyticsInstaller>(
+        Order::AppsFlyerAnalyticsInstaller);
+    catalog.Add<Thornvale::Analytics::Debug::DebugAnalyticsInstaller>(Order::DebugAnalyticsInstaller);
 }
 
 void RegisterAdsAnalyticsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Thornvale::Ads::Fake::FakeAdsWindow>();
     registry.Register<Thornvale::Ads::Fake::FakeBanner>();
+    registry.Register<Thornvale::Analytics::Appsflyer::AppsFlyerTrackerCallbacks>();
 }
 
 }  // namespace Bowfolk

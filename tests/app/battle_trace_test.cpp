@@ -99,10 +99,12 @@ TEST(BattleTrace, TheWayIntoTheMenuStartsTheEntryPopupChainOnce) {
     ASSERT_GE(chain, 0) << run.output;
     EXPECT_EQ(run.Find("StartEntryPopupsChain", chain + 1), -1)
         << "a second chain at frame " << run.trace[static_cast<size_t>(chain)]["frame"];
-    const std::string shown = "popup_id=daily_free_reward, show_reason=launch, result=show";
-    const size_t at = run.output.find(shown);
-    ASSERT_NE(at, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find(shown, at + 1), std::string::npos) << run.output;
+    int shown = 0;
+    for (const nlohmann::json& line : run.trace)
+        if (line["signal"] == "PopupAnalyticsEvent" && line["popupId"] == "daily_free_reward" &&
+            line["showReason"] == "launch" && line["result"] == "show")
+            ++shown;
+    EXPECT_EQ(shown, 1) << run.output;
 }
 
 // The bomb volley's blasts kill inside physics steps, whose fixed time lags the frame's: each

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
 #include "framework/boot/startup_observer.h"
+#include "persistence/configs/analytics_game_event_tracker.h"
 #include "persistence/configs/features_config.h"
 #include "tests/framework/boot/boot_test_support.h"
 
@@ -39,13 +41,32 @@ TEST(ConfigModules, RegisterTheConfigFetcherAndSettingsModulesAtTheirPlaces) {
 
 namespace {
 
+// The game events the start-up sends, as "<event> [<tags>] name=value, ..." (texts only).
+class RecordingEvents final : public Bowfolk::IAnalyticsGameEventTracker {
+public:
+    void TrackGameEvent(const std::vector<std::string>& tags, const std::string& eventName,
+                        Bowfolk::GameEventParameters& parameters) override {
+        std::string line = eventName + " [";
+        for (size_t i = 0; i < tags.size(); ++i) line += (i ? "," : "") + tags[i];
+        line += "]";
+        const char* separator = " ";
+        for (const auto& [name, value] : parameters) {
+            line += separator + name + "=" + std::get<std::string>(value);
+            separator = ", ";
+        }
+        lines.push_back(line);
+    }
+    std::vector<std::string> lines;
+};
+
 // Boots through the boot and loading scenes with the config modules installed; returns
 // whether the start-up sequence completed.
-bool Boot(BootTestSupport::BootWorld& w) {
+bool Boot(BootTestSupport::BootWorld& w, std::shared_ptr<RecordingEvents> events = nullptr) {
     Bowfolk::RegisterConfigModules(Thornvale::Core::ModuleCatalog::Of(w.world));
     Bowfolk::StartupObserver startup(w.world);
     w.contexts->SetProjectBindings([&](Engine::DiContainer& container) {
         w.BindRunServices(container);
+        if (events) container.Bind<Bowfolk::IAnalyticsGameEventTracker>().FromInstance(events);
         startup.Watch(container);
     });
     Engine::Log::SetConsoleEnabled(false);
@@ -64,16 +85,18 @@ TEST(ConfigModulesInTheStartUp, StepsThreeSevenTenAndSixteenRunTheRealCommands) 
     Engine::Testing::WriteFile(w.data / "remote-config.json",
                                R"({"FeaturesConfig": {"ShopUnlockAtLevel": 3}, "ab_group": "E1:a"})");
     Engine::LogCapture capture;
-    ASSERT_TRUE(Boot(w));
+    auto events = std::make_shared<RecordingEvents>();
+    ASSERT_TRUE(Boot(w, events));
 
     EXPECT_EQ(Features(w)->ShopUnlockAtLevel, 3);
     EXPECT_TRUE(Features(w)->Applied());
     const auto cache = nlohmann::json::parse(w.prefs->GetString("configs.cache"));
     EXPECT_EQ(cache["Cache"]["FeaturesConfig"]["Value"], R"({"ShopUnlockAtLevel":3})");
     EXPECT_EQ(w.prefs->GetString("FirebaseAbGroups"), "E1:a");
-    for (const char* line : {"FBRC FetchAsync called", "FBRC ApplyFetched called",
-                             "[Analytics] ab_group [am] action=add, ab_group_name=E1:a, ab_group=E1:a"})
+    for (const char* line : {"FBRC FetchAsync called", "FBRC ApplyFetched called"})
         EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, line)) << line;
+    EXPECT_EQ(events->lines,
+              std::vector<std::string>{"ab_group [am] action=add, ab_group_name=E1:a, ab_group=E1:a"});
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 

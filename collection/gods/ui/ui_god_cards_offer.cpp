@@ -104,10 +104,10 @@ void UIGodCardsOffer::OnStartShow() {
     if (!analytics_) return;
     const std::string placement(kAnalyticsPlacement);
     randomOfferAnalyticsContext_ =
-        analytics_->Show("god_cards_random", "standard", placement, reason_, 1.0f, "ad", 0, false, 1, -1.0f);
+        analytics_->Show("god_cards_random", "standard", placement, reason_, "ad", "", false, 1.0f, 1, -1);
     selectedOfferAnalyticsContext_ =
-        analytics_->Show("god_cards_selected", "standard", placement, reason_,
-                         static_cast<float>(offer_.GemsPrice), "gem", 0, false, 1, -1.0f);
+        analytics_->Show("god_cards_selected", "standard", placement, reason_, "gem", "", false,
+                         static_cast<float>(offer_.GemsPrice), 1, -1);
 }
 
 Engine::Sequence UIGodCardsOffer::PlayShowAnimation() {

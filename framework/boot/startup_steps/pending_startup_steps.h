@@ -6,7 +6,7 @@
 
 namespace Bowfolk {
 
-// Step 1: holds analytics events back until step 9 (analytics).
+// Step 1: holds analytics events back until step 9 (analytics: LockAnalyticsCommand).
 using LockAnalyticsStep = PendingStartupStep<"LockAnalyticsCommand">;
 // Step 3: starts the remote-configuration fetch and goes on at once (configs).
 using InitConfigsFetchingStep = PendingStartupStep<"InitConfigsFetchingCommand">;
@@ -16,7 +16,8 @@ using StartProcessingSavesStep = PendingStartupStep<"StartProcessingSavesCommand
 using InitializeShopStep = PendingStartupStep<"InitializeShopCommand">;
 // Step 7: collects the fetch and applies the configs; holds (configs).
 using ApplyFetchedConfigsStep = PendingStartupStep<"ApplyFetchedConfigsCommand">;
-// Step 9: sends the held-back analytics events; holds until analytics has unlocked (analytics).
+// Step 9: sends the held-back analytics events, one a frame; holds until the last has gone
+// (analytics: UnlockAnalyticsCommand).
 using UnlockAnalyticsStep = PendingStartupStep<"UnlockAnalyticsCommand">;
 // Step 10: loads the settings assets into their registries; holds (settings).
 using InitializeSettingsStep = PendingStartupStep<"InitializeSettingsCommand">;

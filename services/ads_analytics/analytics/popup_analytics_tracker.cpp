@@ -6,33 +6,27 @@
 
 namespace Bowfolk {
 
-PopupAnalyticsTracker::PopupAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus,
-                                             std::shared_ptr<IAnalyticsGameEventTracker> events)
-    : signalBus_(std::move(signalBus)),
-      events_(events ? std::move(events) : std::make_shared<LoggingGameEventTracker>()) {}
+PopupAnalyticsTracker::PopupAnalyticsTracker(std::shared_ptr<Engine::SignalBus> signalBus)
+    : signalBus_(std::move(signalBus)) {}
 
 PopupAnalyticsTracker::PopupAnalyticsTracker(Engine::Injector& injector)
-    : PopupAnalyticsTracker(injector.TryGet<Engine::SignalBus>(),
-                            injector.TryGet<IAnalyticsGameEventTracker>()) {}
+    : PopupAnalyticsTracker(injector.TryGet<Engine::SignalBus>()) {}
 
 std::shared_ptr<PopupAnalyticsSession> PopupAnalyticsTracker::Show(const std::string& popupId,
                                                                    const std::string& showReason,
                                                                    const std::string& tabId) {
-    Report(signalBus_.get(), *events_, popupId, showReason, "show", tabId);
+    Report(signalBus_.get(), popupId, showReason, "show", tabId);
     // The session holds what it reports with, so it may outlive the screen that opened it.
     return std::make_shared<PopupAnalyticsSession>(
-        [bus = signalBus_, events = events_, popupId, showReason, tabId](const std::string& result) {
-            Report(bus.get(), *events, popupId, showReason, result, tabId);
+        [bus = signalBus_, popupId, showReason, tabId](const std::string& result) {
+            Report(bus.get(), popupId, showReason, result, tabId);
         });
 }
 
-void PopupAnalyticsTracker::Report(Engine::SignalBus* bus, IAnalyticsGameEventTracker& events,
-                                   const std::string& popupId, const std::string& showReason,
-                                   const std::string& result, const std::string& tabId) {
+void PopupAnalyticsTracker::Report(Engine::SignalBus* bus, const std::string& popupId,
+                                   const std::string& showReason, const std::string& result,
+                                   const std::string& tabId) {
     if (bus) bus->TryFire(PopupAnalyticsEvent{popupId, showReason, result, tabId});
-    events.TrackGameEvent(
-        {}, "popup",
-        {{"popup_id", popupId}, {"show_reason", showReason}, {"result", result}, {"tab_id", tabId}});
 }
 
 }  // namespace Bowfolk

@@ -33,7 +33,7 @@ public:
         GameEventParameters parameters;
     };
     void TrackGameEvent(const std::vector<std::string>& tags, const std::string& eventName,
-                        const GameEventParameters& parameters) override {
+                        GameEventParameters& parameters) override {
         events.push_back({tags, eventName, parameters});
     }
     std::vector<Event> events;

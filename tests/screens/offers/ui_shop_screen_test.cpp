@@ -15,6 +15,7 @@
 #include "economy/catalogue/no_ads_item.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
 #include "economy/economy_registration.h"
+#include "economy/shop/shop_item.h"
 #include "economy/shop/shop_items_storage.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -45,12 +46,33 @@ class RecordingOffers final : public IOfferAnalytics {
 public:
     std::vector<std::string> shows;
     int clicks = 0;
-    std::shared_ptr<const OfferAnalyticsContext> Show(std::string offerId, std::string, std::string placement,
-                                                      std::string reason, float, std::string, int32_t, bool,
-                                                      int32_t, float) override {
-        shows.push_back(offerId + " " + placement + " " + reason);
-        return std::make_shared<OfferAnalyticsContext>();
+    std::shared_ptr<const OfferAnalyticsContext> Show(Thornvale::Shop::ShopItem& item, std::string type,
+                                                      std::string placement, std::string reason,
+                                                      std::string priority, bool isRestart, int32_t number,
+                                                      int32_t timeLeft) override {
+        return Show(item.Id(), type, placement, reason, "", priority, isRestart, 0.0f, number, timeLeft);
     }
+    std::shared_ptr<const OfferAnalyticsContext> Show(std::string offerId, std::string, std::string placement,
+                                                      std::string reason, std::string, std::string, bool,
+                                                      float, int32_t, int32_t) override {
+        shows.push_back(offerId + " " + placement + " " + reason);
+        return std::make_shared<OfferAnalyticsContext>(offerId, "", placement, reason, "", false, 1, -1, 0.0f,
+                                                       "");
+    }
+    void Click(Thornvale::Shop::ShopItem*,
+               const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
+        Click(c);
+    }
+    void PrepareNonIapPurchase(const Thornvale::Shop::ShopItem*,
+                               std::shared_ptr<const Bowfolk::OfferAnalyticsContext>,
+                               const std::string&) override {}
+    void DiscardPendingPurchase(const Thornvale::Shop::ShopItem*) override {}
+    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> RefreshPrice(
+        Thornvale::Shop::ShopItem*, const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
+        return c;
+    }
+    int32_t ResolveOfferNumber(const std::string&, const std::string&, bool) override { return 1; }
+
     void Click(const std::shared_ptr<const OfferAnalyticsContext>& context) override {
         if (context) ++clicks;
     }

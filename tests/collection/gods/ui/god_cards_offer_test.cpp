@@ -58,17 +58,37 @@ private:
 class OfferReports final : public Bowfolk::IOfferAnalytics {
 public:
     std::vector<std::string> lines;
+    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> Show(Thornvale::Shop::ShopItem&, std::string,
+                                                               std::string, std::string, std::string, bool,
+                                                               int32_t, int32_t) override {
+        return nullptr;
+    }
     std::shared_ptr<const Bowfolk::OfferAnalyticsContext> Show(std::string offerId, std::string offerType,
                                                                std::string placement, std::string reason,
-                                                               float price, std::string currency,
-                                                               int32_t priority, bool isRestart,
-                                                               int32_t offerNumber, float timeLeft) override {
-        auto context = std::make_shared<Bowfolk::OfferAnalyticsContext>();
-        *context = {offerId,  offerType, placement, reason,      price,
-                    currency, priority,  isRestart, offerNumber, timeLeft};
+                                                               std::string currency, std::string priority,
+                                                               bool isRestart, float price,
+                                                               int32_t offerNumber,
+                                                               int32_t timeLeft) override {
+        auto context = std::make_shared<Bowfolk::OfferAnalyticsContext>(offerId, offerType, placement, reason,
+                                                                        priority, isRestart, offerNumber,
+                                                                        timeLeft, price, currency);
         Add("show", *context);
         return context;
     }
+    void Click(Thornvale::Shop::ShopItem*,
+               const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
+        Click(c);
+    }
+    void PrepareNonIapPurchase(const Thornvale::Shop::ShopItem*,
+                               std::shared_ptr<const Bowfolk::OfferAnalyticsContext>,
+                               const std::string&) override {}
+    void DiscardPendingPurchase(const Thornvale::Shop::ShopItem*) override {}
+    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> RefreshPrice(
+        Thornvale::Shop::ShopItem*, const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
+        return c;
+    }
+    int32_t ResolveOfferNumber(const std::string&, const std::string&, bool) override { return 1; }
+
     void Click(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override { Add("click", *c); }
     void Purchase(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
         Add("purchase", *c);

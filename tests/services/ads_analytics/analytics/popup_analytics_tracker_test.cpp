@@ -6,31 +6,28 @@
 #include <vector>
 
 #include "engine/di/signal_bus.h"
-#include "engine/log/log.h"
 #include "framework/game/neighbour_signals.h"
 
 namespace {
 
 using namespace Bowfolk;
 
-TEST(PopupAnalyticsTracker, AShowingReportsShowThenItsFirstResultOnly) {
+TEST(PopupAnalyticsTracker, EachShowingReportsShowThenItsFirstResultOnlyAsRecordsOnTheBus) {
     auto bus = std::make_shared<Engine::SignalBus>();
     bus->DeclareSignal<PopupAnalyticsEvent>();
     std::vector<std::string> heard;
     auto connection = bus->Subscribe<PopupAnalyticsEvent>([&](const PopupAnalyticsEvent& e) {
         heard.push_back(e.PopupId + "/" + e.ShowReason + "/" + e.Result + "/" + e.TabId);
     });
-    Engine::LogCapture capture;
-    PopupAnalyticsTracker tracker(bus, nullptr);
-    std::shared_ptr<PopupAnalyticsSession> session = tracker.Show("daily_reward", "entry_chain", "main_menu");
-    EXPECT_TRUE(session->Complete("claim"));
-    EXPECT_FALSE(session->Complete("close"));
-    EXPECT_EQ(heard, (std::vector<std::string>{"daily_reward/entry_chain/show/main_menu",
-                                               "daily_reward/entry_chain/claim/main_menu"}));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info,
-                                 "[Analytics] popup [] popup_id=daily_reward, show_reason=entry_chain, "
-                                 "result=claim, tab_id=main_menu"));
-    EXPECT_FALSE(capture.ContainsFragment(Engine::LogLevel::Info, "result=close"));
+    PopupAnalyticsTracker tracker(bus);
+    std::shared_ptr<PopupAnalyticsSession> first = tracker.Show("daily_reward", "launch", "main_menu");
+    std::shared_ptr<PopupAnalyticsSession> second = tracker.Show("daily_reward", "tap", "main_menu");
+    EXPECT_TRUE(first->Complete("get"));
+    EXPECT_FALSE(first->Complete("close"));
+    EXPECT_TRUE(second->Complete("close"));
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "daily_reward/launch/show/main_menu", "daily_reward/tap/show/main_menu",
+                         "daily_reward/launch/get/main_menu", "daily_reward/tap/close/main_menu"}));
 }
 
 }  // namespace
