@@ -66,8 +66,7 @@ void UIOfferPopup::Buy() {
         Engine::Log::Warning("[UIOfferPopup] {} has nothing it can sell", gameObject().name());
         return;
     }
-    shop_->Buy(item_.get(),
-               std::make_shared<::Bowfolk::BowfolkTransactionInfo>(std::string(kPurchaseSource)));
+    shop_->Buy(item_.get(), std::make_shared<::Bowfolk::BowfolkTransactionInfo>(source_));
 }
 
 void UIOfferPopup::Decline() {

@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "framework/ui/ui_popup_screen.h"
+#include "screens/contracts/i_sourced_popup.h"
 #include "screens/offers/shop_item_view.h"
 
 namespace Thornvale::Shop {
@@ -23,12 +24,15 @@ namespace Bowfolk {
 // An offer popup the menu opens on its own (the no-ads offer, a starter pack, a hero's offer):
 // it shows one shop item with its price, buys it through the shop and closes once it is bought,
 // or closes on the close button.
-class UIOfferPopup final : public Thornvale::UI::UIPopupScreen {
+class UIOfferPopup final : public Thornvale::UI::UIPopupScreen, public ISourcedPopup {
     BOWFOLK_COMPONENT(UIOfferPopup)
 
 public:
-    // Where the purchases of these popups start, as the shop's transaction notes it.
+    // Where the purchases of these popups start, as the shop's transaction notes it, unless the
+    // opener names itself ("menu", "shop").
     static constexpr std::string_view kPurchaseSource = "offer";
+    void SetSource(std::string source) override { source_ = std::move(source); }
+    const std::string& source() const { return source_; }
 
     // The offered items by shop id: the first one that can be bought now is shown (else the first).
     std::vector<std::string> offerItems;
@@ -58,6 +62,7 @@ private:
     Engine::Ref<Engine::Button> buyButton_;
     Engine::Ref<Engine::Button> closeButton_;
     std::vector<Engine::Connection> listening_;
+    std::string source_{kPurchaseSource};
 };
 
 }  // namespace Bowfolk

@@ -20,6 +20,7 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_menu_screen.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_sourced_popup.h"
 #include "screens/menu/ui_ad_reward.h"
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/shop_troll_view.h"
@@ -151,6 +152,7 @@ Engine::Owned<void> UIShopScreen::OpenNoAdsPopup(Thornvale::UI::UIController& ui
     Thornvale::UI::UIScreen* popup =
         co_await ui.AddScreenAsync<Thornvale::UI::UIScreen>(std::string(kNoAdsPopupKey));
     if (!popup) co_return;
+    if (auto* sourced = popup->gameObject().GetComponent<ISourcedPopup>()) sourced->SetSource("shop");
     noAdsClosed_ = popup->OnClose().Subscribe([this] { UpdateNoAdsButton(); });
     ui.ShowScreen(popup);
 }
