@@ -16,8 +16,6 @@ namespace Bowfolk {
 
 namespace {
 
-struct TraceWatch {};
-
 nlohmann::ordered_json Info(const LevelInfo& info) {
     return {{"levelId", info.levelId},
             {"levelNumber", info.levelNumber},
@@ -39,43 +37,12 @@ std::string_view AbilityName(AbilityType type) {
 
 }  // namespace
 
-struct BattleTrace::Line {
-    nlohmann::ordered_json json;
-};
-
 BattleTrace::BattleTrace(Engine::World& world, std::filesystem::path file)
-    : world_(&world), trace_(std::move(file)) {}
-
-BattleTrace::~BattleTrace() = default;
-
-void BattleTrace::Watch(Engine::DiContainer& container) {
-    container.Bind<TraceWatch>()
-        .FromMethod([this](Engine::Injector& injector) {
-            Attach(injector.container());
-            return TraceWatch{};
-        })
-        .AsSingle()
-        .NonLazy();
-}
-
-template <typename TSignal, typename Fill>
-void BattleTrace::Trace(Engine::SignalBus& bus, const char* name, Fill fill) {
-    if (!bus.IsDeclared<TSignal>()) return;
-    connections_.push_back(bus.Subscribe<TSignal>([this, name, fill](const TSignal& signal) {
-        Line line;
-        line.json["frame"] = world_->time().frameCount();
-        // A kill inside a physics step happens in the frame, not at the step's lagging fixed time.
-        line.json["time"] = world_->time().frameTimeAsDouble();
-        line.json["signal"] = name;
-        fill(line.json, signal);
-        Write(line);
-    }));
-}
+    : SignalTraceOf(world, std::move(file), "BattleTrace"), world_(&world) {}
 
 void BattleTrace::Attach(Engine::DiContainer& container) {
     levels_ = container.TryResolve<Thornvale::Core::IProvider<Level>>();
     Engine::SignalBus& bus = container.signalBus();
-    using Json = nlohmann::ordered_json;
     auto none = [](Json&, const auto&) {};
     Trace<Signals::LevelSet>(bus, "LevelSet",
                              [](Json& j, const Signals::LevelSet& s) { j["level"] = Info(s.levelInfo()); });
@@ -164,15 +131,6 @@ const char* BattleTrace::TurnSide() const {
     const Level* level = levels_ ? levels_->instance() : nullptr;
     if (!level || level->TurnTeam() < 0) return "none";
     return level->TurnTeam() == 0 ? "player" : "enemy";
-}
-
-void BattleTrace::Write(const Line& line) {
-    if (trace_.file().empty() || failed_) return;
-    if (const Engine::IoResult written = trace_.AppendLine(line.json.dump()); !written) {
-        failed_ = true;  // said once; the game goes on without a trace
-        Engine::Log::Warning("[BattleTrace] The trace file {} can not be written: {}", trace_.file().string(),
-                             written.error());
-    }
 }
 
 }  // namespace Bowfolk

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/signal_trace.h"
 #include "engine/core/connection.h"
 #include "engine/core/fwd.h"
 #include "engine/di/fwd.h"
-#include "engine/io/trace_file.h"
 
 namespace Thornvale::Core {
 template <typename T>
@@ -24,37 +24,21 @@ namespace Bowfolk {
 // Appends every battle signal of a run (turns, the level's signals, shots, drags, kills, the
 // booster chest, explosions) as one JSON line, with the frame and the game time, to
 // <data dir>/trace/battle.jsonl: what a run did, for players and for the tests that check it.
-class BattleTrace {
+class BattleTrace final : public SignalTraceOf<BattleTrace> {
 public:
     BattleTrace(Engine::World& world, std::filesystem::path file);
-    ~BattleTrace();
-    BattleTrace(const BattleTrace&) = delete;
-    BattleTrace& operator=(const BattleTrace&) = delete;
 
-    // Subscribes when the container starts, once its installers have declared the signals. Call
-    // it before the container's installers run.
-    void Watch(Engine::DiContainer& container);
     // Subscribes to the declared battle signals of the bus now.
-    void Attach(Engine::DiContainer& container);
-
-    const std::filesystem::path& file() const { return trace_.file(); }
+    void Attach(Engine::DiContainer& container) override;
     // The run's battle in one phrase for its summary line: "battle: level 1 won at frame 1234",
     // "... lost at frame ...", "battle: level 1 in progress", or "battle: none" before any start.
     std::string Outcome() const;
 
 private:
-    struct Line;
-    template <typename TSignal, typename Fill>
-    void Trace(Engine::SignalBus& bus, const char* name, Fill fill);
-    void Write(const Line& line);
     const char* TurnSide() const;
 
     Engine::World* world_;
-    // Opened once and kept open, rotated and private like the other traces.
-    Engine::TraceFile trace_;
     std::shared_ptr<Thornvale::Core::IProvider<Level>> levels_;
-    std::vector<Engine::Connection> connections_;
-    bool failed_ = false;
     // The last level started and how its battle ended (0 none, 1 won, 2 lost) at which frame.
     int levelNumber_ = 0;
     int outcome_ = 0;

@@ -12,45 +12,11 @@
 
 namespace Bowfolk {
 
-namespace {
-struct SlingshotTraceWatch {};
-}  // namespace
-
-struct SlingshotTrace::Line {
-    nlohmann::ordered_json json;
-};
-
 SlingshotTrace::SlingshotTrace(Engine::World& world, std::filesystem::path file)
-    : world_(&world), trace_(std::move(file)) {}
-
-SlingshotTrace::~SlingshotTrace() = default;
-
-void SlingshotTrace::Watch(Engine::DiContainer& container) {
-    container.Bind<SlingshotTraceWatch>()
-        .FromMethod([this](Engine::Injector& injector) {
-            Attach(injector.container());
-            return SlingshotTraceWatch{};
-        })
-        .AsSingle()
-        .NonLazy();
-}
-
-template <typename TSignal, typename Fill>
-void SlingshotTrace::Trace(Engine::SignalBus& bus, const char* name, Fill fill) {
-    if (!bus.IsDeclared<TSignal>()) return;
-    connections_.push_back(bus.Subscribe<TSignal>([this, name, fill](const TSignal& signal) {
-        Line line;
-        line.json["frame"] = world_->time().frameCount();
-        line.json["time"] = world_->time().frameTimeAsDouble();
-        line.json["signal"] = name;
-        fill(line.json, signal);
-        Write(line);
-    }));
-}
+    : SignalTraceOf(world, std::move(file), "SlingshotTrace") {}
 
 void SlingshotTrace::Attach(Engine::DiContainer& container) {
     using namespace SlingshotGame;
-    using Json = nlohmann::ordered_json;
     levels_ = container.TryResolve<ISlingshotLevelProvider>();
     Engine::SignalBus& bus = container.signalBus();
     auto none = [](Json&, const auto&) {};
@@ -74,15 +40,6 @@ void SlingshotTrace::Attach(Engine::DiContainer& container) {
 
 int SlingshotTrace::LevelNumber() const {
     return levels_ ? levels_->CurrentLevelNumber() : 0;
-}
-
-void SlingshotTrace::Write(const Line& line) {
-    if (trace_.file().empty() || failed_) return;
-    if (const Engine::IoResult written = trace_.AppendLine(line.json.dump()); !written) {
-        failed_ = true;  // said once; the game goes on without a trace
-        Engine::Log::Warning("[SlingshotTrace] The trace file {} can not be written: {}",
-                             trace_.file().string(), written.error());
-    }
 }
 
 }  // namespace Bowfolk
