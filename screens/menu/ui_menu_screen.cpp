@@ -1,9 +1,9 @@
 #include "screens/menu/ui_menu_screen.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "battle/level/level.h"
 #include "battle/sides/player_controller.h"
@@ -140,6 +140,7 @@ void UIMenuScreen::OnDestroy() {
     unitsChanged_.Disconnect();
     enemyPowerChanged_.Disconnect();
     tutorialClosed_.Disconnect();
+    popupClosed_.Disconnect();
     Thornvale::UI::UIMenuScreen::OnDestroy();
 }
 
@@ -160,7 +161,8 @@ bool UIMenuScreen::HeroBought(const std::string& name) const {
     if (!heroesSave_ || name.empty()) return false;
     // The template names the hero as its settings do; the save keys it lower-cased.
     std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto hero = heroesSave_->Of(key);
     return hero && hero->IsBought();
 }
@@ -316,11 +318,8 @@ Engine::Owned<void> UIMenuScreen::OpenPopup(std::string key, std::string source)
     ui->BlockScreen(kPlayInputBlockSeconds);
     Thornvale::UI::UIScreen* popup = co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(key);
     if (!popup) co_return;
-    Engine::Ref<UIMenuScreen> menu(this);
-    // The popup's event dies with the popup; the handler asks for the menu first.
-    (void)popup->OnClose().Subscribe([menu] {
-        if (UIMenuScreen* live = menu.Get()) live->UpdateUI();
-    });
+    // Held by the menu, so the refresh ends with whichever of the two goes first.
+    popupClosed_ = popup->OnClose().Subscribe([this] { UpdateUI(); });
     if (!source.empty()) {
         if (auto* sourced = popup->gameObject().GetComponent<ISourcedPopup>()) sourced->SetSource(source);
     }

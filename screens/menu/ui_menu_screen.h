@@ -162,6 +162,8 @@ private:
     Engine::Connection unitsChanged_;
     Engine::Connection enemyPowerChanged_;
     Engine::Connection tutorialClosed_;
+    // The refresh when the offer popup the menu opened closes.
+    Engine::Connection popupClosed_;
 };
 
 }  // namespace Bowfolk

@@ -10,6 +10,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine.h"
+#include "engine/routines/owner.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/field_visitor.h"
@@ -60,11 +61,10 @@ void SlingshotThemeHolder::SetTheme(const std::string& themeId) {
         return;
     }
     // The holder may be gone when the content arrives.
-    Engine::Ref<SlingshotThemeHolder> self(this);
-    ContentLoader_->Get<Engine::GameObject>(target, [self, version, target](Engine::GameObject* content) {
-        if (SlingshotThemeHolder* holder = self.Get())
-            holder->CreateTheme(version, target, content ? content->GetComponent<Bowfolk::Theme>() : nullptr);
-    });
+    ContentLoader_->Get<Engine::GameObject>(
+        target, Engine::Owner(*this).Bind([this, version, target](Engine::GameObject* content) {
+            CreateTheme(version, target, content ? content->GetComponent<Bowfolk::Theme>() : nullptr);
+        }));
 }
 
 void SlingshotThemeHolder::CreateTheme(int version, const std::string& id, Bowfolk::Theme* themeTemplate) {

@@ -184,4 +184,23 @@ TEST_F(MenuFixture, TheTavernTutorialWaitsUntilTheMenuStandsAloneAndEndsWithTheM
     EXPECT_TRUE(w.controller->HasActiveScreen<ScreenTest::PlainScreen>());
 }
 
+TEST_F(MenuFixture, AnOfferPopupTheMenuOpenedRefreshesTheMenuWhenItCloses) {
+    level->levelId = 4;
+    network->online = false;
+    Bowfolk::UIMenuScreen* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    w.world.Step(40);
+    menu->NoAdsPressed();
+    ASSERT_TRUE(
+        w.world.RunUntil([&] { return w.driver.IsActive("ScreenCanvas/Screens/Popup_NoAdsOffer"); }, 120));
+    w.world.Step(90);
+    network->online = true;
+    EXPECT_EQ(Shown(), std::vector<std::string>{"MerlinButton"})
+        << "nothing refreshes while the popup is open";
+    ASSERT_TRUE(w.driver.Click("Popup_NoAdsOffer/Panel/CloseButton"));
+    w.world.Step(90);
+    EXPECT_FALSE(w.driver.IsActive("ScreenCanvas/Screens/Popup_NoAdsOffer"));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"MerlinButton", "GoldOffersButton", "FreeRewardButton"}));
+}
+
 }  // namespace
