@@ -31,9 +31,9 @@
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/ui_daily_reward.h"
 #include "screens/screens_registration.h"
-#include "services/ads_analytics/contracts/i_offer_analytics.h"
 #include "tests/economy/catalogue/catalogue_rig.h"
 #include "tests/engine/assets/temp_asset_dir.h"
+#include "tests/services/ads_analytics/offer_analytics_double.h"
 
 namespace {
 
@@ -42,16 +42,10 @@ using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 
 // Records the offers reported, as "id placement reason".
-class RecordingOffers final : public IOfferAnalytics {
+class RecordingOffers final : public OfferAnalyticsTesting::OfferAnalyticsDouble {
 public:
     std::vector<std::string> shows;
     int clicks = 0;
-    std::shared_ptr<const OfferAnalyticsContext> Show(Thornvale::Shop::ShopItem& item, std::string type,
-                                                      std::string placement, std::string reason,
-                                                      std::string priority, bool isRestart, int32_t number,
-                                                      int32_t timeLeft) override {
-        return Show(item.Id(), type, placement, reason, "", priority, isRestart, 0.0f, number, timeLeft);
-    }
     std::shared_ptr<const OfferAnalyticsContext> Show(std::string offerId, std::string, std::string placement,
                                                       std::string reason, std::string, std::string, bool,
                                                       float, int32_t, int32_t) override {
@@ -59,24 +53,9 @@ public:
         return std::make_shared<OfferAnalyticsContext>(offerId, "", placement, reason, "", false, 1, -1, 0.0f,
                                                        "");
     }
-    void Click(Thornvale::Shop::ShopItem*,
-               const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
-        Click(c);
-    }
-    void PrepareNonIapPurchase(const Thornvale::Shop::ShopItem*,
-                               std::shared_ptr<const Bowfolk::OfferAnalyticsContext>,
-                               const std::string&) override {}
-    void DiscardPendingPurchase(const Thornvale::Shop::ShopItem*) override {}
-    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> RefreshPrice(
-        Thornvale::Shop::ShopItem*, const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
-        return c;
-    }
-    int32_t ResolveOfferNumber(const std::string&, const std::string&, bool) override { return 1; }
-
     void Click(const std::shared_ptr<const OfferAnalyticsContext>& context) override {
         if (context) ++clicks;
     }
-    void Purchase(const std::shared_ptr<const OfferAnalyticsContext>&) override {}
 };
 
 struct ShopScreenRig {

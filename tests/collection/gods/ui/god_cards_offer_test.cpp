@@ -20,8 +20,8 @@
 #include "economy/wallet/currency_data_collection.h"
 #include "engine/input/input.h"
 #include "engine/routines/task_completion_source.h"
-#include "services/ads_analytics/contracts/i_offer_analytics.h"
 #include "tests/collection/gods/ui/gods_screen_world.h"
+#include "tests/services/ads_analytics/offer_analytics_double.h"
 
 namespace {
 
@@ -55,14 +55,9 @@ private:
 };
 
 // Each report as "action offerId reason price currency".
-class OfferReports final : public Bowfolk::IOfferAnalytics {
+class OfferReports final : public OfferAnalyticsTesting::OfferAnalyticsDouble {
 public:
     std::vector<std::string> lines;
-    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> Show(Thornvale::Shop::ShopItem&, std::string,
-                                                               std::string, std::string, std::string, bool,
-                                                               int32_t, int32_t) override {
-        return nullptr;
-    }
     std::shared_ptr<const Bowfolk::OfferAnalyticsContext> Show(std::string offerId, std::string offerType,
                                                                std::string placement, std::string reason,
                                                                std::string currency, std::string priority,
@@ -75,20 +70,6 @@ public:
         Add("show", *context);
         return context;
     }
-    void Click(Thornvale::Shop::ShopItem*,
-               const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
-        Click(c);
-    }
-    void PrepareNonIapPurchase(const Thornvale::Shop::ShopItem*,
-                               std::shared_ptr<const Bowfolk::OfferAnalyticsContext>,
-                               const std::string&) override {}
-    void DiscardPendingPurchase(const Thornvale::Shop::ShopItem*) override {}
-    std::shared_ptr<const Bowfolk::OfferAnalyticsContext> RefreshPrice(
-        Thornvale::Shop::ShopItem*, const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
-        return c;
-    }
-    int32_t ResolveOfferNumber(const std::string&, const std::string&, bool) override { return 1; }
-
     void Click(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override { Add("click", *c); }
     void Purchase(const std::shared_ptr<const Bowfolk::OfferAnalyticsContext>& c) override {
         Add("purchase", *c);
