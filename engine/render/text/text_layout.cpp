@@ -57,9 +57,12 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextBlock& bloc
         size_t end = 0;
         std::vector<ShapedGlyph> glyphs;
     };
-    std::vector<ShapedRun> shaped(chars.size());
-    std::vector<bool> insideRun(chars.size(), false);
-    for (size_t i = 0; i < chars.size();) {
+    // Most texts have no such letters: they pay for neither list.
+    const bool anyShaped = std::any_of(chars.begin(), chars.end(),
+                                       [](const StyledChar& c) { return IsShapedScript(c.codepoint); });
+    std::vector<ShapedRun> shaped(anyShaped ? chars.size() : 0);
+    std::vector<bool> insideRun(anyShaped ? chars.size() : 0, false);
+    for (size_t i = 0; anyShaped && i < chars.size();) {
         if (!IsShapedScript(chars[i].codepoint)) {
             ++i;
             continue;
@@ -164,11 +167,11 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextBlock& bloc
         const float baseline = top + line.ascent;
         for (size_t i = line.begin; i < line.end; ++i) {
             const StyledChar& c = chars[i];
-            if (shaped[i].end > i) {
+            if (anyShaped && shaped[i].end > i) {
                 for (const ShapedGlyph& g : shaped[i].glyphs)
                     result.glyphs.push_back(
                         {g.glyph, FaceOf(c, block.fontName), c.style.color, x + g.x, baseline - g.y});
-            } else if (!IsSpace(c.codepoint) && !insideRun[i]) {
+            } else if (!IsSpace(c.codepoint) && !(anyShaped && insideRun[i])) {
                 result.glyphs.push_back({c.codepoint, FaceOf(c, block.fontName), c.style.color, x, baseline});
             }
             x += advance[i];
