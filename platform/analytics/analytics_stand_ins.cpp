@@ -122,6 +122,8 @@ void AppsFlyerStandIn::AFLog(const std::string& method, const std::string& text)
 }
 
 void AppsFlyerStandIn::Tick() {
+    // Nearly every frame has nothing due (and an empty deque still allocates).
+    if (later_.empty()) return;
     // What was asked before this frame; callbacks queued by these wait for the next one.
     std::deque<std::function<void()>> due;
     due.swap(later_);

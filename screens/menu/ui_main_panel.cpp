@@ -19,9 +19,8 @@ namespace Bowfolk {
 namespace {
 
 std::string ScreenTypeName(UIMainPanel::ScreenType type) {
-    for (const Engine::EnumEntry& entry : kMainPanelScreenTypeNames)
-        if (entry.value == static_cast<int32_t>(type)) return std::string(entry.name);
-    return std::to_string(static_cast<int32_t>(type));
+    const Engine::EnumEntry* entry = FieldEnumNames(type).FindValue(static_cast<int64_t>(type));
+    return entry ? std::string(entry->name) : std::to_string(static_cast<int32_t>(type));
 }
 
 }  // namespace

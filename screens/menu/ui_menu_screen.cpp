@@ -1,8 +1,6 @@
 #include "screens/menu/ui_menu_screen.h"
 
 #include <fmt/format.h>
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "battle/level/level.h"
@@ -158,13 +156,15 @@ void UIMenuScreen::SetEnemyPower(float value) {
 }
 
 bool UIMenuScreen::HeroBought(const std::string& name) const {
-    if (!heroesSave_ || name.empty()) return false;
-    // The template names the hero as its settings do; the save keys it lower-cased.
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto hero = heroesSave_->Of(key);
-    return hero && hero->IsBought();
+    const IHeroManager* heroes = heroes_ ? heroes_->instance() : nullptr;
+    if (!heroesSave_ || !heroes) return false;
+    // The template names the hero as its settings do; the save keys it by the archetype's save name.
+    for (const Settings::HeroArchetype& hero : heroes->Heroes())
+        if (hero.StoredSaveName() == name) {
+            const auto record = heroesSave_->Of(hero.SaveName());
+            return record && record->IsBought();
+        }
+    return false;
 }
 
 bool UIMenuScreen::CanBuy(const std::string& itemId) const {
