@@ -20,6 +20,7 @@
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/routines/worker_pool.h"
 #include "engine/window/windowed_run.h"
 #include "framework/boot/startup_observer.h"
 #include "game/game_session.h"
@@ -47,7 +48,10 @@ LoadedScript LoadScript(const std::string& path, const std::unique_ptr<Bowfolk::
     const Engine::CustomStepKinds steps{
         {"showScreen", Bowfolk::ShowScreenStep([&session] { return session ? &session->world() : nullptr; })},
         {"expectFile", Bowfolk::ExpectFileStep([&session](std::string_view file) {
-             return session ? session->runtime().dataDirectory().PathOf(file) : std::filesystem::path(file);
+             if (!session) return std::filesystem::path(file);
+             // A file is read as the game has committed it: the writes already queued land first.
+             if (auto* workers = session->world().TryGetSystem<Engine::WorkerPool>()) workers->WaitIdle();
+             return session->runtime().dataDirectory().PathOf(file);
          })}};
     std::string error;
     loaded.script = Engine::PlayScript::Load(path, error, steps);
@@ -67,6 +71,8 @@ Bowfolk::GameSessionOptions SessionOptions(const CommandLine& cmd, bool draws) {
     options.runtime.headless = cmd.headless || draws;
     options.runtime.dataDirOverride = cmd.dataDir;
     options.runtime.assetsDir = cmd.assets;
+    // Save writes run beside the frames, as in a window: a frame never waits out their disk syncs.
+    options.runtime.settleBackgroundJobs = false;
     if (!cmd.startUtc.empty())
         options.runtime.virtualStartUtcTicks =
             Engine::DateTime::ParseIso(cmd.startUtc, Engine::TimeZone::Utc())

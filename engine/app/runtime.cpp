@@ -41,6 +41,7 @@ Runtime::Runtime(RuntimeOptions options, DataDirectory dataDirectory)
         worldOptions.clock = std::make_shared<VirtualClock>(start, options_.virtualZoneOffsetSeconds);
         worldOptions.fixedFrameDelta = true;
         worldOptions.frameDelta = options_.frameDelta;
+        worldOptions.settleBackgroundJobs = options_.settleBackgroundJobs;
     } else {
         worldOptions.clock = std::make_shared<RealClock>();
         worldOptions.fixedFrameDelta = false;

@@ -32,6 +32,8 @@ struct RuntimeOptions {
     // so a headless play sees today's date while tests pin theirs.
     std::optional<int64_t> virtualStartUtcTicks;
     int64_t virtualZoneOffsetSeconds = 0;
+    // See WorldOptions::settleBackgroundJobs.
+    bool settleBackgroundJobs = true;
 };
 
 // The engine services of one run: data directory, preferences, log file and the world.

@@ -58,6 +58,13 @@ struct WorldOptions {
     // a window measures real frame time instead.
     bool fixedFrameDelta = true;
     double frameDelta = 1.0 / 60.0;
+    // A headless frame waits for the worker pool's jobs before their results resume, so a job
+    // takes the same frames on every machine. With this set it also waits for background jobs,
+    // which nothing resumes on (durable save writes): what is on the disk after a frame is then
+    // the same on every machine, which tests that read files mid-run rely on. The game's own
+    // headless run leaves them beside the frames, as a window does, and reads files through
+    // WaitIdle.
+    bool settleBackgroundJobs = true;
     // Seed of the shared random generator; taken from the clock when empty.
     std::optional<int32_t> seed;
 };

@@ -17,9 +17,15 @@ WorkerPool::WorkerPool(World& world)
     // A headless world's frames do not follow the wall clock, so how many frames a job takes
     // would depend on the machine's load. There the frame waits for the pool just before
     // main-thread continuations run: a job queued before that point resumes in this frame.
-    if (world.options().fixedFrameDelta)
-        settleHook_ =
-            world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue - 1, [this] { WaitIdle(); });
+    if (world.options().fixedFrameDelta) {
+        const bool everything = world.options().settleBackgroundJobs;
+        settleHook_ = world.AddHook(FramePhase::Update, HookOrder::MainThreadQueue - 1, [this, everything] {
+            if (everything)
+                WaitIdle();
+            else
+                WaitResumable();
+        });
+    }
 }
 
 WorkerPool::~WorkerPool() {
@@ -39,12 +45,14 @@ unsigned WorkerPool::DefaultThreadCount() {
     return std::max(1u, hardware > 1 ? hardware - 1 : 1u);
 }
 
-void WorkerPool::Enqueue(Job job) {
+void WorkerPool::Enqueue(Job job, bool resumable) {
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        jobs_.push_back(Queued{nextSequence_++, std::move(job)});
+        // A background job takes no sequence number: a result queued after it never waits for it.
+        jobs_.push_back(Queued{resumable ? nextSequence_++ : 0, std::move(job), resumable});
+        if (resumable) ++resumableQueued_;
         if (sleeping_ > wakesPending_ && jobs_.size() > wakesPending_) {
             ++wakesPending_;
             wake = true;
@@ -57,6 +65,13 @@ void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex_);
     ++idleWaiters_;
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    --idleWaiters_;
+}
+
+void WorkerPool::WaitResumable() {
+    std::unique_lock lock(mutex_);
+    ++idleWaiters_;
+    idle_.wait(lock, [this] { return resumableQueued_ == 0 && resumableBusy_ == 0; });
     --idleWaiters_;
 }
 
@@ -87,6 +102,10 @@ void WorkerPool::WorkerLoop() {
             queued = std::move(jobs_.front());
             jobs_.pop_front();
             ++busy_;
+            if (queued.resumable) {
+                --resumableQueued_;
+                ++resumableBusy_;
+            }
         }
         UniqueFunction complete;
         try {
@@ -96,12 +115,14 @@ void WorkerPool::WorkerLoop() {
         }
         queued.job.Reset();
         // Before the job stops counting as busy, so WaitIdle returns with every result posted.
-        Deliver(queued.sequence, std::move(complete));
+        if (queued.resumable) Deliver(queued.sequence, std::move(complete));
         bool idle = false;
         {
             std::lock_guard lock(mutex_);
             --busy_;
-            idle = idleWaiters_ > 0 && busy_ == 0 && jobs_.empty();
+            if (queued.resumable) --resumableBusy_;
+            idle = idleWaiters_ > 0 && ((busy_ == 0 && jobs_.empty()) ||
+                                        (queued.resumable && resumableBusy_ == 0 && resumableQueued_ == 0));
         }
         if (idle) idle_.notify_all();
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <condition_variable>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
@@ -58,9 +58,25 @@ public:
         return task;
     }
 
-    // Blocks until every queued job has run and posted its result: for tests and
-    // shutdown, never for game code.
+    // Runs fn() on a worker for its effect alone: nothing resumes on it, so it takes no place in
+    // the order results come back in, and a headless frame does not wait for it (a durable save
+    // write's disk syncs would otherwise stretch the frame it was queued in). What it throws is
+    // logged. Whatever reads what it writes waits for it with WaitIdle.
+    template <typename F>
+    void RunInBackground(F fn) {
+        Enqueue(
+            [fn = std::move(fn)]() mutable -> UniqueFunction {
+                fn();
+                return {};
+            },
+            false);
+    }
+
+    // Blocks until every queued job, background ones included, has run and posted its result:
+    // for tests, scripts that read files and shutdown, never for game code.
     void WaitIdle();
+    // Blocks until every job something resumes on has run and posted its result.
+    void WaitResumable();
 
 private:
     // Runs on a worker and returns the completion to run on the main thread.
@@ -68,9 +84,10 @@ private:
     struct Queued {
         uint64_t sequence = 0;
         Job job;
+        bool resumable = true;
     };
 
-    void Enqueue(Job job);
+    void Enqueue(Job job, bool resumable = true);
     void WorkerLoop();
     // Holds a finished job's completion until every job queued before it has handed over
     // its own, then posts the run of them that is ready, in queue order. An empty
@@ -89,12 +106,16 @@ private:
     std::map<uint64_t, UniqueFunction> finished_;
     uint64_t nextToPost_ = 0;
     size_t busy_ = 0;
+    // Of the queued and running jobs, those whose results something resumes on.
+    size_t resumableQueued_ = 0;
+    size_t resumableBusy_ = 0;
     // Waking a sleeping worker is a system call on the queuing thread (the frame thread, mostly):
     // it is made only when a job would otherwise wait, that is when more jobs are queued than
     // workers already woken for them, and some worker sleeps.
     size_t sleeping_ = 0;
     size_t wakesPending_ = 0;
-    size_t idleWaiters_ = 0;  // threads in WaitIdle: the workers only tell them when there are any
+    size_t idleWaiters_ =
+        0;  // threads in WaitIdle or WaitResumable: the workers only tell them when there are any
     bool stopping_ = false;
     std::vector<std::thread> threads_;
     Connection settleHook_;

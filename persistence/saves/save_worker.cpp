@@ -74,13 +74,13 @@ void SaveWorker::Commit(std::shared_ptr<SaveData> saveData, std::vector<CommitFi
         shared_->queue.push_back(std::move(queued));
     }
     ++shared_->pending;
+    // Nothing in the game resumes on a write: it runs in the background, and a headless frame
+    // does not wait out its disk syncs.
     if (workers_ && !shared_->jobQueued.exchange(true))
-        workers_
-            ->Run([shared = shared_] {
-                shared->jobQueued = false;
-                WriteQueued(*shared);
-            })
-            .Forget();
+        workers_->RunInBackground([shared = shared_] {
+            shared->jobQueued = false;
+            WriteQueued(*shared);
+        });
 }
 
 void SaveWorker::Flush() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/routines/tasks.h"
 #include "tests/engine/routines/routine_test_support.h"
 
@@ -146,6 +147,53 @@ TEST(WorkerPoolHeadless, AJobQueuedBeforeTheUpdateResumesInThatFrame) {
     EXPECT_FALSE(task.IsCompleted());
     world.Frame();
     EXPECT_TRUE(task.IsCompleted());
+}
+
+}  // namespace
+
+namespace {
+
+// A background job (a save write) is something nothing resumes on. The game's headless frames
+// leave it running beside them: neither the frame nor a result queued after it waits for it.
+TEST(WorkerPoolHeadless, ABackgroundJobHoldsNeitherTheFrameNorTheResultsQueuedAfterIt) {
+    Engine::WorldOptions options;
+    options.settleBackgroundJobs = false;
+    Engine::World world(options);
+    auto& pool = world.GetOrCreateSystem<Engine::WorkerPool>();
+    if (pool.threadCount() < 2) GTEST_SKIP() << "needs two workers";
+    std::promise<void> release;
+    std::atomic<bool> wrote{false};
+    pool.RunInBackground([gate = release.get_future().share(), &wrote] {
+        gate.wait();
+        wrote = true;
+    });
+    Engine::Task<int> after = pool.Run([] { return 7; });
+    world.Frame();  // waiting for the background job here would never end
+    ASSERT_TRUE(after.IsCompleted());
+    EXPECT_EQ(after.Result(), 7);
+    EXPECT_FALSE(wrote);
+    release.set_value();
+    pool.WaitIdle();
+    EXPECT_TRUE(wrote);
+}
+
+// Where tests read the disk between frames, the frame waits for background jobs too; one that
+// throws is logged and the pool goes on.
+TEST(WorkerPoolHeadless, SettledFramesWaitForBackgroundJobsToo) {
+    Engine::World world;
+    auto& pool = world.GetOrCreateSystem<Engine::WorkerPool>();
+    Engine::LogCapture log;
+    std::atomic<int> done{0};
+    pool.RunInBackground([] { throw std::runtime_error("disk full"); });
+    for (int i = 0; i < 8; ++i)
+        pool.RunInBackground([&done] {
+            uint64_t x = 1;
+            for (int k = 0; k < 200'000; ++k) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+            done += x != 0 ? 1 : 0;
+        });
+    world.Frame();
+    EXPECT_EQ(done.load(), 8);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
 }  // namespace
