@@ -29,12 +29,6 @@ using Format = DuruderTypeFormattingExtension;
 
 constexpr const char* kTag = "[GameAnalyticsEventRouter]";
 
-std::string LevelStateName(Signals::LevelState state) {
-    if (const Engine::EnumEntry* entry = FieldEnumNames(state).FindValue(static_cast<int32_t>(state)))
-        return std::string(entry->name);
-    return std::to_string(static_cast<int32_t>(state));
-}
-
 // Whole seconds towards zero; never below 0 and never past the integer's range.
 int32_t WholeSeconds(double seconds) {
     if (!(seconds > 0.0)) return 0;
@@ -251,35 +245,6 @@ std::string GameAnalyticsEventRouter::LastResult() const {
     return lastResult_ ? lastResult_->Value() : std::string("win");
 }
 
-// --- Frames
-
-void GameAnalyticsEventRouter::Tick() {
-    ++ticks_;
-    const int64_t now = FrameNow();
-    // Shots first, so that a restart's own check sees the state a cancelled shot left.
-    for (size_t i = 0; i < pendingShots_.size();) {
-        const PendingShot& shot = pendingShots_[i];
-        if (shot.frame >= now || !(turnEnded_ || shot.cancellation->cancelled)) {
-            ++i;
-            continue;
-        }
-        const PendingShot done = shot;
-        pendingShots_.erase(pendingShots_.begin() + static_cast<std::ptrdiff_t>(i));
-        FinishShot(done);
-    }
-    std::vector<PendingRestart> due;
-    for (auto at = pendingRestarts_.begin(); at != pendingRestarts_.end();) {
-        if (at->frame < now) {
-            due.push_back(*at);
-            at = pendingRestarts_.erase(at);
-        } else {
-            ++at;
-        }
-    }
-    for (size_t i = 0; i < due.size(); ++i)
-        if (levelState_ != Signals::LevelState::Restart) TutorialShot(false);
-}
-
 // --- Levels
 
 void GameAnalyticsEventRouter::AddLevelParameters(GameEventParameters& p, const LevelInfo& info) const {
@@ -430,50 +395,6 @@ void GameAnalyticsEventRouter::OnPlayerShot(const Signals::PlayerShot& signal) {
 void GameAnalyticsEventRouter::OnTurnEnd(const Signals::TurnEnd& signal) {
     turnEnded_ = true;
     levelState_ = signal.State();
-}
-
-// --- Tutorial funnel
-
-void GameAnalyticsEventRouter::ReportStep(int32_t tutorialId, int32_t step, const std::string& stepName,
-                                          GameEventParameters parameters) {
-    if (funnelStep_) funnelStep_->SetValue(step);
-    parameters.Set("state", LevelStateName(levelState_));
-    TrackGameEvent(
-        fmt::format("{0}_{1}_{2}_{3}", tutorialId, "tutorial", Format::ToDuruderNumeric00(step), stepName),
-        parameters);
-}
-
-void GameAnalyticsEventRouter::TutorialStart() {
-    if (!IsTutorial()) return;
-    levelState_ = Signals::LevelState::InProgress;
-    if (funnelStep_) funnelStep_->SetValue(0);
-    ReportStep(CurrentLevelIndex() + 1, 1, "start", {});
-}
-
-void GameAnalyticsEventRouter::TutorialShot(bool snapped) {
-    if (!IsTutorial()) return;
-    PendingShot shot{CurrentLevelIndex() + 1, snapped, turnCancellation_, FrameNow()};
-    if (lastTurn_) lastTurn_->SetValue("player_shot");
-    // A cancelled wait ends at once; any other is tested from the next frame on.
-    if (shot.cancellation->cancelled)
-        FinishShot(shot);
-    else
-        pendingShots_.push_back(std::move(shot));
-}
-
-void GameAnalyticsEventRouter::FinishShot(const PendingShot& shot) {
-    if (shot.cancellation->cancelled) levelState_ = Signals::LevelState::Restart;
-    turnEnded_ = false;
-    GameEventParameters p;
-    p.Set("Snapped", shot.snapped);
-    ReportStep(shot.tutorialId, tutorialFunnelStep() + 1, "player_shot", std::move(p));
-}
-
-void GameAnalyticsEventRouter::TutorialInterruption(Signals::LevelState state) {
-    if (!IsTutorial()) return;
-    levelState_ = state;
-    ReportStep(CurrentLevelIndex() + 1, tutorialFunnelStep() + 1,
-               lastTurn_ ? lastTurn_->Value() : std::string("player_shot"), {});
 }
 
 // --- Start buffs, abilities, upgrades
