@@ -82,7 +82,10 @@ void AnalyticsGameEventTracker::AddDefaultContext(::Bowfolk::GameEventParameters
     if (auto gods = container_->TryResolve<Save::GodsSave>();
         gods && gods->SelectedGodIndex() >= 0 && !p.Contains("god"))
         if (auto collection = container_->TryResolve<Settings::ISettingsInstance<GodAssetsCollection>>())
-            if (auto assets = collection->S())
+            if (auto assets = collection->S();
+                // A saved pick past the list is no god: the statues warn about it once, and every
+                // event of the game would log it again.
+                assets && static_cast<size_t>(gods->SelectedGodIndex()) < assets->GodAssets().size())
                 if (const GodAsset* god = assets->GetAssetByIndex(gods->SelectedGodIndex()))
                     p.Set("god", god->Name);
     if (auto heroes = container_->TryResolve<Save::HeroesSave>()) {

@@ -4,6 +4,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "services/ads_analytics/analytics/analytics_game_event_tracker.h"
+#include "services/ads_analytics/analytics/game_analytics_event_router.h"
 #include "services/ads_analytics/analytics/offer_analytics_tracker.h"
 #include "services/ads_analytics/analytics/popup_analytics_tracker.h"
 
@@ -18,8 +19,11 @@ void BowfolkAnalyticsInstaller::InstallBindings(Engine::DiContainer& container) 
         .To<OfferAnalyticsTracker>()
         .AsSingle();
     container.Bind<PopupAnalyticsTracker, IPopupAnalytics>().To<PopupAnalyticsTracker>().AsSingle();
-    // The game's routers come with their issues:
-    // GameAnalyticsEventRouter and its advertising half ("The game's analytics router");
+    // The game's signals become analytics events; its tutorial waits are tested once a frame.
+    container.Bind<GameAnalyticsEventRouter, Engine::IInitializable, Engine::IDisposable, Engine::ITickable>()
+        .To<GameAnalyticsEventRouter>()
+        .AsSingle();
+    // The other routers come with their issues:
     // SlingshotAnalyticsEventRouter, AdRevenueAnalytics and the Firebase start-up ("Slingshot
     // analytics, Firebase start-up").
 }
