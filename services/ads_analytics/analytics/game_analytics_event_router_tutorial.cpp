@@ -68,11 +68,15 @@ void GameAnalyticsEventRouter::TutorialShot(bool snapped) {
     if (!IsTutorial()) return;
     PendingShot shot{CurrentLevelIndex() + 1, snapped, turnCancellation_, FrameNow()};
     if (lastTurn_) lastTurn_->SetValue("player_shot");
-    // A cancelled wait ends at once; any other is tested from the next frame on.
-    if (shot.cancellation->cancelled)
+    // A cancelled wait ends at once; any other is tested from the next frame on. The shot waits
+    // for the end of its own turn: a turn that ended before it (the enemy's) does not count, or
+    // the shot would be reported a frame later with that turn's state.
+    if (shot.cancellation->cancelled) {
         FinishShot(shot);
-    else
+    } else {
+        turnEnded_ = false;
         pendingShots_.push_back(std::move(shot));
+    }
 }
 
 void GameAnalyticsEventRouter::FinishShot(const PendingShot& shot) {
