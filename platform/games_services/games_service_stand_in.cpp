@@ -1,7 +1,9 @@
 #include "platform/games_services/games_service_stand_in.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "engine/io/file_system.h"
 #include "engine/io/trace_file.h"
 #include "engine/log/log.h"
+#include "engine/routines/worker_pool.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/serialization/json_text.h"
 #include "engine/ui/button.h"
@@ -21,6 +24,8 @@ namespace Platform {
 namespace {
 
 constexpr const char* kTag = "[GamesServiceStandIn]";
+// Frames between two writes of the store while it keeps changing.
+constexpr int64_t kStoreWriteFrames = 60;
 // More steps than any achievement can have: a store holding more was not written by us.
 constexpr int64_t kMaxKeptSteps = 1'000'000;
 
@@ -44,6 +49,37 @@ const char* MoveName(int move) {
 }
 
 }  // namespace
+
+// One atomic write of the file at a time, and never an older state over a newer one: a write
+// that finds a later generation on the disk does nothing.
+struct GamesServiceStandIn::StoreWriter {
+    explicit StoreWriter(std::filesystem::path path) : file(std::move(path)) {}
+    void Write(uint64_t generation, const std::string& text) {
+        std::lock_guard lock(mutex);
+        if (generation > written) {
+            if (Engine::IoResult result = Engine::FileSystem::WriteAllTextAtomic(file, text); result) {
+                written = generation;
+            } else {
+                std::lock_guard said(failureMutex);
+                failure = result.error();
+            }
+        }
+        busy.store(false, std::memory_order_release);
+    }
+    // The last failure, once.
+    std::string TakeFailure() {
+        std::lock_guard lock(failureMutex);
+        return std::exchange(failure, std::string());
+    }
+
+    const std::filesystem::path file;
+    std::atomic<bool> busy{false};
+    // Held for the whole write; the frame thread never waits on it but when the service goes.
+    std::mutex mutex;
+    uint64_t written = 0;
+    std::mutex failureMutex;
+    std::string failure;
+};
 
 std::string_view NameOf(SignInStatus status) {
     switch (status) {
@@ -84,6 +120,7 @@ GamesServiceStandIn::GamesServiceStandIn(Engine::World& world, GamesServiceStand
     : world_(&world), settings_(std::move(settings)), catalogue_(std::move(catalogue)) {
     if (dataDirectory.empty()) return;
     storeFile_ = dataDirectory / kStoreFile;
+    writer_ = std::make_shared<StoreWriter>(storeFile_);
     traceFile_ = dataDirectory / kTraceFile;
     trace_ = std::make_unique<Engine::TraceFile>(traceFile_);
     Load();
@@ -93,7 +130,7 @@ GamesServiceStandIn::~GamesServiceStandIn() {
     closeClick_.Disconnect();
     if (window_) world_->Destroy(window_.Get());
     WriteTrace();
-    Flush();
+    FlushNow();
 }
 
 int64_t GamesServiceStandIn::Frame() const {
@@ -131,9 +168,12 @@ void GamesServiceStandIn::SignIn(bool interactive, SignInCallback callback) {
             signedInBefore_ = true;
             Engine::Log::Info("{} Signed in as {} ({})", kTag, settings_.displayName,
                               interactive ? "interactive" : "silent");
+        } else if (status == SignInStatus::InternalError) {
+            // The service itself failed, which a player never causes: said as an error.
+            Engine::Log::Error("{} {} sign-in failed: InternalError; the player stays signed out", kTag,
+                               interactive ? "Interactive" : "Silent");
         } else {
-            Engine::Log::Info("{} {} sign-in ended {}", kTag, interactive ? "Interactive" : "Silent",
-                              NameOf(status));
+            Engine::Log::Info("{} {} sign-in ended Canceled", kTag, interactive ? "Interactive" : "Silent");
         }
         if (callback) callback(status);
     });
@@ -336,10 +376,32 @@ void GamesServiceStandIn::WriteTrace() {
 }
 
 void GamesServiceStandIn::Flush() {
-    if (!dirty_ || storeFile_.empty()) return;
+    if (!writer_) return;
+    if (std::string failure = writer_->TakeFailure(); !failure.empty())
+        Engine::Log::Warning("{} The achievements could not be kept: {}", kTag, failure);
+    if (!dirty_ || writer_->busy.load(std::memory_order_acquire)) return;
+    // A battle's kills move the counts every few frames; the disk hears of them once a second.
+    if (generation_ > 0 && Frame() - lastStoreWrite_ < kStoreWriteFrames) return;
+    lastStoreWrite_ = Frame();
     dirty_ = false;
-    if (Engine::IoResult written = Engine::FileSystem::WriteAllTextAtomic(storeFile_, StoreText()); !written)
-        Engine::Log::Warning("{} The achievements could not be kept: {}", kTag, written.error());
+    writer_->busy.store(true, std::memory_order_release);
+    world_->GetOrCreateSystem<Engine::WorkerPool>()
+        .Run([writer = writer_, generation = ++generation_, text = StoreText()] {
+            writer->Write(generation, text);
+        })
+        .Forget();
+}
+
+void GamesServiceStandIn::FlushNow() {
+    if (!writer_) return;
+    // A write of this run may still be queued or running: this one waits for it, and the queued
+    // one, older, then does nothing.
+    if (dirty_ || generation_ > 0) {
+        dirty_ = false;
+        writer_->Write(++generation_, StoreText());
+    }
+    if (std::string failure = writer_->TakeFailure(); !failure.empty())
+        Engine::Log::Warning("{} The achievements could not be kept: {}", kTag, failure);
 }
 
 std::string GamesServiceStandIn::StoreText() const {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
@@ -30,8 +31,11 @@ namespace Platform {
 // sign-in ever succeeded there), and an achievements screen that is a placeholder window
 // listing them, closed by its button. Calls are queued and answered in a late tick the
 // configured number of frames later, never inside the call; each call is a JSON line in
-// <data dir>/trace/games_services.jsonl, written in one go per frame, and the store is written
-// at most once per frame, when something changed, and when the service goes. Main thread only.
+// <data dir>/trace/games_services.jsonl, written in one go per frame. The store is written when
+// something changed, at most once a second, on a worker so that no frame waits for the disk (one
+// write at a time; what changes meanwhile goes in the next), and on the frame thread when the
+// service goes. Main
+// thread only.
 class GamesServiceStandIn final : public IPlayGamesPlatform, public Engine::ILateTickable {
 public:
     static constexpr std::string_view kStoreFile = "achievements.json";
@@ -67,8 +71,11 @@ public:
 
     // Answers what is due and writes the trace and the store.
     void LateTick() override;
-    // Writes the store when it changed since the last write.
+    // Starts writing the store on a worker when it changed since the last write, no write is
+    // running and the last one started a second (60 frames) ago or more.
     void Flush();
+    // Writes the store now, on this thread, when this run changed it (after a running write).
+    void FlushNow();
 
     // An achievement's kept progress; steps 0 and locked for one never moved.
     struct Progress {
@@ -107,6 +114,11 @@ private:
     std::unique_ptr<Engine::TraceFile> trace_;
     // Trace lines not yet written, each ending in a line break.
     std::string pendingTrace_;
+    // The store's writer, shared with the worker writing it.
+    struct StoreWriter;
+    std::shared_ptr<StoreWriter> writer_;
+    uint64_t generation_ = 0;
+    int64_t lastStoreWrite_ = 0;
     struct Pending {
         int64_t frame;
         std::function<void()> answer;
