@@ -47,6 +47,12 @@ void BM_GamesServiceVolleyOfFiftyKills(benchmark::State& state) {
         state.SkipWithError("the stand-in did not sign in");
         return;
     }
+    // One volley before the measured ones: the first store write starts the worker threads.
+    for (int kill = 0; kill < kKills; ++kill) bus->Fire(Bowfolk::UnitKilled(5));
+    for (int frame = 0; frame < 2; ++frame) {
+        world.Frame();
+        standIn->LateTick();
+    }
     double worst = 0.0;
     int64_t volleys = 0;
     for (auto _ : state) {
