@@ -54,6 +54,7 @@
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
 #include "screens/screens_registration.h"
+#include "services/consent_social_profile/social/social_bindings.h"
 
 namespace Bowfolk {
 
@@ -166,8 +167,10 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindSkinsPopUpActor(container);
     Thornvale::Bowfolk::Save::BindPlayerProfiler(container);
     BindGodsPreviewProvider(container);
-    // ISocialService: comes with the social services
-    // SocialAchievementsTracker: comes with the social services
+    // ISocialService over the games-service stand-in, with the start-up sign-in step, and the
+    // achievements tracker that listens to the game's signals.
+    Ombrel::Social::BindSocialService(container);
+    Ombrel::Social::BindSocialAchievementsTracker(container);
     BindLevelProvider(container);
     // Feature unlocks: the status, its announcement settings and the announcing service.
     BindFeaturesUnlock(container);

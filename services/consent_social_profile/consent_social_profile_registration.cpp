@@ -14,6 +14,7 @@
 #include "services/consent_social_profile/debug/debug_panel_installer.h"
 #include "services/consent_social_profile/debug/option_views.h"
 #include "services/consent_social_profile/debug/options_panels.h"
+#include "services/consent_social_profile/social/social_achievements_button.h"
 
 namespace Bowfolk {
 
@@ -47,6 +48,8 @@ void RegisterConsentSocialProfileComponents(Engine::ComponentRegistry& registry)
     registry.Register<FloatOptionsPanel>();
     registry.Register<ToggleOptionsPanel>();
     registry.Register<InvokableOptionsPanel>();
+    // The menu's button to the platform's achievements screen.
+    registry.Register<Ombrel::Social::SocialAchievementsButton>();
 }
 
 }  // namespace Bowfolk

@@ -31,7 +31,8 @@ using InitializeForceUpdateStep = PendingStartupStep<"InitializeForceUpdateComma
 // Step 14: finishes carrying old preference-stored progress over into the save file, once.
 using CompleteSaveMutationFromPlayerPrefsStep =
     PendingStartupStep<"CompleteSaveMutationFromPlayerPrefsCommand">;
-// Step 15: signs in to the platform's game service; holds until it answers (social).
+// Step 15: signs in to the platform's game service; holds until it answers (social:
+// SocialServiceSignInCommand).
 using SocialServiceSignInStep = PendingStartupStep<"SocialServiceSignInCommand">;
 // Step 16: reads the remote test groups and reports them (test groups).
 using ProcessFirebaseAbGroupsStep = PendingStartupStep<"ProcessFirebaseAbGroupsCommand">;

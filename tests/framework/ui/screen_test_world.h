@@ -158,6 +158,10 @@ BOWFOLK_TEST_STAND_IN(DailyRewardOpenButtonStandIn, DailyRewardOpenButton)
 class MenuUpgradeButtonsStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIMenuUpgradeButtons)
 };
+// The menu's button to the games service's achievements screen.
+class SocialAchievementsButtonStandIn : public Engine::Component {
+    BOWFOLK_COMPONENT(SocialAchievementsButton)
+};
 class ArmyButtonStandIn : public Engine::Component {
     BOWFOLK_COMPONENT(UIArmyButton)
 };
@@ -252,6 +256,7 @@ struct ScreenWorld {
         RegisterUnlessPresent<SettingsButtonStandIn>(registry);
         RegisterUnlessPresent<DailyRewardOpenButtonStandIn>(registry);
         RegisterUnlessPresent<MenuUpgradeButtonsStandIn>(registry);
+        RegisterUnlessPresent<SocialAchievementsButtonStandIn>(registry);
         RegisterUnlessPresent<ArmyButtonStandIn>(registry);
         RegisterUnlessPresent<CastleButtonStandIn>(registry);
         RegisterUnlessPresent<GearButtonStandIn>(registry);

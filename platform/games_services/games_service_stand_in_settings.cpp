@@ -1,0 +1,114 @@
+#include "platform/games_services/games_service_stand_in_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_store.h"
+#include "engine/io/file_system.h"
+#include "engine/log/log.h"
+#include "engine/serialization/json_text.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr const char* kTag = "[GamesServiceStandIn]";
+// Nobody waits longer than this for an answer; a larger number is a typing slip.
+constexpr int64_t kMaxFrames = 1'000'000;
+
+bool ReadOutcome(const Engine::Json& document, const char* name, StandInSignInOutcome& out,
+                 std::string& problem) {
+    const auto at = document.find(name);
+    if (at == document.end()) return true;
+    if (at->is_string())
+        for (const Engine::EnumEntry& entry : kStandInSignInOutcomeNames)
+            if (at->get<std::string>() == entry.name) {
+                out = static_cast<StandInSignInOutcome>(entry.value);
+                return true;
+            }
+    problem = std::string(name) + " is not one of Remembered, Success, Canceled, InternalError";
+    return false;
+}
+
+bool ReadBool(const Engine::Json& document, const char* name, bool& out, std::string& problem) {
+    const auto at = document.find(name);
+    if (at == document.end()) return true;
+    if (!at->is_boolean()) {
+        problem = std::string(name) + " is not true or false";
+        return false;
+    }
+    out = at->get<bool>();
+    return true;
+}
+
+bool ReadFrames(const Engine::Json& document, const char* name, int32_t& out, std::string& problem) {
+    const auto at = document.find(name);
+    if (at == document.end()) return true;
+    if (!at->is_number_integer() || at->get<int64_t>() < 0 || at->get<int64_t>() > kMaxFrames) {
+        problem = std::string(name) + " is not a whole number of frames from 0 to 1000000";
+        return false;
+    }
+    out = static_cast<int32_t>(at->get<int64_t>());
+    return true;
+}
+
+bool ReadText(const Engine::Json& document, const char* name, std::string& out, std::string& problem) {
+    const auto at = document.find(name);
+    if (at == document.end()) return true;
+    if (!at->is_string()) {
+        problem = std::string(name) + " is not a text";
+        return false;
+    }
+    out = at->get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+bool GamesServiceStandInSettings::ApplyOverrides(const Engine::Json& document,
+                                                 GamesServiceStandInSettings& settings,
+                                                 std::string& problem) {
+    if (!document.is_object()) {
+        problem = "not a JSON object";
+        return false;
+    }
+    GamesServiceStandInSettings read = settings;
+    if (!ReadOutcome(document, "silentSignIn", read.silentSignIn, problem) ||
+        !ReadOutcome(document, "interactiveSignIn", read.interactiveSignIn, problem) ||
+        !ReadFrames(document, "answerFrames", read.answerFrames, problem) ||
+        !ReadBool(document, "progressSucceeds", read.progressSucceeds, problem) ||
+        !ReadText(document, "userId", read.userId, problem) ||
+        !ReadText(document, "displayName", read.displayName, problem))
+        return false;
+    settings = read;
+    return true;
+}
+
+GamesServiceStandInSettings GamesServiceStandInSettings::Load(const Engine::AssetStore& store,
+                                                              const std::filesystem::path& dataDirectory) {
+    GamesServiceStandInSettings settings;
+    std::string problem;
+    if (store.Exists(kAssetName)) {
+        const Engine::JsonAsset asset = store.ReadJson(kAssetName);
+        if (!asset || !ApplyOverrides(*asset.document, settings, problem))
+            Engine::Log::Warning("{} {}: {}; the default games-service stand-in settings apply", kTag,
+                                 asset.file, asset ? problem : asset.error);
+    }
+    if (dataDirectory.empty()) return settings;
+    const std::filesystem::path file = dataDirectory / kOverrideFile;
+    Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 20);
+    if (!text && text.notFound()) return settings;
+    if (!text) {
+        Engine::Log::Warning("{} {}; it overrides nothing", kTag, text.error());
+        return settings;
+    }
+    Engine::Json document;
+    std::string error;
+    if (!Engine::ParseJson(text.value(), document, error))
+        problem = "malformed JSON: " + error;
+    else if (ApplyOverrides(document, settings, problem))
+        return settings;
+    Engine::Log::Warning("{} {}: {}; it overrides nothing", kTag, file.string(), problem);
+    return settings;
+}
+
+}  // namespace Platform
