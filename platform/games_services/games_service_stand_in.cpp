@@ -385,11 +385,11 @@ void GamesServiceStandIn::Flush() {
     lastStoreWrite_ = Frame();
     dirty_ = false;
     writer_->busy.store(true, std::memory_order_release);
-    world_->GetOrCreateSystem<Engine::WorkerPool>()
-        .Run([writer = writer_, generation = ++generation_, text = StoreText()] {
+    // Nothing waits for the write: a headless frame does not wait out its disk syncs either.
+    world_->GetOrCreateSystem<Engine::WorkerPool>().RunInBackground(
+        [writer = writer_, generation = ++generation_, text = StoreText()] {
             writer->Write(generation, text);
-        })
-        .Forget();
+        });
 }
 
 void GamesServiceStandIn::FlushNow() {
