@@ -47,8 +47,11 @@
 #include "screens/offers/shop_troll_view.h"
 #include "screens/offers/troll_timer.h"
 #include "screens/offers/ui_daily_reward.h"
+#include "screens/offers/ui_gold_offer.h"
+#include "screens/offers/ui_gold_offers_button.h"
 #include "screens/offers/ui_in_app_popup.h"
 #include "screens/offers/ui_offer_popup.h"
+#include "screens/offers/ui_offer_timer.h"
 #include "screens/offers/ui_shop_screen.h"
 #include "screens/results/daily_reward_open_button.h"
 #include "screens/results/daily_reward_screen.h"
@@ -138,6 +141,10 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<DailyTimer>();
     registry.Register<DailyRewardOpenButton>();
     registry.Register<UIOfferPopup>();
+    // The offers: gold.
+    registry.Register<::UI::UIGoldOffer>();
+    registry.Register<::UI::UIOfferTimer>();
+    registry.Register<::UI::Screens::IdleMenu::Buttons::UIGoldOffersButton>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 
