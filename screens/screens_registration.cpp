@@ -47,6 +47,9 @@
 #include "screens/offers/shop_troll_view.h"
 #include "screens/offers/troll_timer.h"
 #include "screens/offers/ui_daily_reward.h"
+#include "screens/offers/ui_davizer_offer.h"
+#include "screens/offers/ui_gem_offer.h"
+#include "screens/offers/ui_gems_offer.h"
 #include "screens/offers/ui_gold_offer.h"
 #include "screens/offers/ui_gold_offers_button.h"
 #include "screens/offers/ui_in_app_popup.h"
@@ -145,6 +148,10 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::UIGoldOffer>();
     registry.Register<::UI::UIOfferTimer>();
     registry.Register<::UI::Screens::IdleMenu::Buttons::UIGoldOffersButton>();
+    // The offers: gems and Davizer.
+    registry.Register<::UI::ScreensElements::UIGemsOffer>();
+    registry.Register<::UI::ScreensElements::UIDavizerOffer>();
+    registry.Register<Gameplay::UI::UIGemOffer>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 

@@ -1,6 +1,8 @@
 // The offers through the built game. The gold offer (tests/scripts/gold_offer.json on a copy of
 // tests/fixtures/gold_offer/): the free gold is paid by one watched rewarded advertisement and
-// starts its cooldown in the save; the pack is bought for gems with no advertisement.
+// starts its cooldown in the save; the pack is bought for gems with no advertisement. The gem offer
+// (tests/scripts/gem_offer.json on a copy of tests/fixtures/gem_offer/): the god upgrade short of
+// its gold opens it by its key, with its gem pack, free gems and Davizer pack.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +46,16 @@ TEST(OffersEndToEnd, TheGoldOfferPaysItsFreeGoldForOneAdvertisementThenSellsItsP
     ASSERT_TRUE(loaded.is_object() && loaded.contains("Proposals")) << next.output;
     EXPECT_TRUE(loaded["Proposals"].contains("GoldOfferRewardTargetTime")) << loaded["Proposals"].dump(1);
     EXPECT_NE(loaded["Proposals"]["GoldOfferRewardTargetTime"], nlohmann::json()) << "the cooldown is saved";
+}
+
+TEST(OffersEndToEnd, AGodUpgradeShortOfItsCurrencyOpensTheGemOfferByItsKey) {
+    const AppTestSupport::FixtureRun game("gem_offer");
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/gem_offer.json", "", game.data());
+    ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
+    EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
+    EXPECT_EQ(game.Pref("G_PlayerMoney"), 100) << "nothing was paid";
+    EXPECT_EQ(game.Pref("ZeusTokens"), 40);
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(game.data() / "gem_offer.png"));
 }
 
 }  // namespace
