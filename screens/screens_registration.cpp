@@ -45,6 +45,8 @@
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/shop_troll_view.h"
+#include "screens/offers/starter_pack_reward_view.h"
+#include "screens/offers/starter_pack_rewards_display.h"
 #include "screens/offers/troll_timer.h"
 #include "screens/offers/ui_daily_reward.h"
 #include "screens/offers/ui_davizer_offer.h"
@@ -56,6 +58,7 @@
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/offers/ui_offer_timer.h"
 #include "screens/offers/ui_shop_screen.h"
+#include "screens/offers/ui_starter_pack_offer.h"
 #include "screens/results/daily_reward_open_button.h"
 #include "screens/results/daily_reward_screen.h"
 #include "screens/results/islands_screen.h"
@@ -152,6 +155,11 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::ScreensElements::UIGemsOffer>();
     registry.Register<::UI::ScreensElements::UIDavizerOffer>();
     registry.Register<Gameplay::UI::UIGemOffer>();
+    // The offers: starter packs.
+    registry.Register<StarterPackRewardView>();
+    registry.Register<StarterPackRewardsDisplay>();
+    registry.Register<UIStarterPackRegularOffer>();
+    registry.Register<UIStarterPackPremiumOffer>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 
