@@ -55,6 +55,7 @@
 #include "screens/offers/ui_gold_offer.h"
 #include "screens/offers/ui_gold_offers_button.h"
 #include "screens/offers/ui_in_app_popup.h"
+#include "screens/offers/ui_no_ads_choice_popup.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/offers/ui_offer_timer.h"
 #include "screens/offers/ui_shop_screen.h"
@@ -155,6 +156,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<::UI::ScreensElements::UIGemsOffer>();
     registry.Register<::UI::ScreensElements::UIDavizerOffer>();
     registry.Register<Gameplay::UI::UIGemOffer>();
+    // The offers: the level-five no-ads choice.
+    registry.Register<UINoAdsChoicePopup>();
     // The offers: starter packs.
     registry.Register<StarterPackRewardView>();
     registry.Register<StarterPackRewardsDisplay>();
