@@ -70,6 +70,7 @@ private:
     std::unique_ptr<Engine::Runtime> runtime_;
     std::shared_ptr<Platform::Reachability> reachability_;
     std::shared_ptr<Platform::HapticsDevice> haptics_;
+    bool timeServersOffline_ = false;
     std::unique_ptr<StartupObserver> startup_;
     ContextHost* contexts_ = nullptr;
     Engine::Event<Engine::DiContainer&> projectCreated_;

@@ -19,7 +19,6 @@
 #include "meta/features/features_unlock_status.h"
 #include "meta/features/screen_access/hero_screen_access.h"
 #include "meta/features/screen_access/screen_access.h"
-#include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "meta/force_update/force_update_installer.h"
 #include "meta/force_update/view/force_update_reward_window.h"
 #include "meta/force_update/view/force_update_window.h"
@@ -56,7 +55,6 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Ship>();
     registry.Register<TrailShip>();
     registry.Register<UIMapButton>();
-    registry.Register<Thornvale::Bowfolk::Flow::UINoAdsChoicePopup>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DailyRewardsWindow>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::DayNodeView>();
     registry.Register<Thornvale::Bowfolk::Meta::DailyRewards::RewardBoxView>();

@@ -45,11 +45,21 @@
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/shop_troll_view.h"
+#include "screens/offers/starter_pack_reward_view.h"
+#include "screens/offers/starter_pack_rewards_display.h"
 #include "screens/offers/troll_timer.h"
 #include "screens/offers/ui_daily_reward.h"
+#include "screens/offers/ui_davizer_offer.h"
+#include "screens/offers/ui_gem_offer.h"
+#include "screens/offers/ui_gems_offer.h"
+#include "screens/offers/ui_gold_offer.h"
+#include "screens/offers/ui_gold_offers_button.h"
 #include "screens/offers/ui_in_app_popup.h"
+#include "screens/offers/ui_no_ads_choice_popup.h"
 #include "screens/offers/ui_offer_popup.h"
+#include "screens/offers/ui_offer_timer.h"
 #include "screens/offers/ui_shop_screen.h"
+#include "screens/offers/ui_starter_pack_offer.h"
 #include "screens/results/daily_reward_open_button.h"
 #include "screens/results/daily_reward_screen.h"
 #include "screens/results/islands_screen.h"
@@ -138,6 +148,21 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<DailyTimer>();
     registry.Register<DailyRewardOpenButton>();
     registry.Register<UIOfferPopup>();
+    // The offers: gold.
+    registry.Register<::UI::UIGoldOffer>();
+    registry.Register<::UI::UIOfferTimer>();
+    registry.Register<::UI::Screens::IdleMenu::Buttons::UIGoldOffersButton>();
+    // The offers: gems and Davizer.
+    registry.Register<::UI::ScreensElements::UIGemsOffer>();
+    registry.Register<::UI::ScreensElements::UIDavizerOffer>();
+    registry.Register<Gameplay::UI::UIGemOffer>();
+    // The offers: the level-five no-ads choice.
+    registry.Register<UINoAdsChoicePopup>();
+    // The offers: starter packs.
+    registry.Register<StarterPackRewardView>();
+    registry.Register<StarterPackRewardsDisplay>();
+    registry.Register<UIStarterPackRegularOffer>();
+    registry.Register<UIStarterPackPremiumOffer>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
 }
 

@@ -14,6 +14,8 @@ size_t TagLength(std::string_view text, size_t at) {
     const std::string_view name = body.substr(0, eq);
     const bool takesValue = name == "color" || name == "size" || name == "material";
     const bool plain = name == "b" || name == "i";
+    // <space=N> leaves room (N units) and has no closing tag.
+    if (name == "space") return eq != std::string_view::npos && text[at + 1] != '/' ? close - at + 1 : 0;
     if (plain && eq == std::string_view::npos) return close - at + 1;
     if (takesValue && (eq != std::string_view::npos || text[at + 1] == '/')) return close - at + 1;
     return 0;

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// The rich-text tags texts keep in their strings: <b>, <i>, <color=#rrggbb|name>, <size=n>.
+// The rich-text tags texts keep in their strings: <b>, <i>, <color=#rrggbb|name>, <size=n>, and
+// <space=n> (room of n units before what follows; no closing tag).
 class RichText {
 public:
     // The text without its tags; text that only looks like a tag ("a < b") stays.

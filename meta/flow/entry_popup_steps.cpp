@@ -17,8 +17,8 @@
 #include "framework/tools/wait_ui_screen_closed.h"
 #include "meta/contracts/i_feature_unlock_service.h"
 #include "meta/flow/step_base/popup_chain_step.h"
-#include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_no_ads_choice_popup.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 
 namespace Thornvale::Bowfolk::Flow {
@@ -31,18 +31,26 @@ constexpr std::string_view kSlingshotProposalKey = "OpenSlingshotGameScreen";
 Engine::Task<void> ChooseThenMaybeWatch(std::shared_ptr<ControllerProvider> controllers,
                                         std::shared_ptr<::Bowfolk::IAdvertiser> advertiser,
                                         std::shared_ptr<Core::IProvider<::Bowfolk::Level>> levels) {
-    // The answer is read as the popup starts to close: it is destroyed once it has closed.
-    auto withAds = std::make_shared<bool>(false);
-    auto listening = std::make_shared<Engine::Connection>();
-    std::function<void(UINoAdsChoicePopup&)> listen = [withAds, listening](UINoAdsChoicePopup& popup) {
-        UINoAdsChoicePopup* answering = &popup;
-        *listening =
-            popup.OnClose().Subscribe([withAds, answering] { *withAds = answering->PlayWithAdsSelected; });
-    };
-    // Named first: the compiler mishandles temporaries inside an awaited expression.
-    Engine::Task<void> choosing = ShowScreenAndWait<UINoAdsChoicePopup>(controllers, std::move(listen));
-    co_await choosing;
-    if (!*withAds || !advertiser) co_return;
+    // The choice lives with the offer screens: opened by its key, asked as it starts to close
+    // (it is destroyed once it has closed).
+    ::Thornvale::UI::UIController& ui = Detail::RequireController(controllers);
+    Engine::Task<::Thornvale::UI::UIScreen*> making = ui.AddScreenAsync<::Thornvale::UI::UIScreen>(
+        std::string(::Bowfolk::INoAdsChoicePopup::kAddressableKey));
+    ::Thornvale::UI::UIScreen* screen = co_await making;
+    if (!screen) {
+        Engine::Log::Warning("[PopupChain] The no-ads choice could not be made; the chain goes on");
+        co_return;
+    }
+    bool withAds = false;
+    auto* choice = screen->gameObject().GetComponent<::Bowfolk::INoAdsChoicePopup>();
+    Engine::Connection listening = screen->OnClose().Subscribe([&withAds, choice] {
+        if (choice) withAds = choice->PlayWithAdsChosen();
+    });
+    Detail::ShowMade(controllers, *screen);
+    Engine::Task<void> closing = screen->WaitUntilClosed();
+    co_await closing;
+    listening.Disconnect();
+    if (!withAds || !advertiser) co_return;
     ::Bowfolk::Level* level = levels ? levels->instance() : nullptr;
     const int levelId = level ? level->LevelId() : 0;
     const std::string placement(ShowLevelFiveNoAdsChoiceCommand::InterstitialPlacement);

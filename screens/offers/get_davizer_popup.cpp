@@ -1,12 +1,20 @@
 #include "screens/offers/get_davizer_popup.h"
 
 #include "battle/level/level_service.h"
+#include "collection/heroes/ui/ui_hero_screen.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/tasks.h"
 #include "engine/serialization/field_visitor.h"
+#include "framework/commands/provider.h"
+#include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_node_id.h"
 #include "framework/ui/ui_screen_animation.h"
 #include "persistence/configs/features_config.h"
+#include "screens/menu/ui_main_panel.h"
+#include "screens/menu/ui_main_panel_button.h"
+#include "screens/offers/ui_shop_screen.h"
 #include "services/ads_analytics/contracts/i_popup_analytics.h"
 
 namespace UI::Screens {
@@ -15,6 +23,7 @@ void GetDavizerPopup::Inject(Engine::Injector& injector) {
     features_ = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
     levels_ = injector.TryGet<::Bowfolk::LevelService>();
     analytics_ = injector.TryGet<::Bowfolk::IPopupAnalytics>();
+    controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
 }
 
 void GetDavizerPopup::Awake() {
@@ -30,27 +39,63 @@ bool GetDavizerPopup::ShopIsOpen() const {
     return level >= features_->ShopUnlockAtLevel;
 }
 
+std::string GetDavizerPopup::TabId() const {
+    Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
+    if (ui && ui->HasActiveScreen<::Bowfolk::UIShopScreen>()) return "main_menu_shop";
+    if (ui && ui->HasActiveScreen<::Bowfolk::UIHeroScreen>()) return "main_menu_heroes";
+    return "main_menu";
+}
+
 void GetDavizerPopup::OnStartShow() {
-    if (ShopIsOpen()) {
-        if (analytics_) analyticsSession_ = analytics_->Show("get_davizer_popup", "reward_request", "");
+    IsCloseImmediately = false;
+    choseShop_ = false;
+    goingToShop_ = false;
+    result_ = "close";
+    if (!ShopIsOpen()) {
+        IsCloseImmediately = true;
+        Close(true);
         return;
     }
-    IsCloseImmediately = true;
-    Close(true);
+    if (analytics_) analyticsSession_ = analytics_->Show("get_davizer_popup", "reward_request", TabId());
 }
 
 void GetDavizerPopup::GetDavizer() {
-    if (IsClosing()) return;
-    // The shop screen with its Davizer block comes with the game screens; until then the
-    // choice is taken and the popup only closes.
-    Engine::Log::Info(
-        "[GetDavizerPopup] The player chose to get Davizer; there is no shop screen to open yet");
+    if (IsClosing() || goingToShop_) return;
+    GoToShop().Forget();
+}
+
+Engine::Owned<void> GetDavizerPopup::GoToShop() {
+    goingToShop_ = true;
+    result_ = "get";
     choseShop_ = true;
-    Close(false);
+    Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
+    auto* panel =
+        ui ? dynamic_cast<::Bowfolk::UIMainPanel*>(ui->GetNodeByID(Thornvale::UI::UINodeId::MainPanel))
+           : nullptr;
+    ::Bowfolk::UIMainPanelButton* tab =
+        panel ? panel->GetButtonByScreenType(::Bowfolk::UIMainPanel::ScreenType::Shop) : nullptr;
+    if (tab) tab->OnClick();
+    // A tab bar without its shop tab, or a shop that does not open, would keep the player
+    // waiting for ever: the offer ends as declined and the advertisement follows.
+    ::Bowfolk::UIShopScreen* shop = nullptr;
+    for (int frame = 0; tab && frame < kShopWaitFrames; ++frame) {
+        if ((ui = controllers_->instance()) && ui->TryGetActiveScreen(shop)) break;
+        co_await Engine::Tasks::NextFrame(world());
+    }
+    if (!shop) {
+        Engine::Log::Warning(
+            "[GetDavizerPopup] The tab bar's shop tab did not open the shop; the offer ends declined");
+        result_ = "close";
+        choseShop_ = false;
+    } else {
+        shop->MoveToDavizerBlock();
+    }
+    if (!IsClosing()) Close(false);
 }
 
 void GetDavizerPopup::NoThanks() {
-    if (IsClosing()) return;
+    if (IsClosing() || goingToShop_) return;
+    choseShop_ = false;
     Close(false);
 }
 
@@ -66,9 +111,10 @@ Engine::Sequence GetDavizerPopup::PlayCloseAnimation() {
     return UIPopupScreen::PlayCloseAnimation();
 }
 
-void GetDavizerPopup::OnScreenClosed() {
-    if (analyticsSession_) analyticsSession_->Complete(choseShop_ ? "get" : "close");
+void GetDavizerPopup::OnStartClose() {
+    if (analyticsSession_) analyticsSession_->Complete(result_);
     analyticsSession_.reset();
+    // The rewarded action goes on as soon as the popup starts closing.
     answer_.TrySetResult(choseShop_);
 }
 

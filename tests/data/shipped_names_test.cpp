@@ -346,7 +346,7 @@ TEST(ShippedNames, EverySpriteSoundTemplateAndScreenKeyADataFileNamesResolves) {
     EXPECT_TRUE(Finds(check, Kind::Template, "Scenes/Main", "UI/ScreenCanvas"));
     EXPECT_TRUE(
         Finds(check, Kind::Template, "UI/Screens/DailyRewardScreen", "UI/FreeRewards/FreeRewardTile"));
-    EXPECT_TRUE(Finds(check, Kind::Key, "UI/Screens/UIMenuScreen", "UIShopScreen"));
+    EXPECT_TRUE(Finds(check, Kind::Key, "Settings/Proposals/NoAds", "UI/Screens/Popup_NoAdsOffer"));
     EXPECT_TRUE(Finds(check, Kind::Key, "Settings/LevelCollection", "Castle_Meadow_01"));
     EXPECT_TRUE(Finds(check, Kind::Node, "UI/Screens/UIWinScreen", "Gold"));
 }

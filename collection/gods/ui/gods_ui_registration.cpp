@@ -1,8 +1,6 @@
 #include "collection/gods/ui/gods_ui_registration.h"
 
 #include "collection/gods/ui/god_card_factory.h"
-#include "collection/gods/ui/ui_gem_offer.h"
-#include "collection/gods/ui/ui_gems_offer.h"
 #include "collection/gods/ui/ui_god_bar_info.h"
 #include "collection/gods/ui/ui_god_cards_offer.h"
 #include "collection/gods/ui/ui_god_cards_offer_button.h"
@@ -29,8 +27,6 @@ void RegisterGodsUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGodCardsOfferButton>();
     registry.Register<UIGodCardsOffer>();
     registry.Register<UIGodCardsOfferResult>();
-    registry.Register<UIGemOffer>();
-    registry.Register<::UI::ScreensElements::UIGemsOffer>();
 }
 
 void BindGodCardFactory(Engine::DiContainer& container) {

@@ -6,7 +6,6 @@
 
 #include "collection/gods/god_cards_offer_service.h"
 #include "collection/gods/god_currencies.h"
-#include "collection/gods/ui/ui_gems_offer.h"
 #include "collection/gods/ui/ui_god_card.h"
 #include "collection/gods/ui/ui_god_cards_offer_result.h"
 #include "collection/gods/ui/ui_gods_screen.h"
@@ -23,6 +22,7 @@
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_screen_animation.h"
+#include "screens/contracts/i_gem_offers.h"
 #include "services/ads_analytics/contracts/i_offer_analytics.h"
 
 namespace Gameplay::UI {
@@ -73,7 +73,8 @@ void UIGodCardsOffer::UpdateGemsState() {
                                            offer_.GemsPrice));
     if (Engine::Text* price = currentGodGemsPriceText_.Get())
         price->SetColor(enough ? currentGodGemsPriceColor_ : Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
-    if (::UI::ScreensElements::UIGemsOffer* gems = gemsOffer_.Get()) {
+    Engine::GameObject* block = gemsOffer_.Get();
+    if (auto* gems = block ? block->GetComponent<Bowfolk::IGemsOfferBlock>() : nullptr) {
         if (enough)
             gems->Hide();
         else

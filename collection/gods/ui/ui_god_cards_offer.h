@@ -41,10 +41,6 @@ class GodCardsOfferService;
 class GodCurrencies;
 }  // namespace Bowfolk
 
-namespace UI::ScreensElements {
-class UIGemsOffer;
-}
-
 namespace Gameplay::UI {
 
 class UIGodCardsOfferResult;
@@ -106,7 +102,8 @@ private:
     Engine::Ref<Engine::Button> randomGodCardsButton_;
     Engine::Ref<Engine::Button> currentGodCardsButton_;
     Engine::Ref<Engine::Button> closeButton_;
-    Engine::Ref<::UI::ScreensElements::UIGemsOffer> gemsOffer_;
+    // The gems offer block, reached through its interface (it lives with the offer screens).
+    Engine::Ref<Engine::GameObject> gemsOffer_;
     Engine::Ref<UIGodCardsOfferResult> resultView_;
     Engine::Ref<Engine::GameObject> window_;
     Engine::Ref<Thornvale::UI::UIScreenAnimation> animation_;

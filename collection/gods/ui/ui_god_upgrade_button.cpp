@@ -5,7 +5,6 @@
 #include "collection/gods/god_currencies.h"
 #include "collection/gods/god_level_access.h"
 #include "collection/gods/gods_shop.h"
-#include "collection/gods/ui/ui_gem_offer.h"
 #include "collection/gods/ui/ui_god_card.h"
 #include "collection/gods/ui/ui_god_cards_offer.h"
 #include "economy/contracts/i_wallet.h"
@@ -18,6 +17,7 @@
 #include "framework/services/sound_data_library.h"
 #include "framework/services/sound_manager.h"
 #include "framework/ui/ui_controller.h"
+#include "screens/contracts/i_gem_offers.h"
 
 namespace Gameplay::UI {
 
@@ -81,6 +81,18 @@ void UIGodUpgradeButton::OpenCardsOffer() {
     if (Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr)
         OpenGodCardsOffer(*controller, asset_, "not_enough_currency").Forget();
 }
+
+namespace {
+// The gem offer lives with the offer screens: it is opened by its key and set up through its
+// interface before it shows.
+Engine::Task<void> OpenGemOfferScreen(Thornvale::UI::UIController& ui) {
+    Thornvale::UI::UIScreen* offer = co_await ui.AddScreenAsync<Thornvale::UI::UIScreen>(
+        std::string(Bowfolk::IGemOfferPopup::kAddressableKey));
+    if (!offer) co_return;
+    if (auto* popup = offer->gameObject().GetComponent<Bowfolk::IGemOfferPopup>()) popup->Setup();
+    ui.ShowScreen(offer);
+}
+}  // namespace
 
 void UIGodUpgradeButton::OpenGemOffer() {
     if (Thornvale::UI::UIController* controller = controllers_ ? controllers_->instance() : nullptr)

@@ -29,7 +29,7 @@ std::string_view Unquote(std::string_view v) {
     return v;
 }
 
-enum class TagKind { None, Bold, Italic, Color, Size, Material };
+enum class TagKind { None, Bold, Italic, Color, Size, Material, Space };
 
 // A tag at `at`, as RichText::StripTags recognises them.
 struct Tag {
@@ -55,6 +55,10 @@ Tag ReadTag(std::string_view text, size_t at) {
     if (name == "b" || name == "i") {
         if (hasValue) return tag;
         tag.kind = name == "b" ? TagKind::Bold : TagKind::Italic;
+    } else if (name == "space") {
+        if (!hasValue || tag.closing) return tag;
+        tag.kind = TagKind::Space;
+        tag.value = Unquote(body.substr(eq + 1));
     } else if (name == "color" || name == "size" || name == "material") {
         if (!hasValue && !tag.closing) return tag;
         tag.kind = name == "color" ? TagKind::Color : (name == "size" ? TagKind::Size : TagKind::Material);
@@ -177,6 +181,7 @@ std::vector<StyledChar> RichTextParser::Parse(std::string_view text, const TextS
                             if (ec == std::errc() && size > 0 && size <= 1000) style.size = size;
                         }
                         break;
+                    case TagKind::Space:  // the room it leaves is the layout's, not a character
                     case TagKind::Material:
                     case TagKind::None:
                         break;

@@ -153,6 +153,7 @@ BOWFOLK_TEST_STAND_IN(LevelBarStandIn, UILevelBar)
 BOWFOLK_TEST_STAND_IN(MenuPressButtonStandIn, UIMenuPressButton)
 BOWFOLK_TEST_STAND_IN(SettingsButtonStandIn, SettingsButton)
 BOWFOLK_TEST_STAND_IN(DailyRewardOpenButtonStandIn, DailyRewardOpenButton)
+BOWFOLK_TEST_STAND_IN(GoldOffersButtonStandIn, UIGoldOffersButton)
 #undef BOWFOLK_TEST_STAND_IN
 // The same for the game screens' upgrade panel, its buttons and their letterings.
 class MenuUpgradeButtonsStandIn : public Engine::Component {
@@ -255,6 +256,7 @@ struct ScreenWorld {
         RegisterUnlessPresent<MenuPressButtonStandIn>(registry);
         RegisterUnlessPresent<SettingsButtonStandIn>(registry);
         RegisterUnlessPresent<DailyRewardOpenButtonStandIn>(registry);
+        RegisterUnlessPresent<GoldOffersButtonStandIn>(registry);
         RegisterUnlessPresent<MenuUpgradeButtonsStandIn>(registry);
         RegisterUnlessPresent<SocialAchievementsButtonStandIn>(registry);
         RegisterUnlessPresent<ArmyButtonStandIn>(registry);

@@ -15,16 +15,19 @@
 #include "battle/level/level_service.h"
 #include "economy/contracts/i_wallet.h"
 #include "engine/di/signal_bus.h"
+#include "engine/serialization/field_visitor.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_driver.h"
 #include "framework/game/menu_signals.h"
 #include "framework/services/coroutine_provider.h"
 #include "framework/services/i_coroutine_provider.h"
 #include "framework/ui/ui_menu_screen.h"
+#include "framework/ui/ui_popup_screen.h"
 #include "meta/contracts/i_feature_unlock_service.h"
 #include "meta/flow/show_free_reward_command.h"
-#include "meta/flow/ui/ui_no_ads_choice_popup.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_no_ads_choice_popup.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 #include "tests/economy/free_rewards/free_rewards_rig.h"
 #include "tests/framework/ui/screen_test_world.h"
@@ -35,7 +38,6 @@ namespace {
 
 namespace Save = Thornvale::Bowfolk::Save;
 using Bowfolk::Signals::StartEntryPopupsChain;
-using Thornvale::Bowfolk::Flow::UINoAdsChoicePopup;
 
 // Stands for the announcements step, which the chain reaches last here: it records when it ran
 // and, when it has announcements, holds the chain until the test lets it go.
@@ -130,9 +132,36 @@ struct ChainStandIns {
         FreshSave<Save::ProposalsSave, Save::ProposalsSaveData>();
 };
 
+// The choice popup lives with the offer screens: a stand-in under its name, opened by its key from
+// the shipped template, answers as a player does on its play-with-ads button.
+class NoAdsChoiceStandIn final : public Thornvale::UI::UIPopupScreen, public Bowfolk::INoAdsChoicePopup {
+    BOWFOLK_COMPONENT(UINoAdsChoicePopup)
+
+public:
+    bool PlayWithAdsChosen() const override { return withAds_; }
+    void Visit(Engine::FieldVisitor& v) override {
+        UIPopupScreen::Visit(v);
+        v.Field("playWithAdsButton", play_);
+    }
+
+protected:
+    void OnStartShow() override {
+        if (Engine::Button* play = play_.Get())
+            click_ = play->onClick().Subscribe([this] {
+                withAds_ = true;
+                Close(false);
+            });
+    }
+
+private:
+    Engine::Ref<Engine::Button> play_;
+    Engine::Connection click_;
+    bool withAds_ = false;
+};
+
 struct EntryPopupsChainTest : ChainStandIns, testing::Test {
     EntryPopupsChainTest() {
-        Engine::ComponentRegistry::Of(w.world).Register<UINoAdsChoicePopup>();
+        Engine::ComponentRegistry::Of(w.world).Register<NoAdsChoiceStandIn>();
         Prepare(w);
         w.container.Bind<Bowfolk::LevelService>().FromInstance(levels);
         Start(w);
@@ -253,24 +282,6 @@ TEST_F(EntryPopupsChainTest, PlayingOnWithAdsWaitsForTheInterstitialOfTheWinScre
     EXPECT_EQ(unlocks->asked, 1);
 }
 
-TEST_F(EntryPopupsChainTest, TheRemoveAdsButtonShowsTheNoAdsOfferAndTheChoiceClosesAfterIt) {
-    w.Write("UI/Screens/Popup_NoAdsOffer", ScreenTest::ScreenTemplate("Popup_NoAdsOffer", "ClosablePopup"));
-    stages->SetPendingLevelFiveNoAdsChoice(true);
-    Fire(false, nullptr, false);
-    ASSERT_TRUE(WaitFor("UINoAdsChoicePopup"));
-    ASSERT_TRUE(w.driver.Click("Panel/NoAdsButton"));
-    ASSERT_TRUE(WaitFor("Popup_NoAdsOffer"));
-    w.world.Step(10);
-    EXPECT_TRUE(w.driver.Exists("Screens/UINoAdsChoicePopup"));
-    EXPECT_EQ(unlocks->asked, 0);
-
-    ASSERT_TRUE(w.controller->TryCloseScreenByType<ScreenTest::ClosablePopup>());
-    w.world.RunUntil([&] { return unlocks->asked > 0; }, 90);
-    EXPECT_EQ(unlocks->asked, 1);
-    EXPECT_FALSE(w.driver.Exists("Screens/UINoAdsChoicePopup"));
-    EXPECT_TRUE(ads->interstitials.empty()) << "the player did not choose the advertisements";
-}
-
 TEST_F(EntryPopupsChainTest, APopupThatCannotBeMadeLetsTheChainGoOn) {
     std::filesystem::remove(w.assets.path() / "UI/Screens/UINoAdsChoicePopup.json");
     stages->SetPendingLevelFiveNoAdsChoice(true);
@@ -297,6 +308,7 @@ TEST_F(EntryPopupsChainTest, AFiringBeforeTheMenuIsUpUsesNothingUp) {
 struct BothRewardsDue : CalendarWindowTesting::CalendarWindowWorld, ChainStandIns, testing::Test {
     BothRewardsDue() {
         Thornvale::Bowfolk::Flow::ShowFreeRewardCommand::ResetSession();
+        Engine::ComponentRegistry::Of(w.world).Register<NoAdsChoiceStandIn>();
         std::vector<std::unique_ptr<FreeRewardsTest::DR::Rewards::RewardType>> tiles;
         tiles.push_back(FreeRewardsTest::CurrencyTile("Gold", 10, 11, 1));
         tiles.push_back(FreeRewardsTest::CurrencyTile("Gem", 2, 3, 1));

@@ -26,8 +26,8 @@ public:
     std::vector<std::string> lines;
     std::shared_ptr<Bowfolk::PopupAnalyticsSession> Show(const std::string& popupId,
                                                          const std::string& showReason,
-                                                         const std::string&) override {
-        lines.push_back("show " + popupId + " " + showReason);
+                                                         const std::string& tab) override {
+        lines.push_back("show " + popupId + " " + showReason + " " + tab);
         return std::make_shared<Bowfolk::PopupAnalyticsSession>(
             [this](const std::string& result) { lines.push_back(result); });
     }
@@ -70,9 +70,14 @@ TEST_F(RewardScreensFixture, ThePopupAnswersWithTheChoiceOrClosesItselfBeforeThe
         GetDavizerAnswer expected;
         std::vector<std::string> reported;  // to popup analytics
     };
-    const std::string shown = "show get_davizer_popup reward_request";
+    const std::string shown = "show get_davizer_popup reward_request main_menu";
     const Case cases[] = {
-        {"get Davizer", 0, "GetDavizerPopup/Panel/GetButton", {true, false}, {shown, "get"}},
+        // No tab bar is open here, so the shop cannot be reached: the offer ends declined.
+        {"get Davizer with no tab bar",
+         0,
+         "GetDavizerPopup/Panel/GetButton",
+         {false, false},
+         {shown, "close"}},
         {"no, thanks", 0, "GetDavizerPopup/Panel/NoThanksButton", {false, false}, {shown, "close"}},
         {"the shop still locked", 15, nullptr, {false, true}, {}},
     };
@@ -93,8 +98,8 @@ TEST_F(RewardScreensFixture, ThePopupAnswersWithTheChoiceOrClosesItselfBeforeThe
         ASSERT_TRUE(answer.IsCompletedSuccessfully());
         EXPECT_EQ(answer.Result().getDavizer, c.expected.getDavizer);
         EXPECT_EQ(answer.Result().closedImmediately, c.expected.closedImmediately);
-        w.world.Step(2);
-        EXPECT_FALSE(w.driver.Exists("Screens/GetDavizerPopup"));
+        // The answer comes as the close starts; the close animation then takes the popup away.
+        EXPECT_TRUE(w.world.RunUntil([&] { return !w.driver.Exists("Screens/GetDavizerPopup"); }, 60));
         EXPECT_EQ(reports->lines, c.reported);
     }
 }
@@ -137,6 +142,9 @@ TEST_F(RewardScreensFixture, TheRewardedActionsOfferThePopupOnTheMenuAndTakingIt
     ASSERT_TRUE(w.world.RunUntil([&] { return first.IsCompleted(); }, 60));
     EXPECT_EQ(first.Result(), Result::Closed);
     EXPECT_EQ(ads->shown, 0);
+    // The get button pressed the tab bar's shop tab and found the shop open: the popup said "get".
+    EXPECT_EQ(reports->lines,
+              (std::vector<std::string>{"show get_davizer_popup reward_request main_menu", "get"}));
     EXPECT_TRUE(service->popupShown());
 
     Engine::Task<Result> second = service->TryGetReward("menu_screen_free_army");

@@ -1,6 +1,6 @@
-// The offer popups from their shipped templates over a catalogue the test fills: each shows the
-// first of its items that can be bought, buys it through the shop and closes once it is bought,
-// and closes without buying on its close button.
+// The offer popups (no-ads, heroes) from their shipped templates over a catalogue the test fills: each shows
+// the first of its items that can be bought, buys it through the shop and closes once it is bought, and
+// closes without buying on its close button.
 #include "screens/offers/ui_offer_popup.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +71,8 @@ TEST(UIOfferPopup, TheBuyButtonBuysTheShownItemThroughTheShopAndThePopupThenClos
         const char* item;
         int32_t gemsLeft;
     };
-    for (const Case& c : {Case{"Popup_NoAdsOffer", "no_ads", 300},
-                          Case{"Popup_StarterPackRegular", "starter_regular_noads", 350},
-                          Case{"Popup_HeroOffer_Merlin", "merlin", 200}}) {
+    for (const Case& c :
+         {Case{"Popup_NoAdsOffer", "no_ads", 300}, Case{"Popup_HeroOffer_Merlin", "merlin", 200}}) {
         SCOPED_TRACE(c.popup);
         OfferPopupRig s;
         UIOfferPopup* popup = s.Open(c.popup);
@@ -86,15 +85,6 @@ TEST(UIOfferPopup, TheBuyButtonBuysTheShownItemThroughTheShopAndThePopupThenClos
         EXPECT_EQ(s.rig.Balance("Gem"), c.gemsLeft);
         EXPECT_TRUE(popup->IsClosing());
     }
-}
-
-TEST(UIOfferPopup, AStarterPackPopupShowsTheVariantThatCanBeBoughtNow) {
-    OfferPopupRig s;
-    s.rig.Get<Thornvale::Bowfolk::Save::AdsSave>()->SetNoAdsBought(true);
-    UIOfferPopup* popup = s.Open("Popup_StarterPackRegular");
-    ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->item(), nullptr);
-    EXPECT_EQ(popup->item()->Id(), "starter_regular_chest");
 }
 
 TEST(UIOfferPopup, TheCloseButtonClosesWithoutBuying) {

@@ -1,7 +1,8 @@
-// The god cards offer, its result view and the gem offer through the UI driver, opened from the
-// gods screen's real templates over real gods services: the result deals out only the gods that
-// got cards, a claim hides the window and shows the result, presses during a claim do nothing,
-// the gem price follows the wallet, and the upgrade button opens the offer of what is short.
+// The god cards offer and its result view through the UI driver, opened from the gods screen's
+// real templates over real gods services: the result deals out only the gods that got cards, a
+// claim hides the window and shows the result, presses during a claim do nothing, the gem price
+// follows the wallet, and the upgrade button opens the offer of what is short (the gem offer by
+// its key, set up before it shows).
 #include "collection/gods/ui/ui_god_cards_offer.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "collection/gods/ui/ui_gem_offer.h"
-#include "collection/gods/ui/ui_gems_offer.h"
 #include "collection/gods/ui/ui_god_cards_offer_result.h"
 #include "economy/chests/loot_card.h"
 #include "economy/rewards/reward_service.h"
@@ -26,9 +25,9 @@
 namespace {
 
 using Bowfolk::Davizer::Result;
-using Gameplay::UI::UIGemOffer;
 using Gameplay::UI::UIGodCardsOffer;
 using Gameplay::UI::UIGodCardsOfferResult;
+using GodsTesting::GemOfferPopupStandIn;
 
 constexpr int32_t kGemsPrice = 50;
 constexpr const char* kOffer = "Popup_GodCardsOffer/";
@@ -269,7 +268,7 @@ TEST_F(GodCardsOfferFixture, TooFewGemsTurnThePriceRedAndShowTheGemsOfferUntilTh
     EXPECT_EQ(PriceColor(), red);
     ASSERT_TRUE(w.driver.IsActive(std::string(kOffer) + "Window/GemsOffer"));
     EXPECT_EQ(w.driver.Find(std::string(kOffer) + "Window/GemsOffer")
-                  ->GetComponent<UI::ScreensElements::UIGemsOffer>()
+                  ->GetComponent<Bowfolk::IGemsOfferBlock>()
                   ->placement(),
               "god_cards_offer");
     ASSERT_TRUE(w.driver.Click(std::string(kOffer) + "Window/Selected/BuyButton"));
@@ -292,22 +291,16 @@ TEST_F(GodCardsOfferFixture, TheUpgradeButtonOpensTheOfferOfWhatIsShortAndTheGem
     ASSERT_TRUE(w.driver.Click(std::string(kOffer) + "Window/CloseButton"));
     ASSERT_TRUE(w.world.RunUntil([&] { return !w.controller->HasActiveScreen<UIGodCardsOffer>(); }, 60));
 
-    // Tokens enough, gold short: the gem offer; its close refreshes the gods screen.
+    // Tokens enough, gold short: the gem offer, opened by its key and set up once before it shows.
     rig.Set("Zeus", 40);
     rig.Set("Gold", 10);
     screen->UpdateScreen(false);
     ASSERT_TRUE(w.driver.Click("UIGodsScreen/UpgradeButton"));
-    UIGemOffer* gems = nullptr;
+    GemOfferPopupStandIn* gems = nullptr;
     ASSERT_TRUE(w.world.RunUntil([&] { return w.controller->TryGetActiveScreen(gems); }, 30));
+    EXPECT_EQ(gems->setups, 1);
     EXPECT_FALSE(w.controller->HasActiveScreen<UIGodCardsOffer>());
     EXPECT_EQ(rig.save->Of("Zeus")->Level(), 0);
-    w.world.Step(30);
-    EXPECT_TRUE(w.driver.IsActive("UIGemOffer/Panel/GemsOffer"));
-    rig.Set("Gold", 5000);
-    ASSERT_TRUE(w.driver.Click("UIGemOffer/Panel/CloseButton"));
-    ASSERT_TRUE(w.world.RunUntil([&] { return !w.controller->HasActiveScreen<UIGemOffer>(); }, 60));
-    EXPECT_EQ(screen->GodUpgradeButton()->look(), Gameplay::UI::UIGodUpgradeButton::Look::Ready);
-    EXPECT_TRUE(Shown("UpgradeButton/Ready"));
 }
 
 // The three templates are laid out as the window draws them: on a phone screen and a wide

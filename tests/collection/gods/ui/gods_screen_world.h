@@ -12,6 +12,8 @@
 #include "economy/economy_registration.h"
 #include "engine/ui/slider.h"
 #include "framework/boot/world_template_instantiator.h"
+#include "framework/ui/ui_popup_screen.h"
+#include "screens/contracts/i_gem_offers.h"
 #include "tests/collection/gods/gods_test_support.h"
 #include "tests/framework/ui/screen_test_world.h"
 
@@ -22,6 +24,34 @@ std::shared_ptr<T> Borrow(T& object) {
     return std::shared_ptr<T>(&object, [](T*) {});
 }
 
+// The gems block and the gem offer popup live with the offer screens, above this layer: stand-ins
+// under their names let the shipped templates open here and record what the gods screens ask.
+class GemsOfferBlockStandIn final : public Engine::Component, public Bowfolk::IGemsOfferBlock {
+    BOWFOLK_COMPONENT(UIGemsOffer)
+
+public:
+    void Show(const std::string& placement) override { Show(placement, ""); }
+    void Show(const std::string& placement, const std::string&) override {
+        placement_ = placement;
+        gameObject().SetActive(true);
+    }
+    void Hide() override { gameObject().SetActive(false); }
+    const std::string& placement() const override { return placement_; }
+
+private:
+    std::string placement_;
+};
+class GemOfferPopupStandIn final : public Thornvale::UI::UIPopupScreen, public Bowfolk::IGemOfferPopup {
+    BOWFOLK_COMPONENT(UIGemOffer)
+
+public:
+    void Setup() override { ++setups; }
+    int setups = 0;
+};
+class DavizerOfferStandIn final : public Engine::Component {
+    BOWFOLK_COMPONENT(UIDavizerOffer)
+};
+
 // Tests derive from it (with testing::Test) or hold one.
 struct GodsScreenWorld {
     GodsScreenWorld() {
@@ -29,6 +59,9 @@ struct GodsScreenWorld {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterEconomyComponents(registry);
         Gameplay::UI::RegisterGodsUiComponents(registry);
+        registry.Register<GemsOfferBlockStandIn>();
+        registry.Register<GemOfferPopupStandIn>();
+        registry.Register<DavizerOfferStandIn>();
         Engine::DiContainer& c = w.container;
         c.Bind<Bowfolk::GodsShop>().FromInstance(Borrow(rig.shop));
         c.Bind<Bowfolk::GodLevelAccess>().FromInstance(rig.levels);

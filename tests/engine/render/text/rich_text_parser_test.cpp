@@ -32,7 +32,8 @@ TEST(RichTextParserTest, LeavesTheSameCharactersAsStripTags) {
     for (const char* text :
          {"plain", "<b>bold</b> and <i>it</i>", "<color=#ff0000>red</color>", "<size=30>big</size>",
           "a < b > c", "<bogus>kept</bogus>", "<b=1>kept</b>", "<color>kept", "</color>closing",
-          "<material=2>m</material>", "unclosed <b", "Größe €5", "<color=\"red\">q</color>"}) {
+          "<material=2>m</material>", "unclosed <b", "Größe €5", "<color=\"red\">q</color>",
+          "<space=42>Gems 50", "</space>kept", "<space>kept"}) {
         EXPECT_EQ(Utf8(RichTextParser::Parse(text, {}, true)), Engine::RichText::StripTags(text)) << text;
     }
 }
