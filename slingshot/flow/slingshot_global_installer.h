@@ -7,15 +7,20 @@ class DiContainer;
 
 namespace SlingshotGame {
 
-// The slingshot mode's application-wide module: its signals, the lazy providers of its scene
-// objects and the services that outlive the mode's scene (its stand-ins for now).
+// The slingshot mode's application-wide module: it declares the mode's signals, binds the
+// services that outlive the mode's scene (and the lazy providers through which they reach the
+// scene's objects), then binds the command chain of each signal that drives the mode.
 class SlingshotGlobalInstaller final : public Thornvale::Core::ModuleInstaller {
 public:
     void InstallBindings(Engine::DiContainer& container) override;
 };
 
-// The slingshot scene's own bindings: the settings asset, the area collection and the least flow.
-// The scene installer calls it after binding the scene's objects.
+// Declares the mode's signals on the bus, in the mode's order, each once.
+void DeclareSlingshotSignals(Engine::DiContainer& container);
+// Binds the command chains of the mode's signals.
+void BindSlingshotChains(Engine::DiContainer& container);
+
+// The slingshot scene's own services, after the scene installer has bound the scene's objects.
 void BindSlingshotSceneServices(Engine::DiContainer& container);
 
 }  // namespace SlingshotGame
