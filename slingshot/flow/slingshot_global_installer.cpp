@@ -14,6 +14,7 @@
 #include "framework/ui/create_screen.h"
 #include "slingshot/contracts/i_slingshot_level_area_parent.h"
 #include "slingshot/contracts/slingshot_signals.h"
+#include "slingshot/flow/play_slingshot_music_command.h"
 #include "slingshot/flow/slingshot_scene_loader.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/screens/slingshot_ui_game_screen.h"
@@ -100,7 +101,7 @@ void BindSlingshotChains(Engine::DiContainer& container) {
     BindSignalToCommand<SlingshotSceneLoaded>(container).To<SignalWrapper<SlingshotSwitchToMenu>>();
     BindSignalToCommand<SlingshotSwitchToMenu>(container)
         // .To<SlingshotLeaveAttemptCommand>()
-        // .To<PlaySlingshotMenuMusicCommand>()
+        .To<PlaySlingshotMenuMusicCommand>()
         .To<CloseScreen<SlingshotUIGameScreen>>()
         .To<CloseScreen<SlingshotUIWinScreen>>()
         .To<CloseScreen<SlingshotUILoseScreen>>()
@@ -108,7 +109,7 @@ void BindSlingshotChains(Engine::DiContainer& container) {
         .To<SlingshotCreateLevelCommand>()
         .To<SignalWrapper<SlingshotLevelCreated>>()
         .To<CreateScreen<SlingshotUIMenuScreen>>();
-    // SlingshotLevelStarted: PlaySlingshotGameMusicCommand.
+    BindSignalToCommand<SlingshotLevelStarted>(container).To<PlaySlingshotGameMusicCommand>();
     // SlingshotTicketOfferRequested: SlingshotShowTicketOfferCommand.
     BindSignalToCommand<SlingshotLevelCompleting>(container)
         .To<CloseScreen<SlingshotUIGameScreen>>()
