@@ -5,6 +5,7 @@
 
 #include "engine/serialization/field_visitor.h"
 #include "persistence/saves/saveable.h"
+#include "slingshot/contracts/slingshot_attempt_body_data.h"
 
 namespace SlingshotGame {
 
@@ -16,10 +17,13 @@ public:
     float LastDistance = 0.0f;
     // The last attempt's pose in its packed text form; left out when there is none.
     std::optional<std::string> PackedLastAttemptBody;
+    // The pose as a plain object, as older saves stored it: read, never written again.
+    std::optional<SlingshotAttemptBodyData> LastAttemptBody;
     void Visit(Engine::FieldVisitor& v) {
         v.Field("Distance", Distance);
         v.Field("LastDistance", LastDistance);
         v.Field("PackedLastAttemptBody", PackedLastAttemptBody);
+        v.Field("LastAttemptBody", LastAttemptBody);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "persistence/saves/save_type_catalogue.h"
+#include "slingshot/gameplay/slingshot_body_codec.h"
 
 namespace SlingshotGame {
 
@@ -19,7 +20,10 @@ float HeldDistance(float distance) {
 
 }  // namespace
 
-void SlingshotLevelProgressService::RegisterDistance(float distance) {
+void SlingshotLevelProgressService::RegisterDistance(float distance,
+                                                     std::optional<SlingshotAttemptBodyData> body) {
+    packedLastAttemptBody_ = body ? SlingshotBodyCodec::Pack(*body) : std::nullopt;
+    lastAttemptBody_ = std::move(body);
     if (!std::isfinite(distance))
         Engine::Log::Warning("[SlingshotLevelProgressService] The distance {} is no distance; it counts as 0",
                              distance);
@@ -33,9 +37,11 @@ void SlingshotLevelProgressService::RegisterDistance(float distance) {
 
 void SlingshotLevelProgressService::Reset() {
     lastAttemptWasNewBest_ = false;
-    if (bestDistance_ <= 0.0f && lastDistance_ <= 0.0f && !packedLastAttemptBody_) return;
+    if (bestDistance_ <= 0.0f && lastDistance_ <= 0.0f && !lastAttemptBody_ && !packedLastAttemptBody_)
+        return;
     bestDistance_ = 0.0f;
     lastDistance_ = 0.0f;
+    lastAttemptBody_.reset();
     packedLastAttemptBody_.reset();
     ScheduleSave();
     distanceUpdated_.Invoke();
@@ -54,8 +60,26 @@ void SlingshotLevelProgressService::Deserialize(std::shared_ptr<SlingshotLevelPr
     lastAttemptWasNewBest_ = false;
     const SlingshotLevelProgressData fresh;
     const SlingshotLevelProgressData& data = save ? *save : fresh;
-    packedLastAttemptBody_ = data.PackedLastAttemptBody;
-    if (packedLastAttemptBody_ && packedLastAttemptBody_->empty()) packedLastAttemptBody_.reset();
+    lastAttemptBody_.reset();
+    packedLastAttemptBody_.reset();
+    if (data.PackedLastAttemptBody && !data.PackedLastAttemptBody->empty()) {
+        lastAttemptBody_ = SlingshotBodyCodec::Unpack(*data.PackedLastAttemptBody);
+        if (lastAttemptBody_)
+            packedLastAttemptBody_ = data.PackedLastAttemptBody;
+        else if (!data.LastAttemptBody)
+            Engine::Log::Warning(
+                "[SlingshotLevelProgressService] The saved pose could not be read; there is none");
+    }
+    if (!lastAttemptBody_ && data.LastAttemptBody) {
+        // The older plain pose is held to the packed form's limits, so what loads can be saved again.
+        packedLastAttemptBody_ = SlingshotBodyCodec::Pack(*data.LastAttemptBody);
+        if (packedLastAttemptBody_)
+            lastAttemptBody_ = data.LastAttemptBody;
+        else
+            Engine::Log::Warning(
+                "[SlingshotLevelProgressService] The saved plain pose is outside the packed form's limits; "
+                "there is none");
+    }
     bestDistance_ = HeldDistance(data.Distance);
     lastDistance_ = HeldDistance(data.LastDistance);
     if (lastDistance_ >= bestDistance_) lastDistance_ = 0.0f;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "slingshot/gameplay/slingshot_body_codec.h"
 #include "tests/persistence/saves/saves_only_game.h"
 
 namespace {
@@ -19,6 +20,13 @@ using SlingshotGame::SlingshotLevelProgressData;
 using SlingshotGame::SlingshotLevelProgressService;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+SlingshotGame::SlingshotAttemptBodyData Pose(int levelNumber) {
+    SlingshotGame::SlingshotAttemptBodyData body;
+    body.LevelNumber = levelNumber;
+    body.Nodes.push_back({"", "", {1, 2, 3}, {0, 0, 0, 1}, {1, 1, 1}});
+    return body;
+}
 
 // Each row registers one distance after the ones before it.
 TEST(SlingshotLevelProgressService, ANewBestClearsTheLastDistanceAndAShorterOneKeepsIt) {
@@ -59,7 +67,7 @@ TEST(SlingshotLevelProgressService, ASavedRecordLoadsHeldToItsRules) {
         bool hasPose;
     };
     const Case cases[] = {
-        {"as saved", 30, 12, "cG9zZQ==", 30, 12, true},
+        {"as saved", 30, 12, SlingshotGame::SlingshotBodyCodec::Pack(Pose(1)), 30, 12, true},
         {"a last distance above the best", 30, 45, std::nullopt, 30, 0, false},
         {"distances that are no number or below 0", kNaN, -2, std::string(), 0, 0, false},
     };
@@ -75,6 +83,64 @@ TEST(SlingshotLevelProgressService, ASavedRecordLoadsHeldToItsRules) {
         EXPECT_FALSE(progress.LastAttemptWasNewBest()) << c.what;
         EXPECT_EQ(progress.Serialize()->PackedLastAttemptBody.has_value(), c.hasPose) << c.what;
     }
+}
+
+// Each row: the pose fields of a saved record, and the pose it loads with.
+TEST(SlingshotLevelProgressService,
+     ASavedPoseLoadsPackedFirstThenFromTheOlderPlainObjectWithinTheCodecsLimits) {
+    SlingshotGame::SlingshotAttemptBodyData tooLong = Pose(4);
+    tooLong.Nodes[0].Name = std::string(4097, 'n');
+    struct Case {
+        const char* what;
+        std::optional<std::string> packed;
+        std::optional<SlingshotGame::SlingshotAttemptBodyData> plain;
+        std::optional<int> loadedLevel;
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {"a packed pose", SlingshotGame::SlingshotBodyCodec::Pack(Pose(2)), Pose(9), 2, 0},
+        {"only the older plain pose", std::nullopt, Pose(3), 3, 0},
+        {"a damaged packed pose and a plain one", std::string("ZZZZ"), Pose(5), 5, 0},
+        {"a damaged packed pose alone", std::string("ZZZZ"), std::nullopt, std::nullopt, 1},
+        {"a plain pose the codec would refuse", std::nullopt, tooLong, std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        auto save = std::make_shared<SlingshotLevelProgressData>();
+        save->Distance = 10;
+        save->PackedLastAttemptBody = c.packed;
+        save->LastAttemptBody = c.plain;
+        SlingshotLevelProgressService progress;
+        Engine::LogCapture log;
+        progress.Deserialize(save, {});
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warnings) << c.what;
+        ASSERT_EQ(progress.LastAttemptBody().has_value(), c.loadedLevel.has_value()) << c.what;
+        const std::shared_ptr<SlingshotLevelProgressData> next = progress.Serialize();
+        EXPECT_FALSE(next->LastAttemptBody.has_value()) << "the plain object is never written again";
+        if (!c.loadedLevel) {
+            EXPECT_FALSE(next->PackedLastAttemptBody.has_value()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(progress.LastAttemptBody()->LevelNumber, *c.loadedLevel) << c.what;
+        ASSERT_TRUE(next->PackedLastAttemptBody.has_value()) << c.what;
+        EXPECT_EQ(SlingshotGame::SlingshotBodyCodec::Unpack(*next->PackedLastAttemptBody)->LevelNumber,
+                  *c.loadedLevel)
+            << "the next save keeps the pose in packed form: " << c.what;
+    }
+}
+
+TEST(SlingshotLevelProgressService, EveryAttemptsPoseReplacesTheLastAndAResetForgetsIt) {
+    SlingshotLevelProgressService progress;
+    progress.RegisterDistance(30, Pose(1));
+    progress.RegisterDistance(10, Pose(2));
+    ASSERT_TRUE(progress.LastAttemptBody().has_value());
+    EXPECT_EQ(progress.LastAttemptBody()->LevelNumber, 2) << "also when it did not beat the best";
+    EXPECT_TRUE(progress.Serialize()->PackedLastAttemptBody.has_value());
+    int updates = 0;
+    Engine::Connection heard = progress.DistanceUpdatedEvent().Subscribe([&] { ++updates; });
+    progress.Reset();
+    EXPECT_FALSE(progress.LastAttemptBody().has_value());
+    EXPECT_FALSE(progress.Serialize()->PackedLastAttemptBody.has_value());
+    EXPECT_EQ(updates, 1);
 }
 
 class ProgressGame final : public SaveTesting::SavesOnlyGame {
