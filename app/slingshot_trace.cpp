@@ -21,6 +21,11 @@ void SlingshotTrace::Attach(Engine::DiContainer& container) {
     Engine::SignalBus& bus = container.signalBus();
     auto none = [](Json&, const auto&) {};
     auto level = [this](Json& j, const auto&) { j["level"] = LevelNumber(); };
+    auto ending = [](Json& j, const ISlingshotLevelEnding& s) {
+        j["distance"] = s.Distance();
+        j["flightControlUsed"] = s.FlightControlUsed();
+    };
+    Trace<SlingshotSceneLoaded>(bus, "SlingshotSceneLoaded", none);
     Trace<SlingshotSwitchToMenu>(bus, "SlingshotSwitchToMenu", none);
     Trace<SlingshotLevelCreated>(bus, "SlingshotLevelCreated", level);
     Trace<SlingshotLevelStarted>(bus, "SlingshotLevelStarted", level);
@@ -36,6 +41,28 @@ void SlingshotTrace::Attach(Engine::DiContainer& container) {
     Trace<SlingshotTicketOfferRequested>(bus, "SlingshotTicketOfferRequested", none);
     Trace<SlingshotStuntmanFinished>(bus, "SlingshotStuntmanFinished", none);
     Trace<SlingshotShotSettled>(bus, "SlingshotShotSettled", none);
+    Trace<SlingshotLevelCompleting>(bus, "SlingshotLevelCompleting", ending);
+    Trace<SlingshotLevelFailing>(bus, "SlingshotLevelFailing", ending);
+    Trace<SlingshotLevelCompleted>(bus, "SlingshotLevelCompleted", level);
+    Trace<SlingshotLevelFailed>(bus, "SlingshotLevelFailed", level);
+    Trace<SlingshotAttemptLeaving>(bus, "SlingshotAttemptLeaving", none);
+    Trace<SlingshotExited>(bus, "SlingshotExited", none);
+    Trace<SlingshotApplicationPauseChanged>(
+        bus, "SlingshotApplicationPauseChanged",
+        [](Json& j, const SlingshotApplicationPauseChanged& s) { j["paused"] = s.Paused(); });
+    Trace<SlingshotUpgradePurchased>(bus, "SlingshotUpgradePurchased",
+                                     [](Json& j, const SlingshotUpgradePurchased& s) {
+                                         j["type"] = static_cast<int>(s.Type());
+                                         j["level"] = s.Level();
+                                     });
+    Trace<SlingshotTicketOfferOpened>(
+        bus, "SlingshotTicketOfferOpened",
+        [](Json& j, const SlingshotTicketOfferOpened& s) { j["requestId"] = s.RequestId(); });
+    Trace<SlingshotTicketOfferClosed>(bus, "SlingshotTicketOfferClosed",
+                                      [](Json& j, const SlingshotTicketOfferClosed& s) {
+                                          j["requestId"] = s.RequestId();
+                                          j["unavailable"] = s.Unavailable();
+                                      });
 }
 
 int SlingshotTrace::LevelNumber() const {

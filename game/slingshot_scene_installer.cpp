@@ -1,7 +1,7 @@
 #include "game/slingshot_scene_installer.h"
 
 #include "framework/ui/ui_controller.h"
-#include "slingshot/slingshot_global_installer.h"
+#include "slingshot/flow/slingshot_global_installer.h"
 
 namespace SlingshotGame {
 

@@ -5,11 +5,15 @@
 #include "engine/scene/component_registry.h"
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
+#include "slingshot/flow/slingshot_global_installer.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
-#include "slingshot/slingshot_global_installer.h"
-#include "slingshot/stand_ins/slingshot_menu_screen.h"
-#include "slingshot/ui/open_slingshot_game_screen.h"
-#include "slingshot/ui/ui_slingshot_game_button.h"
+#include "slingshot/screens/go_to_main_game_button.h"
+#include "slingshot/screens/go_to_slingshot_game_button.h"
+#include "slingshot/screens/open_slingshot_game_screen.h"
+#include "slingshot/screens/slingshot_ui_game_screen.h"
+#include "slingshot/screens/slingshot_ui_lose_screen.h"
+#include "slingshot/screens/slingshot_ui_menu_screen.h"
+#include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "slingshot/world/slingshot_finish.h"
 #include "slingshot/world/slingshot_level_area.h"
 #include "slingshot/world/slingshot_level_area_parent.h"
@@ -21,7 +25,12 @@ namespace Bowfolk {
 
 void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<OpenSlingshotGameScreen>();
-    registry.Register<SlingshotGame::UISlingshotGameButton>();
+    registry.Register<SlingshotGame::GoToSlingshotGameButton>();
+    registry.Register<SlingshotGame::GoToMainGameButton>();
+    registry.Register<SlingshotGame::SlingshotUIMenuScreen>();
+    registry.Register<SlingshotGame::SlingshotUIGameScreen>();
+    registry.Register<SlingshotGame::SlingshotUIWinScreen>();
+    registry.Register<SlingshotGame::SlingshotUILoseScreen>();
     registry.Register<SlingshotGame::SlingshotStuntman>();
     registry.Register<SlingshotGame::SlingshotStart>();
     registry.Register<SlingshotGame::SlingshotFinish>();
@@ -29,7 +38,6 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotLevelAreaParent>();
     registry.Register<SlingshotGame::SlingshotLevelProgressMarker>();
     registry.Register<SlingshotGame::SlingshotThemeHolder>();
-    registry.Register<SlingshotGame::SlingshotMenuScreen>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

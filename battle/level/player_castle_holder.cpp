@@ -10,6 +10,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
 #include "framework/game/level_signals.h"
+#include "slingshot/contracts/slingshot_signals.h"
 
 namespace Bowfolk {
 
@@ -26,6 +27,10 @@ void PlayerCastleHolder::Use(Engine::World& world, std::shared_ptr<Engine::Signa
 void PlayerCastleHolder::Initialize() {
     if (signalBus_)
         subscriptions_.push_back(signalBus_->Subscribe<Signals::IslandReadyToStart>([this] { CleanUp(); }));
+    // The castle must not stand in the slingshot scene; the next battle scene builds it again.
+    if (signalBus_ && signalBus_->IsDeclared<SlingshotGame::SlingshotSceneLoaded>())
+        subscriptions_.push_back(
+            signalBus_->Subscribe<SlingshotGame::SlingshotSceneLoaded>([this] { CleanUp(); }));
     if (!world_) {
         Engine::Log::Error("[PlayerCastleHolder] No world; no castle can be held");
         return;

@@ -11,6 +11,7 @@
 #include "engine/scene/template_instantiator.h"
 #include "framework/game/level_signals.h"
 #include "framework/ui/content_loader.h"
+#include "slingshot/contracts/slingshot_signals.h"
 
 namespace Bowfolk {
 
@@ -30,6 +31,10 @@ void ThemeHolder::Use(Engine::World& world, std::shared_ptr<Engine::SignalBus> b
 void ThemeHolder::Initialize() {
     if (signalBus_)
         subscriptions_.push_back(signalBus_->Subscribe<Signals::IslandReadyToStart>([this] { CleanUp(); }));
+    // The slingshot mode has its own themes: the battle's is given back while the mode is shown.
+    if (signalBus_ && signalBus_->IsDeclared<SlingshotGame::SlingshotSceneLoaded>())
+        subscriptions_.push_back(
+            signalBus_->Subscribe<SlingshotGame::SlingshotSceneLoaded>([this] { CleanUp(); }));
     if (!world_) {
         Engine::Log::Error("[ThemeHolder] No world; no theme can be held");
         return;

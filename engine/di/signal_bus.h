@@ -11,8 +11,24 @@
 
 namespace Engine {
 
+// The marker interfaces a signal class implements, named by the class itself:
+//   struct Finished : IEnding { using Markers = Engine::SignalMarkers<IEnding>; };
+// A typed fire of Finished then also calls every subscriber of IEnding (which must be declared
+// too), once per marker, after the subscribers of Finished. Only typed fires route markers.
+template <typename... TMarkers>
+struct SignalMarkers {};
+
 namespace Detail {
 struct SignalBusState;
+
+template <typename T, typename = void>
+struct MarkersOf {
+    using type = SignalMarkers<>;
+};
+template <typename T>
+struct MarkersOf<T, std::void_t<typename T::Markers>> {
+    using type = typename T::Markers;
+};
 }  // namespace Detail
 
 // Typed, synchronous events. Signals are declared per container's bus; a child bus routes
@@ -22,7 +38,9 @@ struct SignalBusState;
 // during the fire is not called by it, one removed during the fire before its turn is not
 // called either. Nested fires (of any signal) are allowed. A failing subscriber is logged and
 // the others still run. Firing or subscribing to an undeclared signal logs an error and does
-// nothing. Main thread only.
+// nothing. A signal that names marker interfaces (SignalMarkers above) reaches their subscribers
+// too; the list is read at compile time, so a signal without markers fires as before. Main
+// thread only.
 class SignalBus {
 public:
     explicit SignalBus(SignalBus* parent = nullptr);
@@ -44,22 +62,25 @@ public:
 
     template <typename T>
     void Fire(const T& signal) {
-        FireErased(typeid(T), &signal, true);
+        if (FireErased(typeid(T), &signal, true))
+            FireMarkers(signal, typename Detail::MarkersOf<T>::type{}, true);
     }
     template <typename T>
     void Fire() {
         const T signal{};
-        FireErased(typeid(T), &signal, true);
+        Fire(signal);
     }
     // Fires when declared; silently does nothing otherwise. Returns whether it fired.
     template <typename T>
     bool TryFire(const T& signal) {
-        return FireErased(typeid(T), &signal, false);
+        if (!FireErased(typeid(T), &signal, false)) return false;
+        FireMarkers(signal, typename Detail::MarkersOf<T>::type{}, false);
+        return true;
     }
     template <typename T>
     bool TryFire() {
         const T signal{};
-        return FireErased(typeid(T), &signal, false);
+        return TryFire(signal);
     }
 
     // The handler takes `const T&` or nothing.
@@ -88,6 +109,14 @@ public:
     size_t SubscriberCount(std::type_index signal) const;
 
 private:
+    // The payload is passed as the marker's own subobject, so a handler's `const M&` is exact.
+    template <typename T, typename... M>
+    void FireMarkers([[maybe_unused]] const T& signal, SignalMarkers<M...>,
+                     [[maybe_unused]] bool logUndeclared) {
+        static_assert((std::is_base_of_v<M, T> && ...), "a signal's markers are its base classes");
+        (FireErased(typeid(M), static_cast<const M*>(&signal), logUndeclared), ...);
+    }
+
     const SignalBus* FindDeclaring(std::type_index signal) const;
 
     SignalBus* parent_;

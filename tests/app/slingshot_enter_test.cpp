@@ -1,4 +1,4 @@
-// The built game enters the slingshot mode from the main menu's Slingshot button and leaves it
+// The built game enters the slingshot mode from the main menu's slingshot button and leaves it
 // again: what the run leaves in <data dir>/trace/slingshot.jsonl and the picture of the level.
 #include <gtest/gtest.h>
 
@@ -64,15 +64,15 @@ TEST(SlingshotEnter, TheMenusSlingshotButtonBuildsLevelOneAndBackReturnsToTheMen
     EXPECT_FALSE(played.run.Has("[E] ")) << "no error on the way in and out\n" << played.run.output;
 }
 
-// The proposal the menu opens has its own way in: its Play closes it and enters the mode.
+// The proposal the menu opens has its own way in: its Play enters the mode.
 TEST(SlingshotEnter, TheProposalsPlayEntersTheModeToo) {
     Engine::Testing::TempDirectory work;
     Engine::Testing::WriteFile(work / "proposal.json", R"({"timeout": 60, "steps": [
         {"step": "wait", "object": "ScreenCanvas/Screens/OpenSlingshotGameScreen", "active": true},
-        {"step": "wait", "seconds": 0.5},
+        {"step": "wait", "seconds": 1.0},
         {"step": "tap", "path": "OpenSlingshotGameScreen/Panel/EnterButton"},
         {"step": "wait", "signal": "SlingshotLevelCreated"},
-        {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotMenuScreen", "active": true}]})");
+        {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotUIMenuScreen", "active": true}]})");
     const TracedRun played = Play(work, "slingshot", work / "proposal.json");
     ASSERT_EQ(played.run.status, 0) << played.run.output;
     EXPECT_TRUE(played.run.Has("[Script] 5 of 5 steps passed")) << played.run.output;

@@ -15,6 +15,7 @@
 #include "framework/game/progression_signals.h"
 #include "persistence/game_configs/projectile_pool_settings.h"
 #include "persistence/settings/settings_instance.h"
+#include "slingshot/contracts/slingshot_signals.h"
 
 namespace Bowfolk {
 
@@ -41,6 +42,8 @@ void ProjectilePool::Initialize() {
         subscriptions_.push_back(bus.Subscribe<Signals::IslandReadyToStart>([this] { Clear(); }));
         subscriptions_.push_back(
             bus.Subscribe<Signals::PlayerArrowSkinLeveledUp>([this] { EvictPlayerArrows(); }));
+        if (bus.IsDeclared<SlingshotGame::SlingshotSceneLoaded>())
+            subscriptions_.push_back(bus.Subscribe<SlingshotGame::SlingshotSceneLoaded>([this] { Clear(); }));
     }
     if (!world_) {
         Engine::Log::Error("[ProjectilePool] No world; idle projectiles have no holder");

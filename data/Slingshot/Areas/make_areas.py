@@ -208,24 +208,33 @@ def plate(name, position, box, anchor):
         {"type": "Image", "fields": {"color": color(0.1, 0.14, 0.24, 0.85), "raycastTarget": False}}]}
 
 
+def full_screen():
+    """A screen's rectangle over the whole canvas."""
+    return {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+                                                "anchoredPosition": {"x": 0, "y": 0}, "sizeDelta": {"x": 0, "y": 0}}}
+
+
 def menu_screen():
-    """The mode's least menu on a 1080 x 1920 canvas: its title and Back to the main game."""
-    back = {"name": "BackButton", "components": [
+    """The mode's menu on a 1080 x 1920 canvas: its title, its hint and the way back to the main game."""
+    back = {"name": "GoToMainGameButton", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.0, "y": 1.0}, "anchorMax": {"x": 0.0, "y": 1.0},
                                              "anchoredPosition": {"x": 170, "y": -110},
                                              "sizeDelta": {"x": 260, "y": 130}}},
         {"type": "Image", "fields": {"color": color(0.16, 0.36, 0.7), "sprite": "button"}},
-        {"type": "Button", "fields": {"targetGraphic": "BackButton"}}],
+        {"type": "Button", "fields": {"targetGraphic": "GoToMainGameButton"}},
+        {"type": "GoToMainGameButton", "fields": {"button": "GoToMainGameButton"}}],
         "children": [text("Label", "Back", 52, (0, 0), (260, 130), anchor=(0.5, 0.5))]}
-    return {"name": "SlingshotMenuScreen", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
-                                             "anchoredPosition": {"x": 0, "y": 0}, "sizeDelta": {"x": 0, "y": 0}}},
-        {"type": "SlingshotMenuScreen", "fields": {"backButton": "BackButton"}}],
-        "children": [back,
-                     plate("TitlePlate", (0, -300), (620, 170), (0.5, 1.0)),
-                     text("Title", "Slingshot", 96, (0, -300), (600, 140), (1.0, 1.0, 1.0)),
-                     plate("HintPlate", (0, 260), (700, 110), (0.5, 0.0)),
-                     text("Hint", "Pull back and let fly!", 48, (0, 260), (680, 100), anchor=(0.5, 0.0))]}
+    return {"name": "SlingshotUIMenuScreen", "components": [full_screen(), {"type": "SlingshotUIMenuScreen"}],
+            "children": [back,
+                         plate("TitlePlate", (0, -300), (620, 170), (0.5, 1.0)),
+                         text("Title", "Slingshot", 96, (0, -300), (600, 140), (1.0, 1.0, 1.0)),
+                         plate("HintPlate", (0, 260), (700, 110), (0.5, 0.0)),
+                         text("Hint", "Pull back and let fly!", 48, (0, 260), (680, 100), anchor=(0.5, 0.0))]}
+
+
+def least_screen(name):
+    """A screen of the mode that only exists so far, for the chains to open and close."""
+    return {"name": name, "components": [full_screen(), {"type": name}]}
 
 
 def scene():
@@ -265,7 +274,9 @@ def main():
         names.append(f"Slingshot/Areas/{name}")
     write("Settings/SlingshotLevelAreaCollection.json", {"Levels": names})
     write("Slingshot/ProgressMarker.json", progress_marker())
-    write("UI/Screens/SlingshotMenuScreen.json", menu_screen())
+    write("UI/Screens/SlingshotUIMenuScreen.json", menu_screen())
+    for name in ("SlingshotUIGameScreen", "SlingshotUIWinScreen", "SlingshotUILoseScreen"):
+        write(f"UI/Screens/{name}.json", least_screen(name))
     write("Scenes/Slingshot.json", scene())
 
 

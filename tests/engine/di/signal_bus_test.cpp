@@ -179,4 +179,52 @@ TEST(SignalBus, AFailingSubscriberIsLoggedAndTheOthersStillRun) {
         log.Contains(LogLevel::Error, "[SignalBus] A subscriber of SignalBusTest::LevelWon failed: boom"));
 }
 
+// Two marker interfaces on one signal, with payload read through the marker; a child bus that
+// fires it still reaches the parent's marker subscribers.
+struct IEnding {
+    float distance = 0.0f;
+};
+struct IScored {
+    int score = 0;
+};
+struct Completing : IEnding, IScored {
+    using Markers = Engine::SignalMarkers<IEnding, IScored>;
+    Completing(float d, int s) : IEnding{d}, IScored{s} {}
+};
+struct Failing : IEnding {
+    using Markers = Engine::SignalMarkers<IEnding>;
+    explicit Failing(float d) : IEnding{d} {}
+};
+
+TEST(SignalBus, ASignalReachesTheSubscribersOfEachMarkerItNamesOnceAfterItsOwn) {
+    SignalBus parent;
+    parent.DeclareSignal<Completing>();
+    parent.DeclareSignal<Failing>();
+    parent.DeclareSignal<IEnding>();
+    parent.DeclareSignal<IScored>();
+    SignalBus child(&parent);
+    std::vector<std::string> seen;
+    auto own = parent.Subscribe<Completing>([&] { seen.push_back("completing"); });
+    auto ending = parent.Subscribe<IEnding>(
+        [&](const IEnding& e) { seen.push_back("ending " + std::to_string(static_cast<int>(e.distance))); });
+    auto scored = parent.Subscribe<IScored>(
+        [&](const IScored& s) { seen.push_back("scored " + std::to_string(s.score)); });
+
+    child.Fire(Completing(12.0f, 7));
+    parent.Fire(Failing(3.0f));
+    EXPECT_TRUE(child.TryFire(Failing(5.0f)));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"completing", "ending 12", "scored 7", "ending 3", "ending 5"}));
+
+    // A marker nobody declared is the bus's error, and the signal's own subscribers still ran.
+    SignalBus bare;
+    bare.DeclareSignal<Failing>();
+    int failing = 0;
+    auto counted = bare.Subscribe<Failing>([&] { ++failing; });
+    Engine::LogCapture log;
+    bare.Fire(Failing(1.0f));
+    EXPECT_EQ(failing, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[SignalBus] Fired undeclared signal SignalBusTest::IEnding"));
+}
+
 }  // namespace SignalBusTest

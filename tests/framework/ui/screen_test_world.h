@@ -180,7 +180,7 @@ class LetteringsStandIn : public Engine::Component {
 };
 // The same for the slingshot mode's way in.
 class SlingshotGameButtonStandIn : public Engine::Component {
-    BOWFOLK_COMPONENT(UISlingshotGameButton)
+    BOWFOLK_COMPONENT(GoToSlingshotGameButton)
 };
 
 inline void RegisterTestScreens(Engine::ComponentRegistry& registry) {

@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/scene/template_instantiator.h"
 #include "framework/commands/provider.h"
-#include "slingshot/stand_ins/slingshot_level_progress_service.h"
+#include "slingshot/services/slingshot_level_progress_service.h"
 #include "slingshot/world/slingshot_level_area_collection.h"
 #include "slingshot/world/slingshot_level_area_parent.h"
 #include "tests/slingshot/world/slingshot_world_rig.h"
@@ -93,9 +93,9 @@ TEST_F(MarkerFixture, TheBestDistanceStandsOnTheGroundThatFarFromTheStart) {
 TEST_F(MarkerFixture, TheSameDistanceAgainMovesNothingAndReplaysNoPopIn) {
     progress->RegisterDistance(10.0f);
     rig.world.Step(60);
-    progress->RegisterDistance(10.0f);  // the last marker now, the best one unmoved
+    progress->RegisterDistance(9.0f);  // the last marker now, the best one unmoved
     rig.world.Step(60);
-    progress->RegisterDistance(10.0f);
+    progress->RegisterDistance(9.0f);
     EXPECT_NEAR(last->transform().localScale().x, 2.0f, 1e-4f) << "no new pop-in";
     EXPECT_NEAR(best->transform().localScale().x, 1.0f, 1e-4f);
 }

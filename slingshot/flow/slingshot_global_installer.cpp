@@ -1,0 +1,156 @@
+#include "slingshot/flow/slingshot_global_installer.h"
+
+#include "engine/core/world.h"
+#include "engine/di/binder.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
+#include "engine/di/resource_loader.h"
+#include "engine/di/signal_bus.h"
+#include "engine/log/log.h"
+#include "framework/commands/bind_signal_command_to_binder.h"
+#include "framework/commands/provider.h"
+#include "framework/commands/signal_wrapper.h"
+#include "framework/ui/close_screen.h"
+#include "framework/ui/create_screen.h"
+#include "slingshot/contracts/i_slingshot_level_area_parent.h"
+#include "slingshot/contracts/slingshot_signals.h"
+#include "slingshot/flow/play_slingshot_music_command.h"
+#include "slingshot/flow/slingshot_scene_loader.h"
+#include "slingshot/gameplay/slingshot_game_settings.h"
+#include "slingshot/screens/slingshot_ui_game_screen.h"
+#include "slingshot/screens/slingshot_ui_lose_screen.h"
+#include "slingshot/screens/slingshot_ui_menu_screen.h"
+#include "slingshot/screens/slingshot_ui_win_screen.h"
+#include "slingshot/services/slingshot_game_statistics.h"
+#include "slingshot/services/slingshot_level_progress_service.h"
+#include "slingshot/stand_ins/slingshot_create_level_command.h"
+#include "slingshot/stand_ins/slingshot_level_provider.h"
+#include "slingshot/stand_ins/slingshot_upgrades_service.h"
+#include "slingshot/world/slingshot_theme_holder.h"
+
+namespace SlingshotGame {
+
+namespace {
+
+template <typename TSignal>
+void Declare(Engine::SignalBus& bus) {
+    if (!bus.IsDeclared<TSignal>()) bus.DeclareSignal<TSignal>();
+}
+
+}  // namespace
+
+void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
+    DeclareSlingshotSignals(container);
+
+    container.Bind<SlingshotSceneLoader, ISlingshotSceneLoader, Engine::IInitializable, Engine::IDisposable>()
+        .To<SlingshotSceneLoader>()
+        .AsSingle();
+    // Until issue "Slingshot upgrades, tickets, the attempt from first touch to result, its rewards,
+    // and the mode's flow commands": every upgrade at level 0.
+    container.Bind<ISlingshotUpgradesService>().To<SlingshotUpgradesService>().AsSingle();
+    // The settings instance of SlingshotUpgradesSettings: issue "Slingshot upgrades, tickets, ...".
+    // SlingshotJetpackService (also ticked each frame): issue "Slingshot upgrades, tickets, ...".
+    // Until issue "Slingshot upgrades, tickets, ...": the level number in memory.
+    container.Bind<ISlingshotLevelProvider>().To<SlingshotLevelProvider>().AsSingle();
+    // LevelStateSaver: issue "Slingshot last attempt".
+    // The scene's objects register into these providers when the scene is injected.
+    Thornvale::Core::BindProvider<ISlingshotLevelAreaParent>(container);
+    // The lazy provider of LevelSaveableRegistry: issue "Slingshot last attempt".
+    // The lazy provider of SlingshotLevelMarkersRegistry: issue "Slingshot last attempt".
+    BindSlingshotLevelProgressService(container);
+    BindSlingshotGameStatistics(container);
+    Thornvale::Core::BindProvider<SlingshotThemeHolder>(container);
+    // The lazy provider of SlingshotShooter: issue "Slingshot first shot: input relay, shooter,
+    // stuntman flight in sub-steps, prediction, flight control".
+    // SlingshotTicketsGrantService and SlingshotTicketsPass: issue "Slingshot upgrades, tickets, ...";
+    // the main game binds its own tickets stand-in until then.
+
+    BindSlingshotChains(container);
+}
+
+void DeclareSlingshotSignals(Engine::DiContainer& container) {
+    Engine::SignalBus& bus = container.signalBus();
+    Declare<SlingshotSceneLoaded>(bus);
+    Declare<SlingshotSwitchToMenu>(bus);
+    Declare<SlingshotLevelStarted>(bus);
+    Declare<SlingshotTicketOfferRequested>(bus);
+    Declare<SlingshotStuntmanFinished>(bus);
+    Declare<SlingshotShotSettled>(bus);
+    Declare<SlingshotLevelCompleting>(bus);
+    Declare<SlingshotLevelCompleted>(bus);
+    Declare<SlingshotLevelFailing>(bus);
+    Declare<SlingshotLevelFailed>(bus);
+    Declare<SlingshotLevelCreated>(bus);
+    Declare<ISlingshotLevelEnding>(bus);
+    Declare<SlingshotStuntmanLaunched>(bus);
+    Declare<SlingshotAttemptLeaving>(bus);
+    Declare<SlingshotExited>(bus);
+    Declare<SlingshotApplicationPauseChanged>(bus);
+    Declare<SlingshotUpgradePurchased>(bus);
+    Declare<SlingshotTicketOfferOpened>(bus);
+    Declare<SlingshotTicketOfferClosed>(bus);
+}
+
+void BindSlingshotChains(Engine::DiContainer& container) {
+    using Thornvale::Core::BindSignalToCommand;
+    using Thornvale::Core::SignalWrapper;
+    using Thornvale::UI::CloseScreen;
+    using Thornvale::UI::CreateScreen;
+    // The commands not built yet come with issue "Slingshot upgrades, tickets, the attempt from first
+    // touch to result, its rewards, and the mode's flow commands"; their places are kept below.
+    BindSignalToCommand<SlingshotSceneLoaded>(container).To<SignalWrapper<SlingshotSwitchToMenu>>();
+    BindSignalToCommand<SlingshotSwitchToMenu>(container)
+        // .To<SlingshotLeaveAttemptCommand>()
+        .To<PlaySlingshotMenuMusicCommand>()
+        .To<CloseScreen<SlingshotUIGameScreen>>()
+        .To<CloseScreen<SlingshotUIWinScreen>>()
+        .To<CloseScreen<SlingshotUILoseScreen>>()
+        .To<CloseScreen<SlingshotUIMenuScreen>>()
+        .To<SlingshotCreateLevelCommand>()
+        .To<SignalWrapper<SlingshotLevelCreated>>()
+        .To<CreateScreen<SlingshotUIMenuScreen>>();
+    BindSignalToCommand<SlingshotLevelStarted>(container).To<PlaySlingshotGameMusicCommand>();
+    // SlingshotTicketOfferRequested: SlingshotShowTicketOfferCommand.
+    BindSignalToCommand<SlingshotLevelCompleting>(container)
+        .To<CloseScreen<SlingshotUIGameScreen>>()
+        // .To<SlingshotResultScreenDelayCommand>()
+        .To<CreateScreen<SlingshotUIWinScreen>>();
+    BindSignalToCommand<SlingshotLevelFailing>(container)
+        .To<CloseScreen<SlingshotUIGameScreen>>()
+        // .To<SlingshotResultScreenDelayCommand>()
+        .To<CreateScreen<SlingshotUILoseScreen>>();
+    BindSignalToCommand<SlingshotLevelCompleted>(container)
+        .To<CloseScreen<SlingshotUIWinScreen>>()
+        // .To<SlingshotMoveToNextLevelCommand>()
+        .To<SignalWrapper<SlingshotSwitchToMenu>>();
+    BindSignalToCommand<SlingshotLevelFailed>(container)
+        .To<CloseScreen<SlingshotUILoseScreen>>()
+        .To<SignalWrapper<SlingshotSwitchToMenu>>();
+}
+
+void BindSlingshotSceneServices(Engine::DiContainer& container) {
+    // One shared, read-only tuning object, whose screen and gravity properties read this world.
+    container.Bind<SlingshotGameSettings>()
+        .FromMethod([](Engine::Injector& injector) {
+            std::shared_ptr<SlingshotGameSettings> settings;
+            if (auto loader = injector.TryGet<Engine::IResourceLoader>())
+                settings = Engine::LoadResource<SlingshotGameSettings>(
+                    *loader, std::string(SlingshotGameSettings::kAssetName));
+            if (!settings) {
+                Engine::Log::Error(
+                    "[SlingshotGlobalInstaller] '{}' could not be loaded; the defaults are used",
+                    SlingshotGameSettings::kAssetName);
+                settings = std::make_shared<SlingshotGameSettings>();
+            }
+            settings->UseWorld(injector.container().world());
+            return settings;
+        })
+        .AsSingle();
+    // The scene's SlingshotShootTrajectory, SlingshotShooter, SlingshotCameraFollower and
+    // SlingshotGameFlowController, then SlingshotInputService and SlingshotFlightControlService: issues
+    // "Slingshot first shot: ..." and "Slingshot landing: ...". SlingshotAdsScheduleService,
+    // SlingshotAttemptStartController, SlingshotPrizesService: issue "Slingshot upgrades, tickets, ...".
+    // SlingshotLastAttemptBodyService: issue "Slingshot last attempt".
+}
+
+}  // namespace SlingshotGame
