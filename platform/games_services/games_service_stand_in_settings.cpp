@@ -6,14 +6,17 @@
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
 #include "engine/serialization/json_text.h"
+#include "platform/device/stand_in_override_fields.h"
 
 namespace Platform {
 
 namespace {
 
+using StandInOverrides::ReadBool;
+using StandInOverrides::ReadFrames;
+using StandInOverrides::ReadText;
+
 constexpr const char* kTag = "[GamesServiceStandIn]";
-// Nobody waits longer than this for an answer; a larger number is a typing slip.
-constexpr int64_t kMaxFrames = 1'000'000;
 
 bool ReadOutcome(const Engine::Json& document, const char* name, StandInSignInOutcome& out,
                  std::string& problem) {
@@ -27,39 +30,6 @@ bool ReadOutcome(const Engine::Json& document, const char* name, StandInSignInOu
             }
     problem = std::string(name) + " is not one of Remembered, Success, Canceled, InternalError";
     return false;
-}
-
-bool ReadBool(const Engine::Json& document, const char* name, bool& out, std::string& problem) {
-    const auto at = document.find(name);
-    if (at == document.end()) return true;
-    if (!at->is_boolean()) {
-        problem = std::string(name) + " is not true or false";
-        return false;
-    }
-    out = at->get<bool>();
-    return true;
-}
-
-bool ReadFrames(const Engine::Json& document, const char* name, int32_t& out, std::string& problem) {
-    const auto at = document.find(name);
-    if (at == document.end()) return true;
-    if (!at->is_number_integer() || at->get<int64_t>() < 0 || at->get<int64_t>() > kMaxFrames) {
-        problem = std::string(name) + " is not a whole number of frames from 0 to 1000000";
-        return false;
-    }
-    out = static_cast<int32_t>(at->get<int64_t>());
-    return true;
-}
-
-bool ReadText(const Engine::Json& document, const char* name, std::string& out, std::string& problem) {
-    const auto at = document.find(name);
-    if (at == document.end()) return true;
-    if (!at->is_string()) {
-        problem = std::string(name) + " is not a text";
-        return false;
-    }
-    out = at->get<std::string>();
-    return true;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_screen_animation.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/offers/free_reward_claim.h"
 #include "screens/offers/ui_davizer_offer.h"
 #include "screens/offers/ui_gold_offer.h"
 #include "services/ads_analytics/contracts/i_offer_analytics.h"
@@ -139,14 +140,8 @@ void UIGemOffer::CollectSmallItem() {
 
 Engine::Owned<void> UIGemOffer::ClaimFreeReward() {
     if (analytics_ && freeContext_) analytics_->Click(freeContext_);
-    Thornvale::UI::UIController* ui = Controller();
-    const bool reachable = !ui || ui->CheckInternetConnection(true);
-    if (ui) ui->BlockScreen(kBlockTime);
     const std::string placement(kPlacement);
-    if (!rewards_ || !rewards_->IsRewardAvailable(placement)) {
-        if (reachable && ui) ui->ShowNetworkProblemPopup();
-        co_return;
-    }
+    if (!::Bowfolk::FreeRewardReady(Controller(), rewards_.get(), placement)) co_return;
     claiming_ = true;
     const ::Bowfolk::Davizer::Result result = co_await rewards_->TryGetReward(placement);
     claiming_ = false;
