@@ -1,7 +1,5 @@
 #include "screens/offers/ui_offer_timer.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/services/i_time_service.h"
 #include "framework/services/time_service_extensions.h"
+#include "screens/offers/daily_timer.h"
 
 namespace UI {
 
@@ -18,14 +17,8 @@ void UIOfferTimer::Inject(Engine::Injector& injector) {
 }
 
 std::string UIOfferTimer::Format(Engine::TimeSpan remaining) {
-    const int64_t ticks = remaining.Ticks();
-    if (ticks <= 0) return {};
-    const int64_t hours = ticks / Engine::TimeSpan::kTicksPerHour;
-    std::string text;
-    if (hours > 0) text += fmt::format(" {}h", hours);
-    if (remaining.Minutes() > 0) text += fmt::format(" {}m", remaining.Minutes());
-    if (remaining.Seconds() > 0) text += fmt::format(" {}s", remaining.Seconds());
-    return text;
+    // The offer's countdown reads as the daily rewards' does.
+    return ::Bowfolk::DailyTimer::Format(remaining);
 }
 
 void UIOfferTimer::StartNewTimer(Engine::DateTime targetTime) {
