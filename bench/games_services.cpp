@@ -2,7 +2,7 @@
 // increments through GooglePlaySocialService to the stand-in games service, which queues them;
 // the next frame's late tick answers all 100, logs their lines, writes their trace in one go
 // and keeps the progress in achievements.json. One iteration is both frames. Counters: worst_us
-// (the slowest volley) and calls per volley.
+// (the slowest of those frames) and calls per volley.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,13 +59,17 @@ void BM_GamesServiceVolleyOfFiftyKills(benchmark::State& state) {
     double worst = 0.0;
     int64_t volleys = 0;
     for (auto _ : state) {
+        // The frame the volley lands in, then the frame that answers it: the worst frame is the
+        // slower of the two, each timed on its own.
         const auto start = Clock::now();
-        // The frame the volley lands in, then the frame that answers it.
         for (int kill = 0; kill < kKills; ++kill) bus->Fire(Bowfolk::UnitKilled(5));
         standIn->LateTick();
+        const auto landed = Clock::now();
         world.Frame();
         standIn->LateTick();
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+        const auto answered = Clock::now();
+        worst = std::max({worst, std::chrono::duration<double>(landed - start).count(),
+                          std::chrono::duration<double>(answered - landed).count()});
         ++volleys;
     }
     tracker.Dispose();
