@@ -40,31 +40,7 @@ bool AnalyticsStandInSettings::ApplyOverrides(const Engine::Json& document,
 
 AnalyticsStandInSettings AnalyticsStandInSettings::Load(const Engine::AssetStore& store,
                                                         const std::filesystem::path& dataDirectory) {
-    AnalyticsStandInSettings settings;
-    std::string problem;
-    if (store.Exists(kAssetName)) {
-        const Engine::JsonAsset asset = store.ReadJson(kAssetName);
-        if (!asset || !ApplyOverrides(*asset.document, settings, problem))
-            Engine::Log::Warning("{} {}: {}; the default analytics stand-in settings apply", kTag, asset.file,
-                                 asset ? problem : asset.error);
-    }
-    if (dataDirectory.empty()) return settings;
-    const std::filesystem::path file = dataDirectory / kOverrideFile;
-    Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 20);
-    if (!text && text.notFound()) return settings;
-    if (!text) {
-        // Something that is no file of ours (a pipe, a device, a folder) stands there.
-        Engine::Log::Warning("{} {}; it overrides nothing", kTag, text.error());
-        return settings;
-    }
-    Engine::Json document;
-    std::string error;
-    if (!Engine::ParseJson(text.value(), document, error))
-        problem = "malformed JSON: " + error;
-    else if (ApplyOverrides(document, settings, problem))
-        return settings;
-    Engine::Log::Warning("{} {}: {}; it overrides nothing", kTag, file.string(), problem);
-    return settings;
+    return StandInOverrides::Load<AnalyticsStandInSettings>(store, dataDirectory, kTag, "analytics stand-in");
 }
 
 }  // namespace Platform

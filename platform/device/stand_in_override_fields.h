@@ -1,8 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "engine/assets/asset_store.h"
+#include "engine/io/file_system.h"
+#include "engine/log/log.h"
 #include "engine/serialization/json.h"
+#include "engine/serialization/json_text.h"
 
 namespace Platform::StandInOverrides {
 
@@ -44,6 +50,40 @@ inline bool ReadText(const Engine::Json& document, const char* name, std::string
     }
     out = at->get<std::string>();
     return true;
+}
+
+// A stand-in's settings: the defaults, then the shipped asset Settings::kAssetName, then
+// <data dir>/Settings::kOverrideFile, each through Settings::ApplyOverrides. A source that cannot be
+// read or applied is one warning naming it (`what` names the defaults in it), and the settings stay
+// as they were before that source.
+template <typename Settings>
+Settings Load(const Engine::AssetStore& store, const std::filesystem::path& dataDirectory, const char* tag,
+              std::string_view what) {
+    Settings settings;
+    std::string problem;
+    if (store.Exists(Settings::kAssetName)) {
+        const Engine::JsonAsset asset = store.ReadJson(Settings::kAssetName);
+        if (!asset || !Settings::ApplyOverrides(*asset.document, settings, problem))
+            Engine::Log::Warning("{} {}: {}; the default {} settings apply", tag, asset.file,
+                                 asset ? problem : asset.error, what);
+    }
+    if (dataDirectory.empty()) return settings;
+    const std::filesystem::path file = dataDirectory / Settings::kOverrideFile;
+    Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 20);
+    if (!text && text.notFound()) return settings;
+    if (!text) {
+        // Something that is no file of ours (a pipe, a device, a folder) stands there.
+        Engine::Log::Warning("{} {}; it overrides nothing", tag, text.error());
+        return settings;
+    }
+    Engine::Json document;
+    std::string error;
+    if (!Engine::ParseJson(text.value(), document, error))
+        problem = "malformed JSON: " + error;
+    else if (Settings::ApplyOverrides(document, settings, problem))
+        return settings;
+    Engine::Log::Warning("{} {}: {}; it overrides nothing", tag, file.string(), problem);
+    return settings;
 }
 
 }  // namespace Platform::StandInOverrides

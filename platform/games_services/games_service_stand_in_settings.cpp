@@ -55,30 +55,8 @@ bool GamesServiceStandInSettings::ApplyOverrides(const Engine::Json& document,
 
 GamesServiceStandInSettings GamesServiceStandInSettings::Load(const Engine::AssetStore& store,
                                                               const std::filesystem::path& dataDirectory) {
-    GamesServiceStandInSettings settings;
-    std::string problem;
-    if (store.Exists(kAssetName)) {
-        const Engine::JsonAsset asset = store.ReadJson(kAssetName);
-        if (!asset || !ApplyOverrides(*asset.document, settings, problem))
-            Engine::Log::Warning("{} {}: {}; the default games-service stand-in settings apply", kTag,
-                                 asset.file, asset ? problem : asset.error);
-    }
-    if (dataDirectory.empty()) return settings;
-    const std::filesystem::path file = dataDirectory / kOverrideFile;
-    Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 20);
-    if (!text && text.notFound()) return settings;
-    if (!text) {
-        Engine::Log::Warning("{} {}; it overrides nothing", kTag, text.error());
-        return settings;
-    }
-    Engine::Json document;
-    std::string error;
-    if (!Engine::ParseJson(text.value(), document, error))
-        problem = "malformed JSON: " + error;
-    else if (ApplyOverrides(document, settings, problem))
-        return settings;
-    Engine::Log::Warning("{} {}: {}; it overrides nothing", kTag, file.string(), problem);
-    return settings;
+    return StandInOverrides::Load<GamesServiceStandInSettings>(store, dataDirectory, kTag,
+                                                               "games-service stand-in");
 }
 
 }  // namespace Platform
