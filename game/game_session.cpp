@@ -2,19 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "economy/contracts/i_wallet.h"
 #include "economy/wallet/currency_factory.h"
 #include "engine/assets/asset_store.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/project_context.h"
-#include "engine/io/file_system.h"
 #include "engine/log/log.h"
 #include "engine/serialization/json.h"
-#include "engine/serialization/json_reader.h"
-#include "engine/serialization/json_text.h"
 #include "framework/boot/asset_resource_loader.h"
 #include "framework/boot/context_host.h"
 #include "framework/boot/startup_observer.h"
@@ -56,24 +51,10 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
         session->reachability_->ApplySettings(*settings);
     if (options.offline || (headless && !options.online)) session->reachability_->ForceOffline();
     // A replay of a player on a network (the gold offers button shows only online) names what the
-    // device reports in <data dir>/reachability.json ({"Mode": "ForceOnline"}); the time servers
-    // stay off the network all the same unless the run may use it.
+    // device reports in its data directory; the time servers stay off the network all the same
+    // unless the run may use it.
     session->timeServersOffline_ = options.offline || (headless && !options.online);
-    {
-        const std::filesystem::path file = runtime.dataDirectory().root() / "reachability.json";
-        Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 12);
-        Engine::Json document;
-        std::string error;
-        if (text && Engine::ParseJson(text.value(), document, error)) {
-            Platform::ReachabilitySettings device;
-            Engine::JsonReader reader(document);
-            device.Visit(reader);
-            session->reachability_->ApplySettings(device);
-        } else if (text) {
-            Engine::Log::Error("[GameSession] {}: malformed JSON: {}; the device's network stays as it was",
-                               file.string(), error);
-        }
-    }
+    session->reachability_->ApplyDataDirectoryOverride(runtime.dataDirectory().root());
     session->reachability_->SetTraceFile(runtime.dataDirectory().PathOf("trace/reachability.jsonl"));
     // The phone's vibration motor: every vibration lands in the trace.
     session->haptics_ = std::make_shared<Platform::HapticsDevice>();

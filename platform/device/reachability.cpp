@@ -2,10 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 
+#include "engine/io/file_system.h"
 #include "engine/log/log.h"
+#include "engine/serialization/json.h"
+#include "engine/serialization/json_reader.h"
+#include "engine/serialization/json_text.h"
 
 namespace Platform {
 
@@ -82,6 +88,23 @@ void Reachability::Trace(std::string_view call, std::string_view result) {
         Engine::Log::Error("[Reachability] {}", written.error());
         trace_.reset();
     }
+}
+
+void Reachability::ApplyDataDirectoryOverride(const std::filesystem::path& dataDirectory) {
+    const std::filesystem::path file = dataDirectory / kOverrideFile;
+    Engine::IoValue<std::string> text = Engine::FileSystem::ReadAllText(file, 1u << 12);
+    if (!text) return;
+    Engine::Json document;
+    std::string error;
+    if (!Engine::ParseJson(text.value(), document, error)) {
+        Engine::Log::Error("[Reachability] {}: malformed JSON: {}; the device's network stays as it was",
+                           file.string(), error);
+        return;
+    }
+    ReachabilitySettings device;
+    Engine::JsonReader reader(document);
+    device.Visit(reader);
+    ApplySettings(device);
 }
 
 }  // namespace Platform

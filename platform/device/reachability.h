@@ -29,6 +29,11 @@ public:
     void SetMode(ReachabilityMode mode);
     void ForceOffline() { SetMode(ReachabilityMode::ForceOffline); }
     void ApplySettings(const ReachabilitySettings& settings) { SetMode(settings.Mode); }
+    // What a replay of a player on a network names in <data dir>/reachability.json
+    // ({"Mode": "ForceOnline"}): applied over the settings when present; a malformed file is one
+    // error and the mode stays as it was.
+    void ApplyDataDirectoryOverride(const std::filesystem::path& dataDirectory);
+    static constexpr std::string_view kOverrideFile = "reachability.json";
 
     // Usually <data dir>/trace/reachability.jsonl; its folder is made when missing, and it rotates
     // as the log does.
