@@ -56,6 +56,7 @@
 #include "screens/offers/ui_gold_offers_button.h"
 #include "screens/offers/ui_in_app_popup.h"
 #include "screens/offers/ui_no_ads_choice_popup.h"
+#include "screens/offers/ui_no_ads_offer.h"
 #include "screens/offers/ui_offer_popup.h"
 #include "screens/offers/ui_offer_timer.h"
 #include "screens/offers/ui_shop_screen.h"
@@ -158,6 +159,9 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Gameplay::UI::UIGemOffer>();
     // The offers: the level-five no-ads choice.
     registry.Register<UINoAdsChoicePopup>();
+    // The offers: no-ads, as a popup and as a widget inside other screens.
+    registry.Register<UINoAdsOffer>();
+    registry.Register<::UI::ScreensElements::UINoAdsOffer>();
     // The offers: starter packs.
     registry.Register<StarterPackRewardView>();
     registry.Register<StarterPackRewardsDisplay>();

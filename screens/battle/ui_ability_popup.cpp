@@ -16,6 +16,7 @@
 #include "framework/game/progression_signals.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_in_screen_offer.h"
 #include "services/ads_analytics/contracts/i_popup_analytics.h"
 
 namespace Bowfolk {
@@ -54,10 +55,18 @@ void UIAbilityPopup::Setup(const PlayerAbility& ability) {
         icon->SetSpriteName(ability.Icon());
     abilityName_ = ability.AbilityName();
     if (Engine::GameObject* claim = claimAds_.Get()) claim->SetActive(true);
-    // The Davizer offer widget is not on this popup yet: the offer never shows and the popup's own
-    // analytics session always opens.
+    // The Davizer offer shows from its level on to a player who holds no Davizer; while it shows,
+    // the popup opens no analytics session of its own.
     showsOffer_ = false;
-    if (Engine::Transform* offer = davizerOffer_.Get()) offer->gameObject().SetActive(false);
+    Engine::Transform* slot = davizerOffer_.Get();
+    IInScreenOffer* offer = slot ? slot->gameObject().GetComponent<IInScreenOffer>() : nullptr;
+    const int32_t from = features_ ? features_->AbilityDavizerUnlockAtLevel : 4;
+    if (offer && level_ && level_->LevelId() >= from)
+        showsOffer_ = offer->TryShow("ability_popup");
+    else if (offer)
+        offer->Hide();
+    else if (slot)
+        slot->gameObject().SetActive(false);
 }
 
 void UIAbilityPopup::OnStartShow() {

@@ -39,7 +39,7 @@ namespace Bowfolk {
 namespace {
 
 constexpr const char* kShopKey = "UIShopScreen";
-constexpr const char* kNoAdsKey = "Popup_NoAdsOffer";
+constexpr const char* kNoAdsKey = "Popup_NoAds";
 constexpr const char* kStarterRegularKey = "Popup_StarterPackRegular";
 constexpr const char* kStarterPremiumKey = "Popup_StarterPackPremium";
 constexpr const char* kTrollKey = "Popup_Hero_Claim";

@@ -41,6 +41,12 @@ void UIDavizerOffer::Inject(Engine::Injector& injector) {
 
 bool UIDavizerOffer::TryShow(const std::string& placement) {
     placement_ = placement;
+    if (!itemsStorage_ || !shop_) {
+        // A scene without the shop (a tool, a test world) has nothing to sell.
+        Engine::Log::Warning("[UIDavizerOffer] No shop here; {} offers nothing", gameObject().name());
+        gameObject().SetActive(false);
+        return false;
+    }
     const auto& davizer = Thornvale::Wallet::CurrencyInstance<Thornvale::Wallet::Davizer>();
     if (wallet_ && wallet_->GetAmountOf(davizer).Value() != 0) {
         gameObject().SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
+#include "screens/contracts/i_in_screen_offer.h"
 
 namespace Engine {
 class Button;
@@ -42,13 +43,13 @@ namespace UI::ScreensElements {
 // The in-screen offer of the next Davizer pack in a fixed sequence, shown only while the player
 // holds no Davizer. Each purchase moves the sequence (DavizerOfferIndex) on; past its end the
 // last pack repeats.
-class UIDavizerOffer final : public Engine::Component {
+class UIDavizerOffer final : public Engine::Component, public ::Bowfolk::IInScreenOffer {
     BOWFOLK_COMPONENT(UIDavizerOffer)
 
 public:
     // True when the offer is shown.
-    bool TryShow(const std::string& placement);
-    void Hide();
+    bool TryShow(const std::string& placement) override;
+    void Hide() override;
     void BuyItem();
     Engine::Event<>& OnItemBought() { return onItemBought_; }
 

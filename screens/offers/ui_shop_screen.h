@@ -43,7 +43,7 @@ class UIShopScreen final : public Thornvale::UI::UIMenuChildScreen {
 
 public:
     static constexpr std::string_view kAddressableKey = "UIShopScreen";
-    static constexpr std::string_view kNoAdsPopupKey = "Popup_NoAdsOffer";
+    static constexpr std::string_view kNoAdsPopupKey = "Popup_NoAds";
 
     // Bound to the close button: back to the main menu.
     void OnCloseClicked();

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "framework/game/progression_signals.h"
 #include "framework/game/signal_payloads.h"
+#include "screens/offers/ui_davizer_offer.h"
 
 namespace Bowfolk {
 
@@ -62,20 +63,20 @@ void StartBuffsScreen::ShowCloseButton() {
 
 void StartBuffsScreen::HideDavizerOffer() {
     _needToShowDavizer = false;
-    if (Engine::GameObject* offer = davizerOffer_.Get()) offer->SetActive(false);
+    if (::UI::ScreensElements::UIDavizerOffer* offer = davizerOffer_.Get()) offer->Hide();
 }
 
 bool StartBuffsScreen::DavizerOfferShown() const {
-    const Engine::GameObject* offer = davizerOffer_.Get();
-    return offer && offer->activeSelf();
+    const ::UI::ScreensElements::UIDavizerOffer* offer = davizerOffer_.Get();
+    return offer && offer->gameObject().activeSelf();
 }
 
 void StartBuffsScreen::OnStartShow() {
     UIScreen::OnStartShow();
     if (!_needToShowDavizer) return;
-    // The offer ("start_buff_screen") shows only to a player who holds no Davizer; until its
-    // widget is built there is nothing to offer, and an object in its slot stays hidden.
-    if (Engine::GameObject* offer = davizerOffer_.Get()) offer->SetActive(false);
+    // The offer shows only to a player who holds no Davizer.
+    if (::UI::ScreensElements::UIDavizerOffer* offer = davizerOffer_.Get())
+        offer->TryShow("start_buff_screen");
 }
 
 Engine::Sequence StartBuffsScreen::PlayShowAnimation() {

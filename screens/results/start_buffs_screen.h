@@ -18,6 +18,10 @@ namespace Bowfolk::StartBuffs {
 class StartBuff;
 }
 
+namespace UI::ScreensElements {
+class UIDavizerOffer;
+}
+
 namespace Bowfolk {
 
 // The choice of one-battle boosts shown over the battle screen before a level's first shot. Its
@@ -37,8 +41,7 @@ public:
     void ShowCloseButton();
     // Hides the Davizer offer for good, also for a later showing of this screen.
     void HideDavizerOffer();
-    // Whether the Davizer offer is up. The offer widget is not built yet: its slot stays empty
-    // and counts as not shown.
+    // Whether the Davizer offer is up.
     bool DavizerOfferShown() const;
 
     float scaleTime() const { return scaleTime_; }
@@ -64,7 +67,7 @@ private:
     float scaleTime_ = 0.3f;
     std::vector<Engine::Ref<StartBuffs::StartBuff>> buffs_;
     Engine::Ref<Engine::Button> closeButton_;
-    Engine::Ref<Engine::GameObject> davizerOffer_;
+    Engine::Ref<::UI::ScreensElements::UIDavizerOffer> davizerOffer_;
     // --- state
     bool _needToShowDavizer = true;
     Engine::Connection close_;

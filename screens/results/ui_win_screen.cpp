@@ -29,6 +29,8 @@
 #include "framework/ui/ui_controller.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/offers/ui_davizer_offer.h"
+#include "screens/offers/ui_no_ads_offer.h"
 #include "screens/results/rw_roulette.h"
 #include "screens/results/ui_win_panel.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
@@ -132,8 +134,16 @@ void UIWinScreen::OnStartShow() {
     if (LevelId() >= offersFrom && !TryShowDavizerOffer()) ShowNoAdsOffer();
 }
 
+bool UIWinScreen::TryShowDavizerOffer() {
+    ::UI::ScreensElements::UIDavizerOffer* offer = davizerOffer_.Get();
+    if (!offer || !offer->TryShow(std::string(kOfferPlacement))) return false;
+    davizerBought_ = offer->OnItemBought().Subscribe([this] { ShowNoAdsOffer(); });
+    return true;
+}
+
 void UIWinScreen::ShowNoAdsOffer() {
-    // The no-ads widget is not in the game yet: its slot stays empty.
+    if (::UI::ScreensElements::UINoAdsOffer* offer = noAdsOffer_.Get())
+        offer->TryShow(std::string(kOfferPlacement));
 }
 
 Engine::Sequence UIWinScreen::WinAnimation() {
@@ -266,6 +276,7 @@ Engine::Owned<void> UIWinScreen::RunDoubleReward() {
 void UIWinScreen::OnStartClose() {
     UIScreen::OnStartClose();
     rateUsClosing_ = {};
+    davizerBought_ = {};
 }
 
 }  // namespace Bowfolk

@@ -38,6 +38,10 @@ class RateUsSave;
 namespace Bowfolk::Davizer {
 class IRewardService;
 }
+namespace UI::ScreensElements {
+class UIDavizerOffer;
+class UINoAdsOffer;
+}  // namespace UI::ScreensElements
 
 namespace Bowfolk {
 
@@ -60,6 +64,7 @@ public:
     static constexpr int kFourthLevelId = 3;
     static constexpr int kFifthLevelId = 4;
     static constexpr std::string_view kDoublePlacement = "win_screen_double";
+    static constexpr std::string_view kOfferPlacement = "win_screen";
     static constexpr std::string_view kContinuePlacement = "win_screen_continue";
     static constexpr std::string_view kRateUsKey = "Popup_RateUs";
 
@@ -96,8 +101,8 @@ private:
     Thornvale::UI::UIController* controller() const;
     const Level* level() const;
     int LevelId() const;
-    // The offer widgets come later; until then their slots show nothing.
-    bool TryShowDavizerOffer() { return false; }
+    // True when the Davizer offer is up; the no-ads offer is tried once Davizer were bought.
+    bool TryShowDavizerOffer();
 
     std::shared_ptr<IAdvertiser> advertiser_;
     std::shared_ptr<Thornvale::Core::IProvider<Level>> levels_;
@@ -115,8 +120,8 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::GameProgressSave> gameProgressSave_;
 
     Engine::Ref<UIWinPanel> winPanel_;
-    Engine::Ref<Engine::GameObject> davizerOffer_;
-    Engine::Ref<Engine::GameObject> noAdsOffer_;
+    Engine::Ref<::UI::ScreensElements::UIDavizerOffer> davizerOffer_;
+    Engine::Ref<::UI::ScreensElements::UINoAdsOffer> noAdsOffer_;
     Engine::Ref<Engine::GameObject> defaultGroup_;
     Engine::Ref<Engine::GameObject> doubleRewardGroup_;
     Engine::Ref<Engine::Text> doubleButtonCountLabel_;
@@ -135,6 +140,7 @@ private:
     Thornvale::Core::PlatformType platform_ = Thornvale::Core::PlatformType::Editor;
     Engine::Sequence winSequence_;
     Engine::Connection rateUsClosing_;
+    Engine::Connection davizerBought_;
 };
 
 }  // namespace Bowfolk

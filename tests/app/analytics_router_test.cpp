@@ -193,16 +193,11 @@ TEST(AnalyticsRouter, TheNoAdsOfferReportsTheRecordsItsPopupGivesTheTrackers) {
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     ExpectEveryPopupRecordReported(run);
     const std::vector<nlohmann::json> offers = run.Named("offer");
-    if (offers.empty()) GTEST_SKIP() << "the no-ads popup gives the offer trackers no records yet";
-    EXPECT_EQ(offers.front()["parameters"]["action"], "show");
-    bool closed = false;
-    for (const nlohmann::json& e : run.appMetrica) {
-        const nlohmann::json p = e.value("parameters", nlohmann::json::object());
-        if ((e["event"] == "offer" && p.value("action", "") == "close") ||
-            (e["event"] == "pop_up" && p.value("result", "") == "close"))
-            closed = true;
-    }
-    EXPECT_TRUE(closed) << "the close is reported too";
+    ASSERT_GE(offers.size(), 2u) << "both offers are shown\n" << run.game.output;
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(offers[i]["parameters"]["offer_id"], i == 0 ? "no_ads" : "no_ads_full_pack");
+    // The player closed the popup: the offers were shown and nothing else.
+    for (const nlohmann::json& e : offers) EXPECT_EQ(e["parameters"]["action"], "show") << e.dump();
     for (const nlohmann::json& e : offers) EXPECT_TRUE(e["parameters"].contains("playtime")) << e.dump();
 }
 

@@ -154,7 +154,7 @@ TEST(BalloonLevelEndToEnd, TheProductPlaysTheReplayAndTracesTheKills) {
                             "' --headless --seed 1 --data-dir '" +
                             data.string() + "' --script '" BOWFOLK_SOURCE_DIR "/" + kReplay + "' 2>&1");
     ASSERT_EQ(game.status, 0) << game.output;
-    EXPECT_TRUE(game.Has("[Script] 25 of 25 steps passed")) << game.output;
+    EXPECT_TRUE(game.Has("[Script] 26 of 26 steps passed")) << game.output;
     EXPECT_TRUE(game.Has("[Balloon] Popped")) << game.output;
     std::ifstream trace(data / "trace" / "battle.jsonl");
     ASSERT_TRUE(trace.good());

@@ -75,7 +75,7 @@ TEST(BattleTrace, AReturningPlayersLevelOpensTheMenuAndPlayStartsIt) {
         data / "prefs.json");
     const TracedRun run = Play(data, "--script tests/scripts/menu_play.json");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 11 of 11 steps passed")) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 12 of 12 steps passed")) << run.output;
     const int chain = run.Find("StartEntryPopupsChain");
     ASSERT_GE(chain, 0) << run.output;
     // The first menu visit of the run offers the starter pack, which the script closes.
@@ -145,7 +145,7 @@ TEST(BattleTrace, TheAbilityPopupsRewardedActionGivesTheNextVolleyItsBombs) {
                           data.path(), std::filesystem::copy_options::recursive);
     const TracedRun run = Play(data, "--script tests/scripts/ability_popup.json");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 21 of 21 steps passed")) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 22 of 22 steps passed")) << run.output;
     std::ifstream in(data / "trace/ads.jsonl");
     int shown = 0, watched = 0;
     for (std::string line; std::getline(in, line);) {

@@ -61,7 +61,7 @@ TEST(BombTutorial, TheFirstPullWaitsForTheBombButtonAndTheVolleyExplodes) {
     const TracedRun run =
         Play(folder.path(), "tests/fixtures/bomb_tutorial", "tests/scripts/bomb_tutorial.json");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 21 of 21 steps passed")) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 22 of 22 steps passed")) << run.output;
     for (const char* picture : {"tutorial.png", "tutorial_aim.png"})
         EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(folder / picture)) << picture;
     const int started = run.Find("LevelStarted");

@@ -50,7 +50,7 @@ TEST(CastleGapsReplay, TheProductPlaysItAndDrawsBothPicturesAfterTheCastleHasBro
     if (run.Has("[App] No window could be opened"))
         GTEST_SKIP() << "No OpenGL 3.3 context can be created here; the replay's pictures need one";
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.HasLine("[Script] 19 of 19 steps passed")) << run.output;
+    EXPECT_TRUE(run.HasLine("[Script] 20 of 20 steps passed")) << run.output;
     EXPECT_FALSE(run.Has("\n[E] ")) << run.output;
     // The castle has regrouped after its breaks before the first picture is taken.
     const size_t regrouped = run.output.find("DestructionBody.Clusterize - End");

@@ -120,7 +120,7 @@ TEST(Meadow4ChestEndToEnd, TheSavedGameBetweenTheOpeningAndTheWinHoldsTheBombAnd
     const GameRun game = PlayIn(whole, std::string("--script '") + BOWFOLK_SOURCE_DIR + "/" + kReplay + "'",
                                 whole.parent_path());
     ASSERT_EQ(game.status, 0) << game.output;
-    EXPECT_TRUE(game.Has("[Script] 20 of 20 steps passed")) << game.output;
+    EXPECT_TRUE(game.Has("[Script] 21 of 21 steps passed")) << game.output;
     EXPECT_FALSE(game.Has("\n[E] ")) << game.output;
     const std::vector<nlohmann::json> trace = ReadTrace(whole);
     const std::vector<nlohmann::json> opened = AppTestSupport::Lines(trace, "BoosterChestCollected");

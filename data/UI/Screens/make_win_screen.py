@@ -157,7 +157,8 @@ def panel():
         "buttonContinue": "DefaultGroup/ContinueButton", "buttonAdContinue": "AdContinueButton",
         "buttonAdX2": "DoubleRewardGroup/DoubleButton", "roulette": "DoubleRewardGroup/RWRoulette",
         "rays": "Rays", "x2RewardIcon": "DoubleRewardGroup/DoubleButton/X2Icon",
-        "x2RewardSprite": "reward_double", "x2RewardSpriteWithGems": "reward_double"}
+        "x2RewardSprite": "reward_double", "x2RewardSpriteWithGems": "reward_double",
+        "davizerOffer": "DavizerOffer/Offer", "noAdsOffer": "NoAdsOffer/Offer"}
     # Template references start below the screen's root.
     for key, value in list(fields.items()):
         if isinstance(value, str) and key not in ("x2RewardSprite", "x2RewardSpriteWithGems"):
@@ -180,7 +181,14 @@ def panel():
             button("ContinueButton", "Panel/DefaultGroup/ContinueButton", "Continue", (0, -620), (520, 180),
                    colour(0.13, 0.45, 0.18), 72)]),
         obj("DoubleRewardGroup", [rect((0, 0), (1, 1))], [roulette(), x2]),
+        # One offer at a time below the buttons: Davizer first, no-ads once Davizer were bought.
+        offer_slot("DavizerOffer", "UI/Screens/Widget_DavizerOffer"),
+        offer_slot("NoAdsOffer", "UI/Screens/Widget_NoAdsOffer"),
     ])
+
+
+def offer_slot(name, template):
+    return obj(name, [centre((0, -860), (820, 150))], [{"name": "Offer", "template": template}])
 
 
 SCREEN = obj("UIWinScreen", [
@@ -190,7 +198,8 @@ SCREEN = obj("UIWinScreen", [
         "doubleRewardGroup": "Panel/DoubleRewardGroup",
         "doubleButtonCountLabel": "Panel/DoubleRewardGroup/DoubleButton/Count",
         "roulette": ROULETTE, "continueButton": "Panel/DefaultGroup/ContinueButton",
-        "doubleButton": "Panel/DoubleRewardGroup/DoubleButton"}}], [
+        "doubleButton": "Panel/DoubleRewardGroup/DoubleButton",
+        "davizerOffer": "Panel/DavizerOffer/Offer", "noAdsOffer": "Panel/NoAdsOffer/Offer"}}], [
     obj("Background", [rect((0, 0), (1, 1)), image(colour(0.05, 0.04, 0.08, 0.55), None, True)]),
     panel()])
 

@@ -193,7 +193,8 @@ TEST_F(MenuFixture, AnOfferPopupTheMenuOpenedRefreshesTheMenuWhenItCloses) {
     menu->NoAdsPressed();
     ASSERT_TRUE(
         w.world.RunUntil([&] { return w.driver.IsActive("ScreenCanvas/Screens/Popup_NoAdsOffer"); }, 120));
-    w.world.Step(90);
+    // Long enough for the close button to fade in.
+    w.world.Step(160);
     network->online = true;
     EXPECT_EQ(Shown(), std::vector<std::string>{"MerlinButton"})
         << "nothing refreshes while the popup is open";

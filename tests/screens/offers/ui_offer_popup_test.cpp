@@ -1,4 +1,4 @@
-// The offer popups (no-ads, heroes) from their shipped templates over a catalogue the test fills: each shows
+// The hero offer popups from their shipped templates over a catalogue the test fills: each shows
 // the first of its items that can be bought, buys it through the shop and closes once it is bought, and
 // closes without buying on its close button.
 #include "screens/offers/ui_offer_popup.h"
@@ -71,8 +71,7 @@ TEST(UIOfferPopup, TheBuyButtonBuysTheShownItemThroughTheShopAndThePopupThenClos
         const char* item;
         int32_t gemsLeft;
     };
-    for (const Case& c :
-         {Case{"Popup_NoAdsOffer", "no_ads", 300}, Case{"Popup_HeroOffer_Merlin", "merlin", 200}}) {
+    for (const Case& c : {Case{"Popup_HeroOffer_Merlin", "merlin", 200}}) {
         SCOPED_TRACE(c.popup);
         OfferPopupRig s;
         UIOfferPopup* popup = s.Open(c.popup);
@@ -89,12 +88,11 @@ TEST(UIOfferPopup, TheBuyButtonBuysTheShownItemThroughTheShopAndThePopupThenClos
 
 TEST(UIOfferPopup, TheCloseButtonClosesWithoutBuying) {
     OfferPopupRig s;
-    UIOfferPopup* popup = s.Open("Popup_NoAdsOffer");
+    UIOfferPopup* popup = s.Open("Popup_HeroOffer_Merlin");
     ASSERT_NE(popup, nullptr);
     OfferPopupRig::Press(*popup, "Panel/CloseButton");
     EXPECT_TRUE(popup->IsClosing());
     EXPECT_EQ(s.rig.Balance("Gem"), 500);
-    EXPECT_FALSE(s.rig.Get<Thornvale::Bowfolk::Save::AdsSave>()->NoAdsBought());
 }
 
 TEST(UIOfferPopup, AnOfferWithoutItsItemInTheCatalogueSellsNothing) {

@@ -22,6 +22,7 @@
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/offers/ui_davizer_offer.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
@@ -75,6 +76,7 @@ struct StartBuffsScreenTest : testing::Test {
         Engine::RegisterEngineComponents(registry);
         Bowfolk::StartBuffs::RegisterStartBuffsComponents(registry);
         registry.Register<StartBuffsScreen>();
+        registry.Register<::UI::ScreensElements::UIDavizerOffer>();
         economy->PrepareInitial();
         // The screen framework brings the bus; the game declares its signals on it.
         bus = w.container.Resolve<Engine::SignalBus>();
@@ -279,11 +281,11 @@ TEST_F(StartBuffsScreenTest, ANonInteractableTileIgnoresItsButtonUntilMadeIntera
 }
 
 // The tutorial's hold on the screen: the close button goes and comes back with a pop from nothing
-// over scaleTime; the Davizer offer, once hidden, stays hidden at a later showing, and its empty
-// slot never counts as shown.
+// over scaleTime; the Davizer offer, once hidden, stays hidden at a later showing, and one with no
+// pack to sell never counts as shown.
 TEST_F(StartBuffsScreenTest, TheCloseButtonHidesAndPopsBackAndAHiddenDavizerOfferStaysHidden) {
     StartBuffsScreen& shown = Show();
-    EXPECT_FALSE(shown.DavizerOfferShown()) << "the offer's slot is empty";
+    EXPECT_FALSE(shown.DavizerOfferShown()) << "this screen's world sells no Davizer";
     ASSERT_TRUE(w.driver.IsActive("StartBuffsScreen/CloseButton"));
     shown.HideCloseButton();
     shown.HideDavizerOffer();

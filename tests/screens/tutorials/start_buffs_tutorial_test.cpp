@@ -28,6 +28,7 @@
 #include "persistence/game_configs/heroes_settings.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/offers/ui_davizer_offer.h"
 #include "screens/results/start_buffs_screen.h"
 #include "tests/engine/ui/screen_legibility.h"
 #include "tests/screens/game_screen_test_world.h"
@@ -74,6 +75,7 @@ public:
 struct StartBuffsTutorialTest : testing::Test {
     StartBuffsTutorialTest() {
         Bowfolk::StartBuffs::RegisterStartBuffsComponents(Engine::ComponentRegistry::Of(w.world));
+        Engine::ComponentRegistry::Of(w.world).Register<::UI::ScreensElements::UIDavizerOffer>();
         economy->PrepareInitial();
         w.container.signalBus().DeclareSignal<Bowfolk::Signals::StartBuffsActivated>();
         w.container.Bind<Bowfolk::Davizer::IRewardService>().FromInstance(reward);
