@@ -144,6 +144,20 @@ TEST_P(FirstLandWhole, TheWholeLandPlaysDrawnWithThisSeed) {
     const std::filesystem::path script = kScripts / "first_land.json";
     const GameRun run = Play(BOWFOLK_EXECUTABLE, script, GetParam(), folder.path());
     ExpectPlayedThrough(run, script, folder.path(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    // The offers inside the later screens: the Davizer pack on the win screens and start buffs
+    // screens from the fifth level on, for a player who never bought Davizer, and both no-ads offers.
+    std::set<std::string> shown;
+    std::ifstream in(folder.path() / "data/trace/appmetrica.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+        if (!e.is_object() || e.value("event", "") != "offer") continue;
+        const nlohmann::json p = e.value("parameters", nlohmann::json::object());
+        if (p.value("action", "") == "show")
+            shown.insert(p.value("offer_id", "") + " " + p.value("placement", ""));
+    }
+    for (const char* offer : {"davizer_pack_small win_screen", "davizer_pack_small start_buff_screen",
+                              "no_ads main_window", "no_ads_full_pack main_window"})
+        EXPECT_TRUE(shown.contains(offer)) << offer << " in " << testing::PrintToString(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstLandWhole, ::testing::Values(1, 2),
