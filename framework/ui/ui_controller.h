@@ -71,6 +71,12 @@ public:
     Engine::Task<T*> AddUpperScreenAsync() {
         return As<T>(LoadAndCreateUpperScreen(KeyOf<T>(), &Pick<T>, Engine::ShortTypeName<T>()));
     }
+    // The same for the screen loaded under `key`.
+    template <typename T>
+    Engine::Task<T*> AddUpperScreenAsync(std::string addressableKey) {
+        return As<T>(
+            LoadAndCreateUpperScreen(std::move(addressableKey), &Pick<T>, Engine::ShortTypeName<T>()));
+    }
     // Opens T at once from a template the caller holds (no window-cache bookkeeping); null for
     // a null template or one without a T.
     template <typename T>
