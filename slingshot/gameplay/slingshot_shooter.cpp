@@ -468,8 +468,8 @@ void SlingshotShooter::HandleEndDrag(const SlingshotPointerData& pointer) {
     if (Finite(pointer.ScreenPosition())) UpdateAim(pointer.ScreenPosition());
     activePointerId_ = NoPointer;
     const float minPower = services_.Settings ? services_.Settings->MinShotPowerNormalized() : 0.0f;
-    if (!CurrentShot_.IsValid() || CurrentShot_.Power01() <= minPower) {
-        // Too weak a pull cancels the attempt; no ticket is spent.
+    if (!CurrentShot_.IsValid() || CurrentShot_.Power01() <= minPower || !Stuntman()) {
+        // Too weak a pull (or a level gone meanwhile) cancels the attempt; no ticket is spent.
         ResetAttempt();
         return;
     }
@@ -489,7 +489,7 @@ void SlingshotShooter::Launch() {
     LoadFeedback();
     PlaySound(launchSfx_);
     PlayTaptic(launchTaptics_);
-    if (stuntman) stuntman->Launch(CurrentShot_);
+    stuntman->Launch(CurrentShot_);
     OnLaunched_.Invoke(CurrentShot_);
     SetState(SlingshotShooterState::Flying);
 

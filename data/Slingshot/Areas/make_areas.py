@@ -287,7 +287,7 @@ def play_button():
         {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.0}, "anchorMax": {"x": 0.5, "y": 0.0},
                                              "anchoredPosition": {"x": 0, "y": 480},
                                              "sizeDelta": {"x": 420, "y": 170}}},
-        {"type": "Image", "fields": {"color": color(0.2, 0.62, 0.25), "sprite": "button"}},
+        {"type": "Image", "fields": {"color": color(0.1, 0.42, 0.16), "sprite": "button"}},
         {"type": "Button", "fields": {"targetGraphic": "PlayButton"}},
         {"type": "SlingshotPlayButton", "fields": {"button": "PlayButton"}}],
         "children": [text("Label", "Play", 72, (0, 0), (420, 170), anchor=(0.5, 0.5))]}
