@@ -16,6 +16,7 @@
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_registry.h"
 #include "framework/boot/world_template_instantiator.h"
 #include "framework/commands/provider.h"
 #include "game/program_registration.h"
@@ -50,6 +51,7 @@ struct ShotScene {
 
     ShotScene() {
         Engine::Log::SetConsoleEnabled(false);
+        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
         Bowfolk::RegisterProgram(world);
         world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
         world.time().SetFixedDeltaTime(0.033f);
