@@ -6,6 +6,8 @@
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
 #include "slingshot/flow/slingshot_global_installer.h"
+#include "slingshot/gameplay/slingshot_shoot_trajectory.h"
+#include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
 #include "slingshot/screens/go_to_main_game_button.h"
 #include "slingshot/screens/go_to_slingshot_game_button.h"
@@ -14,6 +16,10 @@
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
+#include "slingshot/stand_ins/slingshot_distance_label.h"
+#include "slingshot/stand_ins/slingshot_game_flow_controller.h"
+#include "slingshot/stand_ins/slingshot_input_panel.h"
+#include "slingshot/stand_ins/slingshot_play_button.h"
 #include "slingshot/world/slingshot_finish.h"
 #include "slingshot/world/slingshot_level_area.h"
 #include "slingshot/world/slingshot_level_area_parent.h"
@@ -38,6 +44,12 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotLevelAreaParent>();
     registry.Register<SlingshotGame::SlingshotLevelProgressMarker>();
     registry.Register<SlingshotGame::SlingshotThemeHolder>();
+    registry.Register<SlingshotGame::SlingshotShooter>();
+    registry.Register<SlingshotGame::SlingshotShootTrajectory>();
+    registry.Register<SlingshotGame::SlingshotInputPanel>();
+    registry.Register<SlingshotGame::SlingshotPlayButton>();
+    registry.Register<SlingshotGame::SlingshotDistanceLabel>();
+    registry.Register<SlingshotGame::SlingshotGameFlowController>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -2,6 +2,7 @@
 
 namespace SlingshotGame {
 
+class ISlingshotLevelArea;
 class SlingshotLevelArea;
 
 // The slingshot scene's one live level area, reached through its lazy provider by services that
@@ -16,6 +17,8 @@ public:
     virtual void CleanUp() = 0;
     // The live area; null before the first creation, after a failed one and once destroyed.
     virtual SlingshotLevelArea* Level() const = 0;
+    // The same area as the shot reads it; null when there is none.
+    virtual ISlingshotLevelArea* LiveArea() const { return nullptr; }
 };
 
 }  // namespace SlingshotGame

@@ -16,15 +16,20 @@
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/flow/play_slingshot_music_command.h"
 #include "slingshot/flow/slingshot_scene_loader.h"
+#include "slingshot/gameplay/slingshot_flight_control_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
+#include "slingshot/gameplay/slingshot_input_service.h"
+#include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/screens/slingshot_ui_game_screen.h"
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "slingshot/services/slingshot_game_statistics.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
+#include "slingshot/stand_ins/slingshot_attempt_starter.h"
 #include "slingshot/stand_ins/slingshot_create_level_command.h"
 #include "slingshot/stand_ins/slingshot_level_provider.h"
+#include "slingshot/stand_ins/slingshot_tickets_pass.h"
 #include "slingshot/stand_ins/slingshot_upgrades_service.h"
 #include "slingshot/world/slingshot_theme_holder.h"
 
@@ -60,8 +65,8 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
     BindSlingshotLevelProgressService(container);
     BindSlingshotGameStatistics(container);
     Thornvale::Core::BindProvider<SlingshotThemeHolder>(container);
-    // The lazy provider of SlingshotShooter: issue "Slingshot first shot: input relay, shooter,
-    // stuntman flight in sub-steps, prediction, flight control".
+    // The scene's shooter registers itself here; the flow and the screens read it through it.
+    Thornvale::Core::BindProvider<SlingshotShooter>(container);
     // SlingshotTicketsGrantService and SlingshotTicketsPass: issue "Slingshot upgrades, tickets, ...";
     // the main game binds its own tickets stand-in until then.
 
@@ -146,10 +151,25 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
             return settings;
         })
         .AsSingle();
-    // The scene's SlingshotShootTrajectory, SlingshotShooter, SlingshotCameraFollower and
-    // SlingshotGameFlowController, then SlingshotInputService and SlingshotFlightControlService: issues
-    // "Slingshot first shot: ..." and "Slingshot landing: ...". SlingshotAdsScheduleService,
-    // SlingshotAttemptStartController, SlingshotPrizesService: issue "Slingshot upgrades, tickets, ...".
+    // The scene's shooter, preview and flow controller are scene objects that inject themselves.
+    // SlingshotCameraFollower: issue "Slingshot landing: ...".
+    container.Bind<SlingshotInputService, ISlingshotInputReceiver, ISlingshotInputService>()
+        .To<SlingshotInputService>()
+        .AsSingle();
+    container.Bind<SlingshotFlightControlService>()
+        .FromMethod([](Engine::Injector& injector) {
+            return std::make_shared<SlingshotFlightControlService>(injector.TryGet<SlingshotGameSettings>());
+        })
+        .AsSingle();
+    // Until issue "Slingshot upgrades, tickets, ...": a ticket straight from the wallet, and the
+    // least attempt starter.
+    container.Bind<ISlingshotTicketsPass>()
+        .FromMethod([](Engine::Injector& injector) {
+            return std::make_shared<SlingshotTicketsPass>(injector.TryGet<Thornvale::Wallet::IWallet>());
+        })
+        .AsSingle();
+    container.Bind<SlingshotAttemptStarter>().To<SlingshotAttemptStarter>().AsSingle();
+    // SlingshotAdsScheduleService, SlingshotPrizesService: issue "Slingshot upgrades, tickets, ...".
     // SlingshotLastAttemptBodyService: issue "Slingshot last attempt".
 }
 

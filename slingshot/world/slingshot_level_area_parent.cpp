@@ -1,5 +1,7 @@
 #include "slingshot/world/slingshot_level_area_parent.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -72,6 +74,8 @@ bool SlingshotLevelAreaParent::CreateLevel(int levelNumber) {
         world().DestroyImmediate(root);
         return false;
     }
+    const int count = static_cast<int>(collection_->Levels.size());
+    area->SetAnalytics(root->name(), (std::max(levelNumber, 1) - 1) / count);
     Instantiator_->InjectGameObject(*root);
     world().ReleaseLifecycle(*root);
     level_ = area;
@@ -81,6 +85,10 @@ bool SlingshotLevelAreaParent::CreateLevel(int levelNumber) {
 void SlingshotLevelAreaParent::CleanUp() {
     if (SlingshotLevelArea* area = level_.Get()) Engine::Destroy(&area->gameObject());
     level_ = nullptr;
+}
+
+ISlingshotLevelArea* SlingshotLevelAreaParent::LiveArea() const {
+    return level_.Get();
 }
 
 SlingshotLevelArea* SlingshotLevelAreaParent::Level() const {

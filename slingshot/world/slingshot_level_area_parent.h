@@ -33,6 +33,7 @@ public:
     bool CreateLevel(int levelNumber) override;
     void CleanUp() override;
     SlingshotLevelArea* Level() const override;
+    ISlingshotLevelArea* LiveArea() const override;
 
     void Visit(Engine::FieldVisitor& v) override;
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the slingshot mode's level areas, their collection (Settings/SlingshotLevelAreaCollection),
-the progress marker with its two flags, the mode's scene "Slingshot" and its least menu screen.
+the progress marker with its two flags, the stuntman and its animator, the mode's scene "Slingshot",
+its menu with Play and its least game screen.
 
 Every area runs along +x from its start at x = 0 with +y up; the track's ground is a chain of boxes
 on the "Ground" layer (8) from 20 m behind the start to 150 m past the finish, each tilted by its
-area's slope. The finish is a trigger gate; the stuntman is a placeholder capsule beside the sling.
+area's slope. The finish is a trigger gate; the stuntman (Slingshot/Stuntman) stands in the sling, and the scene holds
+the shooter with its two dotted previews and the least attempt flow.
 Run from anywhere: python3 data/Slingshot/Areas/make_areas.py
 """
 import json
@@ -137,13 +139,54 @@ def finish(x, y):
             ]}
 
 
+def bone(name, shape, position, scale, rgb, children=None):
+    """A bone object of the stuntman's rig with its simple mesh on a child, so the bone keeps scale 1."""
+    return {"name": name, "transform": {"position": vec(*position)},
+            "children": [look(f"{name}Mesh", shape, (0.0, 0.0, 0.0), scale, rgb)] + (children or [])}
+
+
+def stuntman_template():
+    """The character the sling launches: a humanoid of simple meshes on bone objects, its root
+    capsule on a kinematic body (the flight moves it), the pouch anchor, a data animator with the
+    five parameters the flight sets, and a trail. It faces +x, down the track."""
+    suit, skin, helmet = (0.95, 0.6, 0.15), (0.96, 0.8, 0.66), (0.9, 0.1, 0.1)
+    legs = [bone(f"{side}UpperLeg", "Capsule", (0.0, -0.1, z), (0.22, 0.3, 0.22), (0.2, 0.3, 0.7),
+                 [bone(f"{side}LowerLeg", "Capsule", (0.0, -0.5, 0.0), (0.2, 0.3, 0.2), (0.2, 0.3, 0.7))])
+            for side, z in (("Left", -0.15), ("Right", 0.15))]
+    arms = [bone(f"{side}UpperArm", "Capsule", (0.0, 0.5, z), (0.18, 0.25, 0.18), suit,
+                 [bone(f"{side}LowerArm", "Capsule", (0.0, -0.4, 0.0), (0.16, 0.22, 0.16), skin)])
+            for side, z in (("Left", -0.36), ("Right", 0.36))]
+    spine = bone("Spine", "Capsule", (0.0, 0.35, 0.0), (0.5, 0.4, 0.34), suit,
+                 arms + [bone("Head", "Sphere", (0.0, 0.75, 0.0), (0.42, 0.42, 0.42), skin,
+                              [look("Helmet", "Sphere", (0.0, 0.08, 0.0), (0.46, 0.36, 0.46), helmet)])])
+    hips = bone("Hips", "Cube", (0.0, 0.95, 0.0), (0.4, 0.25, 0.3), (0.2, 0.3, 0.7), [spine] + legs)
+    trail = {"name": "Trail", "transform": {"position": vec(0.0, 1.0, 0.0)}, "active": False,
+             "components": [{"type": "TrailRenderer", "fields": {"time": 0.6, "minVertexDistance": 0.3,
+                                                                 "startWidth": 0.5, "endWidth": 0.0}},
+                            {"type": "ProjectileTrail", "fields": {"trailRenderer": "Trail"}}]}
+    return {"name": "Stuntman",
+            "transform": {"rotation": {"x": 0.0, "y": 0.7071068, "z": 0.0, "w": 0.7071068}},
+            "components": [{"type": "CapsuleCollider", "fields": {"center": vec(0.0, 1.0, 0.0), "radius": 0.4,
+                                                                  "height": 2.0}},
+                           {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+                           {"type": "Animator", "fields": {"controller": "Slingshot/Animators/Stuntman"}},
+                           {"type": "SlingshotStuntman", "fields": {"rootCapsule": ".", "rootBody": ".",
+                                                                    "ropePouchAnchor": "PouchAnchor",
+                                                                    "trail": "Trail"}}],
+            "children": [hips, {"name": "PouchAnchor", "transform": {"position": vec(0.0, 1.0, 0.0)}}, trail]}
+
+
+def stuntman_animator():
+    """The stuntman's controller: the parameters the flight sets, over one standing state."""
+    return {"parameters": [{"name": "Aiming", "type": "Bool"}, {"name": "AimingNormalized", "type": "Float"},
+                           {"name": "FlightNormalized", "type": "Float"}, {"name": "Launch", "type": "Trigger"},
+                           {"name": "TierUpgrade", "type": "Trigger"}],
+            "layers": [{"name": "Base Layer", "defaultState": "Stand",
+                        "states": [{"name": "Stand", "clip": "StuntmanStand", "length": 1.0, "loop": True}]}]}
+
+
 def stuntman():
-    return {"name": "Stuntman", "transform": {"position": vec(-1.2, 1.0, 0.0)},
-            "components": [{"type": "MeshFilter", "fields": {"mesh": "Capsule"}},
-                           {"type": "MeshRenderer", "fields": {"materials": [{"color": color(0.95, 0.6, 0.15)}]}},
-                           {"type": "CapsuleCollider", "fields": {"radius": 0.5, "height": 2.0}},
-                           {"type": "SlingshotStuntman"}],
-            "children": [look("Helmet", "Sphere", (0.0, 0.85, 0.0), (0.7, 0.7, 0.7), (0.9, 0.1, 0.1))]}
+    return {"name": "Stuntman", "template": "Slingshot/Stuntman", "transform": {"position": vec(0.0, 0.0, 0.0)}}
 
 
 def scenery(points, end_x, dark):
@@ -228,6 +271,7 @@ def menu_screen():
             "children": [back,
                          plate("TitlePlate", (0, -300), (620, 170), (0.5, 1.0)),
                          text("Title", "Slingshot", 96, (0, -300), (600, 140), (1.0, 1.0, 1.0)),
+                         play_button(),
                          plate("HintPlate", (0, 260), (700, 110), (0.5, 0.0)),
                          text("Hint", "Pull back and let fly!", 48, (0, 260), (680, 100), anchor=(0.5, 0.0))]}
 
@@ -235,6 +279,37 @@ def menu_screen():
 def least_screen(name):
     """A screen of the mode that only exists so far, for the chains to open and close."""
     return {"name": name, "components": [full_screen(), {"type": name}]}
+
+
+def play_button():
+    """The menu's Play: opens the game screen for an attempt."""
+    return {"name": "PlayButton", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.0}, "anchorMax": {"x": 0.5, "y": 0.0},
+                                             "anchoredPosition": {"x": 0, "y": 480},
+                                             "sizeDelta": {"x": 420, "y": 170}}},
+        {"type": "Image", "fields": {"color": color(0.1, 0.42, 0.16), "sprite": "button"}},
+        {"type": "Button", "fields": {"targetGraphic": "PlayButton"}},
+        {"type": "SlingshotPlayButton", "fields": {"button": "PlayButton"}}],
+        "children": [text("Label", "Play", 72, (0, 0), (420, 170), anchor=(0.5, 0.5))]}
+
+
+def game_screen():
+    """The least game screen: a screen-wide input panel under a distance label."""
+    panel = {"name": "InputPanel", "components": [
+        full_screen(),
+        {"type": "Image", "fields": {"color": color(0.0, 0.0, 0.0, 0.0)}},
+        {"type": "SlingshotInputPanel"}]}
+    label = text("DistanceLabel", "0 m", 72, (0, -220), (500, 110))
+    label["components"].append({"type": "SlingshotDistanceLabel", "fields": {"text": "DistanceLabel"}})
+    return {"name": "SlingshotUIGameScreen", "components": [full_screen(), {"type": "SlingshotUIGameScreen"}],
+            "children": [panel, plate("DistancePlate", (0, -220), (360, 120), (0.5, 1.0)), label]}
+
+
+def preview(name, scale):
+    """A dotted preview: one dot child that the preview copies along the path."""
+    return {"name": name, "components": [{"type": "SlingshotShootTrajectory"}],
+            "children": [{"name": "Dot", "template": "Templates/AimDot",
+                          "transform": {"scale": vec(scale, scale, scale)}}]}
 
 
 def scene():
@@ -260,10 +335,16 @@ def scene():
         {"name": "LevelAreaParent", "components": [
             {"type": "SlingshotLevelAreaParent", "fields": {"levelsCollection": "Settings/SlingshotLevelAreaCollection"}}]},
         {"name": "ProgressMarker", "template": "Slingshot/ProgressMarker"},
+        {"name": "Trajectory", "children": [preview("CurrentPath", 4.0), preview("PreviousPath", 3.0)]},
+        {"name": "Shooter", "components": [{"type": "SlingshotShooter", "fields": {
+            "trajectory": "Trajectory/CurrentPath", "previousTrajectory": "Trajectory/PreviousPath"}}]},
+        {"name": "FlowController", "components": [{"type": "SlingshotGameFlowController"}]},
+        {"name": "TapticManager", "components": [{"type": "TapticManager"}]},
         {"name": "ScreenCanvas", "template": "UI/ScreenCanvas"},
         {"name": "SceneContext", "components": [{"type": "SceneContext"}], "children": [
             {"name": "SlingshotSceneInstaller", "components": [
-                {"type": "SlingshotSceneInstaller", "fields": {"uiController": "ScreenCanvas"}}]}]},
+                {"type": "SlingshotSceneInstaller", "fields": {"uiController": "ScreenCanvas",
+                                                               "tapticManager": "TapticManager"}}]}]},
     ]}
 
 
@@ -275,7 +356,10 @@ def main():
     write("Settings/SlingshotLevelAreaCollection.json", {"Levels": names})
     write("Slingshot/ProgressMarker.json", progress_marker())
     write("UI/Screens/SlingshotUIMenuScreen.json", menu_screen())
-    for name in ("SlingshotUIGameScreen", "SlingshotUIWinScreen", "SlingshotUILoseScreen"):
+    write("Slingshot/Stuntman.json", stuntman_template())
+    write("Slingshot/Animators/Stuntman.json", stuntman_animator())
+    write("UI/Screens/SlingshotUIGameScreen.json", game_screen())
+    for name in ("SlingshotUIWinScreen", "SlingshotUILoseScreen"):
         write(f"UI/Screens/{name}.json", least_screen(name))
     write("Scenes/Slingshot.json", scene())
 
