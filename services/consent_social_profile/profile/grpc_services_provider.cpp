@@ -11,9 +11,10 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/log/log.h"
-#include "engine/routines/tasks.h"
+#include "engine/routines/task_completion_source.h"
 #include "services/consent_social_profile/profile/client_config_provider.h"
 
 namespace UserProfilePackage {
@@ -90,16 +91,19 @@ std::shared_ptr<grpc::Channel> Create(const ClientConfig& config, std::string_vi
     return grpc::CreateCustomChannel(config.url, credentials, arguments);
 }
 
-Engine::Task<void> WaitConnected(std::shared_ptr<grpc::Channel> channel, Engine::World& world) {
+Engine::Task<void> WaitConnected(std::shared_ptr<grpc::Channel> channel) {
     if (!channel) throw std::runtime_error("there is no channel to the profile backend");
-    const auto deadline = std::chrono::steady_clock::now() + GrpcServicesProvider::kConnectTimeout;
-    // Asking for the state with try_to_connect starts the connection; the library connects on its
-    // own threads, and the frame only looks.
-    while (channel->GetState(true) != GRPC_CHANNEL_READY) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            throw std::runtime_error("the channel to the profile backend did not connect within 10 seconds");
-        co_await Engine::Tasks::NextFrame(world);
-    }
+    Engine::TaskCompletionSource<bool> connected;
+    Engine::Task<bool> answer = connected.task();
+    const auto deadline = std::chrono::system_clock::now() + GrpcServicesProvider::kConnectTimeout;
+    // The library moves a connection on only while something polls it, and a channel without calls
+    // has nobody polling: a thread of its own waits for the connection, and ends by the deadline.
+    // The completion brings the answer back to the main thread.
+    std::thread([channel, connected, deadline]() mutable {
+        connected.TrySetResult(channel->WaitForConnected(deadline));
+    }).detach();
+    if (!co_await answer)
+        throw std::runtime_error("the channel to the profile backend did not connect within 10 seconds");
     Engine::Log::Info("{} Channel connected", GrpcServicesProvider::kTag);
 }
 
@@ -113,8 +117,8 @@ GrpcServicesProvider::GrpcServicesProvider(const ClientConfig& config) : channel
 GrpcServicesProvider::GrpcServicesProvider(std::shared_ptr<grpc::Channel> channel)
     : channel_(std::move(channel)) {}
 
-Engine::Task<void> GrpcServicesProvider::ConnectChannel(Engine::World& world) {
-    return WaitConnected(channel_, world);
+Engine::Task<void> GrpcServicesProvider::ConnectChannel() {
+    return WaitConnected(channel_);
 }
 
 std::shared_ptr<grpc::Channel> GrpcServicesProvider::CreateChannel(const ClientConfig& config) {

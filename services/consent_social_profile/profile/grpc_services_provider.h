@@ -11,9 +11,6 @@
 namespace grpc {
 class Channel;
 }
-namespace Engine {
-class World;
-}
 
 namespace UserProfilePackage {
 
@@ -41,9 +38,9 @@ public:
         return std::static_pointer_cast<Client>(stored);
     }
 
-    // Completes once the channel is connected, checking once a frame; fails with a runtime error
-    // when kConnectTimeout of real time passes first (or there is no channel).
-    Engine::Task<void> ConnectChannel(Engine::World& world);
+    // Completes once the channel is connected; fails with a runtime error when kConnectTimeout of
+    // real time passes first (or there is no channel).
+    Engine::Task<void> ConnectChannel();
 
     // The channel to config.url: plain text with TLS off, which is refused (null, one error line)
     // for any address but this machine's own, since the secret would travel readable; TLS checks

@@ -73,7 +73,6 @@ void ProfileBackendStarter::LateInitialize() {
     reachability_ = std::make_shared<NetworkReachabilityHandler>(*world, reachability);
 
     UserProfileService::Environment environment;
-    environment.world = world.get();
     environment.defaults = defaults_.get();
     environment.reachability = reachability_;
     environment.applicationEvents = injector.TryGet<Thornvale::Utils::IApplicationEventsTracker>();

@@ -27,7 +27,6 @@ namespace UserProfilePackage {
 namespace Protocol = ZireVarorador::Meta::Protocol;
 
 struct UserProfileService::State {
-    Engine::World* world = nullptr;
     bool logRpcExceptionsAsErrors = true;
     std::shared_ptr<const CallMetadata> metaData;
     // The secret the cached metadata was built from: a new secret builds new metadata.
@@ -105,7 +104,7 @@ Engine::Task<bool> CreateProfileBody(std::shared_ptr<State> s,
 }
 
 Engine::Task<InitializationStatus> InnerInitialization(std::shared_ptr<State> s) {
-    co_await s->grpcServicesProvider->ConnectChannel(*s->world);
+    co_await s->grpcServicesProvider->ConnectChannel();
     if (!s->profileProvider->SecretKey().empty() && !s->profileProvider->Id().empty())
         co_return InitializationStatus::Success();
     if (!s->localBackend && s->reachability &&
@@ -160,7 +159,6 @@ std::shared_ptr<State> Build(const ClientConfig& config, UserProfileService::Env
                              std::shared_ptr<GrpcServicesProvider> servicesProvider,
                              std::vector<std::shared_ptr<ISocialPlatform>> platforms) {
     auto s = std::make_shared<State>();
-    s->world = environment.world;
     s->applicationVersion = std::move(environment.applicationVersion);
     s->deviceUniqueIdentifier = std::move(environment.deviceUniqueIdentifier);
     s->reachability = std::move(environment.reachability);

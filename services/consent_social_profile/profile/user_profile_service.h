@@ -10,9 +10,6 @@
 #include "services/consent_social_profile/profile/client_config.h"
 #include "services/consent_social_profile/profile/initialization_status.h"
 
-namespace Engine {
-class World;
-}
 namespace Thornvale::Utils {
 class IApplicationEventsTracker;
 }
@@ -46,7 +43,6 @@ public:
 
     // What the service takes from the running game.
     struct Environment {
-        Engine::World* world = nullptr;
         Defaults* defaults = nullptr;
         std::shared_ptr<NetworkReachabilityHandler> reachability;
         // May be null: nothing drops the subscriptions before the service goes.

@@ -15,6 +15,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/routines/main_thread_queue.h"
 #include "platform/device/i_reachability.h"
 #include "profile.grpc.pb.h"
 #include "services/consent_social_profile/profile/defaults.h"
@@ -117,6 +118,8 @@ FakeBackend::Answer Issuing(std::string secret, std::string id) {
 
 struct ProfileServiceTest : testing::Test {
     Engine::World world;
+    // The main thread's dispatcher, which brings the answers of the library's threads back.
+    Engine::MainThreadQueue& queue = world.GetOrCreateSystem<Engine::MainThreadQueue>();
     Defaults defaults;
     std::shared_ptr<FixedReachability> device = std::make_shared<FixedReachability>();
     std::shared_ptr<MemoryProfile> profile = std::make_shared<MemoryProfile>();
@@ -125,7 +128,6 @@ struct ProfileServiceTest : testing::Test {
         ClientConfig config;
         config.url = url;
         UserProfileService::Environment environment;
-        environment.world = &world;
         environment.defaults = &defaults;
         environment.reachability = std::make_shared<NetworkReachabilityHandler>(world, device);
         environment.applicationVersion = "1.2.3";
