@@ -42,6 +42,14 @@ int main(int argc, char** argv) {
     cli.add_option("--tls-key", tlsKey, "PEM private key of --tls-cert");
     CLI11_PARSE(cli, argc, argv);
 
+    // Stopped by SIGINT or SIGTERM: blocked before the library starts any thread (its credentials
+    // start some), and awaited by one thread of ours.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     std::shared_ptr<grpc::ServerCredentials> credentials = grpc::InsecureServerCredentials();
     if (!tlsCertificate.empty() || !tlsKey.empty()) {
         grpc::SslServerCredentialsOptions::PemKeyCertPair pair;
@@ -67,13 +75,6 @@ int main(int argc, char** argv) {
     ZireVarorador::Meta::Protocol::Pg::PgProfileCreateService::Service pgCreate;
     ZireVarorador::Meta::Protocol::Pg::PgProfileService::Service pgProfiles;
     ZireVarorador::Meta::Protocol::Pg::PgIdentityService::Service pgIdentities;
-
-    // Stopped by SIGINT or SIGTERM: blocked here, before any thread starts, and awaited by one.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     int port = 0;
     grpc::ServerBuilder builder;
