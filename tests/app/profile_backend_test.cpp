@@ -294,6 +294,10 @@ TEST(ProfileBackend, WithoutAnEndpointNothingIsBuilt) {
     const nlohmann::json prefs = AppTestSupport::ReadJson(root / "prefs.json");
     EXPECT_FALSE(prefs["entries"].contains("ombrel_backend_secret_key"));
     EXPECT_FALSE(fs::exists(root.path() / Engine::ProtectedPrefs::kKeyFile));
+    EXPECT_NE(ReadAll(root / "bowfolk.log")
+                  .find("[ProfileBackendStarter] No profile backend is configured; the profile client is not "
+                        "started"),
+              std::string::npos);
 }
 
 }  // namespace
