@@ -81,6 +81,8 @@ void AddOptions(CLI::App& cli, CommandLine& cmd) {
     cli.add_option("--utc-offset-minutes", cmd.utcOffsetMinutes,
                    "Headless: the device's time zone, in minutes east of UTC")
         ->check(CLI::Range(kMinZoneMinutes, kMaxZoneMinutes));
+    cli.add_option("--profile-backend", cmd.profileBackend,
+                   "Create or find the player's profile on the profile backend at this address (host:port)");
 }
 
 }  // namespace Bowfolk

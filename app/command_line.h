@@ -24,6 +24,7 @@ struct CommandLine {
     int32_t notificationIntent = -1;
     std::string startUtc;
     int utcOffsetMinutes = 0;
+    std::string profileBackend;
 };
 
 // The executable's options, their help texts and checks, read into `cmd` when `cli` parses.

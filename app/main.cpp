@@ -84,6 +84,7 @@ Bowfolk::GameSessionOptions SessionOptions(const CommandLine& cmd, bool draws) {
     options.offline = cmd.offline;
     options.online = cmd.online;
     options.notificationIntent = cmd.notificationIntent;
+    options.profileBackend = cmd.profileBackend;
     return options;
 }
 

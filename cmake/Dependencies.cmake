@@ -4,6 +4,11 @@ find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(CURL REQUIRED)
+# The profile backend's protocol: Debian's protobuf and gRPC (the gRPC config needs
+# protobuf-compiler-grpc for its code generator), and SQLite for the local backend's profiles.
+find_package(Protobuf REQUIRED)
+find_package(gRPC CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
@@ -31,3 +36,5 @@ endif()
 if(BOWFOLK_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The protocol's generated messages and service stubs, built once into one library.
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileProtocol.cmake)

@@ -54,6 +54,7 @@
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
 #include "screens/screens_registration.h"
+#include "services/consent_social_profile/profile/profile_bindings.h"
 #include "services/consent_social_profile/social/social_bindings.h"
 
 namespace Bowfolk {
@@ -171,6 +172,9 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // achievements tracker that listens to the game's signals.
     Ombrel::Social::BindSocialService(container);
     Ombrel::Social::BindSocialAchievementsTracker(container);
+    // The profile backend's client, started by the late-initialisation step when an endpoint is
+    // configured.
+    UserProfilePackage::BindProfileBackend(container);
     BindLevelProvider(container);
     // Feature unlocks: the status, its announcement settings and the announcing service.
     BindFeaturesUnlock(container);

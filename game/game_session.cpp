@@ -23,6 +23,7 @@
 // The consent texts: the phone's language and the terms window.
 #include "platform/device/device_language.h"
 #include "services/consent_social_profile/consent/consent_texts_bindings.h"
+#include "services/consent_social_profile/profile/profile_backend_starter.h"
 
 namespace Bowfolk {
 
@@ -54,6 +55,7 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     // device reports in its data directory; the time servers stay off the network all the same
     // unless the run may use it.
     session->timeServersOffline_ = options.offline || (headless && !options.online);
+    session->profileBackend_ = options.profileBackend;
     session->reachability_->ApplyDataDirectoryOverride(runtime.dataDirectory().root());
     session->reachability_->SetTraceFile(runtime.dataDirectory().PathOf("trace/reachability.jsonl"));
     // The phone's vibration motor: every vibration lands in the trace.
@@ -88,6 +90,11 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
         }
         container.Bind<Platform::IHapticsDevice>().FromInstance(self->haptics_);
         container.Bind<Platform::NotificationLaunch>().FromInstance(launch);
+        // The run's profile backend, over the settings' address.
+        if (!self->profileBackend_.empty())
+            container.Bind<UserProfilePackage::ProfileBackendEndpoint>().FromInstance(
+                std::make_shared<UserProfilePackage::ProfileBackendEndpoint>(
+                    UserProfilePackage::ProfileBackendEndpoint{self->profileBackend_}));
         // The consent texts and the terms window.
         container.Bind<Platform::IDeviceLanguage>().FromInstance(deviceLanguage);
         UCM::BindConsentTexts(container);

@@ -29,6 +29,8 @@ struct GameSessionOptions {
     bool online = false;
     // The id of the notification the app was opened from; -1 for a start from the launcher.
     int32_t notificationIntent = -1;
+    // The profile backend's address for this run (--profile-backend); empty: the settings' one.
+    std::string profileBackend;
 };
 
 // One run of the whole game, as the executable plays it: the program's registrations, the engine
@@ -71,6 +73,8 @@ private:
     std::shared_ptr<Platform::Reachability> reachability_;
     std::shared_ptr<Platform::HapticsDevice> haptics_;
     bool timeServersOffline_ = false;
+    // --profile-backend: the profile backend this run uses, over the settings' one.
+    std::string profileBackend_;
     std::unique_ptr<StartupObserver> startup_;
     ContextHost* contexts_ = nullptr;
     Engine::Event<Engine::DiContainer&> projectCreated_;
