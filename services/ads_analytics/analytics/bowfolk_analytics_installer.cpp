@@ -1,9 +1,14 @@
 #include "services/ads_analytics/analytics/bowfolk_analytics_installer.h"
 
+#include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
+#include "engine/di/injector.h"
 #include "engine/di/lifecycle_interfaces.h"
+#include "engine/routines/tasks.h"
+#include "services/ads_analytics/analytics/af_uninstall_tracker.h"
 #include "services/ads_analytics/analytics/analytics_game_event_tracker.h"
+#include "services/ads_analytics/analytics/analytics_stand_in_bindings.h"
 #include "services/ads_analytics/analytics/game_analytics_event_router.h"
 #include "services/ads_analytics/analytics/offer_analytics_tracker.h"
 #include "services/ads_analytics/analytics/popup_analytics_tracker.h"
@@ -23,9 +28,25 @@ void BowfolkAnalyticsInstaller::InstallBindings(Engine::DiContainer& container) 
     container.Bind<GameAnalyticsEventRouter, Engine::IInitializable, Engine::IDisposable, Engine::ITickable>()
         .To<GameAnalyticsEventRouter>()
         .AsSingle();
-    // The other routers come with their issues:
-    // SlingshotAnalyticsEventRouter, AdRevenueAnalytics and the Firebase start-up ("Slingshot
-    // analytics, Firebase start-up").
+    // Messaging's push tokens to AppsFlyer; Messaging comes with the Firebase module, or from here
+    // when that module is not installed.
+    Thornvale::Analytics::BindFirebaseStandIns(container);
+    container.Bind<AfUninstallTracker>().To<AfUninstallTracker>().AsSingle();
+}
+
+std::shared_ptr<Thornvale::Core::IModuleInitializer> BowfolkAnalyticsInstaller::moduleInitializer() {
+    return std::make_shared<Initializer>();
+}
+
+void BowfolkAnalyticsInstaller::Initializer::Inject(Engine::Injector& injector) {
+    AfUninstallTracker = injector.TryGet<::Bowfolk::Analytics::AfUninstallTracker>();
+    if (auto world = injector.TryGet<Engine::World>()) world_ = world.get();
+}
+
+Engine::Task<void> BowfolkAnalyticsInstaller::Initializer::Prepare() {
+    if (AfUninstallTracker) AfUninstallTracker->Prepare();
+    if (!world_) return Engine::Task<void>::CompletedTask();
+    return Engine::Tasks::NextFrame(*world_);
 }
 
 }  // namespace Bowfolk::Analytics
