@@ -12,6 +12,7 @@
 #include "services/ads_analytics/analytics/game_analytics_event_router.h"
 #include "services/ads_analytics/analytics/offer_analytics_tracker.h"
 #include "services/ads_analytics/analytics/popup_analytics_tracker.h"
+#include "services/ads_analytics/analytics/slingshot_analytics_event_router.h"
 
 namespace Bowfolk::Analytics {
 
@@ -27,6 +28,11 @@ void BowfolkAnalyticsInstaller::InstallBindings(Engine::DiContainer& container) 
     // The game's signals become analytics events; its tutorial waits are tested once a frame.
     container.Bind<GameAnalyticsEventRouter, Engine::IInitializable, Engine::IDisposable, Engine::ITickable>()
         .To<GameAnalyticsEventRouter>()
+        .AsSingle();
+    // The slingshot mode's signals; it reads the flying attempt's distance once a frame.
+    container
+        .Bind<SlingshotAnalyticsEventRouter, Engine::IInitializable, Engine::IDisposable, Engine::ITickable>()
+        .To<SlingshotAnalyticsEventRouter>()
         .AsSingle();
     // Messaging's push tokens to AppsFlyer; Messaging comes with the Firebase module, or from here
     // when that module is not installed.

@@ -13,8 +13,8 @@ namespace Bowfolk::Analytics {
 class AfUninstallTracker;
 
 // The game's analytics module: the game event tracker (also the start-up's IAnalyticsGameEventTracker),
-// the offer and popup analytics trackers, the game's signal router and the uninstall tracker,
-// which its initialiser starts.
+// the offer and popup analytics trackers, the game's and the slingshot mode's signal routers and
+// the uninstall tracker, which its initialiser starts.
 class BowfolkAnalyticsInstaller final : public Thornvale::Core::ModuleInstaller {
 public:
     void InstallBindings(Engine::DiContainer& container) override;
