@@ -1,11 +1,9 @@
 #include "services/ads_analytics/analytics/bowfolk_analytics_installer.h"
 
-#include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/di/lifecycle_interfaces.h"
-#include "engine/routines/tasks.h"
 #include "services/ads_analytics/analytics/af_uninstall_tracker.h"
 #include "services/ads_analytics/analytics/analytics_game_event_tracker.h"
 #include "services/ads_analytics/analytics/analytics_stand_in_bindings.h"
@@ -46,13 +44,12 @@ std::shared_ptr<Thornvale::Core::IModuleInitializer> BowfolkAnalyticsInstaller::
 
 void BowfolkAnalyticsInstaller::Initializer::Inject(Engine::Injector& injector) {
     AfUninstallTracker = injector.TryGet<::Bowfolk::Analytics::AfUninstallTracker>();
-    if (auto world = injector.TryGet<Engine::World>()) world_ = world.get();
 }
 
 Engine::Task<void> BowfolkAnalyticsInstaller::Initializer::Prepare() {
     if (AfUninstallTracker) AfUninstallTracker->Prepare();
-    if (!world_) return Engine::Task<void>::CompletedTask();
-    return Engine::Tasks::NextFrame(*world_);
+    // Done at once: a frame more of start-up would move where a seeded run's shared draws fall.
+    return Engine::Task<void>::CompletedTask();
 }
 
 }  // namespace Bowfolk::Analytics

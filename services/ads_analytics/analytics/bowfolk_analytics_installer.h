@@ -4,10 +4,6 @@
 #include "framework/boot/i_module_initializer.h"
 #include "framework/boot/module_installer.h"
 
-namespace Engine {
-class World;
-}
-
 namespace Bowfolk::Analytics {
 
 class AfUninstallTracker;
@@ -26,9 +22,6 @@ public:
         Engine::Task<void> Prepare() override;
 
         std::shared_ptr<::Bowfolk::Analytics::AfUninstallTracker> AfUninstallTracker;
-
-    private:
-        Engine::World* world_ = nullptr;
     };
 };
 

@@ -12,7 +12,6 @@
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
-#include "engine/routines/tasks.h"
 #include "framework/boot/startup_signals.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 
@@ -36,10 +35,8 @@ FirebaseManager::FirebaseManager(Engine::Injector& injector)
       App(injector.TryGet<Platform::IFirebaseApp>()),
       FirebaseAnalytics(injector.TryGet<Platform::IFirebaseAnalytics>()),
       Crashlytics(injector.TryGet<Platform::IFirebaseCrashlytics>()) {
-    if (auto world = injector.TryGet<Engine::World>()) {
-        world_ = world.get();
+    if (auto world = injector.TryGet<Engine::World>())
         RealTime = [clock = world->sharedClock()] { return clock->RealtimeSinceStartup(); };
-    }
 }
 
 FirebaseManager::~FirebaseManager() = default;
@@ -66,8 +63,9 @@ Engine::Task<void> FirebaseManager::Prepare() {
                                e.what());
         }
     }
-    if (!world_) return Engine::Task<void>::CompletedTask();
-    return Engine::Tasks::NextFrame(*world_);
+    // Done at once rather than a frame later: the start-up's length decides where a seeded run's
+    // shared draws fall, and Firebase's own check goes on without the start-up.
+    return Engine::Task<void>::CompletedTask();
 }
 
 void FirebaseManager::OnDependenciesChecked(Platform::FirebaseDependencyStatus status) {

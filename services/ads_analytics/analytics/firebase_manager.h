@@ -35,7 +35,7 @@ public:
     FirebaseManager(const FirebaseManager&) = delete;
     FirebaseManager& operator=(const FirebaseManager&) = delete;
 
-    // Begins the start-up and completes a frame later, whatever the check does meanwhile.
+    // Begins the start-up and completes at once, whatever the check does later.
     Engine::Task<void> Prepare();
     void Advertiser_RevenueReceived(const AdRevenueInfo& adRevenueInfo);
     // Watches the start limit.
@@ -59,7 +59,6 @@ private:
     void OnDependenciesChecked(Platform::FirebaseDependencyStatus status);
     double Now() const { return RealTime ? RealTime() : 0.0; }
 
-    Engine::World* world_ = nullptr;
     Engine::Connection revenueSubscription_;
     // The check's continuation runs only while this lives.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

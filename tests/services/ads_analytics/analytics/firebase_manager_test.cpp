@@ -88,13 +88,12 @@ struct Rig {
         manager = std::make_unique<Bowfolk::FirebaseManager>(injector);
         manager->RealTime = [this] { return seconds; };
     }
-    // Runs Prepare to its end: one frame.
+    // Prepare does not wait for the check.
     void Prepare() {
         Engine::Task<void> prepared = manager->Prepare();
-        EXPECT_FALSE(prepared.IsCompleted()) << "it waits one frame";
+        EXPECT_TRUE(prepared.IsCompletedSuccessfully());
         world.Step(1);
         manager->Tick();
-        EXPECT_TRUE(prepared.IsCompletedSuccessfully());
     }
     // Real time passes a second a frame.
     void Seconds(int count) {
