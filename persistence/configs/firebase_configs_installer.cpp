@@ -17,7 +17,8 @@ void FirebaseConfigsInstaller::InstallBindings(Engine::DiContainer& container) {
         container.Install(client);
     }
     container.Bind<IConfigFetcher>().To<FirebaseConfigFetcher>().AsSingle();
-    // Until the analytics services' module takes them over: the test groups and their step 16.
+    // The Firebase module, which installs first, registers the test groups' service; a start-up
+    // without that module (the configs' own boots) still has one for step 16.
     if (!container.HasBinding<::Bowfolk::Firebase::FirebaseAbGroupService>())
         container.Bind<::Bowfolk::Firebase::FirebaseAbGroupService>().AsSingle();
     if (!container.HasBinding<Core::CommandReplacement<::Bowfolk::ProcessFirebaseAbGroupsStep>>())

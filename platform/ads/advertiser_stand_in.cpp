@@ -152,6 +152,13 @@ bool AdvertiserStandIn::ApplyOverrides(const Engine::Json& document, AdvertiserS
         }
         read.revenuePerImpression = at->get<double>();
     }
+    if (const auto at = document.find("revenueNetwork"); at != document.end()) {
+        if (!at->is_string()) {
+            problem = "revenueNetwork is not a text";
+            return false;
+        }
+        read.revenueNetwork = at->get<std::string>();
+    }
     if (const auto at = document.find("countryCode"); at != document.end()) {
         if (!at->is_string()) {
             problem = "countryCode is not a text";
@@ -263,8 +270,12 @@ void AdvertiserStandIn::SetHasUserConsent(bool hasUserConsent) {
 }
 
 MaxAdInfo AdvertiserStandIn::InfoOf(const std::string& adUnitId, const std::string& placement) const {
-    return MaxAdInfo{adUnitId,  placement,  "stand-in-creative",
-                     "StandIn", "stand-in", settings_.revenuePerImpression};
+    return MaxAdInfo{adUnitId,
+                     placement,
+                     "stand-in-creative",
+                     settings_.revenueNetwork,
+                     "stand-in",
+                     settings_.revenuePerImpression};
 }
 
 void AdvertiserStandIn::Load(Format& format, bool rewarded) {

@@ -43,6 +43,8 @@ struct AdvertiserStandInSettings {
     float autoAnswerSeconds = 1.0f;
     // Revenue each displayed ad pays, in USD; 0 pays nothing.
     double revenuePerImpression = 0.0;
+    // The network that served each ad, as the revenue reports name it.
+    std::string revenueNetwork = "StandIn";
     // The SDK configuration's country code.
     std::string countryCode = "US";
 
@@ -57,6 +59,7 @@ struct AdvertiserStandInSettings {
         v.Field("showOutcome", showOutcome);
         v.Field("autoAnswerSeconds", autoAnswerSeconds);
         v.Field("revenuePerImpression", revenuePerImpression);
+        v.Field("revenueNetwork", revenueNetwork);
         v.Field("countryCode", countryCode);
     }
 };

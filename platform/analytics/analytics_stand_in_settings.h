@@ -13,6 +13,25 @@ class AssetStore;
 
 namespace Platform {
 
+// How the Firebase stand-ins behave (the "firebase" member of the analytics stand-in settings).
+struct FirebaseStandInSettings {
+    // What the dependency check answers: a status name ("Available", "UnavailableOther", ...), or
+    // "never": the check never ends.
+    std::string start = "Available";
+    // Frames from the check's start to its answer (at least one).
+    int32_t startFrames = 1;
+    // The push token Messaging issues this many frames after its first listener; empty: none.
+    std::string messagingToken = "stand-in-push-token";
+    int32_t messagingTokenFrames = 1;
+
+    void Visit(Engine::FieldVisitor& v) {
+        v.Field("start", start);
+        v.Field("startFrames", startFrames);
+        v.Field("messagingToken", messagingToken);
+        v.Field("messagingTokenFrames", messagingTokenFrames);
+    }
+};
+
 // How the stand-in analytics services behave ("Settings/AnalyticsStandInSettings"; the same
 // members in analytics.json in the data directory override it).
 struct AnalyticsStandInSettings {
@@ -30,6 +49,7 @@ struct AnalyticsStandInSettings {
     int32_t facebookInitializationFrames = 1;
     // The user id of Facebook's current access token; empty: no one is logged in.
     std::string facebookUserId;
+    FirebaseStandInSettings firebase;
 
     void Visit(Engine::FieldVisitor& v) {
         v.Field("appMetricaActivates", appMetricaActivates);
@@ -38,6 +58,7 @@ struct AnalyticsStandInSettings {
         v.Field("facebookInitializes", facebookInitializes);
         v.Field("facebookInitializationFrames", facebookInitializationFrames);
         v.Field("facebookUserId", facebookUserId);
+        v.Field("firebase", firebase);
     }
 
     // The asset, overridden member by member by analytics.json in the data directory; a document

@@ -32,6 +32,14 @@ Engine::Json ToJson(const FacebookValue& value) {
 
 }  // namespace
 
+std::string_view NameOf(MediationNetwork network) {
+    static constexpr std::string_view kNames[] = {
+        "GoogleAdMob", "IronSource", "ApplovinMax", "Fyber", "Appodeal", "Admost", "Topon",
+        "Tradplus",    "Yandex",     "ChartBoost",  "Unity", "ToponPte", "Custom", "DirectMonetization"};
+    const auto index = static_cast<size_t>(network);
+    return index < std::size(kNames) ? kNames[index] : std::string_view("Custom");
+}
+
 // --- AppMetrica
 
 AppMetricaStandIn::AppMetricaStandIn(Engine::World& world, AnalyticsStandInSettings settings,
@@ -115,6 +123,21 @@ void AppsFlyerStandIn::sendEvent(const std::string& eventName,
     Engine::Json fields = {{"event", eventName}, {"values", Engine::Json::object()}};
     for (const auto& [key, value] : values) fields["values"][key] = value;
     trace_.Write("sendEvent", fields);
+}
+
+void AppsFlyerStandIn::logAdRevenue(const AFAdRevenueData& data,
+                                    const AFAdRevenueParameters& additionalParameters) {
+    Engine::Json parameters = Engine::Json::object();
+    for (const auto& [key, value] : additionalParameters) parameters[key] = value;
+    trace_.Write("logAdRevenue", {{"monetizationNetwork", data.monetizationNetwork},
+                                  {"mediationNetwork", std::string(NameOf(data.mediationNetwork))},
+                                  {"currency", data.currencyIso4217Code},
+                                  {"revenue", data.eventRevenue},
+                                  {"additionalParameters", std::move(parameters)}});
+}
+
+void AppsFlyerStandIn::updateServerUninstallToken(const std::string& token) {
+    trace_.Write("updateServerUninstallToken", {{"token", KeyState(token)}});
 }
 
 void AppsFlyerStandIn::AFLog(const std::string& method, const std::string& text) {

@@ -60,6 +60,10 @@ public:
                  AppsFlyerConversionListener listener) override;
     void startSDK() override;
     void sendEvent(const std::string& eventName, const std::map<std::string, std::string>& values) override;
+    void logAdRevenue(const AFAdRevenueData& data,
+                      const AFAdRevenueParameters& additionalParameters) override;
+    // Traced as "<set>" or "<empty>": the token is the device's secret.
+    void updateServerUninstallToken(const std::string& token) override;
     void AFLog(const std::string& method, const std::string& text) override;
     void Tick() override;
 

@@ -9,8 +9,10 @@
 #include "services/ads_analytics/ads/fake/fake_ads_installer.h"
 #include "services/ads_analytics/ads/fake/fake_ads_window.h"
 #include "services/ads_analytics/ads/max/app_lovin_max_ads_installer.h"
+#include "services/ads_analytics/analytics/ad_revenue_analytics.h"
 #include "services/ads_analytics/analytics/analytics_installers.h"
 #include "services/ads_analytics/analytics/bowfolk_analytics_installer.h"
+#include "services/ads_analytics/analytics/bowfolk_firebase_installer.h"
 
 namespace Bowfolk {
 
@@ -29,6 +31,10 @@ void RegisterAdsAnalyticsModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<Thornvale::Analytics::Appsflyer::AppsFlyerAnalyticsInstaller>(
         Order::AppsFlyerAnalyticsInstaller);
     catalog.Add<Thornvale::Analytics::Debug::DebugAnalyticsInstaller>(Order::DebugAnalyticsInstaller);
+    // Firebase's start-up and revenue report, and every ad revenue to AppsFlyer.
+    catalog.Add<BowfolkFirebaseInstaller>(Order::BowfolkFirebaseInstaller);
+    catalog.Add<AppsFlyerAdRevenue::AppsflyerAdRevenueConnectorInstaller>(
+        Order::AppsflyerAdRevenueConnectorInstaller);
 }
 
 void RegisterAdsAnalyticsComponents(Engine::ComponentRegistry& registry) {

@@ -23,37 +23,12 @@
 #include "platform/analytics/analytics_stand_ins.h"
 #include "services/ads_analytics/analytics/analytics.h"
 #include "services/ads_analytics/analytics/analytics_platforms.h"
+#include "services/ads_analytics/analytics/analytics_stand_in_bindings.h"
 #include "services/ads_analytics/analytics/lock_analytics_command.h"
 
 namespace Thornvale::Analytics {
 
 namespace {
-
-std::filesystem::path DataDirectoryOf(Engine::Injector& injector) {
-    if (auto directory = injector.TryGet<Engine::DataDirectory>()) return directory->root();
-    if (auto prefs = injector.TryGet<Engine::Prefs>()) return prefs->file().parent_path();
-    return {};
-}
-
-// The three stand-ins share one reading of their settings, so a bad analytics.json is one warning.
-void BindStandInSettings(Engine::DiContainer& container) {
-    if (container.HasBinding<Platform::AnalyticsStandInSettings>()) return;
-    container.Bind<Platform::AnalyticsStandInSettings>()
-        .FromMethod([](Engine::Injector& injector) {
-            auto world = injector.Get<Engine::World>();
-            return std::make_shared<Platform::AnalyticsStandInSettings>(
-                Platform::AnalyticsStandInSettings::Load(world->GetOrCreateSystem<Engine::AssetStore>(),
-                                                         DataDirectoryOf(injector)));
-        })
-        .AsSingle();
-}
-
-template <typename StandIn>
-std::shared_ptr<StandIn> MakeStandIn(Engine::Injector& injector) {
-    auto world = injector.Get<Engine::World>();
-    return std::make_shared<StandIn>(*world, *injector.Get<Platform::AnalyticsStandInSettings>(),
-                                     DataDirectoryOf(injector));
-}
 
 Engine::Task<void> NextFrame(Engine::World* world) {
     if (!world) return Engine::Task<void>::CompletedTask();
@@ -118,10 +93,11 @@ Engine::Task<void> PrepareAppMetrica(std::shared_ptr<Settings::AppMetricaSetting
 
 void AppMetricaAnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
     Core::FromResourceSettings(container.Bind<Settings::AppMetricaSettings>());
-    BindStandInSettings(container);
+    BindAnalyticsStandInSettings(container);
     container.Bind<Platform::AppMetricaStandIn, Platform::IAppMetrica>()
-        .FromMethod(
-            [](Engine::Injector& injector) { return MakeStandIn<Platform::AppMetricaStandIn>(injector); })
+        .FromMethod([](Engine::Injector& injector) {
+            return MakeAnalyticsStandIn<Platform::AppMetricaStandIn>(injector);
+        })
         .AsSingle();
     container.Bind<AppMetricaAnalyticsPlatform, IAnalyticsPlatform>()
         .To<AppMetricaAnalyticsPlatform>()
@@ -215,10 +191,11 @@ void AppsFlyerTrackerCallbacks::onAppOpenAttributionFailure(const std::string& e
 
 void AppsFlyerAnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
     Core::FromResourceSettings(container.Bind<Settings::AppsFlyerSettings>());
-    BindStandInSettings(container);
+    BindAnalyticsStandInSettings(container);
     container.Bind<Platform::AppsFlyerStandIn, Platform::IAppsFlyer, Engine::ITickable>()
-        .FromMethod(
-            [](Engine::Injector& injector) { return MakeStandIn<Platform::AppsFlyerStandIn>(injector); })
+        .FromMethod([](Engine::Injector& injector) {
+            return MakeAnalyticsStandIn<Platform::AppsFlyerStandIn>(injector);
+        })
         .AsSingle();
     container.Bind<AppsFlyerAnalyticsPlatform, IAnalyticsPlatform>()
         .To<AppsFlyerAnalyticsPlatform>()
@@ -306,10 +283,11 @@ void FacebookAnalyticsInstaller::InstallBindings(Engine::DiContainer& container)
     if (!bus.IsDeclared<FacebookIdReceived>()) bus.DeclareSignal<FacebookIdReceived>();
     if (!bus.IsDeclared<FacebookInitialized>()) bus.DeclareSignal<FacebookInitialized>();
     Core::FromResourceSettings(container.Bind<FacebookSettings>());
-    BindStandInSettings(container);
+    BindAnalyticsStandInSettings(container);
     container.Bind<Platform::FacebookStandIn, Platform::IFacebookSdk, Engine::ITickable>()
-        .FromMethod(
-            [](Engine::Injector& injector) { return MakeStandIn<Platform::FacebookStandIn>(injector); })
+        .FromMethod([](Engine::Injector& injector) {
+            return MakeAnalyticsStandIn<Platform::FacebookStandIn>(injector);
+        })
         .AsSingle();
     container.Bind<FacebookAnalyticsPlatform, IAnalyticsPlatform>()
         .To<FacebookAnalyticsPlatform>()

@@ -143,3 +143,31 @@ TEST(FacebookStandIn, InitCompletesAFrameLaterAndEventsKeepTheirKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppsFlyerStandIn, AdRevenueIsTracedWithItsParametersInOrderAndTheUninstallTokenOnlyAsSet) {
+    TempDirectory data;
+    Engine::World world;
+    Platform::AppsFlyerStandIn sdk(world, AnalyticsStandInSettings{}, data.path());
+    sdk.logAdRevenue({"TestNetwork", Platform::MediationNetwork::ApplovinMax, "USD", 0.012},
+                     {{"country", "US"}, {"ad_unit", "unit"}, {"ad_type", "Rewarded"}, {"placement", "p"}});
+    sdk.updateServerUninstallToken("secret-device-token");
+    EXPECT_EQ(ReadFile(data / "trace/appsflyer.jsonl").find("secret-device-token"), std::string::npos);
+    const auto lines = TraceLines(data / "trace/appsflyer.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["call"], "logAdRevenue");
+    EXPECT_EQ(lines[0]["monetizationNetwork"], "TestNetwork");
+    EXPECT_EQ(lines[0]["mediationNetwork"], "ApplovinMax");
+    EXPECT_EQ(lines[0]["revenue"], 0.012);
+    EXPECT_NE(
+        ReadFile(data / "trace/appsflyer.jsonl")
+            .find(
+                R"("additionalParameters":{"country":"US","ad_unit":"unit","ad_type":"Rewarded","placement":"p"})"),
+        std::string::npos)
+        << "in the order given";
+    EXPECT_EQ(lines[1]["call"], "updateServerUninstallToken");
+    EXPECT_EQ(lines[1]["token"], "<set>");
+}
+
+}  // namespace

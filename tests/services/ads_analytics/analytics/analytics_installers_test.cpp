@@ -154,6 +154,8 @@ public:
     }
     void startSDK() override {}
     void sendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+    void logAdRevenue(const Platform::AFAdRevenueData&, const Platform::AFAdRevenueParameters&) override {}
+    void updateServerUninstallToken(const std::string&) override {}
     void AFLog(const std::string&, const std::string&) override {}
 };
 

@@ -50,6 +50,8 @@ public:
         for (const auto& [key, value] : values) line += " " + key + "=" + value;
         calls_->lines.push_back(line);
     }
+    void logAdRevenue(const Platform::AFAdRevenueData&, const Platform::AFAdRevenueParameters&) override {}
+    void updateServerUninstallToken(const std::string&) override {}
     void AFLog(const std::string&, const std::string&) override {}
 
 private:

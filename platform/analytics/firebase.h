@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/connection.h"
+
+namespace Platform {
+
+// What Firebase's dependency check found on the device; only Available lets Firebase start.
+enum class FirebaseDependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdateRequired,
+    UnavailableUpdating,
+    UnavailableOther,
+};
+std::string_view NameOf(FirebaseDependencyStatus status);
+// The status of that name ("Available", "UnavailableOther", ...); false when there is none.
+bool ParseFirebaseDependencyStatus(std::string_view name, FirebaseDependencyStatus& out);
+
+// One named parameter of a Firebase Analytics event: a text or a double.
+struct FirebaseParameter {
+    std::string name;
+    std::variant<std::string, double> value;
+};
+
+// The Firebase app as the game starts it. Main thread only.
+class IFirebaseApp {
+public:
+    virtual ~IFirebaseApp() = default;
+    // Begins the dependency check and fix; `continuation` runs on the main thread at a later frame
+    // with the status, or never when the check never ends.
+    virtual void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) = 0;
+    // The default app's name once the check has found the dependencies; empty before.
+    virtual std::string DefaultInstance() = 0;
+};
+
+// Firebase Analytics. Main thread only.
+class IFirebaseAnalytics {
+public:
+    virtual ~IFirebaseAnalytics() = default;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    virtual void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) = 0;
+};
+
+// Firebase crash reporting: only the switch the game sets. Nothing the game keeps (preferences,
+// the save) is handed to it.
+class IFirebaseCrashlytics {
+public:
+    virtual ~IFirebaseCrashlytics() = default;
+    virtual void SetReportUncaughtExceptionsAsFatal(bool fatal) = 0;
+};
+
+// Firebase Messaging: the device's push token, handed on the main thread to each listener whenever
+// one is issued. The token is a secret of the device: it is never written to a log or a trace.
+class IFirebaseMessaging {
+public:
+    virtual ~IFirebaseMessaging() = default;
+    // The listener is called with each token issued from now on, until the connection ends.
+    [[nodiscard]] virtual Engine::Connection TokenReceived(
+        std::function<void(const std::string&)> handler) = 0;
+};
+
+}  // namespace Platform

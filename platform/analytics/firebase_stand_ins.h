@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/di/lifecycle_interfaces.h"
+#include "platform/analytics/analytics_stand_in_settings.h"
+#include "platform/analytics/firebase.h"
+#include "platform/analytics/stand_in_trace.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Platform {
+
+// Stands in for the Firebase app, Analytics and Messaging: the dependency check answers the
+// configured status the configured number of frames after it began (or never), and Messaging
+// issues the configured push token to its listeners. Every call is a line in
+// <data dir>/trace/firebase.jsonl; the token is traced as "<set>" only.
+class FirebaseStandIn final : public IFirebaseApp,
+                              public IFirebaseAnalytics,
+                              public IFirebaseMessaging,
+                              public Engine::ITickable {
+public:
+    static constexpr std::string_view kTraceFile = "firebase.jsonl";
+
+    FirebaseStandIn(Engine::World& world, AnalyticsStandInSettings settings,
+                    const std::filesystem::path& dataDirectory);
+
+    void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) override;
+    std::string DefaultInstance() override;
+
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) override;
+
+    [[nodiscard]] Engine::Connection TokenReceived(std::function<void(const std::string&)> handler) override;
+
+    void Tick() override;
+
+    const std::filesystem::path& traceFile() const { return trace_.file(); }
+
+private:
+    FirebaseStandInSettings settings_;
+    StandInTrace trace_;
+    std::optional<int64_t> checkFrame_;
+    std::function<void(FirebaseDependencyStatus)> continuation_;
+    bool available_ = false;
+    Engine::Event<const std::string&> tokenReceived_;
+    std::optional<int64_t> tokenFrame_;
+    bool tokenIssued_ = false;
+};
+
+// Stands in for Firebase crash reporting: its one switch, traced to <data dir>/trace/crashlytics.jsonl.
+class CrashlyticsStandIn final : public IFirebaseCrashlytics {
+public:
+    static constexpr std::string_view kTraceFile = "crashlytics.jsonl";
+
+    CrashlyticsStandIn(Engine::World& world, AnalyticsStandInSettings settings,
+                       const std::filesystem::path& dataDirectory);
+
+    void SetReportUncaughtExceptionsAsFatal(bool fatal) override;
+
+    const std::filesystem::path& traceFile() const { return trace_.file(); }
+
+private:
+    StandInTrace trace_;
+};
+
+}  // namespace Platform
