@@ -42,6 +42,7 @@
 #include "screens/offers/daily_timer.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/god_cards_item_view.h"
+#include "screens/offers/hero_offers_registration.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/shop_troll_view.h"
@@ -164,6 +165,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIStarterPackRegularOffer>();
     registry.Register<UIStarterPackPremiumOffer>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
+    // The hero purchase popups and the menu's hero offers.
+    RegisterHeroOfferComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {

@@ -1,4 +1,4 @@
-// The offer popups (no-ads, heroes) from their shipped templates over a catalogue the test fills: each shows
+// The no-ads offer popup from its shipped template over a catalogue the test fills: each shows
 // the first of its items that can be bought, buys it through the shop and closes once it is bought, and
 // closes without buying on its close button.
 #include "screens/offers/ui_offer_popup.h"
@@ -31,13 +31,14 @@ using CatalogueTesting::CatalogueRig;
 using CatalogueTesting::Price;
 
 struct OfferPopupRig {
-    OfferPopupRig() : rig(500, {"Merlin"}, TestSupport::DataSource()) {
+    // Without `withNoAds` the catalogue lacks the popup's item.
+    explicit OfferPopupRig(bool withNoAds = true) : rig(500, {"Merlin"}, TestSupport::DataSource()) {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(rig.world());
         Engine::RegisterEngineComponents(registry);
         Bowfolk::RegisterScreenComponents(registry);
         Bowfolk::RegisterEconomyComponents(registry);
         Bowfolk::RegisterScreensComponents(registry);
-        rig.Add<NoAdsItem>("no_ads", {Price(rig.gemsCurrency, 200)})->displayName = "No ads";
+        if (withNoAds) rig.Add<NoAdsItem>("no_ads", {Price(rig.gemsCurrency, 200)})->displayName = "No ads";
         rig.Add<StarterPackRegularNoAdsItem>("starter_regular_noads", {Price(rig.gemsCurrency, 150)})
             ->displayName = "Starter pack";
         rig.Add<StarterPackRegularChestItem>("starter_regular_chest", {Price(rig.gemsCurrency, 150)})
@@ -71,8 +72,7 @@ TEST(UIOfferPopup, TheBuyButtonBuysTheShownItemThroughTheShopAndThePopupThenClos
         const char* item;
         int32_t gemsLeft;
     };
-    for (const Case& c :
-         {Case{"Popup_NoAdsOffer", "no_ads", 300}, Case{"Popup_HeroOffer_Merlin", "merlin", 200}}) {
+    for (const Case& c : {Case{"Popup_NoAdsOffer", "no_ads", 300}}) {
         SCOPED_TRACE(c.popup);
         OfferPopupRig s;
         UIOfferPopup* popup = s.Open(c.popup);
@@ -98,8 +98,8 @@ TEST(UIOfferPopup, TheCloseButtonClosesWithoutBuying) {
 }
 
 TEST(UIOfferPopup, AnOfferWithoutItsItemInTheCatalogueSellsNothing) {
-    OfferPopupRig s;
-    UIOfferPopup* popup = s.Open("Popup_HeroOffer_Odysseus");
+    OfferPopupRig s(false);
+    UIOfferPopup* popup = s.Open("Popup_NoAdsOffer");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->item(), nullptr);
     OfferPopupRig::Press(*popup, "Panel/BuyButton");
