@@ -20,6 +20,7 @@
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
 #include "screens/battle/ui_tutorial.h"
+#include "screens/collection/collection_screens_registration.h"
 #include "screens/menu/a_counter_requester.h"
 #include "screens/menu/counter.h"
 #include "screens/menu/counter_requesters_controller.h"
@@ -165,8 +166,9 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIStarterPackRegularOffer>();
     registry.Register<UIStarterPackPremiumOffer>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
-    // The hero purchase popups and the menu's hero offers.
+    // The hero purchase popups and the menu's hero offers; the skins screen.
     RegisterHeroOfferComponents(registry);
+    RegisterCollectionScreenComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {
