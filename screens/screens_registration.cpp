@@ -20,6 +20,7 @@
 #include "screens/battle/ui_letterings.h"
 #include "screens/battle/ui_trajectory_widget.h"
 #include "screens/battle/ui_tutorial.h"
+#include "screens/collection/collection_screens_registration.h"
 #include "screens/menu/a_counter_requester.h"
 #include "screens/menu/counter.h"
 #include "screens/menu/counter_requesters_controller.h"
@@ -42,6 +43,7 @@
 #include "screens/offers/daily_timer.h"
 #include "screens/offers/get_davizer_popup.h"
 #include "screens/offers/god_cards_item_view.h"
+#include "screens/offers/hero_offers_registration.h"
 #include "screens/offers/reward_screens.h"
 #include "screens/offers/shop_item_view.h"
 #include "screens/offers/shop_troll_view.h"
@@ -57,7 +59,6 @@
 #include "screens/offers/ui_in_app_popup.h"
 #include "screens/offers/ui_no_ads_choice_popup.h"
 #include "screens/offers/ui_no_ads_offer.h"
-#include "screens/offers/ui_offer_popup.h"
 #include "screens/offers/ui_offer_timer.h"
 #include "screens/offers/ui_shop_screen.h"
 #include "screens/offers/ui_starter_pack_offer.h"
@@ -148,7 +149,6 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<DailyRewardScreen>();
     registry.Register<DailyTimer>();
     registry.Register<DailyRewardOpenButton>();
-    registry.Register<UIOfferPopup>();
     // The offers: gold.
     registry.Register<::UI::UIGoldOffer>();
     registry.Register<::UI::UIOfferTimer>();
@@ -168,6 +168,9 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIStarterPackRegularOffer>();
     registry.Register<UIStarterPackPremiumOffer>();
     Gameplay::UI::RegisterGodsUiComponents(registry);
+    // The hero purchase popups and the menu's hero offers; the skins screen.
+    RegisterHeroOfferComponents(registry);
+    RegisterCollectionScreenComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {

@@ -8,6 +8,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/serialization/typed_document.h"
+#include "meta/proposals/hero_proposal_popup_settings.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_configs/offers_config.h"
 #include "persistence/game_saves/game_save_components.h"
@@ -98,6 +99,12 @@ std::shared_ptr<ProposalPopupSettings> CreateProposalPopupSettings(std::string_v
         return std::make_shared<StarterPackRegularProposalPopupSettings>();
     if (typeName == StarterPackPremiumProposalPopupSettings::kTypeName)
         return std::make_shared<StarterPackPremiumProposalPopupSettings>();
+    if (typeName == HeroProposalPopupSettings::kTypeName)
+        return std::make_shared<HeroProposalPopupSettings>();
+    if (typeName == MerlinProposalPopupSettings::kTypeName)
+        return std::make_shared<MerlinProposalPopupSettings>();
+    if (typeName == OdysseusProposalPopupSettings::kTypeName)
+        return std::make_shared<OdysseusProposalPopupSettings>();
     return nullptr;
 }
 

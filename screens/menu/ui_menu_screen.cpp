@@ -28,6 +28,7 @@
 #include "persistence/game_saves/game_save_components.h"
 #include "persistence/game_saves/heroes_save.h"
 #include "platform/device/i_reachability.h"
+#include "screens/contracts/i_hero_progress_button.h"
 #include "screens/contracts/i_menu_tutorial_service.h"
 #include "screens/contracts/i_menu_upgrade_panel.h"
 #include "screens/contracts/i_sourced_popup.h"
@@ -43,10 +44,9 @@ constexpr const char* kNoAdsKey = "Popup_NoAds";
 constexpr const char* kStarterRegularKey = "Popup_StarterPackRegular";
 constexpr const char* kStarterPremiumKey = "Popup_StarterPackPremium";
 constexpr const char* kTrollKey = "Popup_Hero_Claim";
-// The hero offer popups of the menu's hero buttons; the ad-priced hero popups take these keys'
-// place with their own screens.
-constexpr const char* kMerlinKey = "Popup_HeroOffer_Merlin";
-constexpr const char* kOdysseusKey = "Popup_HeroOffer_Odysseus";
+// The hero purchase popups of the menu's hero buttons.
+constexpr const char* kMerlinKey = "Popup_Hero_Merlin";
+constexpr const char* kOdysseusKey = "Popup_Hero_Odysseus";
 constexpr const char* kSource = "menu";
 
 // "0" for a value that is not a number: a broken power never prints "nan" on the menu.
@@ -192,6 +192,9 @@ void UIMenuScreen::UpdateButtonsUI() {
     SetActive(merlinButton_, !merlinBought && levelId >= offers.MerlinButtonUnlockAtLevel);
     SetActive(odysseusButton_, merlinBought && !HeroBought(odysseusArchetype_) &&
                                    levelId >= offers.OdysseusButtonUnlockAtLevel);
+    for (const Engine::Ref<Engine::GameObject>* ref : {&merlinButton_, &odysseusButton_})
+        if (Engine::GameObject* button = ref->Get())
+            if (auto* progress = button->GetComponent<IHeroProgressButton>()) progress->UpdateProgress();
     SetActive(noAdsButton_, !noAdsBought && levelId >= offers.NoAdsButtonUnlockAtLevel &&
                                 CanBuy(adsShopItem_) && CanBuy(adsExtraShopItem_));
     if (starterPackButton_) {

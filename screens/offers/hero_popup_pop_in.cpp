@@ -29,7 +29,7 @@ Engine::Color HeroPopInSequence::Prepare(const HeroPopInParts& parts) {
     }
     for (Engine::Transform* part :
          {parts.header, parts.crown, parts.discription1, parts.discription2, parts.hero, parts.heroVfx,
-          parts.buyButton, parts.line, parts.lable, parts.timer})
+          parts.buyButton, parts.line, parts.lable, parts.timer, parts.saleIcon, parts.adCount})
         if (part) part->SetLocalScale(Engine::Vector3::zero());
     if (parts.newPrice) parts.newPrice->transform().SetLocalScale(Engine::Vector3::zero());
     if (parts.panel) parts.panel->SetLocalScale(Engine::Vector3(1.0f, 0.0f, 1.0f));
@@ -50,9 +50,9 @@ Engine::Sequence HeroPopInSequence::Build(Engine::World& world, const HeroPopInP
             s.AppendInterval(duration);
     };
     if (parts.background)
-        s.Append(Engine::Tweens::ToColor(*parts.background, backgroundColor, 0.2f));
+        s.Append(Engine::Tweens::ToColor(*parts.background, backgroundColor, parts.backgroundDuration));
     else
-        s.AppendInterval(0.2f);
+        s.AppendInterval(parts.backgroundDuration);
     append(parts.header, 0.2f);
     s.AppendInterval(kStep);
     if (parts.panel)
@@ -69,6 +69,8 @@ Engine::Sequence HeroPopInSequence::Build(Engine::World& world, const HeroPopInP
     s.AppendInterval(kStep);
     append(parts.discription1, 0.2f);
     if (parts.discription2) s.Join(Pop(*parts.discription2, 0.2f));
+    if (parts.saleIcon) s.Join(Pop(*parts.saleIcon, 0.2f));
+    if (parts.adCount) s.Join(Pop(*parts.adCount, 0.2f));
     s.AppendInterval(kStep);
     append(parts.buyButton, 0.2f);
     if (saleRunning) {

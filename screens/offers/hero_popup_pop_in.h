@@ -23,6 +23,9 @@ struct HeroPopInParts {
     Engine::Transform* panel = nullptr;
     Engine::Transform* discription1 = nullptr;
     Engine::Transform* discription2 = nullptr;
+    // Popped together with the descriptions: the ad-priced hero popup's sale badge and ad count.
+    Engine::Transform* saleIcon = nullptr;
+    Engine::Transform* adCount = nullptr;
     Engine::Transform* hero = nullptr;
     Engine::Transform* heroVfx = nullptr;
     // The buy button on show.
@@ -33,6 +36,8 @@ struct HeroPopInParts {
     Engine::Transform* timer = nullptr;
     Engine::Text* oldPrice = nullptr;
     Engine::CanvasGroup* closeButton = nullptr;
+    // How long the backdrop takes to come back; the hero purchase popups show it at once.
+    float backgroundDuration = 0.2f;
 };
 
 // The pop-in: Prepare hides everything (scales to 0, the panel flat, the backdrop and the close

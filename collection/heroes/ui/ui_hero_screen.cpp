@@ -25,6 +25,10 @@
 
 namespace Bowfolk {
 
+namespace {
+constexpr const char* kNeverInTavern = "jarra";
+}  // namespace
+
 void UIHeroScreen::Inject(Engine::Injector& injector) {
     UIMenuChildScreen::Inject(injector);
     container_ = &injector.container();
@@ -49,6 +53,8 @@ std::vector<Settings::HeroArchetype> UIHeroScreen::ListedHeroes() const {
         return heroes;
     }
     for (const Settings::HeroArchetype& hero : list->AllHeroesArchetypes()) {
+        // Jarra is never for hire in the tavern, bought or not.
+        if (hero.SaveName() == kNeverInTavern) continue;
         if (hero.hideInTavernUntilBought) {
             const auto record = heroesSave_ ? heroesSave_->Of(hero.SaveName()) : nullptr;
             if (!record || !record->IsBought()) continue;

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Bowfolk {
 
-// The skins screens' components: the skins screen with its cards and panel, and the new-skin popup.
+// The new-skin popup (the skins screen is the game screens' own).
 void RegisterSkinsUiComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Bowfolk

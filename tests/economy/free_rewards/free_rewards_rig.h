@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,9 +84,12 @@ inline std::unique_ptr<DR::Rewards::RewardType> ChestTile(const std::string& set
 }
 
 struct Rig {
-    Rig() {
+    // `registerFirst` registers further component types before the screens come up (a layer
+    // above's own, which the screen world's stand-ins would otherwise take the names of).
+    explicit Rig(const std::function<void(Engine::ComponentRegistry&)>& registerFirst = {}) {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
         Bowfolk::RegisterEconomyComponents(registry);
+        if (registerFirst) registerFirst(registry);
         // The shipped chests, for chest tiles.
         std::filesystem::create_directories(w.assets.path() / "Settings");
         std::filesystem::copy(TestSupport::DataSource() / "Settings/Chests",

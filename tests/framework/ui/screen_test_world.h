@@ -154,6 +154,12 @@ BOWFOLK_TEST_STAND_IN(MenuPressButtonStandIn, UIMenuPressButton)
 BOWFOLK_TEST_STAND_IN(SettingsButtonStandIn, SettingsButton)
 BOWFOLK_TEST_STAND_IN(DailyRewardOpenButtonStandIn, DailyRewardOpenButton)
 BOWFOLK_TEST_STAND_IN(GoldOffersButtonStandIn, UIGoldOffersButton)
+// The menu's hero progress buttons and its hero sale.
+BOWFOLK_TEST_STAND_IN(MerlinButtonStandIn, UIMerlinButton)
+BOWFOLK_TEST_STAND_IN(OdysseusButtonStandIn, UIOdysseusButton)
+BOWFOLK_TEST_STAND_IN(HeroOfferButtonsStandIn, UIHeroOfferButtons)
+BOWFOLK_TEST_STAND_IN(HeroOfferButtonStandIn, HeroOfferButton)
+BOWFOLK_TEST_STAND_IN(DailyTimerStandIn, DailyTimer)
 #undef BOWFOLK_TEST_STAND_IN
 // The same for the game screens' upgrade panel, its buttons and their letterings.
 class MenuUpgradeButtonsStandIn : public Engine::Component {
@@ -257,6 +263,11 @@ struct ScreenWorld {
         RegisterUnlessPresent<SettingsButtonStandIn>(registry);
         RegisterUnlessPresent<DailyRewardOpenButtonStandIn>(registry);
         RegisterUnlessPresent<GoldOffersButtonStandIn>(registry);
+        RegisterUnlessPresent<MerlinButtonStandIn>(registry);
+        RegisterUnlessPresent<OdysseusButtonStandIn>(registry);
+        RegisterUnlessPresent<HeroOfferButtonsStandIn>(registry);
+        RegisterUnlessPresent<HeroOfferButtonStandIn>(registry);
+        RegisterUnlessPresent<DailyTimerStandIn>(registry);
         RegisterUnlessPresent<MenuUpgradeButtonsStandIn>(registry);
         RegisterUnlessPresent<SocialAchievementsButtonStandIn>(registry);
         RegisterUnlessPresent<ArmyButtonStandIn>(registry);

@@ -81,7 +81,7 @@ struct ScreenFixture : testing::Test {
         return text ? text->GetComponent<Engine::Text>()->text() : "(none)";
     }
 
-    Rig rig;
+    Rig rig{[](Engine::ComponentRegistry& registry) { Bowfolk::RegisterScreensComponents(registry); }};
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     Bowfolk::DailyRewardScreen* screen = nullptr;
 };

@@ -32,7 +32,7 @@ struct TavernRig {
         Bowfolk::Settings::HeroArchetype hercules = Hero("Hercules", "hercules");
         hercules.hideInTavernUntilBought = true;
         held->settings->SetAllHeroesArchetypes(
-            {Hero("Merlin", "merlin"), hercules, Hero("Odysseus", "odysseus")});
+            {Hero("Merlin", "merlin"), hercules, Hero("Odysseus", "odysseus"), Hero("Jarra", "jarra")});
         f.rig.container()
             .Bind<Thornvale::Settings::ISettingsInstance<Bowfolk::Settings::HeroesSettings>>()
             .FromInstance(held);
@@ -51,6 +51,7 @@ struct TavernRig {
     HeroCardRig f;
 };
 
+// Jarra, last in the list, never gets a card.
 TEST(UIHeroScreen, AHeroHiddenUntilBoughtGetsACardOnlyOnceBought) {
     struct Case {
         bool bought;
