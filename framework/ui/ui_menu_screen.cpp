@@ -45,6 +45,11 @@ ILevelStarter* UIMenuScreen::LevelStarter() const {
     return levels_ ? levels_->instance() : nullptr;
 }
 
+void UIMenuScreen::UpdateIfOpen(UIController* ui) {
+    UIMenuScreen* menu = nullptr;
+    if (ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+}
+
 Engine::Task<void> UIMenuScreen::ReturnTo(UIController& ui) {
     UIMenuScreen* menu = co_await ui.SwitchScreenToAsync<UIMenuScreen>();
     if (!menu) co_return;

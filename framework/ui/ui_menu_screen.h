@@ -48,6 +48,9 @@ public:
     // Switches the open screens back to the main menu, shown and refreshed; nothing when the menu
     // cannot be opened.
     static Engine::Task<void> ReturnTo(UIController& ui);
+    // Refreshes the main menu when it is among the open screens (a popup closing over it);
+    // nothing without a controller or a menu.
+    static void UpdateIfOpen(UIController* ui);
 
 private:
     // The hero cage button stands only once a cage was introduced and its level is behind.

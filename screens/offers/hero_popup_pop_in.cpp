@@ -1,5 +1,7 @@
 #include "screens/offers/hero_popup_pop_in.h"
 
+#include "engine/serialization/field_visitor.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/color_tweens.h"
@@ -10,6 +12,30 @@
 #include "engine/ui/text.h"
 
 namespace Bowfolk {
+
+void HeroPopInRefs::Visit(Engine::FieldVisitor& v) {
+    v.Field("background", background);
+    v.Field("header", header);
+    v.Field("crown", crown);
+    v.Field("panel", panel);
+    v.Field("discription1", discription1);
+    v.Field("discription2", discription2);
+    v.Field("hero", hero);
+    v.Field("heroVfx", heroVfx);
+}
+
+HeroPopInParts HeroPopInRefs::Parts() const {
+    HeroPopInParts parts;
+    parts.background = background.Get();
+    parts.header = header.Get();
+    parts.crown = crown.Get();
+    parts.panel = panel.Get();
+    parts.discription1 = discription1.Get();
+    parts.discription2 = discription2.Get();
+    parts.hero = hero.Get();
+    parts.heroVfx = heroVfx.Get();
+    return parts;
+}
 
 namespace {
 constexpr float kStep = 0.035f;

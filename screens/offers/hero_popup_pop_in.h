@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/tween/sequence.h"
 
 namespace Engine {
 class CanvasGroup;
+class FieldVisitor;
 class Image;
 class Text;
 class Transform;
@@ -38,6 +40,16 @@ struct HeroPopInParts {
     Engine::CanvasGroup* closeButton = nullptr;
     // How long the backdrop takes to come back; the hero purchase popups show it at once.
     float backgroundDuration = 0.2f;
+};
+
+// The template references of the parts every hero offer popup pops in, under the templates'
+// field names; the popups add their own buttons, prices and timer to the parts.
+struct HeroPopInRefs {
+    Engine::Ref<Engine::Image> background;
+    Engine::Ref<Engine::Transform> header, crown, panel, discription1, discription2, hero, heroVfx;
+
+    void Visit(Engine::FieldVisitor& v);
+    HeroPopInParts Parts() const;
 };
 
 // The pop-in: Prepare hides everything (scales to 0, the panel flat, the backdrop and the close

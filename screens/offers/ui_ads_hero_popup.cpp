@@ -145,15 +145,7 @@ Engine::Button* UIAdsHeroPopup::GetVisibleBuyButton() const {
 }
 
 HeroPopInParts UIAdsHeroPopup::PopInParts(Engine::Button* buyButton) const {
-    HeroPopInParts parts;
-    parts.background = background_.Get();
-    parts.header = header_.Get();
-    parts.crown = crown_.Get();
-    parts.panel = panel_.Get();
-    parts.discription1 = discription1_.Get();
-    parts.discription2 = discription2_.Get();
-    parts.hero = hero_.Get();
-    parts.heroVfx = heroVfx_.Get();
+    HeroPopInParts parts = popIn_.Parts();
     parts.saleIcon = saleIcon_.Get();
     parts.adCount = adCount_.Get();
     parts.buyButton = buyButton ? &buyButton->transform() : nullptr;
@@ -198,22 +190,14 @@ void UIAdsHeroPopup::OnCloseClicked() {
 void UIAdsHeroPopup::OnStartClose() {
     shown_.clear();
     gameObject().SetActive(false);
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
 }
 
 void UIAdsHeroPopup::Visit(Engine::FieldVisitor& v) {
     UIPopupScreen::Visit(v);
     v.Field("shopItem", shopItem_);
     v.Field("heroType", heroType_);
-    v.Field("background", background_);
-    v.Field("header", header_);
-    v.Field("crown", crown_);
-    v.Field("panel", panel_);
-    v.Field("discription1", discription1_);
-    v.Field("discription2", discription2_);
-    v.Field("hero", hero_);
-    v.Field("heroVfx", heroVfx_);
+    popIn_.Visit(v);
     v.Field("adCount", adCount_);
     v.Field("saleIcon", saleIcon_);
     v.Field("adCountText", adCountText_);

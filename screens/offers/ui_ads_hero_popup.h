@@ -90,8 +90,7 @@ private:
 
     std::string shopItem_;
     std::string heroType_;
-    Engine::Ref<Engine::Image> background_;
-    Engine::Ref<Engine::Transform> header_, crown_, panel_, discription1_, discription2_, hero_, heroVfx_;
+    HeroPopInRefs popIn_;
     Engine::Ref<Engine::Transform> adCount_, saleIcon_;
     Engine::Ref<Engine::Text> adCountText_;
     Engine::Ref<Engine::Slider> adCountSlider_;

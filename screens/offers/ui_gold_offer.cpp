@@ -246,8 +246,7 @@ Engine::Owned<void> UIGoldOffer::ClaimFreeReward() {
 
 void UIGoldOffer::CloseWindow() {
     if (IsClosing()) return;
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
     Close(false);
 }
 

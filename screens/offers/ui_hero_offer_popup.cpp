@@ -93,15 +93,7 @@ void UIHeroOfferPopup::OnStartShow() {
     bought_.clear();
     for (BowfolkItem* item : {defaultItem_.get(), saleItem_.get()})
         if (item) bought_.push_back(item->ItemBoughtSucceeded().Subscribe([this] { OnHeroPurchased(); }));
-    HeroPopInParts parts;
-    parts.background = background_.Get();
-    parts.header = header_.Get();
-    parts.crown = crown_.Get();
-    parts.panel = panel_.Get();
-    parts.discription1 = discription1_.Get();
-    parts.discription2 = discription2_.Get();
-    parts.hero = hero_.Get();
-    parts.heroVfx = heroVfx_.Get();
+    HeroPopInParts parts = popIn_.Parts();
     parts.line = line_.Get();
     parts.timer = timer_.Get();
     parts.newPrice = newPrice_.Get();
@@ -132,15 +124,7 @@ Engine::Sequence UIHeroOfferPopup::PlayShowAnimation() {
     Engine::Button* sale = btnBuySale_.Get();
     const bool saleShown = sale && sale->gameObject().activeSelf();
     Engine::Button* shownButton = saleShown ? sale : btnBuyOld_.Get();
-    HeroPopInParts parts;
-    parts.background = background_.Get();
-    parts.header = header_.Get();
-    parts.crown = crown_.Get();
-    parts.panel = panel_.Get();
-    parts.discription1 = discription1_.Get();
-    parts.discription2 = discription2_.Get();
-    parts.hero = hero_.Get();
-    parts.heroVfx = heroVfx_.Get();
+    HeroPopInParts parts = popIn_.Parts();
     parts.buyButton = shownButton ? &shownButton->transform() : nullptr;
     parts.line = line_.Get();
     parts.timer = timer_.Get();
@@ -202,8 +186,7 @@ void UIHeroOfferPopup::OnHeroPurchased() {
 void UIHeroOfferPopup::OnStartClose() {
     bought_.clear();
     gameObject().SetActive(false);
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
 }
 
 void UIHeroOfferPopup::Visit(Engine::FieldVisitor& v) {
@@ -214,14 +197,7 @@ void UIHeroOfferPopup::Visit(Engine::FieldVisitor& v) {
     v.Field("buyButton", buyButton_);
     v.Field("heroImage", heroImage_);
     v.Field("dailyTimer", dailyTimer_);
-    v.Field("background", background_);
-    v.Field("header", header_);
-    v.Field("crown", crown_);
-    v.Field("panel", panel_);
-    v.Field("discription1", discription1_);
-    v.Field("discription2", discription2_);
-    v.Field("hero", hero_);
-    v.Field("heroVfx", heroVfx_);
+    popIn_.Visit(v);
     v.Field("line", line_);
     v.Field("timer", timer_);
     v.Field("btnBuyOld", btnBuyOld_);

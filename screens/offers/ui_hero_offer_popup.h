@@ -12,6 +12,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/ui/ui_popup_screen.h"
 #include "persistence/contracts/hero_archetype.h"
+#include "screens/offers/hero_popup_pop_in.h"
 
 namespace Engine {
 class Button;
@@ -92,9 +93,8 @@ private:
     Engine::Ref<Engine::Button> buyButton_;
     Engine::Ref<Engine::Image> heroImage_;
     Engine::Ref<DailyTimer> dailyTimer_;
-    Engine::Ref<Engine::Image> background_;
-    Engine::Ref<Engine::Transform> header_, crown_, panel_, discription1_, discription2_, hero_, heroVfx_,
-        line_, timer_;
+    HeroPopInRefs popIn_;
+    Engine::Ref<Engine::Transform> line_, timer_;
     Engine::Ref<Engine::Button> btnBuyOld_, btnBuySale_;
     Engine::Ref<Engine::Text> oldPrice_, oldPrice2_, newPrice_;
     Engine::Color oldPriceColor_ = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);

@@ -81,15 +81,7 @@ void UIInAppHeroPopup::OnStartShow() {
 }
 
 ::Bowfolk::HeroPopInParts UIInAppHeroPopup::PopInParts() const {
-    ::Bowfolk::HeroPopInParts parts;
-    parts.background = background_.Get();
-    parts.header = header_.Get();
-    parts.crown = crown_.Get();
-    parts.panel = panel_.Get();
-    parts.discription1 = discription1_.Get();
-    parts.discription2 = discription2_.Get();
-    parts.hero = hero_.Get();
-    parts.heroVfx = heroVfx_.Get();
+    ::Bowfolk::HeroPopInParts parts = popIn_.Parts();
     parts.buyButton = btnBuy_.Get() ? &btnBuy_.Get()->transform() : nullptr;
     parts.closeButton = btnClose_.Get();
     parts.backgroundDuration = 0.0f;
@@ -140,22 +132,14 @@ void UIInAppHeroPopup::OnCloseClicked() {
 void UIInAppHeroPopup::OnStartClose() {
     shown_.clear();
     gameObject().SetActive(false);
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
 }
 
 void UIInAppHeroPopup::Visit(Engine::FieldVisitor& v) {
     UIPopupScreen::Visit(v);
     v.Field("heroShopItem", heroShopItem_);
     v.Field("heroType", heroType_);
-    v.Field("background", background_);
-    v.Field("header", header_);
-    v.Field("crown", crown_);
-    v.Field("panel", panel_);
-    v.Field("discription1", discription1_);
-    v.Field("discription2", discription2_);
-    v.Field("hero", hero_);
-    v.Field("heroVfx", heroVfx_);
+    popIn_.Visit(v);
     v.Field("btnBuy", btnBuy_);
     v.Field("newPrice", newPrice_);
     v.Field("btnClose", btnClose_);

@@ -77,8 +77,7 @@ private:
 
     std::string heroShopItem_;
     std::string heroType_;
-    Engine::Ref<Engine::Image> background_;
-    Engine::Ref<Engine::Transform> header_, crown_, panel_, discription1_, discription2_, hero_, heroVfx_;
+    ::Bowfolk::HeroPopInRefs popIn_;
     Engine::Ref<Engine::Button> btnBuy_;
     Engine::Ref<Engine::Text> newPrice_;
     Engine::Ref<Engine::CanvasGroup> btnClose_;

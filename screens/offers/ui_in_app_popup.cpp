@@ -106,15 +106,7 @@ void UIInAppPopup::OnStartShow() {
 }
 
 HeroPopInParts UIInAppPopup::PopInParts() const {
-    HeroPopInParts parts;
-    parts.background = background_.Get();
-    parts.header = header_.Get();
-    parts.crown = crown_.Get();
-    parts.panel = panel_.Get();
-    parts.discription1 = discription1_.Get();
-    parts.discription2 = discription2_.Get();
-    parts.hero = hero_.Get();
-    parts.heroVfx = heroVfx_.Get();
+    HeroPopInParts parts = popIn_.Parts();
     parts.buyButton = visibleBuyButton_ ? &visibleBuyButton_->transform() : nullptr;
     parts.newPrice = newPrice_.Get();
     parts.line = line_.Get();
@@ -180,22 +172,14 @@ void UIInAppPopup::OnStartClose() {
     timeOverListener_.Disconnect();
     bought_.clear();
     gameObject().SetActive(false);
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
 }
 
 void UIInAppPopup::Visit(Engine::FieldVisitor& v) {
     UIPopupScreen::Visit(v);
     v.Field("troll", trollId_);
     v.Field("troll_sale", trollSaleId_);
-    v.Field("background", background_);
-    v.Field("header", header_);
-    v.Field("crown", crown_);
-    v.Field("panel", panel_);
-    v.Field("discription1", discription1_);
-    v.Field("discription2", discription2_);
-    v.Field("hero", hero_);
-    v.Field("heroVfx", heroVfx_);
+    popIn_.Visit(v);
     v.Field("btnBuyOld", btnBuyOld_);
     v.Field("btnBuySale", btnBuySale_);
     v.Field("oldPrice", oldPrice_);

@@ -95,8 +95,7 @@ private:
     std::string trollSaleId_;
     std::shared_ptr<BowfolkItem> troll_;
     std::shared_ptr<BowfolkItem> trollSale_;
-    Engine::Ref<Engine::Image> background_;
-    Engine::Ref<Engine::Transform> header_, crown_, panel_, discription1_, discription2_, hero_, heroVfx_;
+    HeroPopInRefs popIn_;
     Engine::Ref<Engine::Button> btnBuyOld_;
     Engine::Ref<Engine::Button> btnBuySale_;
     Engine::Ref<Engine::Text> oldPrice_, oldPrice2_, newPrice_;

@@ -194,8 +194,7 @@ void UINoAdsOffer::OnCloseClicked() {
 void UINoAdsOffer::OnStartClose() {
     // A purchase that ends after the close is no business of this popup any more.
     listening_.clear();
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
 }
 
 void UINoAdsOffer::OnDisable() {

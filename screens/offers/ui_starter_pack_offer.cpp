@@ -121,8 +121,7 @@ void UIStarterPackOffer::Buy() {
 void UIStarterPackOffer::OnStartClose() {
     // A purchase that ends after the close is no business of this popup any more.
     listening_.clear();
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (Thornvale::UI::UIController* ui = Controller(); ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(Controller());
 }
 
 void UIStarterPackOffer::OnDisable() {

@@ -169,9 +169,7 @@ Engine::Sequence UIHeroCagePopup::PlayShowAnimation() {
 }
 
 void UIHeroCagePopup::OnStartClose() {
-    Thornvale::UI::UIController* ui = controller();
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(controller());
 }
 
 Engine::Sequence UIHeroCagePopup::PlayCloseAnimation() {

@@ -213,9 +213,7 @@ void DailyRewardsWindow::OnScreenClosed() {
 }
 
 void DailyRewardsWindow::RefreshMenu() {
-    Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
-    Thornvale::UI::UIMenuScreen* menu = nullptr;
-    if (ui && ui->TryGetActiveScreen(menu)) menu->UpdateUI();
+    Thornvale::UI::UIMenuScreen::UpdateIfOpen(controllers_ ? controllers_->instance() : nullptr);
 }
 
 }  // namespace Thornvale::Bowfolk::Meta::DailyRewards
