@@ -11,6 +11,7 @@
 #include "collection/contracts/skins/skins.h"
 #include "economy/contracts/amount.h"
 #include "economy/contracts/i_currency_balances.h"
+#include "economy/contracts/i_wallet.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
@@ -40,15 +41,8 @@ void UIGetNewSkin::Inject(Engine::Injector& injector) {
     skins_ = injector.TryGet<ISkinsService>();
     shop_ = injector.TryGet<ISkinsShop>();
     wallet_ = injector.TryGet<Thornvale::UI::ICurrencyBalances>();
+    walletEvents_ = injector.TryGet<Thornvale::Wallet::IWallet>();
     controllers_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
-}
-
-void UIGetNewSkin::UseServices(std::shared_ptr<ISkinsService> skins, std::shared_ptr<ISkinsShop> shop,
-                               std::shared_ptr<Thornvale::UI::ICurrencyBalances> wallet) {
-    skins_ = std::move(skins);
-    shop_ = std::move(shop);
-    wallet_ = std::move(wallet);
-    if (isActiveAndEnabled()) Listen();
 }
 
 void UIGetNewSkin::OnEnable() {
@@ -69,9 +63,10 @@ void UIGetNewSkin::Listen() {
     if (Engine::Button* noThanks = noThanksButton_.Get())
         listening_.Add(noThanks->onClick().Subscribe([this] { NoThanksClicked(); }));
     if (skins_) listening_.Add(skins_->UpdatedEvent().Subscribe([this] { UpdateView(); }));
-    // The skins shop raises its update on every wallet change too: the price icon follows the
-    // balance while the popup is open.
+    // A ticked-up ad count or a change of ad availability.
     if (shop_) listening_.Add(shop_->UpdatedEvent().Subscribe([this] { UpdateView(); }));
+    // The price mark follows the balance while the popup is open.
+    if (walletEvents_) listening_.Add(walletEvents_->UpdatedEvent().Subscribe([this] { UpdateView(); }));
 }
 
 Engine::Sequence UIGetNewSkin::PlayShowAnimation() {

@@ -22,6 +22,9 @@ class ICurrencyBalances;
 class UIController;
 class UIScreenAnimation;
 }  // namespace Thornvale::UI
+namespace Thornvale::Wallet {
+class IWallet;
+}
 namespace UI::ScreensElements {
 class UIDavizerOffer;
 class UIGemsOffer;
@@ -60,10 +63,6 @@ public:
     Skins::ISkin* skin() const { return skin_.get(); }
     bool buying() const { return buying_; }
 
-    // Outside a container.
-    void UseServices(std::shared_ptr<ISkinsService> skins, std::shared_ptr<ISkinsShop> shop,
-                     std::shared_ptr<Thornvale::UI::ICurrencyBalances> wallet);
-
     void Inject(Engine::Injector& injector) override;
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -80,6 +79,8 @@ private:
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<ISkinsShop> shop_;
     std::shared_ptr<Thornvale::UI::ICurrencyBalances> wallet_;
+    // Only for its change event: the balances above answer what the player holds.
+    std::shared_ptr<Thornvale::Wallet::IWallet> walletEvents_;
     std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> controllers_;
 
     Engine::Ref<Engine::Image> icon_;

@@ -16,6 +16,7 @@
 #include "screens/offers/ui_davizer_offer.h"
 #include "screens/offers/ui_gems_offer.h"
 #include "tests/collection/skins/ui/skins_fakes.h"
+#include "tests/economy/wallet/recording_wallet.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct UIGetNewSkinTest : testing::Test {
         registry.Register<UI::ScreensElements::UIGemsOffer>();
         w.container.Bind<Bowfolk::ISkinsService>().FromInstance(skins);
         w.container.Bind<Bowfolk::ISkinsShop>().FromInstance(shop);
+        w.container.Bind<Thornvale::Wallet::IWallet>().FromInstance(wallet);
         w.container.Bind<Engine::ITemplateInstantiator>().FromInstance(
             std::make_shared<Bowfolk::WorldTemplateInstantiator>(w.world));
         w.Open();
@@ -89,6 +91,7 @@ struct UIGetNewSkinTest : testing::Test {
     ScreenTest::ScreenWorld w;
     std::shared_ptr<SkinsTest::FakeSkinsService> skins = std::make_shared<SkinsTest::FakeSkinsService>();
     std::shared_ptr<SkinsTest::FakeSkinsShop> shop = std::make_shared<SkinsTest::FakeSkinsShop>();
+    std::shared_ptr<EconomyTest::RecordingWallet> wallet = std::make_shared<EconomyTest::RecordingWallet>();
     UIGetNewSkin* popup = nullptr;
 };
 
@@ -176,7 +179,8 @@ TEST_F(UIGetNewSkinTest, TheMarkTurnsAvailableWhenTheBalanceRises) {
     Show({.id = "Roman", .price = 900});
     EXPECT_EQ(Marks(), "missing inactive");
     shop->open = true;
-    shop->updated.Invoke();
+    EXPECT_EQ(Marks(), "missing inactive") << "nothing tells the popup yet";
+    wallet->UpdatedEvent().Invoke();
     EXPECT_EQ(Marks(), "available");
 }
 
