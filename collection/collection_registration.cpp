@@ -7,7 +7,6 @@
 #include "collection/heroes/ui/heroes_ui_registration.h"
 #include "collection/player_stats/player_stats_bindings.h"
 #include "collection/skins/skins_components.h"
-#include "collection/skins/ui/skins_ui_registration.h"
 #include "collection/start_buffs/start_buffs_registration.h"
 
 namespace Bowfolk {
@@ -15,7 +14,6 @@ namespace Bowfolk {
 void RegisterCollectionComponents(Engine::ComponentRegistry& registry) {
     RegisterGodsComponents(registry);
     RegisterHeroesUiComponents(registry);
-    RegisterSkinsUiComponents(registry);
     RegisterSkinsComponents(registry);
     StartBuffs::RegisterStartBuffsComponents(registry);
     RegisterHeroesComponents(registry);

@@ -7,7 +7,6 @@
 #include "battle/level/level_service.h"
 #include "collection/contracts/i_skins_service.h"
 #include "collection/skins/skins_settings.h"
-#include "collection/skins/ui/ui_get_new_skin.h"
 #include "engine/core/world.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -17,6 +16,7 @@
 #include "framework/ui/ui_controller.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/contracts/i_new_skin_popup.h"
 
 namespace Bowfolk {
 
@@ -88,12 +88,17 @@ Engine::Task<bool> SkinsPopUpActor::Show(std::shared_ptr<SkinsPopUpActor> self,
                            skin->ID());
         co_return false;
     }
-    UIGetNewSkin* popup = co_await controller->AddScreenAsync<UIGetNewSkin>();
-    if (!popup) {
+    // The popup is a screen of the layers above: opened by its key and filled through its contract.
+    Thornvale::UI::UIScreen* popup = co_await controller->AddScreenAsync<Thornvale::UI::UIScreen>(
+        std::string(INewSkinPopup::kAddressableKey));
+    auto* offer = dynamic_cast<INewSkinPopup*>(popup);
+    if (!offer) {
+        // A template without the popup cannot present the skin: drop it rather than show it blank.
+        if (popup) popup->Close(true);
         Engine::Log::Error("[SkinsPopUpActor] The popup for skin '{}' could not be made", skin->ID());
         co_return false;
     }
-    popup->Setup(skin);
+    offer->Setup(skin);
     // Setup may not reach the controller through a scene that is going away.
     if (Thornvale::UI::UIController* still = self->controllers_ ? self->controllers_->instance() : nullptr)
         still->ShowScreen(popup);

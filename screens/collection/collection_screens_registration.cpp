@@ -6,6 +6,7 @@
 #include "screens/collection/skin_selected_panel.h"
 #include "screens/collection/skins_counter.h"
 #include "screens/collection/skins_tabs.h"
+#include "screens/collection/ui_get_new_skin.h"
 #include "screens/collection/ui_skins_screen.h"
 
 namespace Bowfolk {
@@ -22,6 +23,7 @@ void RegisterCollectionScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ArmamentSkinsCounter>();
     registry.Register<ColorSkinsCounter>();
     registry.Register<ProjectileTrailSkinsCounter>();
+    registry.Register<UIGetNewSkin>();
 }
 
 }  // namespace Bowfolk

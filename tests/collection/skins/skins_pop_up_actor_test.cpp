@@ -1,4 +1,4 @@
-// The new-skin popup's actor over the real popup template: which skin each menu visit presents
+// The new-skin popup's actor over a stand-in popup under the popup's key: which skin each menu visit presents
 // (a fresh one once, else the rotation every few visits), that nothing is offered before the
 // skins open or while a popup is up, and that a failed opening lets the next visit try again.
 #include "collection/skins/skins_pop_up_actor.h"
@@ -12,24 +12,24 @@
 
 #include "battle/level/level_service.h"
 #include "collection/skins/skins_settings.h"
-#include "collection/skins/ui/skins_ui_registration.h"
-#include "collection/skins/ui/ui_get_new_skin.h"
 #include "engine/assets/asset_store.h"
 #include "framework/commands/provider.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/settings/settings_instance.h"
+#include "tests/collection/skins/new_skin_popup_stand_in.h"
 #include "tests/collection/skins/ui/skins_fakes.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
 
 using Bowfolk::SkinsPopUpActor;
-using Bowfolk::UIGetNewSkin;
+using SkinsTest::NewSkinPopupStandIn;
 using SkinsTest::SkinSpec;
 
 struct SkinsPopUpActorTest : testing::Test {
     SkinsPopUpActorTest() {
-        Bowfolk::RegisterSkinsUiComponents(Engine::ComponentRegistry::Of(w.world));
+        Engine::ComponentRegistry::Of(w.world).Register<NewSkinPopupStandIn>();
+        w.Write("UI/Screens/UIGetNewSkin", SkinsTest::NewSkinPopupStandInTemplate());
         w.container.Bind<Bowfolk::ISkinsService>().FromInstance(skins);
         w.container.Bind<Bowfolk::ISkinsShop>().FromInstance(shop);
         w.Open();
@@ -43,8 +43,8 @@ struct SkinsPopUpActorTest : testing::Test {
             w.container.Resolve<Thornvale::Core::IProvider<Thornvale::UI::UIController>>(), interval);
     }
 
-    UIGetNewSkin* OpenPopup() {
-        UIGetNewSkin* popup = nullptr;
+    NewSkinPopupStandIn* OpenPopup() {
+        NewSkinPopupStandIn* popup = nullptr;
         w.world.RunUntil([&] { return w.controller->TryGetActiveScreen(popup); }, 20);
         return popup;
     }
@@ -57,7 +57,7 @@ struct SkinsPopUpActorTest : testing::Test {
             EXPECT_FALSE(shown.IsCompletedSuccessfully() && shown.Result()) << "shown without a popup";
             return "";
         }
-        UIGetNewSkin* popup = OpenPopup();
+        NewSkinPopupStandIn* popup = OpenPopup();
         if (!popup) {
             ADD_FAILURE() << "a due popup never opened";
             return "?";
@@ -166,7 +166,7 @@ TEST_F(SkinsPopUpActorTest, TheStartOnlyFormOpensThePopupAndReportsWhetherItDid)
     auto actor = MakeActor(3);
     skins->AddColor({.id = "Fresh"});
     EXPECT_TRUE(actor->TryShowPopUp());
-    UIGetNewSkin* popup = OpenPopup();
+    NewSkinPopupStandIn* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->skin()->ID(), "Fresh");
     EXPECT_TRUE(skins->Find("Fresh")->NewSkinPopupShown()) << "the popup notes it has presented the skin";
@@ -191,6 +191,19 @@ TEST_F(SkinsPopUpActorTest, AFailedOpeningEndsTheTaskAndLetsTheNextVisitTryAgain
     ASSERT_TRUE(alone.IsCompletedSuccessfully());
     EXPECT_FALSE(alone.Result());
     EXPECT_FALSE(orphan->isShowing());
+}
+
+TEST_F(SkinsPopUpActorTest, AScreenThatIsNotThePopupIsDroppedUnshown) {
+    skins->AddColor({.id = "S", .popupShown = true});
+    auto actor = MakeActor(1);
+    w.Write("UI/Screens/UIGetNewSkin", ScreenTest::ScreenTemplate("UIGetNewSkin", "PlainScreen"));
+    Engine::Task<bool> blank = actor->TryShowPopUpAsync();
+    ASSERT_TRUE(w.Await(blank, 20));
+    EXPECT_TRUE(blank.IsCompletedSuccessfully());
+    EXPECT_FALSE(blank.IsCompletedSuccessfully() && blank.Result()) << "no popup was shown";
+    w.world.Step(2);
+    EXPECT_EQ(w.controller->ActiveScreensCount(), 0);
+    EXPECT_FALSE(actor->isShowing());
 }
 
 // The loaded skins settings decide the interval; until they load, the actor keeps its own.
