@@ -7,6 +7,7 @@
 #include <grpcpp/security/credentials.h>
 #include <grpcpp/support/channel_arguments.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -91,22 +92,6 @@ std::shared_ptr<grpc::Channel> Create(const ClientConfig& config, std::string_vi
     return grpc::CreateCustomChannel(config.url, credentials, arguments);
 }
 
-Engine::Task<void> WaitConnected(std::shared_ptr<grpc::Channel> channel) {
-    if (!channel) throw std::runtime_error("there is no channel to the profile backend");
-    Engine::TaskCompletionSource<bool> connected;
-    Engine::Task<bool> answer = connected.task();
-    const auto deadline = std::chrono::system_clock::now() + GrpcServicesProvider::kConnectTimeout;
-    // The library moves a connection on only while something polls it, and a channel without calls
-    // has nobody polling: a thread of its own waits for the connection, and ends by the deadline.
-    // The completion brings the answer back to the main thread.
-    std::thread([channel, connected, deadline]() mutable {
-        connected.TrySetResult(channel->WaitForConnected(deadline));
-    }).detach();
-    if (!co_await answer)
-        throw std::runtime_error("the channel to the profile backend did not connect within 10 seconds");
-    Engine::Log::Info("{} Channel connected", GrpcServicesProvider::kTag);
-}
-
 }  // namespace
 
 GrpcServicesProvider::GrpcServicesProvider(const IClientConfigProvider& provider)
@@ -117,8 +102,42 @@ GrpcServicesProvider::GrpcServicesProvider(const ClientConfig& config) : channel
 GrpcServicesProvider::GrpcServicesProvider(std::shared_ptr<grpc::Channel> channel)
     : channel_(std::move(channel)) {}
 
+GrpcServicesProvider::~GrpcServicesProvider() {
+    StopWaiting();
+}
+
+void GrpcServicesProvider::StopWaiting() {
+    if (stopWaiting_) stopWaiting_->store(true);
+    if (waiter_.joinable()) waiter_.join();
+    stopWaiting_.reset();
+}
+
 Engine::Task<void> GrpcServicesProvider::ConnectChannel() {
-    return WaitConnected(channel_);
+    if (!channel_) throw std::runtime_error("there is no channel to the profile backend");
+    StopWaiting();
+    Engine::TaskCompletionSource<bool> connected;
+    Engine::Task<bool> answer = connected.task();
+    const auto deadline = std::chrono::system_clock::now() + kConnectTimeout;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    stopWaiting_ = stop;
+    // The library moves a connection on only while something polls it, and a channel without calls
+    // has nobody polling: a thread of the provider's own waits for the connection in short steps,
+    // until it is up, the deadline passes or the provider goes. The completion brings the answer
+    // back to the main thread; a provider that went is answered by nobody.
+    waiter_ = std::thread([channel = channel_.get(), connected, deadline, stop]() mutable {
+        grpc_connectivity_state state = channel->GetState(true);
+        while (state != GRPC_CHANNEL_READY && !stop->load()) {
+            const auto now = std::chrono::system_clock::now();
+            if (now >= deadline) break;
+            channel->WaitForStateChange(state, std::min(deadline, now + std::chrono::milliseconds(100)));
+            state = channel->GetState(true);
+        }
+        if (!stop->load()) connected.TrySetResult(state == GRPC_CHANNEL_READY);
+    });
+    // Nothing of the provider is touched after the wait: it may have gone meanwhile.
+    if (!co_await answer)
+        throw std::runtime_error("the channel to the profile backend did not connect within 10 seconds");
+    Engine::Log::Info("{} Channel connected", kTag);
 }
 
 std::shared_ptr<grpc::Channel> GrpcServicesProvider::CreateChannel(const ClientConfig& config) {

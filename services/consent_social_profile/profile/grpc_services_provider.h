@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 
@@ -27,6 +29,11 @@ public:
     explicit GrpcServicesProvider(const ClientConfig& config);
     // A null channel (one CreateChannel refused) makes every ConnectChannel fail.
     explicit GrpcServicesProvider(std::shared_ptr<grpc::Channel> channel);
+    // Stops and joins the connection's waiting thread, so the channel never ends on it after the
+    // provider (a channel the library tears down while the process exits frees its queues twice).
+    ~GrpcServicesProvider();
+    GrpcServicesProvider(const GrpcServicesProvider&) = delete;
+    GrpcServicesProvider& operator=(const GrpcServicesProvider&) = delete;
 
     const std::shared_ptr<grpc::Channel>& Channel() const { return channel_; }
 
@@ -56,8 +63,12 @@ public:
     static bool IsLoopbackAddress(std::string_view url);
 
 private:
+    void StopWaiting();
+
     std::shared_ptr<grpc::Channel> channel_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::shared_ptr<std::atomic<bool>> stopWaiting_;
+    std::thread waiter_;
 };
 
 }  // namespace UserProfilePackage
