@@ -119,15 +119,13 @@ void SkinSelectedPanel::OnButtonClick() {
     if (!attempt.IsCompleted()) UpdateWhenEnded(std::move(attempt)).Forget();
 }
 
-Engine::Task<void> SkinSelectedPanel::UpdateWhenEnded(Engine::Task<bool> attempt) {
-    const Engine::Ref<SkinSelectedPanel> self(this);
+Engine::Owned<void> SkinSelectedPanel::UpdateWhenEnded(Engine::Task<bool> attempt) {
     try {
         co_await attempt;
     } catch (const std::exception&) {
         // The attempt's own fault, reported where it was started.
     }
-    // The screen may have closed while the ad ran: only a living panel redraws.
-    if (SkinSelectedPanel* panel = self.Get()) panel->UpdateView();
+    UpdateView();
 }
 
 void SkinSelectedPanel::Visit(Engine::FieldVisitor& v) {

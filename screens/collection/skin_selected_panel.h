@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 
@@ -51,7 +52,8 @@ protected:
 private:
     void Listen();
     // Redraws once a purchase attempt has ended; the panel may be gone by then.
-    Engine::Task<void> UpdateWhenEnded(Engine::Task<bool> attempt);
+    // Owned by the panel: it resumes only while the panel lives.
+    Engine::Owned<void> UpdateWhenEnded(Engine::Task<bool> attempt);
 
     std::shared_ptr<ISkinsService> service_;
     std::shared_ptr<ISkinsShop> shop_;

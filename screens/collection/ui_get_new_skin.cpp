@@ -194,27 +194,22 @@ void UIGetNewSkin::OnBuyClicked() {
     Buy(skin_).Forget();
 }
 
-Engine::Task<void> UIGetNewSkin::Buy(std::shared_ptr<Skins::ISkin> skin) {
+Engine::Owned<void> UIGetNewSkin::Buy(std::shared_ptr<Skins::ISkin> skin) {
     // A second press while an ad or the Davizer popup is up must not start another attempt.
     buying_ = true;
     UpdateView();
-    const Engine::Ref<UIGetNewSkin> self(this);
-    const std::shared_ptr<ISkinsShop> shop = shop_;
     try {
-        co_await shop->TryBuy(skin, Skins::SkinBuySource::Offer);
+        co_await shop_->TryBuy(skin, Skins::SkinBuySource::Offer);
     } catch (const std::exception& error) {
         Engine::Log::Error("[UIGetNewSkin] Buying skin '{}' failed: {}", skin->ID(), error.what());
     }
-    // The popup may have gone with its scene while the attempt ran.
-    UIGetNewSkin* popup = self.Get();
-    if (!popup) co_return;
-    popup->buying_ = false;
+    buying_ = false;
     // The header under the popup shows the balance the purchase may have changed.
-    if (Thornvale::UI::UIController* ui = popup->controllers_ ? popup->controllers_->instance() : nullptr)
+    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
         ui->UpdateNodes();
-    popup->UpdateView();
+    UpdateView();
     // Bought: the skins service has equipped it as well.
-    if (skin->Bought()) popup->Close(false);
+    if (skin->Bought()) Close(false);
 }
 
 void UIGetNewSkin::Visit(Engine::FieldVisitor& v) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/routines/owned.h"
 #include "engine/routines/task.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
@@ -74,7 +75,8 @@ protected:
 
 private:
     void Listen();
-    Engine::Task<void> Buy(std::shared_ptr<Skins::ISkin> skin);
+    // Owned by the popup: it resumes only while the popup lives.
+    Engine::Owned<void> Buy(std::shared_ptr<Skins::ISkin> skin);
 
     std::shared_ptr<ISkinsService> skins_;
     std::shared_ptr<ISkinsShop> shop_;
