@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "economy/shop/currency.h"
 #include "economy/shop/default_shop_pricing_resolver.h"
 #include "engine/log/check.h"
 #include "engine/log/log.h"
@@ -103,6 +104,11 @@ std::shared_ptr<Pricing> ShopItem::CurrentPricing() {
 std::shared_ptr<const Currency> ShopItem::CurrentCurrency() {
     const auto pricing = CurrentPricing();
     return pricing ? pricing->Currency : nullptr;
+}
+
+std::string ShopItem::CurrentPriceText() {
+    const auto currency = CurrentCurrency();
+    return currency ? currency->GetPriceTextFor(*this) : std::string();
 }
 
 Pricing* ShopItem::ReloadingPricing() {

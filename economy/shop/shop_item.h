@@ -78,6 +78,9 @@ public:
     // price, else a new snapshot of the resolution; null when nothing resolves.
     std::shared_ptr<Pricing> CurrentPricing();
     std::shared_ptr<const Currency> CurrentCurrency();
+    // What a price label shows for the item: its current currency's text for it; empty when no
+    // pricing resolves.
+    std::string CurrentPriceText();
     // The first pricing that is not available, or null.
     Pricing* ReloadingPricing();
     bool Available() const;

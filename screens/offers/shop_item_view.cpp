@@ -121,9 +121,8 @@ void ShopItemView::UpdateView() {
         price->SetColor(available ? availablePriceColor_ : notAvailablePriceColor_);
     ShowItem();
     if (!item_->CurrentPricing()) return;
-    const auto currency = item_->CurrentCurrency();
     if (!price) return;
-    price->SetText(currency ? currency->GetPriceTextFor(*item_) : std::string());
+    price->SetText(item_->CurrentPriceText());
     if (setSold_ && !item_->CanBePurchased()) price->SetText(std::string(kSoldText));
 }
 

@@ -110,8 +110,7 @@ void UIAdsHeroPopup::UpdateAdProgress() {
     Engine::Text* text = adCountText_.Get();
     if (gems) {
         if (slider) slider->gameObject().SetActive(false);
-        const std::shared_ptr<const Thornvale::Shop::Currency> currency = item_->CurrentCurrency();
-        const std::string price = currency ? currency->GetPriceTextFor(*item_) : std::string();
+        const std::string price = item_->CurrentPriceText();
         if (text) text->SetText(price);
         if (Engine::Text* gemsText = gemsPriceText_.Get()) gemsText->SetText(price);
     } else {

@@ -73,9 +73,7 @@ bool UIDavizerOffer::TryShow(const std::string& placement) {
     gameObject().SetActive(true);
     subscriptions_.clear();
     if (Engine::Text* count = countText_.Get()) count->SetText(fmt::format("+{}", item_->GetRewardCount()));
-    const auto currency = item_->CurrentCurrency();
-    if (Engine::Text* price = priceText_.Get())
-        price->SetText(currency ? currency->GetPriceTextFor(*item_) : "");
+    if (Engine::Text* price = priceText_.Get()) price->SetText(item_->CurrentPriceText());
     if (Engine::Image* icon = davizerIcon_.Get()) icon->SetSpriteName(item_->Icon);
     if (Engine::Button* buy = buyButton_.Get())
         subscriptions_.push_back(buy->onClick().Subscribe([this] { BuyItem(); }));

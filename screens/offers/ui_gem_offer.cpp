@@ -66,9 +66,7 @@ void UIGemOffer::Setup() {
     if (currentInApp_) {
         if (Engine::Text* reward = inAppRewardLabel_.Get())
             reward->SetText(std::to_string(currentInApp_->GetRewardCount()));
-        const auto currency = currentInApp_->CurrentCurrency();
-        if (Engine::Text* cost = inAppCostLabel_.Get())
-            cost->SetText(currency ? currency->GetPriceTextFor(*currentInApp_) : std::string());
+        if (Engine::Text* cost = inAppCostLabel_.Get()) cost->SetText(currentInApp_->CurrentPriceText());
     }
 }
 

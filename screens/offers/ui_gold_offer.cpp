@@ -134,9 +134,7 @@ bool UIGoldOffer::Setup(int32_t upgradePrice) {
     if (pack_) {
         if (Engine::Text* reward = inAppRewardLabel_.Get())
             reward->SetText(std::to_string(pack_->GetRewardCount()));
-        const auto currency = pack_->CurrentCurrency();
-        if (Engine::Text* cost = inAppCostLabel_.Get())
-            cost->SetText(currency ? currency->GetPriceTextFor(*pack_) : std::string());
+        if (Engine::Text* cost = inAppCostLabel_.Get()) cost->SetText(pack_->CurrentPriceText());
     }
     return true;
 }

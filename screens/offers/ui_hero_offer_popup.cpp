@@ -29,11 +29,6 @@ namespace Bowfolk {
 
 namespace {
 constexpr float kBlockTime = 0.5f;
-
-std::string PriceText(BowfolkItem* item) {
-    const auto currency = item ? item->CurrentCurrency() : nullptr;
-    return currency ? currency->GetPriceTextFor(*item) : std::string();
-}
 }  // namespace
 
 void UIHeroOfferPopup::Inject(Engine::Injector& injector) {
@@ -101,9 +96,10 @@ void UIHeroOfferPopup::OnStartShow() {
     backgroundColor_ = HeroPopInSequence::Prepare(parts);
     for (Engine::Button* button : {btnBuySale_.Get(), btnBuyOld_.Get()})
         if (button) button->transform().SetLocalScale(Engine::Vector3::zero());
-    if (Engine::Text* text = newPrice_.Get()) text->SetText(PriceText(saleItem_.get()));
+    if (Engine::Text* text = newPrice_.Get())
+        text->SetText(saleItem_ ? saleItem_->CurrentPriceText() : std::string());
     for (Engine::Text* text : {oldPrice_.Get(), oldPrice2_.Get()})
-        if (text) text->SetText(PriceText(defaultItem_.get()));
+        if (text) text->SetText(defaultItem_ ? defaultItem_->CurrentPriceText() : std::string());
     saleContext_.reset();
     defaultContext_.reset();
     if (!analytics_) return;

@@ -65,10 +65,7 @@ void UIInAppHeroPopup::OnStartShow() {
         }));
     backgroundColor_ = ::Bowfolk::HeroPopInSequence::Prepare(PopInParts());
     if (item_)
-        if (Engine::Text* price = newPrice_.Get()) {
-            const auto currency = item_->CurrentCurrency();
-            price->SetText(currency ? currency->GetPriceTextFor(*item_) : std::string());
-        }
+        if (Engine::Text* price = newPrice_.Get()) price->SetText(item_->CurrentPriceText());
     context_.reset();
     if (!analytics_) return;
     if (item_) {

@@ -92,13 +92,10 @@ void UIInAppPopup::OnStartShow() {
         TimeOver();
     }
     backgroundColor_ = HeroPopInSequence::Prepare(PopInParts());
-    const auto priceText = [](BowfolkItem* item) {
-        const auto currency = item ? item->CurrentCurrency() : nullptr;
-        return currency ? currency->GetPriceTextFor(*item) : std::string();
-    };
-    if (Engine::Text* text = newPrice_.Get()) text->SetText(priceText(trollSale_.get()));
+    if (Engine::Text* text = newPrice_.Get())
+        text->SetText(trollSale_ ? trollSale_->CurrentPriceText() : std::string());
     for (Engine::Text* text : {oldPrice_.Get(), oldPrice2_.Get()})
-        if (text) text->SetText(priceText(troll_.get()));
+        if (text) text->SetText(troll_ ? troll_->CurrentPriceText() : std::string());
     if (!timeOver_ && trollSale_)
         context_ = ReportShowing(*trollSale_, static_cast<float>(gameTimer_->RemainingSeconds()));
     else if (troll_)

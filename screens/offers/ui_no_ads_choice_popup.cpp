@@ -28,10 +28,8 @@ void UINoAdsChoicePopup::OnStartShow() {
     item_ = items_ ? std::dynamic_pointer_cast<BowfolkItem>(items_->ItemFor(noAdsProduct_)) : nullptr;
     if (!item_)
         Engine::Log::Error("[UINoAdsChoicePopup] The catalogue has no no-ads item '{}'", noAdsProduct_);
-    if (Engine::Text* price = removeAdsPrice_.Get(); price && item_) {
-        const auto currency = item_->CurrentCurrency();
-        price->SetText(currency ? currency->GetPriceTextFor(*item_) : std::string());
-    }
+    if (Engine::Text* price = removeAdsPrice_.Get(); price && item_)
+        price->SetText(item_->CurrentPriceText());
     if (analytics_ && item_)
         context_ = analytics_->Show(*item_, "noads", "main_window", "end_level", "", false, 1, -1);
 }

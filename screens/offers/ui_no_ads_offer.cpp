@@ -28,12 +28,6 @@ namespace {
 
 constexpr float kBlockTime = 0.5f;
 
-std::string PriceTextOf(Bowfolk::BowfolkItem* item) {
-    if (!item) return {};
-    const auto currency = item->CurrentCurrency();
-    return currency ? currency->GetPriceTextFor(*item) : std::string();
-}
-
 std::shared_ptr<Bowfolk::BowfolkItem> FindItem(const Thornvale::Shop::ShopItemsStorage* items,
                                                const std::string& id, std::string_view owner) {
     auto item = items ? std::dynamic_pointer_cast<Bowfolk::BowfolkItem>(items->ItemFor(id)) : nullptr;
@@ -110,8 +104,10 @@ void UINoAdsOffer::OnStartShow() {
         close->SetInteractable(false);
         close->SetBlocksRaycasts(false);
     }
-    if (Engine::Text* cost = noAdsCost_.Get()) cost->SetText(PriceTextOf(noAds_.get()));
-    if (Engine::Text* cost = noAdsFullPackCost_.Get()) cost->SetText(PriceTextOf(fullPack_.get()));
+    if (Engine::Text* cost = noAdsCost_.Get())
+        cost->SetText(noAds_ ? noAds_->CurrentPriceText() : std::string());
+    if (Engine::Text* cost = noAdsFullPackCost_.Get())
+        cost->SetText(fullPack_ ? fullPack_->CurrentPriceText() : std::string());
 }
 
 Engine::Sequence UINoAdsOffer::PlayShowAnimation() {
@@ -250,7 +246,7 @@ bool UINoAdsOffer::TryShow(const std::string& placement) {
     }
     gameObject().SetActive(true);
     subscriptions_.clear();
-    if (Engine::Text* price = priceText_.Get()) price->SetText(PriceTextOf(item_.get()));
+    if (Engine::Text* price = priceText_.Get()) price->SetText(item_->CurrentPriceText());
     if (Engine::Button* buy = buyButton_.Get())
         subscriptions_.push_back(buy->onClick().Subscribe([this] { BuyItem(); }));
     subscriptions_.push_back(

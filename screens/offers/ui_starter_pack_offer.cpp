@@ -62,10 +62,8 @@ void UIStarterPackOffer::OnStartShow() {
                    ? analytics_->Show(*activeItem_, "base", where.placement, where.reason, "", false, 1, -1)
                    : nullptr;
     if (StarterPackRewardsDisplay* display = rewardsDisplay_.Get()) display->Refresh(activeItem_.get());
-    if (Engine::Text* price = priceText_.Get()) {
-        const auto currency = activeItem_ ? activeItem_->CurrentCurrency() : nullptr;
-        price->SetText(currency ? currency->GetPriceTextFor(*activeItem_) : std::string());
-    }
+    if (Engine::Text* price = priceText_.Get())
+        price->SetText(activeItem_ ? activeItem_->CurrentPriceText() : std::string());
     listening_.clear();
     if (Engine::Button* buy = buyButton_.Get())
         listening_.push_back(buy->onClick().Subscribe([this] { Buy(); }));

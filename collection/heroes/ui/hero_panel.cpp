@@ -181,8 +181,7 @@ void HeroPanel::RefreshBuyButtonText() {
 
 void HeroPanel::RefreshPurchaseView() {
     if (!shopItem_) return;
-    const auto currency = shopItem_->CurrentCurrency();
-    SetText(buyPrice_, currency ? currency->GetPriceTextFor(*shopItem_) : std::string());
+    SetText(buyPrice_, shopItem_->CurrentPriceText());
     ChooseButton();
     RefreshBuyButtonText();
     if (!changePriceText_ || !PricedInGems()) return;
