@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view Placement = "skins_shop";
 
     virtual ~ISkinsShop() = default;
-    // A purchase state changed without a purchase (one more ad watched), or the wallet changed.
+    // A purchase state changed (one more ad watched, a skin paid for) or the rewarded actions came
+    // or went. Other wallet changes do not raise it: who shows the balance listens to the wallet.
     virtual Engine::Event<>& UpdatedEvent() = 0;
     virtual Engine::Event<>& AvailabilityUpdatedEvent() = 0;
     virtual Engine::Event<Skins::ISkin*, Skins::SkinBuySource>& BoughtEvent() = 0;
