@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
-
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 struct RouterRun {
     AppTestSupport::GameRun game;
@@ -55,11 +49,11 @@ RouterRun Play(const Engine::Testing::TempDirectory& data, const std::string& ar
                                 arguments + " 2>&1";
     RouterRun run;
     run.game = AppTestSupport::Run(command);
-    for (nlohmann::json& line : ReadLines(data / "trace/appmetrica.jsonl"))
+    for (nlohmann::json& line : AppTestSupport::ReadJsonLines(data / "trace/appmetrica.jsonl"))
         if (line["call"] == "ReportEvent") run.appMetrica.push_back(std::move(line));
-    for (nlohmann::json& line : ReadLines(data / "trace/appsflyer.jsonl"))
+    for (nlohmann::json& line : AppTestSupport::ReadJsonLines(data / "trace/appsflyer.jsonl"))
         if (line["call"] == "sendEvent") run.appsFlyer.push_back(std::move(line));
-    run.battle = ReadLines(data / "trace/battle.jsonl");
+    run.battle = AppTestSupport::ReadJsonLines(data / "trace/battle.jsonl");
     std::ifstream prefs(data / "prefs.json");
     if (prefs) run.prefs = nlohmann::json::parse(prefs);
     return run;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -37,8 +38,7 @@ AnalyticsRun Play(const Engine::Testing::TempDirectory& data, int frames) {
                                 std::to_string(frames) + " 2>&1";
     AnalyticsRun run;
     run.game = AppTestSupport::Run(command);
-    std::ifstream in(data / "trace/appmetrica.jsonl");
-    for (std::string line; std::getline(in, line);) run.appMetrica.push_back(nlohmann::json::parse(line));
+    run.appMetrica = AppTestSupport::ReadJsonLines(data / "trace/appmetrica.jsonl");
     return run;
 }
 

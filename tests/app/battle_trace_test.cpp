@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
@@ -40,8 +41,7 @@ TracedRun Play(const Engine::Testing::TempDirectory& data, const std::string& ar
     const AppTestSupport::GameRun played = AppTestSupport::Run(command);
     run.status = played.status;
     run.output = played.output;
-    std::ifstream in(data / "trace/battle.jsonl");
-    for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
+    run.trace = AppTestSupport::ReadJsonLines(data / "trace/battle.jsonl");
     return run;
 }
 

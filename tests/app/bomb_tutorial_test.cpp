@@ -49,8 +49,7 @@ TracedRun Play(const std::filesystem::path& folder, const std::string& fixture, 
     const AppTestSupport::GameRun played = AppTestSupport::Run(command);
     run.status = played.status;
     run.output = played.output;
-    std::ifstream in(data / "trace/battle.jsonl");
-    for (std::string line; std::getline(in, line);) run.trace.push_back(nlohmann::json::parse(line));
+    run.trace = AppTestSupport::ReadJsonLines(data / "trace/battle.jsonl");
     return run;
 }
 

@@ -23,6 +23,7 @@
 #include "game/game_session.h"
 #include "persistence/saves/save_packer.h"
 #include "persistence/saves/save_value_json.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
 namespace AppTestSupport {
@@ -192,10 +193,7 @@ nlohmann::json BootedGame::SaveDocument() {
 }
 
 std::vector<nlohmann::json> BootedGame::Trace() const {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(data_.path() / "trace/battle.jsonl");
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    return AppTestSupport::ReadJsonLines(data_.path() / "trace/battle.jsonl");
 }
 
 std::string BootedGame::Summary() const {

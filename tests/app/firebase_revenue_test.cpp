@@ -12,16 +12,10 @@
 #include <vector>
 
 #include "tests/app/game_run.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
-
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 struct RevenueRun {
     AppTestSupport::GameRun game;
@@ -53,8 +47,8 @@ RevenueRun Play(const Engine::Testing::TempDirectory& data, const std::string& a
                                 arguments + " 2>&1";
     RevenueRun run;
     run.game = AppTestSupport::Run(command);
-    run.firebase = ReadLines(data / "trace/firebase.jsonl");
-    run.appsFlyer = ReadLines(data / "trace/appsflyer.jsonl");
+    run.firebase = AppTestSupport::ReadJsonLines(data / "trace/firebase.jsonl");
+    run.appsFlyer = AppTestSupport::ReadJsonLines(data / "trace/appsflyer.jsonl");
     std::ifstream in(data / "trace/appsflyer.jsonl");
     run.appsFlyerText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
@@ -110,7 +104,8 @@ TEST(FirebaseRevenue, ARewardedShowIsAPurchaseInUsdForFirebaseAndAnAdRevenueForA
     EXPECT_EQ(run.appsFlyerText.find("stand-in-push-token"), std::string::npos);
     EXPECT_FALSE(run.game.Has("stand-in-push-token"));
 
-    const std::vector<nlohmann::json> crashReporting = ReadLines(data / "trace/crashlytics.jsonl");
+    const std::vector<nlohmann::json> crashReporting =
+        AppTestSupport::ReadJsonLines(data / "trace/crashlytics.jsonl");
     ASSERT_EQ(crashReporting.size(), 1u);
     EXPECT_EQ(crashReporting[0]["call"], "SetReportUncaughtExceptionsAsFatal");
     EXPECT_EQ(run.LinesStartingWith("[E] "), std::vector<std::string>{}) << run.game.output;
@@ -149,7 +144,7 @@ TEST(SlingshotAnalytics, AVisitToTheModeIsAnEnterAndAnExitForAppMetricaMarkedAsT
     const RevenueRun run = Play(data, "--script tests/scripts/slingshot_enter.json");
     ASSERT_EQ(run.game.status, 0) << run.game.output;
     std::vector<nlohmann::json> visit;
-    for (const nlohmann::json& line : ReadLines(data / "trace/appmetrica.jsonl"))
+    for (const nlohmann::json& line : AppTestSupport::ReadJsonLines(data / "trace/appmetrica.jsonl"))
         if (line["call"] == "ReportEvent" && line["event"].get<std::string>().starts_with("slingshot_"))
             visit.push_back(line);
     ASSERT_EQ(visit.size(), 2u) << run.game.output;

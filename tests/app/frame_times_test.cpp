@@ -12,16 +12,10 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "tests/app/product_run.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 TEST(FrameTimes, EveryFrameIsOneLineWithItsWallAndCpuTimeAndScene) {
     Engine::Testing::TempDirectory dir("bowfolk-frames");
@@ -39,7 +33,7 @@ TEST(FrameTimes, EveryFrameIsOneLineWithItsWallAndCpuTimeAndScene) {
         });
         world.Step(3);
     }
-    const std::vector<nlohmann::json> lines = ReadTrace(file);
+    const std::vector<nlohmann::json> lines = AppTestSupport::ReadJsonLines(file);
     ASSERT_EQ(lines.size(), 3u);
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);

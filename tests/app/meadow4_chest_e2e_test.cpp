@@ -45,10 +45,7 @@ constexpr const char* kMeadow4Prefs =
     R"( "G_LevelsPlayed": {"type": "int", "value": 3}}})";
 
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& data) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(data / "trace/battle.jsonl");
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    return AppTestSupport::ReadJsonLines(data / "trace/battle.jsonl");
 }
 
 // In the booted game: the chest stands, the replay's first volley opens it, its bomb and the stage

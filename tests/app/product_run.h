@@ -10,6 +10,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/app/game_run.h"
 
@@ -34,6 +35,14 @@ inline void CopyFixture(const std::string& name, const std::filesystem::path& to
 inline nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The lines of a JSON-lines trace, each parsed; none when the file is missing.
+inline std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 // An int preference of a prefs.json document, or -1 when it is not there.

@@ -36,8 +36,7 @@ TracedRun Play(const Engine::Testing::TempDirectory& work, const std::string& fi
     traced.run = AppTestSupport::PlayIn(
         data, "--script '" + (std::filesystem::path(BOWFOLK_SOURCE_DIR) / script).string() + "'",
         work.path());
-    std::ifstream in(data / "trace/slingshot.jsonl");
-    for (std::string line; std::getline(in, line);) traced.trace.push_back(nlohmann::json::parse(line));
+    traced.trace = AppTestSupport::ReadJsonLines(data / "trace/slingshot.jsonl");
     return traced;
 }
 
