@@ -47,16 +47,16 @@ bool MenuTutorialService::ShownAlready() const {
     return !gods_ || gods_->GodsTutorialShowed();
 }
 
+int MenuTutorialService::GodsUnlockLevel() const {
+    return features_ ? features_->GodsUnlockAtLevel : Thornvale::Bowfolk::FeaturesConfig().GodsUnlockAtLevel;
+}
+
 bool MenuTutorialService::IsStatueGodsTutorial() const {
-    const int unlock =
-        features_ ? features_->GodsUnlockAtLevel : Thornvale::Bowfolk::FeaturesConfig().GodsUnlockAtLevel;
-    return LevelId() == unlock && !ShownAlready();
+    return LevelId() == GodsUnlockLevel() && !ShownAlready();
 }
 
 bool MenuTutorialService::StatueGodsTutorialSkiped() const {
-    const int unlock =
-        features_ ? features_->GodsUnlockAtLevel : Thornvale::Bowfolk::FeaturesConfig().GodsUnlockAtLevel;
-    return unlock < LevelId() && !ShownAlready();
+    return GodsUnlockLevel() < LevelId() && !ShownAlready();
 }
 
 bool MenuTutorialService::TryShowTutorials() {

@@ -64,6 +64,7 @@ public:
 
 private:
     int LevelId() const;
+    int GodsUnlockLevel() const;
     bool ShownAlready() const;
     Engine::Routine OpenWhenMenuIsAlone(Engine::Component& menu);
     Thornvale::UI::UIController* Controller() const;
