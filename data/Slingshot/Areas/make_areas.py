@@ -27,9 +27,10 @@ GROUND_THICKNESS = 4.0
 # of rise) from the start on (the last one runs to the ground's end), and its colours.
 AREAS = [
     ("Area_01", 150.0, [(60.0, 0.0), (60.0, -4.0), (1e9, 0.0)], (0.42, 0.7, 0.32), (0.28, 0.5, 0.22)),
-    # A steep knoll (60 degree faces) where the flights come down: landings on its face hit too
-    # steep a ground to slide and tumble, those past it slide on.
-    ("Area_02", 200.0, [(40.0, 0.0), (30.0, -6.0), (4.0, 60.0), (4.0, -60.0), (42.0, -6.0), (60.0, 3.0), (1e9, 0.0)],
+    # A steep ridge (a 60 degree face) where the flights come down: landings on its face hit too
+    # steep a ground to slide and tumble, a slide that reaches it is stopped there, and those past
+    # it slide on down its gentle back (a steep back would let the face's thick box stick out).
+    ("Area_02", 200.0, [(40.0, 0.0), (30.0, -6.0), (4.0, 60.0), (40.0, -8.0), (40.0, -3.0), (60.0, 3.0), (1e9, 0.0)],
      (0.55, 0.68, 0.3), (0.38, 0.5, 0.2)),
     ("Area_03", 250.0, [(50.0, 0.0), (50.0, 5.0), (90.0, -8.0), (1e9, -1.0)], (0.82, 0.76, 0.52), (0.6, 0.5, 0.32)),
 ]
