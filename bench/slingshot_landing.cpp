@@ -65,7 +65,7 @@ struct LandingScene {
         // The shipped asset holds the fresh asset's ragdoll and slide values.
         settings = std::make_shared<SlingshotGame::SlingshotGameSettings>();
         settings->collisionMask = Engine::LayerMask(257);
-        settings->UseWorld(world);
+        settings->UseWorld(&world);
         flightControl = std::make_shared<SlingshotGame::SlingshotFlightControlService>(settings);
         auto* parent =
             world.CreateGameObject("Parent")->AddComponent<SlingshotGame::SlingshotLevelAreaParent>();
