@@ -2,7 +2,9 @@
 // BM_SlingshotRagdollSlideStepWithCamera: one physics step while the stuntman's ragdoll slides
 // along the ground (the controller's slide control, the physics step with its contacts) plus the
 // camera follower's late step; a landing that settles is flown again outside the timing.
-// Counters: worst_us, slidingShare (the share of timed steps with the slide running).
+// Counters: worst_us (the slowest sliding step), switchOn_us (the slowest first step after a hit,
+// which also moves the bodies from the animation to physics; untimed), slidingShare (the share of
+// timed steps with the slide running).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,7 +102,20 @@ struct LandingScene {
 void BM_SlingshotRagdollSlideStepWithCamera(benchmark::State& state) {
     LandingScene scene;
     auto& physics = scene.world.GetOrCreateSystem<Engine::PhysicsWorld>();
-    scene.FlyToTheLanding();
+    // The first step after a hit also builds the bodies' switch to physics; it is timed apart.
+    auto step = [&] {
+        scene.ragdoll->TickPhysicsStep(kFixedStep);
+        physics.Simulate(kFixedStep);
+        physics.DeliverContacts();
+        scene.follower->TickLate(1.0f / 60.0f);
+    };
+    auto land = [&] {
+        scene.FlyToTheLanding();
+        const auto start = Clock::now();
+        step();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double switchOn = land();
     double worst = 0.0;
     int64_t steps = 0;
     int64_t sliding = 0;
@@ -108,19 +123,17 @@ void BM_SlingshotRagdollSlideStepWithCamera(benchmark::State& state) {
         if (scene.ragdoll->State() != SlingshotGame::SlingshotRagdollState::Active ||
             !scene.ragdoll->Sliding()) {
             state.PauseTiming();
-            scene.FlyToTheLanding();
+            switchOn = std::max(switchOn, land());
             state.ResumeTiming();
         }
         const auto start = Clock::now();
-        scene.ragdoll->TickPhysicsStep(kFixedStep);
-        physics.Simulate(kFixedStep);
-        physics.DeliverContacts();
-        scene.follower->TickLate(1.0f / 60.0f);
+        step();
         worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
         ++steps;
         sliding += scene.ragdoll->Sliding() ? 1 : 0;
     }
     state.counters["worst_us"] = worst * 1e6;
+    state.counters["switchOn_us"] = switchOn * 1e6;
     state.counters["slidingShare"] =
         steps > 0 ? static_cast<double>(sliding) / static_cast<double>(steps) : 0.0;
 }
