@@ -6,6 +6,10 @@
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
 #include "slingshot/flow/slingshot_global_installer.h"
+#include "slingshot/gameplay/ragdoll_rig.h"
+#include "slingshot/gameplay/slingshot_camera_follower.h"
+#include "slingshot/gameplay/slingshot_ragdoll_contact.h"
+#include "slingshot/gameplay/slingshot_ragdoll_controller.h"
 #include "slingshot/gameplay/slingshot_shoot_trajectory.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
@@ -50,6 +54,10 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotPlayButton>();
     registry.Register<SlingshotGame::SlingshotDistanceLabel>();
     registry.Register<SlingshotGame::SlingshotGameFlowController>();
+    registry.Register<SlingshotGame::RagdollRig>();
+    registry.Register<SlingshotGame::SlingshotRagdollContact>();
+    registry.Register<SlingshotGame::SlingshotRagdollController>();
+    registry.Register<SlingshotGame::SlingshotCameraFollower>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -136,12 +136,73 @@ void CharacterJoint::Visit(FieldVisitor& v) {
         v, "swing2Limit", [&] { return swing2Limit(); }, [&](const SoftJointLimit& x) { SetSwing2Limit(x); });
 }
 
+namespace {
+
+void VisitLimitSpring(FieldVisitor& v, std::string_view name, SoftJointLimitSpring& spring) {
+    if (!v.BeginObject(name, {"SoftJointLimitSpring"})) return;
+    v.Float("spring", spring.spring, nullptr);
+    v.Float("damper", spring.damper, nullptr);
+    v.EndObject();
+}
+
+void VisitDrive(FieldVisitor& v, std::string_view name, JointDrive& drive) {
+    if (!v.BeginObject(name, {"JointDrive"})) return;
+    v.Float("positionSpring", drive.positionSpring, nullptr);
+    v.Float("positionDamper", drive.positionDamper, nullptr);
+    v.Float("maximumForce", drive.maximumForce, nullptr);
+    v.EndObject();
+}
+
+}  // namespace
+
+void ConfigurableJoint::Visit(FieldVisitor& v) {
+    Joint::Visit(v);
+    Property<Vector3>(
+        v, "secondaryAxis", [&] { return secondaryAxis(); }, [&](const Vector3& x) { SetSecondaryAxis(x); });
+    static constexpr const char* kMotions[6] = {"xMotion",        "yMotion",        "zMotion",
+                                                "angularXMotion", "angularYMotion", "angularZMotion"};
+    for (int i = 0; i < 6; ++i) {
+        // 0 locked, 1 limited, 2 free.
+        Property<int32_t>(
+            v, kMotions[i], [&] { return static_cast<int32_t>(motion_[i]); },
+            [&](int32_t x) {
+                SetMotion(i, static_cast<ConfigurableJointMotion>(x < 0 ? 0 : (x > 2 ? 2 : x)));
+            });
+    }
+    LimitProperty(
+        v, "linearLimit", [&] { return linearLimit(); }, [&](const SoftJointLimit& x) { SetLinearLimit(x); });
+    LimitProperty(
+        v, "lowAngularXLimit", [&] { return lowAngularXLimit(); },
+        [&](const SoftJointLimit& x) { SetLowAngularXLimit(x); });
+    LimitProperty(
+        v, "highAngularXLimit", [&] { return highAngularXLimit(); },
+        [&](const SoftJointLimit& x) { SetHighAngularXLimit(x); });
+    LimitProperty(
+        v, "angularYLimit", [&] { return angularYLimit(); },
+        [&](const SoftJointLimit& x) { SetAngularYLimit(x); });
+    LimitProperty(
+        v, "angularZLimit", [&] { return angularZLimit(); },
+        [&](const SoftJointLimit& x) { SetAngularZLimit(x); });
+    VisitLimitSpring(v, "angularXLimitSpring", angularXLimitSpring_);
+    VisitLimitSpring(v, "angularYZLimitSpring", angularYZLimitSpring_);
+    Property<Quaternion>(
+        v, "targetRotation", [&] { return targetRotation(); },
+        [&](const Quaternion& x) { SetTargetRotation(x); });
+    JointDrive xDrive = angularXDrive();
+    VisitDrive(v, "angularXDrive", xDrive);
+    if (v.IsReading()) SetAngularXDrive(xDrive);
+    JointDrive yzDrive = angularYZDrive();
+    VisitDrive(v, "angularYZDrive", yzDrive);
+    if (v.IsReading()) SetAngularYZDrive(yzDrive);
+}
+
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
     RegisterNamed<Rigidbody>(registry, "Rigidbody");
     RegisterNamed<BoxCollider>(registry, "BoxCollider");
     RegisterNamed<SphereCollider>(registry, "SphereCollider");
     RegisterNamed<CapsuleCollider>(registry, "CapsuleCollider");
     RegisterNamed<CharacterJoint>(registry, "CharacterJoint");
+    RegisterNamed<ConfigurableJoint>(registry, "ConfigurableJoint");
 }
 
 }  // namespace Engine

@@ -82,6 +82,9 @@ enum class ConfigurableJointMotion { Locked, Limited, Free };
 class ConfigurableJoint final : public Joint {
 public:
     const char* TypeName() const override { return "ConfigurableJoint"; }
+    // Data: the joint's fields, secondaryAxis, the six motions, the limits, their springs, the
+    // target rotation and the two drives ({positionSpring, positionDamper, maximumForce}).
+    void Visit(FieldVisitor& visitor) override;
 
     const Vector3& secondaryAxis() const { return secondaryAxis_; }
     void SetSecondaryAxis(const Vector3& value);

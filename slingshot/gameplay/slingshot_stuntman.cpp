@@ -14,6 +14,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
@@ -26,6 +27,7 @@
 #include "slingshot/gameplay/slingshot_ballistics.h"
 #include "slingshot/gameplay/slingshot_flight_control_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
+#include "slingshot/gameplay/slingshot_ragdoll_controller.h"
 #include "slingshot/gameplay/slingshot_shot_data.h"
 
 namespace SlingshotGame {
@@ -83,6 +85,9 @@ void SlingshotStuntman::Awake() {
     rootCollider_ = static_cast<Engine::Collider*>(rootCapsule_.Get());
     animator_ = gameObject().GetComponentInChildren<Engine::Animator>(true);
     if (!trail_.Get()) trail_ = Bowfolk::ProjectileTrail::FindOrCreateInChildren(&gameObject());
+    ragdoll_ = gameObject().GetComponent<SlingshotRagdollController>();
+    if (SlingshotRagdollController* ragdoll = ragdoll_.Get())
+        ragdollSettled_ = ragdoll->Settled().Subscribe([this] { HandleRagdollSettled(); });
     Engine::Rigidbody* body = rootBody_.Get();
     launchPosition_ = body ? body->transform().position() : transform().position();
     launchRotation_ = body ? body->transform().rotation() : transform().rotation();
@@ -94,6 +99,7 @@ void SlingshotStuntman::Awake() {
 void SlingshotStuntman::OnDestroy() {
     StopFlightSound();
     if (FlightControl_) FlightControl_->Stop();
+    ragdollSettled_ = {};
 }
 
 void SlingshotStuntman::LoadFeedback() {
@@ -181,6 +187,7 @@ void SlingshotStuntman::ResetStuntman() {
     flightDuration_ = 0.0f;
     maxFlightDuration_ = 0.0f;
     if (Bowfolk::ProjectileTrail* trail = trail_.Get()) trail->ResetHidden();
+    if (SlingshotRagdollController* ragdoll = ragdoll_.Get()) ragdoll->ResetToAnimated();
     ConfigureRootForFlight();
     if (Engine::Collider* collider = rootCollider_.Get()) collider->SetEnabled(true);
     if (Engine::Animator* animator = animator_.Get()) {
@@ -447,7 +454,7 @@ bool SlingshotStuntman::TryGetFlightHit(Vector3 origin, Quaternion rotation, Vec
     return found;
 }
 
-void SlingshotStuntman::EnterRagdoll(const Engine::RaycastHit&) {
+void SlingshotStuntman::EnterRagdoll(const Engine::RaycastHit& hit) {
     if (State_ != SlingshotStuntmanState::Flying) return;
     StopFlightSound();
     LoadFeedback();
@@ -456,9 +463,32 @@ void SlingshotStuntman::EnterRagdoll(const Engine::RaycastHit&) {
     if (FlightControl_) FlightControl_->Stop();
     if (Bowfolk::ProjectileTrail* trail = trail_.Get()) trail->Hide();
     ConfigureRootForFlight();
-    // The ragdoll takes the body over with issue "Slingshot landing"; until then every hit is
-    // one the ragdoll refuses, so the root collider stays on and the flight ends where it hit.
+    Engine::Collider* collider = rootCollider_.Get();
+    if (collider) collider->SetEnabled(false);
+    SlingshotRagdollController* ragdoll = ragdoll_.Get();
+    const bool ragdollTakesOver = ragdoll && ragdoll->Activate(context_.Velocity, hit.point, hit.normal);
+    Engine::Log::Info("[SlingshotStuntman] Hit {} at x {:.2f} m, {:.3f} s into the run; {}",
+                      hit.collider ? hit.collider->gameObject().name() : std::string("nothing"),
+                      context_.Position.x, world().time().frameTimeAsDouble(),
+                      ragdollTakesOver ? "the ragdoll takes over" : "the flight ends there");
+    if (ragdollTakesOver) {
+        // The flight ends when the body has come to rest.
+        SetState(SlingshotStuntmanState::Ragdoll);
+        return;
+    }
+    if (collider) collider->SetEnabled(true);
     FinishFlight();
+}
+
+void SlingshotStuntman::HandleRagdollSettled() {
+    if (State_ != SlingshotStuntmanState::Ragdoll) return;
+    SetState(SlingshotStuntmanState::Finished);
+    if (SignalBus_) SignalBus_->Fire<SlingshotStuntmanFinished>();
+}
+
+bool SlingshotStuntman::IsRagdollPhysicsDriven() const {
+    const SlingshotRagdollController* ragdoll = ragdoll_.Get();
+    return ragdoll && ragdoll->IsPhysicsDriven();
 }
 
 void SlingshotStuntman::FinishFlight() {
@@ -489,6 +519,7 @@ void SlingshotStuntman::FixedUpdate() {
 // --- what others read
 
 Vector3 SlingshotStuntman::FollowPosition() const {
+    if (IsRagdollPhysicsDriven()) return ragdoll_.Get()->FollowPosition();
     return transform().position();
 }
 
@@ -502,6 +533,7 @@ bool SlingshotStuntman::IsRootCollider(const Engine::Collider& collider) const {
 }
 
 bool SlingshotStuntman::IsFinishCollider(const Engine::Collider& collider) const {
+    if (IsRagdollPhysicsDriven()) return ragdoll_.Get()->IsHipsCollider(&collider);
     if (!rootCollider_.Get()) return &collider.gameObject() == &gameObject();
     return IsRootCollider(collider);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/quaternion.h"
@@ -31,6 +32,7 @@ namespace SlingshotGame {
 
 class SlingshotFlightControlService;
 class SlingshotGameSettings;
+class SlingshotRagdollController;
 class SlingshotShotData;
 
 enum class SlingshotStuntmanState { Ready = 0, Aiming = 1, Flying = 2, Ragdoll = 3, Finished = 4 };
@@ -61,8 +63,9 @@ struct FlightReferenceSample {
 
 // The character the slingshot launches. It shows the aim pose, then flies its own path in fixed
 // sub-steps and moves its kinematic body to it, so the flight is the preview's path; every step
-// sweeps the body's capsule to find the first thing it hits, and the flight ends there (or at its
-// time-out) with one SlingshotStuntmanFinished.
+// sweeps the body's capsule to find the first thing it hits and hands the body to the ragdoll
+// there; the flight ends when the ragdoll settles (or at once when it refuses, or at the time-out)
+// with one SlingshotStuntmanFinished.
 class SlingshotStuntman final : public Engine::Component {
     BOWFOLK_COMPONENT(SlingshotStuntman)
 
@@ -114,6 +117,7 @@ public:
     // The end-of-flight factor of flight time.
     float GetFinalFlightSpeedMultiplier() const;
     Bowfolk::ProjectileTrail* Trail() const { return trail_.Get(); }
+    SlingshotRagdollController* Ragdoll() const { return ragdoll_.Get(); }
 
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -139,6 +143,8 @@ private:
     bool IsOwnOrJetpack(const Engine::Collider& collider) const;
     void EnterRagdoll(const Engine::RaycastHit& hit);
     void FinishFlight();
+    void HandleRagdollSettled();
+    bool IsRagdollPhysicsDriven() const;
     void StopFlightSound();
     void PlaySound(const std::shared_ptr<Bowfolk::SoundData>& sound);
     void PlayTaptic(const std::shared_ptr<const Bowfolk::TapticSettings>& taptic);
@@ -165,6 +171,8 @@ private:
     // Found when created.
     Engine::Ref<Engine::Collider> rootCollider_;
     Engine::Ref<Engine::Animator> animator_;
+    Engine::Ref<SlingshotRagdollController> ragdoll_;
+    Engine::Connection ragdollSettled_;
 
     SlingshotStuntmanState State_ = SlingshotStuntmanState::Ready;
     FlightContext context_;

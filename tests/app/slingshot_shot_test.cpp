@@ -1,12 +1,16 @@
-// The built game plays the slingshot's first shot: the ticket the launch spends, the order of the
-// shot's signals in <data dir>/trace/slingshot.jsonl, the short drag that spends nothing, and a
-// player without tickets whose release asks for the offer and whose next drag still aims.
+// The built game plays the slingshot's first shot: the ticket the launch spends, the landing as a
+// ragdoll that comes to rest before the flight is over, the order of the shot's signals in
+// <data dir>/trace/slingshot.jsonl, the same distance on a second run with the same seed, the short
+// drag that spends nothing, and a player without tickets whose release asks for the offer and
+// whose next drag still aims.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,21 @@ std::filesystem::path SlingshotData(const Engine::Testing::TempDirectory& work, 
     return data;
 }
 
-TEST(SlingshotShot, ALaunchSpendsATicketFliesAndSettlesShortOfTheFinishAndAShortDragSpendsNothing) {
+// The shot's distance in the trace of a run of the first-shot script with three tickets.
+float ShotDistance(const Engine::Testing::TempDirectory& work) {
+    const std::filesystem::path data = SlingshotData(work, 3);
+    const std::filesystem::path script =
+        std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts/slingshot_shot.json";
+    const AppTestSupport::GameRun run =
+        AppTestSupport::PlayIn(data, "--script '" + script.string() + "'", work.path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::vector<nlohmann::json> trace = Trace(data / "trace/slingshot.jsonl");
+    const int failing = Find(trace, "SlingshotLevelFailing");
+    return failing < 0 ? -1.0f : trace[static_cast<size_t>(failing)]["distance"].get<float>();
+}
+
+TEST(SlingshotShot,
+     ALaunchSpendsATicketFliesLandsAsARagdollAndSettlesShortOfTheFinishAndAShortDragSpendsNothing) {
     Engine::Testing::TempDirectory work;
     const std::filesystem::path data = SlingshotData(work, 3);
     const std::filesystem::path script =
@@ -52,6 +70,13 @@ TEST(SlingshotShot, ALaunchSpendsATicketFliesAndSettlesShortOfTheFinishAndAShort
     EXPECT_TRUE(run.Has(AppTestSupport::AllStepsPassed(script))) << run.output;
     EXPECT_FALSE(run.Has("[E] ")) << run.output;
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "aim.png"));
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "landed.png"));
+    // The hit hands the body to the ragdoll; the flight ends only once it has come to rest.
+    std::smatch hit;
+    const std::regex hitLine(
+        R"(\[SlingshotStuntman\] Hit \S+ at x [0-9.]+ m, ([0-9.]+) s into the run; the ragdoll takes over)");
+    ASSERT_TRUE(std::regex_search(run.output, hit, hitLine)) << run.output;
+    const double hitTime = std::stod(hit[1].str());
 
     const std::vector<nlohmann::json> trace = Trace(data / "trace/slingshot.jsonl");
     const int started = Find(trace, "SlingshotLevelStarted");
@@ -67,7 +92,11 @@ TEST(SlingshotShot, ALaunchSpendsATicketFliesAndSettlesShortOfTheFinishAndAShort
     const int finished = Find(trace, "SlingshotStuntmanFinished", launched);
     const int settled = Find(trace, "SlingshotShotSettled", finished);
     const int failing = Find(trace, "SlingshotLevelFailing", settled);
-    EXPECT_GT(finished, launched);
+    ASSERT_GT(finished, launched);
+    EXPECT_GT(trace[static_cast<size_t>(launched)]["time"].get<double>(), 0.0);
+    EXPECT_LT(trace[static_cast<size_t>(launched)]["time"].get<double>(), hitTime);
+    EXPECT_GE(trace[static_cast<size_t>(finished)]["time"].get<double>(), hitTime + 0.5)
+        << "the ragdoll's least settle delay";
     EXPECT_GT(settled, finished);
     ASSERT_GT(failing, settled);
     // A 45 degree pull at four fifths of the full pull carries about 60 m, short of the finish.
@@ -83,6 +112,12 @@ TEST(SlingshotShot, ALaunchSpendsATicketFliesAndSettlesShortOfTheFinishAndAShort
     // The aim and the launch vibrate through the scene's manager.
     std::ifstream haptics(data / "trace/haptics.jsonl");
     EXPECT_TRUE(haptics.good());
+
+    // The same seed lands the same shot: the flight, the ragdoll and its slide, bit for bit.
+    Engine::Testing::TempDirectory again;
+    const float secondDistance = ShotDistance(again);
+    EXPECT_EQ(std::memcmp(&secondDistance, &distance, sizeof distance), 0)
+        << secondDistance << " vs " << distance;
 }
 
 TEST(SlingshotShot, WithoutATicketTheReleaseAsksForTheOfferAndTheNextDragStillAims) {

@@ -6,8 +6,10 @@ its menu with Play and its least game screen.
 Every area runs along +x from its start at x = 0 with +y up; the track's ground is a chain of boxes
 on the "Ground" layer (8) from 20 m behind the start to 150 m past the finish, each tilted by its
 area's slope. The finish is a trigger gate; the stuntman (Slingshot/Stuntman) stands in the sling, and the scene holds
-the shooter with its two dotted previews and the least attempt flow.
-Run from anywhere: python3 data/Slingshot/Areas/make_areas.py
+the shooter with its two dotted previews and the least attempt flow. The stuntman's ragdoll rig
+(its bodies, colliders, joints and parts) is built into Slingshot/Stuntman by the prepare_ragdoll
+content command from the bones and the rig's fields written here: run it after this script.
+Run from anywhere: python3 data/Slingshot/Areas/make_areas.py; build/<preset>/tools/prepare_ragdoll/prepare_ragdoll
 """
 import json
 import math
@@ -25,7 +27,11 @@ GROUND_THICKNESS = 4.0
 # of rise) from the start on (the last one runs to the ground's end), and its colours.
 AREAS = [
     ("Area_01", 150.0, [(60.0, 0.0), (60.0, -4.0), (1e9, 0.0)], (0.42, 0.7, 0.32), (0.28, 0.5, 0.22)),
-    ("Area_02", 200.0, [(40.0, 0.0), (80.0, -6.0), (60.0, 3.0), (1e9, 0.0)], (0.55, 0.68, 0.3), (0.38, 0.5, 0.2)),
+    # A steep ridge (a 60 degree face) where the flights come down: landings on its face hit too
+    # steep a ground to slide and tumble, a slide that reaches it is stopped there, and those past
+    # it slide on down its gentle back (a steep back would let the face's thick box stick out).
+    ("Area_02", 200.0, [(40.0, 0.0), (30.0, -6.0), (4.0, 60.0), (40.0, -8.0), (40.0, -3.0), (60.0, 3.0), (1e9, 0.0)],
+     (0.55, 0.68, 0.3), (0.38, 0.5, 0.2)),
     ("Area_03", 250.0, [(50.0, 0.0), (50.0, 5.0), (90.0, -8.0), (1e9, -1.0)], (0.82, 0.76, 0.52), (0.6, 0.5, 0.32)),
 ]
 
@@ -172,8 +178,24 @@ def stuntman_template():
                            {"type": "Animator", "fields": {"controller": "Slingshot/Animators/Stuntman"}},
                            {"type": "SlingshotStuntman", "fields": {"rootCapsule": ".", "rootBody": ".",
                                                                     "ropePouchAnchor": "PouchAnchor",
-                                                                    "trail": "Trail"}}],
+                                                                    "trail": "Trail"}},
+                           ragdoll_rig(),
+                           {"type": "SlingshotRagdollController", "fields": {"ragdollRig": "."}}],
             "children": [hips, {"name": "PouchAnchor", "transform": {"position": vec(0.0, 1.0, 0.0)}}, trail]}
+
+
+def ragdoll_rig():
+    """The rig's authoring fields (prepare_ragdoll builds the parts from them): a wide pelvis and
+    chest for the simple body. The joints hold their limits without a pose drive: the light
+    limbs, driven back to the standing pose while they lie on the ground, never come to rest."""
+    return {"type": "RagdollRig", "fields": {
+        "animator": ".", "totalMass": 60.0, "colliderLengthScale": 0.8, "colliderRadiusScale": 0.22,
+        "minimumColliderRadius": 0.03, "armWidthScale": 1.0, "legWidthScale": 1.0, "headColliderScale": 1.08,
+        "chestWidthScale": 1.4, "pelvisWidthScale": 2.4, "pelvisLengthScale": 1.0, "angularLimitMultiplier": 0.4,
+        "linearDamping": 1.5, "angularDamping": 10.0, "angularLimitSpring": 1500.0, "angularLimitDamper": 150.0,
+        "maximumAngularVelocity": 15.0, "solverIterations": 12, "solverVelocityIterations": 4,
+        "usePoseDrive": False, "poseDriveSpring": 5000.0, "poseDriveDamper": 500.0, "poseDriveMaximumForce": 20000.0,
+        "ignoreSelfCollisions": True}}
 
 
 def stuntman_animator():
@@ -313,7 +335,8 @@ def preview(name, scale):
 
 
 def scene():
-    # A static camera on the launch area, looking along the track to the first finish.
+    # The camera on the launch area, looking along the track to the first finish, until its
+    # follower takes it to the menu's pose.
     eye = (-26.0, 10.0, -6.0)
     target = (100.0, 0.0, 2.0)
     camera_rotation = look_rotation(tuple(t - e for t, e in zip(target, eye)))
@@ -323,7 +346,8 @@ def scene():
              "transform": {"position": vec(*eye), "rotation": camera_rotation},
              "components": [{"type": "Camera", "fields": {
                  "clearFlags": "SolidColor", "backgroundColor": color(0.55, 0.78, 0.95),
-                 "fieldOfView": 60, "farClipPlane": 800}}]}]},
+                 "fieldOfView": 60, "farClipPlane": 800}},
+                 {"type": "SlingshotCameraFollower"}]}]},
         {"name": "Directional Light",
          "transform": {"rotation": {"x": 0.4082179, "y": -0.2345697, "z": 0.1093816, "w": 0.8754261}},
          "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},

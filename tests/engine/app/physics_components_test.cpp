@@ -114,4 +114,50 @@ TEST(PhysicsComponents, ABoxColliderFromATemplateKeepsItsShapeLayerAndTriggerFla
                                  QueryTriggerInteraction::Ignore));
 }
 
+TEST(PhysicsComponents, AConfigurableJointFromATemplateKeepsItsMotionsLimitsTargetAndDrives) {
+    World world;
+    RegisterEngineComponents(ComponentRegistry::Of(world));
+    std::string error;
+    const auto parsed = ObjectTemplate::ParseText(ComponentRegistry::Of(world), R"({
+        "name": "Arm", "components": [{"type": "Rigidbody", "fields": {"isKinematic": true}}],
+        "children": [{"name": "Forearm", "components": [{"type": "Rigidbody"},
+            {"type": "ConfigurableJoint", "fields": {"connectedBody": ".", "axis": {"x": 0, "y": -1, "z": 0},
+                "secondaryAxis": {"x": 0, "y": 0, "z": 1}, "xMotion": 0, "yMotion": 0, "zMotion": 0,
+                "angularXMotion": 1, "angularYMotion": 1, "angularZMotion": 2,
+                "lowAngularXLimit": {"limit": -8}, "highAngularXLimit": {"limit": 8},
+                "angularYLimit": {"limit": 52}, "angularZLimit": {"limit": 4},
+                "angularXLimitSpring": {"spring": 1500, "damper": 150},
+                "targetRotation": {"x": 0.258819, "y": 0, "z": 0, "w": 0.9659258},
+                "angularXDrive": {"positionSpring": 300, "positionDamper": 30, "maximumForce": 20000},
+                "angularYZDrive": {"positionSpring": 200}}}]}]})",
+                                                  ObjectTemplate::Kind::Template, "Arm", error);
+    ASSERT_NE(parsed, nullptr) << error;
+    GameObject* arm = parsed->Build(world, {}, error).front();
+    world.ReleaseLifecycle(*arm);
+    const auto* joint = arm->transform().Find("Forearm")->gameObject().GetComponent<ConfigurableJoint>();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->connectedBody(), arm->GetComponent<Rigidbody>());
+    EXPECT_EQ(joint->axis(), Vector3(0, -1, 0));
+    EXPECT_EQ(joint->xMotion(), ConfigurableJointMotion::Locked);
+    EXPECT_EQ(joint->angularYMotion(), ConfigurableJointMotion::Limited);
+    EXPECT_EQ(joint->angularZMotion(), ConfigurableJointMotion::Free);
+    EXPECT_FLOAT_EQ(joint->lowAngularXLimit().limit, -8.0f);
+    EXPECT_FLOAT_EQ(joint->angularYLimit().limit, 52.0f);
+    EXPECT_FLOAT_EQ(joint->angularXLimitSpring().damper, 150.0f);
+    EXPECT_FLOAT_EQ(joint->targetRotation().x, 0.258819f);
+    EXPECT_FLOAT_EQ(joint->angularXDrive().positionDamper, 30.0f);
+    EXPECT_FLOAT_EQ(joint->angularYZDrive().positionSpring, 200.0f);
+    EXPECT_FLOAT_EQ(joint->angularYZDrive().maximumForce, 3.402823e+38f)
+        << "a drive's unset force stays unbounded";
+
+    // Written back, the joint reads the same.
+    const std::string written = WriteTemplate(*arm);
+    const auto again = ObjectTemplate::ParseText(ComponentRegistry::Of(world), written,
+                                                 ObjectTemplate::Kind::Template, "Arm", error);
+    ASSERT_NE(again, nullptr) << error;
+    GameObject* copy = again->Build(world, {}, error).front();
+    world.ReleaseLifecycle(*copy);
+    EXPECT_EQ(WriteTemplate(*copy), written);
+}
+
 }  // namespace
