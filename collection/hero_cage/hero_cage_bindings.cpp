@@ -5,7 +5,6 @@
 #include "collection/hero_cage/hero_cage_save.h"
 #include "collection/hero_cage/hero_cage_service.h"
 #include "collection/hero_cage/hero_cage_settings.h"
-#include "collection/hero_cage/ui/hero_tavern_tutorial.h"
 #include "collection/hero_cage/ui/ui_hero_cage_button.h"
 #include "collection/hero_cage/ui/ui_hero_cage_popup.h"
 #include "engine/di/binder.h"
@@ -43,7 +42,6 @@ void BindHeroCageSave(Engine::DiContainer& container) {
 void RegisterHeroCageComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UI::UIHeroCageButton>();
     registry.Register<UI::UIHeroCagePopup>();
-    registry.Register<UI::HeroTavernTutorial>();
 }
 
 }  // namespace Thornvale::Bowfolk::HeroCage

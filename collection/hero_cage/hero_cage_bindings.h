@@ -18,7 +18,7 @@ void BindHeroCageService(Engine::DiContainer& container);
 // HeroCageSave alone (part of BindHeroCageService).
 void BindHeroCageSave(Engine::DiContainer& container);
 
-// The cage screens: UIHeroCageButton, UIHeroCagePopup and HeroTavernTutorial.
+// The cage screens: UIHeroCageButton and UIHeroCagePopup.
 void RegisterHeroCageComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Thornvale::Bowfolk::HeroCage

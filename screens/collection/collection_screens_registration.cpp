@@ -7,6 +7,7 @@
 #include "screens/collection/skins_counter.h"
 #include "screens/collection/skins_tabs.h"
 #include "screens/collection/ui_get_new_skin.h"
+#include "screens/collection/ui_hero_screen.h"
 #include "screens/collection/ui_skins_screen.h"
 
 namespace Bowfolk {
@@ -24,6 +25,7 @@ void RegisterCollectionScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ColorSkinsCounter>();
     registry.Register<ProjectileTrailSkinsCounter>();
     registry.Register<UIGetNewSkin>();
+    registry.Register<UIHeroScreen>();
 }
 
 }  // namespace Bowfolk

@@ -11,6 +11,7 @@
 #include "meta/features/screen_access/screen_access.h"
 #include "persistence/configs/features_config.h"
 #include "persistence/game_saves/game_save_components.h"
+#include "screens/contracts/i_hero_screen.h"
 #include "screens/menu/ui_main_panel_button.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 
@@ -36,7 +37,7 @@ const char* UIMainPanel::ScreenKey(ScreenType type) {
         case ScreenType::Shop:
             return "UIShopScreen";
         case ScreenType::Heroes:
-            return "UIHeroScreen";
+            return IHeroScreen::kAddressableKey.data();
         case ScreenType::Battle:
             return "UIMenuScreen";
         case ScreenType::Gods:

@@ -7,7 +7,6 @@
 #include "battle/sides/player_controller.h"
 #include "battle/sides/power_data.h"
 #include "collection/contracts/i_hero_manager.h"
-#include "collection/hero_cage/ui/hero_tavern_tutorial.h"
 #include "economy/shop/i_shop.h"
 #include "economy/shop/shop_items_storage.h"
 #include "engine/core/game_object.h"
@@ -29,6 +28,7 @@
 #include "persistence/game_saves/heroes_save.h"
 #include "platform/device/i_reachability.h"
 #include "screens/contracts/i_hero_progress_button.h"
+#include "screens/contracts/i_hero_tavern_tutorial.h"
 #include "screens/contracts/i_menu_tutorial_service.h"
 #include "screens/contracts/i_menu_upgrade_panel.h"
 #include "screens/contracts/i_sourced_popup.h"
@@ -346,19 +346,26 @@ Engine::Routine UIMenuScreen::TavernTutorial() {
         co_await Engine::WaitForSeconds{kTutorialPollSeconds};
     }
     Thornvale::UI::UIController* ui = Controller();
-    auto* tutorial = co_await ui->AddScreenAsync<Thornvale::Bowfolk::HeroCage::UI::HeroTavernTutorial>(
-        std::string(Thornvale::Bowfolk::HeroCage::UI::HeroTavernTutorial::kAddressableKey));
-    if (!tutorial) co_return;
+    // The tutorials sit above the menu: the tutorial is opened by its key and set up through its
+    // contract.
+    Thornvale::UI::UIScreen* screen = co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(
+        std::string(IHeroTavernTutorial::kAddressableKey));
+    auto* tutorial = dynamic_cast<IHeroTavernTutorial*>(screen);
+    if (!tutorial) {
+        if (screen) screen->Close(true);
+        Engine::Log::Error("[UIMenuScreen] The tavern tutorial could not be made");
+        co_return;
+    }
     const IHeroManager* heroes = heroes_ ? heroes_->instance() : nullptr;
     if (heroes)
         for (const Settings::HeroArchetype& hero : heroes->Heroes())
             if (hero.StoredSaveName() == odysseusArchetype_) tutorial->SetupAfterClaim(hero);
-    tutorialClosed_ = tutorial->OnClose().Subscribe([this] {
+    tutorialClosed_ = screen->OnClose().Subscribe([this] {
         tutorialClosed_.Disconnect();
         if (auto* panel = gameObject().GetComponentInChildren<IMenuUpgradePanel>(true))
             panel->TryBounceUpgradeButtons();
     });
-    if (Thornvale::UI::UIController* shown = Controller()) shown->ShowScreen(tutorial);
+    if (Thornvale::UI::UIController* shown = Controller()) shown->ShowScreen(screen);
 }
 
 void UIMenuScreen::HideMainButtons() {

@@ -1,7 +1,6 @@
 #include "screens/offers/get_davizer_popup.h"
 
 #include "battle/level/level_service.h"
-#include "collection/heroes/ui/ui_hero_screen.h"
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
@@ -12,6 +11,7 @@
 #include "framework/ui/ui_node_id.h"
 #include "framework/ui/ui_screen_animation.h"
 #include "persistence/configs/features_config.h"
+#include "screens/contracts/i_hero_screen.h"
 #include "screens/menu/ui_main_panel.h"
 #include "screens/menu/ui_main_panel_button.h"
 #include "screens/offers/ui_shop_screen.h"
@@ -42,7 +42,7 @@ bool GetDavizerPopup::ShopIsOpen() const {
 std::string GetDavizerPopup::TabId() const {
     Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr;
     if (ui && ui->HasActiveScreen<::Bowfolk::UIShopScreen>()) return "main_menu_shop";
-    if (ui && ui->HasActiveScreen<::Bowfolk::UIHeroScreen>()) return "main_menu_heroes";
+    if (ui && ui->HasActiveScreen<::Bowfolk::IHeroScreen>()) return "main_menu_heroes";
     return "main_menu";
 }
 

@@ -9,7 +9,6 @@
 #include "battle/units/settings_assets.h"
 #include "collection/hero_cage/hero_cage_service.h"
 #include "collection/hero_cage/hero_cage_settings.h"
-#include "collection/hero_cage/ui/hero_tavern_tutorial.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -30,6 +29,7 @@
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_menu_screen.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/contracts/i_hero_tavern_tutorial.h"
 
 namespace Thornvale::Bowfolk::HeroCage::UI {
 
@@ -39,10 +39,18 @@ constexpr Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 Engine::Task<void> OpenTavernTutorial(Thornvale::UI::UIController* ui,
                                       ::Bowfolk::Settings::HeroArchetype hero) {
-    HeroTavernTutorial* tutorial = co_await ui->AddUpperScreenAsync<HeroTavernTutorial>();
-    if (!tutorial) co_return;
+    // The tutorial is a screen of the layers above: opened by its key and given the hero through
+    // its contract.
+    Thornvale::UI::UIScreen* screen = co_await ui->AddUpperScreenAsync<Thornvale::UI::UIScreen>(
+        std::string(::Bowfolk::IHeroTavernTutorial::kAddressableKey));
+    auto* tutorial = dynamic_cast<::Bowfolk::IHeroTavernTutorial*>(screen);
+    if (!tutorial) {
+        if (screen) screen->Close(true);
+        Engine::Log::Error("[UIHeroCagePopup] The tavern tutorial could not be made");
+        co_return;
+    }
     tutorial->SetupAfterClaim(hero);
-    ui->ShowScreen(tutorial);
+    ui->ShowScreen(screen);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void HeroPanel::Setup(const Settings::HeroArchetype& hero, std::vector<Engine::R
     slots_ = std::move(slots);
     ChooseButton();
     AttachButtons();
-    UpgradeCheck();
+    CheckUpgrade();
     SlotCheck();
     if (shopItem_) {
         item_.Add(shopItem_->ItemBoughtSucceeded().Subscribe([this] { OnItemBought(); }));
@@ -190,7 +190,7 @@ void HeroPanel::RefreshPurchaseView() {
         price->SetColor(buyable ? availablePriceColor_ : notAvailablePriceColor_);
 }
 
-void HeroPanel::UpgradeCheck() {
+void HeroPanel::CheckUpgrade() {
     const bool affordable = upgrades_ && upgrades_->CanUpgrade(hero_);
     const auto record = Record();
     SetText(level_, "LVL " + std::to_string(record ? record->Level() : 1));
@@ -250,7 +250,7 @@ void HeroPanel::OnAdFree() {
     if (!PricedInAds() || !shop_) return;
     shop_->Buy(shopItem_.get(), nullptr);
     RefreshBuyButtonText();
-    UpgradeCheck();
+    CheckUpgrade();
 }
 
 void HeroPanel::OnEquip() {
@@ -265,7 +265,7 @@ void HeroPanel::OnEquip() {
     PlaySound(hero_.InitSFX);
     Show(removeButton_, true);
     Show(equipButton_, false);
-    UpgradeCheck();
+    CheckUpgrade();
     SlotCheck();
     StorePower();
     onEquiped_.Invoke();
@@ -290,7 +290,7 @@ void HeroPanel::OnRemove() {
     Show(equipButton_, true);
     Show(removeButton_, false);
     PlaySound(hero_.RemoveSFX);
-    UpgradeCheck();
+    CheckUpgrade();
     SlotCheck();
     if (marker) {
         marker->transform().SetLocalScale(Engine::Vector3::zero());
@@ -309,7 +309,7 @@ void HeroPanel::OnUpgrade() {
         vfx->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         vfx->Play();
     }
-    UpgradeCheck();
+    CheckUpgrade();
     StorePower();
     // The gem counters at the top of the screen.
     if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
@@ -319,7 +319,7 @@ void HeroPanel::OnItemBought() {
     Show(equipButton_, true);
     Show(buyButton_, false);
     Show(adFreeButton_, false);
-    UpgradeCheck();
+    CheckUpgrade();
     if (Thornvale::UI::UIController* ui = Controller()) ui->UpdateNodes();
 }
 

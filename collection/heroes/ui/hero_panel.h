@@ -70,6 +70,9 @@ public:
                std::shared_ptr<ISaleTimer> timer);
     // Turns the equip, buy, upgrade and ad buttons on or off; taking a hero off stays possible.
     void Block(bool enabled);
+    // The level, the upgrade price and whether the upgrade button shows, read again (the gems may
+    // have gone on another card's upgrade).
+    void CheckUpgrade();
 
     // After a paid upgrade, inside the payment's step: the listener levels the hero up.
     Engine::Event<const Settings::HeroArchetype&>& OnUpgraded() { return onUpgraded_; }
@@ -104,7 +107,6 @@ private:
     void ChooseButton();
     void RefreshBuyButtonText();
     void RefreshPurchaseView();
-    void UpgradeCheck();
     void SlotCheck();
     void TapFeedback();
     void StorePower();

@@ -2,14 +2,12 @@
 
 #include "collection/heroes/ui/hero_panel.h"
 #include "collection/heroes/ui/hero_upgrade_purchase.h"
-#include "collection/heroes/ui/ui_hero_screen.h"
 #include "engine/scene/component_registry.h"
 
 namespace Bowfolk {
 
 void RegisterHeroesUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<HeroPanel>();
-    registry.Register<UIHeroScreen>();
 }
 
 void BindHeroesUi(Engine::DiContainer& container) {

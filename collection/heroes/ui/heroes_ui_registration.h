@@ -7,7 +7,7 @@ class DiContainer;
 
 namespace Bowfolk {
 
-// The tavern's component types: the hero card and the hero screen.
+// The tavern's component types here: the hero card (the screen belongs to the screens).
 void RegisterHeroesUiComponents(Engine::ComponentRegistry& registry);
 
 // The tavern's services: the hero upgrade payment (made at start-up, for its purchase records).

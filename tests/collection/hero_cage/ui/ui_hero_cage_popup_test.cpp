@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "collection/hero_cage/hero_cage_bindings.h"
-#include "collection/hero_cage/ui/hero_tavern_tutorial.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -23,14 +22,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/collection/hero_cage/hero_cage_rig.h"
+#include "tests/collection/hero_cage/ui/tavern_tutorial_stand_in.h"
 #include "tests/engine/ui/screen_legibility.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
 
+using HeroCageTest::TavernTutorialStandIn;
 using Thornvale::Bowfolk::HeroCage::HeroCageEntry;
 using Thornvale::Bowfolk::HeroCage::Settings::HeroCageSettings;
-using Thornvale::Bowfolk::HeroCage::UI::HeroTavernTutorial;
 using Thornvale::Bowfolk::HeroCage::UI::UIHeroCagePopup;
 
 const std::string kPopup = "Popup_Hero_Cage/";
@@ -48,6 +48,8 @@ struct CagePopupWorld {
     explicit CagePopupWorld(int keysRequired, int lockObjects = 3) {
         Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(w.world));
         Thornvale::Bowfolk::HeroCage::RegisterHeroCageComponents(Engine::ComponentRegistry::Of(w.world));
+        Engine::ComponentRegistry::Of(w.world).Register<TavernTutorialStandIn>();
+        w.Write("UI/Screens/HeroTavernTutorial", HeroCageTest::TavernTutorialStandInTemplate());
         const std::filesystem::path source = TestSupport::DataSource();
         std::filesystem::create_directories(w.assets.path() / "Templates");
         std::filesystem::copy(source / "Templates/Animators", w.assets.path() / "Templates/Animators",
@@ -244,18 +246,17 @@ TEST(UIHeroCagePopup, AnOpenCageClaimsTheHeroAndHandsOverToTheTavernTutorial) {
     ASSERT_TRUE(f.w.driver.Click(kPopup + "Panel/ClaimPanel/ClaimButton"));
     EXPECT_TRUE(f.rig.Record("hercules")->IsBought());
     EXPECT_EQ(f.rig.service->KeysCollected(), 0);
-    HeroTavernTutorial* tutorial = nullptr;
+    TavernTutorialStandIn* tutorial = nullptr;
     ASSERT_TRUE(f.w.world.RunUntil(
         [&] {
             Engine::GameObject* object = f.w.driver.Find("HeroTavernTutorial", false);
-            tutorial = object ? object->GetComponent<HeroTavernTutorial>() : nullptr;
+            tutorial = object ? object->GetComponent<TavernTutorialStandIn>() : nullptr;
             return tutorial != nullptr;
         },
         120));
     ASSERT_TRUE(tutorial->hero().has_value());
     EXPECT_EQ(tutorial->hero()->StoredSaveName(), "Hercules");
-    EXPECT_TRUE(tutorial->startedFromCageClaim());
-    EXPECT_NE(f.w.driver.ReadText("HeroTavernTutorial/Window/Message").find("Hercules"), std::string::npos);
+    EXPECT_TRUE(tutorial->gameObject().activeInHierarchy()) << "shown in the upper layer";
     EXPECT_FALSE(f.w.driver.Exists("Popup_Hero_Cage"));
 }
 

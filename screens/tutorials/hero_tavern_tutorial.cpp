@@ -1,8 +1,7 @@
-#include "collection/hero_cage/ui/hero_tavern_tutorial.h"
+#include "screens/tutorials/hero_tavern_tutorial.h"
 
 #include <fmt/format.h>
 
-#include "collection/heroes/ui/ui_hero_screen.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
@@ -10,14 +9,15 @@
 #include "engine/ui/text.h"
 #include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
+#include "screens/contracts/i_hero_screen.h"
 
-namespace Thornvale::Bowfolk::HeroCage::UI {
+namespace Bowfolk {
 
 namespace {
 
 Engine::Task<void> OpenTavern(Thornvale::UI::UIController* ui) {
     Thornvale::UI::UIScreen* tavern =
-        co_await ui->SwitchScreenToAsync(std::string(::Bowfolk::UIHeroScreen::kAddressableKey));
+        co_await ui->SwitchScreenToAsync(std::string(IHeroScreen::kAddressableKey));
     if (tavern) ui->ShowScreen(tavern);
 }
 
@@ -34,7 +34,7 @@ void HeroTavernTutorial::Visit(Engine::FieldVisitor& v) {
     v.Field("tavernButton", tavernButton_);
 }
 
-void HeroTavernTutorial::SetupAfterClaim(const ::Bowfolk::Settings::HeroArchetype& hero) {
+void HeroTavernTutorial::SetupAfterClaim(const Settings::HeroArchetype& hero) {
     hero_ = hero;
     startedFromCageClaim_ = true;
     if (Engine::Text* text = heroNameText_.Get())
@@ -63,4 +63,4 @@ void HeroTavernTutorial::OnTavernClicked() {
     OpenTavern(ui).Forget();
 }
 
-}  // namespace Thornvale::Bowfolk::HeroCage::UI
+}  // namespace Bowfolk
