@@ -36,7 +36,7 @@ void GameObject::RefreshActiveInHierarchy() {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    if (auto* newTransform = dynamic_cast<Transform*>(raw)) {
+    if (auto* newTransform = CachedCast<Transform>(raw)) {
         // A RectTransform replaces the plain Transform, keeping its pose and its place in the tree.
         Transform* old = transform_;
         newTransform->isTransform_ = true;

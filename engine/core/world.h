@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
 #include "engine/core/fwd.h"
@@ -223,7 +224,7 @@ private:
     struct TypedList final : TypedListBase {
         TypedList() : TypedListBase(std::type_index(typeid(T))) {}
         void Offer(Component& c) override {
-            if (auto* t = dynamic_cast<T*>(&c)) {
+            if (auto* t = CachedCast<T>(&c)) {
                 items.push_back(t);
                 ids.push_back(c.GetInstanceID());
             }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -177,6 +178,81 @@ private:
     std::string error_;
 };
 
+// Whether the text may hold a bare "-0": the library reads it as the integer 0, the fast reader as
+// the float -0.0, so such a text takes the library's path.
+bool MayHoldNegativeZero(std::string_view text) {
+    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+        if (next != '.' && next != 'e' && next != 'E') return true;
+    }
+    return false;
+}
+
+// Replays a document the fast reader parsed as the events the library's parser gives, so the
+// builder, its limits and its messages are the same on both paths.
+bool Replay(const simdjson::dom::element& element, LimitedBuilder& builder) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::OBJECT: {
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            if (!builder.start_object(object.size())) return false;
+            for (const simdjson::dom::key_value_pair field : object) {
+                std::string name(field.key);
+                if (!builder.key(name) || !Replay(field.value, builder)) return false;
+            }
+            return builder.end_object();
+        }
+        case Type::ARRAY: {
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            if (!builder.start_array(array.size())) return false;
+            for (const simdjson::dom::element item : array)
+                if (!Replay(item, builder)) return false;
+            return builder.end_array();
+        }
+        case Type::INT64: {
+            // The library keeps non-negative integers unsigned.
+            const int64_t value = element.get_int64().value_unsafe();
+            return value < 0 ? builder.number_integer(value)
+                             : builder.number_unsigned(static_cast<Json::number_unsigned_t>(value));
+        }
+        case Type::UINT64:
+            return builder.number_unsigned(element.get_uint64().value_unsafe());
+        case Type::DOUBLE: {
+            static const std::string kUnused;
+            return builder.number_float(element.get_double().value_unsafe(), kUnused);
+        }
+        case Type::STRING: {
+            std::string value(element.get_string().value_unsafe());
+            return builder.string(value);
+        }
+        case Type::BOOL:
+            return builder.boolean(element.get_bool().value_unsafe());
+        case Type::NULL_VALUE:
+            return builder.null();
+    }
+    return false;
+}
+
+// Documents up to this size keep the thread's reader and its buffers for the next one.
+constexpr size_t kKeptReaderBytes = size_t{4} << 20;
+
+enum class FastParse { Done, Refused, NotTaken };
+
+// The fast reader first: the game reads its templates and screens while frames run, and the
+// library's parser spends most of such a frame. Whatever the fast reader does not take (a syntax
+// error, a number out of range, bad UTF-8, too deep) goes to the library's parser, which gives the
+// document or the error exactly as before.
+FastParse TryFastParse(std::string_view text, Json& document, LimitedBuilder& builder) {
+    if (MayHoldNegativeZero(text)) return FastParse::NotTaken;
+    static thread_local simdjson::dom::parser kept;
+    simdjson::dom::parser once;
+    simdjson::dom::parser& reader = text.size() <= kKeptReaderBytes ? kept : once;
+    simdjson::dom::element root;
+    if (reader.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return FastParse::NotTaken;
+    document = Json();
+    return Replay(root, builder) ? FastParse::Done : FastParse::Refused;
+}
+
 }  // namespace
 
 bool ParseJson(std::string_view text, Json& out, std::string& error, const JsonLimits& limits) {
@@ -187,6 +263,21 @@ bool ParseJson(std::string_view text, Json& out, std::string& error, const JsonL
     }
     try {
         Json document;
+        {
+            LimitedBuilder fast(document, limits, text);
+            switch (TryFastParse(text, document, fast)) {
+                case FastParse::Done:
+                    out = std::move(document);
+                    error.clear();
+                    return true;
+                case FastParse::Refused:
+                    error = fast.error();
+                    return false;
+                case FastParse::NotTaken:
+                    break;
+            }
+        }
+        document = Json();
         LimitedBuilder builder(document, limits, text);
         if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
             error = builder.error().empty() ? "parse error" : builder.error();

@@ -27,10 +27,21 @@ std::vector<GameObject*> AllRoots(const World& world) {
     return roots;
 }
 
-bool EndsWithPath(const std::string& full, std::string_view tail) {
-    if (full.size() < tail.size()) return false;
-    if (full.compare(full.size() - tail.size(), tail.size(), tail) != 0) return false;
-    return full.size() == tail.size() || full[full.size() - tail.size() - 1] == '/';
+// Whether the object's path ("Root/Panel/Button") ends with `tail` at a name's start, compared
+// from the object up through its parents without building the path: a script's wait polls every
+// object of the scene each frame, and most fail at their own name's last character.
+bool EndsWithPath(const Transform& object, std::string_view tail) {
+    size_t left = tail.size();  // tail[0, left) is still to match
+    for (const Transform* t = &object; t; t = t->parent()) {
+        const std::string& name = t->gameObject().name();
+        size_t n = name.size();
+        for (; n > 0 && left > 0; --n, --left)
+            if (name[n - 1] != tail[left - 1]) return false;
+        if (left == 0) return n == 0;  // the tail began mid-name otherwise
+        if (tail[left - 1] != '/') return false;
+        --left;
+    }
+    return false;  // the tail is longer than the path
 }
 
 IUiCamera* CameraFor(const GameObject& go) {
@@ -66,7 +77,7 @@ GameObject* UiDriver::Find(std::string_view path, bool warnAmbiguous) const {
     int matches = 0;
     for (GameObject* root : roots)
         root->VisitHierarchy(true, [&](const GameObject& go) {
-            if (!go.IsDestroyPending() && EndsWithPath(go.transform().GetPath(), path)) {
+            if (!go.IsDestroyPending() && EndsWithPath(go.transform(), path)) {
                 found = const_cast<GameObject*>(&go);
                 ++matches;
             }

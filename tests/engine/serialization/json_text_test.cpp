@@ -74,6 +74,52 @@ TEST(JsonText, ParsesAsTheLibraryDoesAndKeepsMemberOrder) {
     }
 }
 
+// The same kinds of value as well as the same text: an unsigned 3 and a signed 3 dump alike.
+bool SameKinds(const Json& a, const Json& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !SameKinds(i.value(), j.value())) return false;
+    }
+    if (a.is_array())
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!SameKinds(a[i], b[i])) return false;
+    return true;
+}
+
+// Texts at the edges of what a reader may read differently: each gives the library's document
+// with the library's kinds of number, or the library's error.
+TEST(JsonText, NumbersStringsAndErrorsComeOutAsTheLibrarySaysWhicheverReaderTakesThem) {
+    const std::string texts[] = {
+        "0", "-0", "[-0, 0, -0.0, -0e1]", "-1", "3", "[1, -1, 1.0, 1e2, 1E-2, -2.5e+3]",
+        "9223372036854775807", "9223372036854775808", "18446744073709551615", "18446744073709551616",
+        "-9223372036854775808", "-9223372036854775809", "[0.1, 0.30000000000000004, 1.7976931348623157e308]",
+        "5e-324", R"("\u00e9\ud83d\ude00\n\t\"\\\/")", R"(["a\u0000b"])", "\xEF\xBB\xBF{\"bom\": 1}",
+        "  {\"a\" : [ ] , \"b\" : { } }  ", "true", "null",
+        // Refused by the library.
+        "", "[1,]", "{\"a\" 1}", "[1] 2", "\"\xFF\"", "01", "[1e999]", "{\"a\": tru}", "\"\x01\"",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Json expected;
+        std::string expectedError;
+        try {
+            expected = Json::parse(text);
+        } catch (const std::exception&) {
+            expectedError = "refused";
+        }
+        Json ours;
+        std::string error;
+        const bool parsed = ParseJson(text, ours, error);
+        ASSERT_EQ(parsed, expectedError.empty()) << error;
+        if (parsed) {
+            EXPECT_EQ(ours.dump(), expected.dump());
+            EXPECT_TRUE(SameKinds(ours, expected));
+        }
+    }
+}
+
 TEST(JsonText, ErrorsAboutSecretFilesNameThePlaceNotTheText) {
     const std::string secret = "00112233445566778899aabbccddeeff0011223344556677889900";
     struct Case {

@@ -95,6 +95,39 @@ TEST(UiDriver, ClicksATemplatedButtonByItsPathAndReadsTexts) {
     EXPECT_EQ(f.driver.ReadText("Menu/Name"), "Robin Ho");
 }
 
+// A path names an object from a root, or by a tail of its path that starts at a name and names
+// one object only.
+TEST(UiDriver, FindsObjectsByAPathTailThatStartsAtANameAndIsUnique) {
+    MenuFixture f;
+    ASSERT_NE(f.menu, nullptr);
+    // A second "Label" elsewhere makes the bare name ambiguous.
+    f.w.world.CreateGameObject("Label", &f.driver.Find("Menu/Name")->transform());
+    struct Case {
+        const char* path;
+        const char* found;  // the object's full path, or null for none
+    };
+    const Case cases[] = {
+        {"Canvas/Menu/Play/Label", "Canvas/Menu/Play/Label"},
+        {"Menu/Play/Label", "Canvas/Menu/Play/Label"},
+        {"Play/Label", "Canvas/Menu/Play/Label"},
+        {"Name/Label", "Canvas/Menu/Name/Label"},
+        {"Title", "Canvas/Menu/Title"},
+        {"Label", nullptr},            // two objects
+        {"lay/Label", nullptr},        // starts mid-name
+        {"/Play/Label", nullptr},      // no empty name before "Play"
+        {"X/Canvas/Menu/Play", nullptr},  // longer than the path
+        {"Menu/Label", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        Engine::GameObject* go = f.driver.Find(c.path, false);
+        if (!c.found)
+            EXPECT_EQ(go, nullptr) << c.path;
+        else if (EXPECT_NE(go, nullptr) << c.path; go)
+            EXPECT_EQ(go->transform().GetPath(), c.found) << c.path;
+    }
+}
+
 TEST(UiDriver, SaysWhyAClickCannotHappen) {
     MenuFixture f;
     ASSERT_NE(f.menu, nullptr);
