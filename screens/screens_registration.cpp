@@ -76,6 +76,7 @@
 #include "screens/results/ui_restart_screen.h"
 #include "screens/results/ui_win_panel.h"
 #include "screens/results/ui_win_screen.h"
+#include "screens/tutorials/menu_tutorials_bindings.h"
 #include "screens/tutorials/start_buffs_tutorial.h"
 
 namespace Bowfolk {
@@ -171,6 +172,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     // The hero purchase popups and the menu's hero offers; the skins screen.
     RegisterHeroOfferComponents(registry);
     RegisterCollectionScreenComponents(registry);
+    // The main menu's step tutorials.
+    RegisterMenuTutorialComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {
