@@ -50,8 +50,12 @@ void MenuTutorial::Update() {
     }
     Engine::RectTransform* target = targetButton_.Get();
     Engine::RectTransform* fake = fakeButton_.Get();
-    if (target && fake && !fake->gameObject().IsDestroyPending() && fake->position() != target->position())
-        fake->SetPosition(target->position());
+    if (!fake || fake->gameObject().IsDestroyPending()) return;
+    if (!target) {
+        OnTargetLost();
+        return;
+    }
+    if (fake->position() != target->position()) fake->SetPosition(target->position());
 }
 
 void MenuTutorial::SetFingerPositions(int positionIndex, bool fakeButtonParent) {

@@ -53,6 +53,9 @@ public:
 
 protected:
     void Update() override;
+    // The control of the current step went while its fake button was up (its screen closed); the
+    // fake button stays where the control was unless a tutorial decides otherwise.
+    virtual void OnTargetLost() {}
 
 private:
     // --- the template

@@ -67,6 +67,9 @@ protected:
     void OnStartShow() override { StartTutorial(); }
     void OnStartClose() override;
     void OnDestroy() override;
+    // Its screen closed under the step (the gods screen's back button): the tutorial ends and
+    // comes again at the next opening of the menu.
+    void OnTargetLost() override { Abandon("The control the finger points at"); }
 
 private:
     Engine::Owned<void> PartsOpenGodsScreenAsync();
