@@ -54,6 +54,7 @@
 #include "persistence/game_saves/game_saves_installer.h"
 #include "persistence/settings/settings_instance.h"
 #include "screens/screens_registration.h"
+#include "screens/tutorials/menu_tutorials_bindings.h"
 #include "services/consent_social_profile/profile/profile_bindings.h"
 #include "services/consent_social_profile/social/social_bindings.h"
 
@@ -140,9 +141,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     BindStatueSpawnPointProvider(container);
     BindSettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>(container);
     BindPlayerGameplayData(container);
-    // TapHintPointerFactory: comes with the game screens
-    // TapHintPointerSettings: comes with the game screens
-    // UIHighlighting: comes with the game screens
+    // TapHintPointerFactory, TapHintPointerSettings and UIHighlighting.
+    BindMenuTutorialFramework(container);
     BindFadeOverlayProvider(container);
     BindUIControllerProvider(container);
     BindUIWindowCache(container);

@@ -11,7 +11,6 @@
 #include "battle/sides/player_army_service.h"
 #include "battle/sides/player_bowfolk_service.h"
 #include "battle/sides/player_controller.h"
-#include "battle/stand_ins/menu_tutorial_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/heroes/hero_manager.h"
 #include "collection/heroes/heroes_bindings.h"
@@ -25,6 +24,7 @@
 #include "framework/ui/ui_controller.h"
 #include "meta/force_update/force_update_system_adapter.h"
 #include "meta/proposals/proposal_controller.h"
+#include "screens/tutorials/menu_tutorials_bindings.h"
 
 namespace Bowfolk {
 
@@ -83,9 +83,8 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     }
     BindGodPerkRuntime(container);
     BindField<NavMeshService>(container, "navMeshService");
-    // MenuTutorialService: comes with the game screens; never due until then
-    container.Bind<IMenuTutorialService>().To<MenuTutorialServiceStandIn>().AsSingle();
-    // MenuTutorialsSettings (field menuTutorialsSettings): comes with the game screens
+    // MenuTutorialService under IMenuTutorialService, with Settings/MenuTutorialsSettings.
+    BindMenuTutorialService(container);
     BindStatuesManager(container);
     // FreeRewardAssetFactory: bound with the chains, for the screens of the loading scene's canvas.
     Bowfolk::BindChestOpeningUIActor(container, false);

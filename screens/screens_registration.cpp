@@ -77,6 +77,7 @@
 #include "screens/results/ui_win_panel.h"
 #include "screens/results/ui_win_screen.h"
 #include "screens/tutorials/hero_tavern_tutorial.h"
+#include "screens/tutorials/menu_tutorials_bindings.h"
 #include "screens/tutorials/start_buffs_tutorial.h"
 
 namespace Bowfolk {
@@ -174,6 +175,8 @@ void RegisterScreensComponents(Engine::ComponentRegistry& registry) {
     RegisterCollectionScreenComponents(registry);
     // The walk to the tavern after a hero was won.
     registry.Register<HeroTavernTutorial>();
+    // The main menu's step tutorials.
+    RegisterMenuTutorialComponents(registry);
 }
 
 void BindRewardScreens(Engine::DiContainer& container) {

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
     registry.Register<CanvasGroup>();
+    registry.Register<GraphicRaycaster>();
     registry.Register<Image>();
     registry.Register<Text>();
     registry.Register<Button>();

@@ -115,6 +115,11 @@ Engine::Routine MenuTutorialService::OpenWhenMenuIsAlone(Engine::Component& menu
     const Thornvale::Bowfolk::GodAsset* god = TutorialGod();
     if (!god) co_return;
     Thornvale::UI::UIController* ui = Controller();
+    // A menu opened again in the middle of the tutorial (the gods screen's back button) finds it
+    // still open: one tutorial at a time.
+    if (Thornvale::UI::UIScreen* upper = ui->upperScreen();
+        upper && !upper->IsClosing() && upper->gameObject().GetComponent<IStatueGodsTutorial>())
+        co_return;
     Thornvale::UI::UIScreen* screen =
         co_await ui->AddUpperScreenAsync<Thornvale::UI::UIScreen>(std::string(kGodsTutorialKey));
     if (!screen) co_return;

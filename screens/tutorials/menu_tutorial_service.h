@@ -56,8 +56,8 @@ public:
     bool StatueGodsTutorialSkiped() const;
     // Opens the tutorial over the menu that is open now, once that menu is the only screen; gives
     // up when that menu goes (a battle starting takes it away).
-    void ShowStatueGodsTutorial();
-    void AddGodsTutorialTokens();
+    void ShowStatueGodsTutorial() override;
+    void AddGodsTutorialTokens() override;
 
     // The god of the tutorial, from the gods' collection; null (with one error) when missing.
     const Thornvale::Bowfolk::GodAsset* TutorialGod() const;

@@ -49,6 +49,8 @@ public:
 
     const Thornvale::Bowfolk::GodAsset* Asset() const { return asset_; }
     Look look() const { return look_; }
+    // The button inside, whose click buys (the gods tutorial fires it from its own button).
+    Engine::Button* button() const { return button_.Get(); }
 
     void Inject(Engine::Injector& injector) override;
     void Visit(Engine::FieldVisitor& v) override;

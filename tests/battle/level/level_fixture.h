@@ -70,6 +70,8 @@ struct FakeMenuServices final : Bowfolk::IMenuTutorialService,
     int proposalRequests = 0;
     bool TutorialsIsNeeded() const override { return tutorial; }
     bool TryShowTutorials() override { return false; }
+    void ShowStatueGodsTutorial() override {}
+    void AddGodsTutorialTokens() override {}
     bool HasPendingUnlocks() const override { return unlocks; }
     bool ShouldShowSlingshotProposal() const override { return slingshot; }
     bool TryToShowNextProposal(Thornvale::UI::UIScreen*& screen) override {
