@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "tests/services/consent_social_profile/consent/consent_rig.h"
+#include "tests/services/consent_social_profile/consent/test_user_consent.h"
 
 namespace UCM {
 namespace {
@@ -199,6 +200,29 @@ TEST(UserConsentManager, OnlyOnePrivacyOptionsFormOpensAtATime) {
     ASSERT_TRUE(rig.PlayUntil([&] { return first.IsCompleted(); }));
     EXPECT_TRUE(Logged(log, "Settigns cmp is finished"));
     EXPECT_EQ(rig.sdk->GetString("IABTCF_PurposeConsents", ""), "0000000000");
+}
+
+}  // namespace
+}  // namespace UCM
+
+namespace UCM {
+namespace {
+
+// Starting over forgets the consent answers and nothing else the player keeps.
+TEST(TestUserConsent, StartingOverAsksAgainAndKeepsThePlayersOtherKeys) {
+    ConsentRig rig;
+    rig.answers.byUrl[rig.settings->GeoIpUrl] = Answers::Body(R"({"country_code":"us"})");
+    rig.Start(true);
+    ASSERT_TRUE(rig.PlayUntil([&] { return rig.finished; }));
+    rig.prefs->SetInt("local:LastLevelTurn", 4);
+    Testing::TestUserConsent::ForgetConsent(*rig.prefs, rig.sdk.get());
+    EXPECT_FALSE(rig.prefs->HasKey("cons"));
+    EXPECT_FALSE(rig.prefs->HasKey("CMP_region_code"));
+    EXPECT_EQ(rig.prefs->GetInt("local:LastLevelTurn"), 4);
+    Engine::LogCapture log;
+    rig.Start(true);
+    ASSERT_TRUE(rig.PlayUntil([&] { return rig.finished; }));
+    EXPECT_TRUE(Logged(log, "GDPR window is shown! Wait for confirmation"));
 }
 
 }  // namespace
