@@ -25,6 +25,8 @@ struct CommandLine {
     std::string startUtc;
     int utcOffsetMinutes = 0;
     std::string profileBackend;
+    // "ask": a headless run leaves the terms window and the consent form to its script.
+    std::string consent;
 };
 
 // The executable's options, their help texts and checks, read into `cmd` when `cli` parses.

@@ -85,6 +85,7 @@ Bowfolk::GameSessionOptions SessionOptions(const CommandLine& cmd, bool draws) {
     options.online = cmd.online;
     options.notificationIntent = cmd.notificationIntent;
     options.profileBackend = cmd.profileBackend;
+    options.askConsent = cmd.consent == "ask";
     return options;
 }
 
@@ -232,6 +233,10 @@ int main(int argc, char** argv) {
 
     session = Bowfolk::GameSession::Start(SessionOptions(cmd, draws));
     if (!session) return 1;
+    if (session->answersConsentUnattended())
+        Engine::Log::Warning(
+            "[Main] Nobody answers in this run: the terms window is accepted and the consent form consented "
+            "for the player (--consent ask leaves them to the script)");
     Watchers watchers(*session, cmd.frameTimes);
     ScriptRun scriptRun;
     StartScript(scriptRun, *session, script, cmd.frames);

@@ -5,7 +5,6 @@
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
-#include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/framework_registration.h"
 #include "framework/services/services_registration.h"
 #include "framework/ui/window_toolkit_registration.h"
@@ -17,9 +16,6 @@ void RegisterFrameworkModules(Thornvale::Core::ModuleCatalog& catalog) {
     catalog.Add<AppFlowInstaller>(Order::AppFlowInstaller);
     catalog.Add<Thornvale::Core::CoreInstaller>(Order::CoreInstaller);
     catalog.Add<Thornvale::Core::LateInitializableInstaller>(Order::LateInitializableInstaller);
-    // Until the consent module exists, this stands in for the part of it that start-up and the
-    // other modules need; it goes when the real module registers.
-    catalog.Add<Thornvale::Gdpr::GDPRInstaller>(Order::GDPRInstaller);
     RegisterServicesModules(catalog);
     RegisterWindowToolkitModules(catalog);
 }

@@ -23,6 +23,7 @@
 // The consent texts: the phone's language and the terms window.
 #include "platform/device/device_language.h"
 #include "services/consent_social_profile/consent/consent_texts_bindings.h"
+#include "services/consent_social_profile/consent/unattended_consent.h"
 #include "services/consent_social_profile/profile/profile_backend_starter.h"
 
 namespace Bowfolk {
@@ -56,6 +57,7 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     // unless the run may use it.
     session->timeServersOffline_ = options.offline || (headless && !options.online);
     session->profileBackend_ = options.profileBackend;
+    session->answerConsent_ = headless && !options.askConsent;
     session->reachability_->ApplyDataDirectoryOverride(runtime.dataDirectory().root());
     session->reachability_->SetTraceFile(runtime.dataDirectory().PathOf("trace/reachability.jsonl"));
     // The phone's vibration motor: every vibration lands in the trace.
@@ -98,6 +100,8 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
         // The consent texts and the terms window.
         container.Bind<Platform::IDeviceLanguage>().FromInstance(deviceLanguage);
         UCM::BindConsentTexts(container);
+        if (self->answerConsent_)
+            container.Bind<UCM::UnattendedConsent>().FromInstance(std::make_shared<UCM::UnattendedConsent>());
         self->startup_->Watch(container);
         self->projectCreated_.Invoke(container);
     });

@@ -31,6 +31,9 @@ struct GameSessionOptions {
     int32_t notificationIntent = -1;
     // The profile backend's address for this run (--profile-backend); empty: the settings' one.
     std::string profileBackend;
+    // A run nobody watches (headless) answers the terms window and the consent form itself unless
+    // this is set; a window always leaves them to the player.
+    bool askConsent = false;
 };
 
 // One run of the whole game, as the executable plays it: the program's registrations, the engine
@@ -48,6 +51,8 @@ public:
     Engine::Runtime& runtime() { return *runtime_; }
     Engine::World& world() { return runtime_->world(); }
     StartupObserver& startup() { return *startup_; }
+    // The run accepts the terms and consents in the consent form for the player.
+    bool answersConsentUnattended() const { return answerConsent_; }
     ContextHost& contexts() { return *contexts_; }
     // The application-wide container once the project context runs, else null.
     Engine::DiContainer* project();
@@ -79,6 +84,7 @@ private:
     ContextHost* contexts_ = nullptr;
     Engine::Event<Engine::DiContainer&> projectCreated_;
     bool shutDown_ = false;
+    bool answerConsent_ = false;
 };
 
 }  // namespace Bowfolk

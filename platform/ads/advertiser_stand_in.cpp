@@ -266,6 +266,7 @@ void AdvertiserStandIn::InitializeSdk() {
 
 void AdvertiserStandIn::SetHasUserConsent(bool hasUserConsent) {
     hasUserConsent_ = hasUserConsent;
+    userConsentSet_ = true;
     Trace("SetHasUserConsent", {{"hasUserConsent", hasUserConsent}});
 }
 

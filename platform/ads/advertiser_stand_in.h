@@ -53,6 +53,8 @@ public:
     bool IsInitialized() const override { return initialized_; }
     MaxSdkConfiguration GetSdkConfiguration() const override { return {settings_.countryCode}; }
     void SetHasUserConsent(bool hasUserConsent) override;
+    bool IsUserConsentSet() const override { return userConsentSet_; }
+    bool HasUserConsent() const override { return hasUserConsent_; }
     void LoadInterstitial(const std::string& adUnitId) override;
     bool IsInterstitialReady(const std::string& adUnitId) const override;
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement,
@@ -126,6 +128,7 @@ private:
     bool bannerShown_ = false;
     bool initialized_ = false;
     bool hasUserConsent_ = false;
+    bool userConsentSet_ = false;
     std::optional<Showing> showing_;
     std::deque<std::function<void()>> later_;
     Engine::Event<std::string, std::string> asking_;

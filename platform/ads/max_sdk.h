@@ -75,6 +75,9 @@ public:
     virtual MaxSdkConfiguration GetSdkConfiguration() const = 0;
     // The consent flow sets it.
     virtual void SetHasUserConsent(bool hasUserConsent) = 0;
+    // Whether a user consent was set in this run, and its value (false when none was).
+    virtual bool IsUserConsentSet() const = 0;
+    virtual bool HasUserConsent() const = 0;
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual bool IsInterstitialReady(const std::string& adUnitId) const = 0;
     virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement,

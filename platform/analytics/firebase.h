@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +69,25 @@ public:
     // The listener is called with each token issued from now on, until the connection ends.
     [[nodiscard]] virtual Engine::Connection TokenReceived(
         std::function<void(const std::string&)> handler) = 0;
+};
+
+// Firebase Analytics' consent signals and their two states.
+enum class FirebaseConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
+enum class FirebaseConsentStatus { Granted, Denied };
+std::string_view NameOf(FirebaseConsentType type);
+
+// What a Firebase call throws when Firebase has not finished starting yet.
+class FirebaseNotInitialized final : public std::logic_error {
+public:
+    FirebaseNotInitialized() : std::logic_error("Firebase is not initialized yet") {}
+};
+
+// Firebase Analytics' consent call. Main thread only; throws FirebaseNotInitialized before the
+// dependency check has found Firebase available.
+class IFirebaseConsent {
+public:
+    virtual ~IFirebaseConsent() = default;
+    virtual void SetConsent(const std::map<FirebaseConsentType, FirebaseConsentStatus>& consent) = 0;
 };
 
 }  // namespace Platform

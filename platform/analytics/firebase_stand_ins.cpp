@@ -41,6 +41,16 @@ bool ParseFirebaseDependencyStatus(std::string_view name, FirebaseDependencyStat
     return false;
 }
 
+std::string_view NameOf(FirebaseConsentType type) {
+    switch (type) {
+        case FirebaseConsentType::AnalyticsStorage: return "AnalyticsStorage";
+        case FirebaseConsentType::AdStorage: return "AdStorage";
+        case FirebaseConsentType::AdUserData: return "AdUserData";
+        case FirebaseConsentType::AdPersonalization: return "AdPersonalization";
+    }
+    return "AnalyticsStorage";
+}
+
 // --- Firebase app, Analytics and Messaging
 
 FirebaseStandIn::FirebaseStandIn(Engine::World& world, AnalyticsStandInSettings settings,
@@ -73,6 +83,17 @@ void FirebaseStandIn::LogEvent(const std::string& name, const std::vector<Fireba
     for (const FirebaseParameter& parameter : parameters)
         std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
     trace_.Write("LogEvent", {{"event", name}, {"parameters", std::move(values)}});
+}
+
+void FirebaseStandIn::SetConsent(const std::map<FirebaseConsentType, FirebaseConsentStatus>& consent) {
+    if (!available_) {
+        trace_.Write("SetConsent", {{"refused", "not initialized"}});
+        throw FirebaseNotInitialized();
+    }
+    Engine::Json signals = Engine::Json::object();
+    for (const auto& [type, status] : consent)
+        signals[std::string(NameOf(type))] = status == FirebaseConsentStatus::Granted ? "Granted" : "Denied";
+    trace_.Write("SetConsent", {{"consent", std::move(signals)}});
 }
 
 Engine::Connection FirebaseStandIn::TokenReceived(std::function<void(const std::string&)> handler) {

@@ -25,6 +25,7 @@ namespace Platform {
 class FirebaseStandIn final : public IFirebaseApp,
                               public IFirebaseAnalytics,
                               public IFirebaseMessaging,
+                              public IFirebaseConsent,
                               public Engine::ITickable {
 public:
     static constexpr std::string_view kTraceFile = "firebase.jsonl";
@@ -38,6 +39,7 @@ public:
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) override;
+    void SetConsent(const std::map<FirebaseConsentType, FirebaseConsentStatus>& consent) override;
 
     [[nodiscard]] Engine::Connection TokenReceived(std::function<void(const std::string&)> handler) override;
 

@@ -8,8 +8,19 @@ namespace Platform {
 
 namespace {
 
+struct BodySink {
+    std::string* body;
+    size_t maxBytes;  // 0: no limit
+    bool tooLarge = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* sink = static_cast<BodySink*>(out);
+    if (sink->maxBytes > 0 && sink->body->size() + size * count > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;  // ends the transfer
+    }
+    sink->body->append(data, size * count);
     return size * count;
 }
 
@@ -24,7 +35,7 @@ struct CurlLibrary {
 
 }  // namespace
 
-HttpGetResult HttpGet(const std::string& url, double timeoutSeconds) {
+HttpGetResult HttpGet(const std::string& url, double timeoutSeconds, size_t maxBodyBytes) {
     const CurlLibrary library;
     HttpGetResult result;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -46,11 +57,19 @@ HttpGetResult HttpGet(const std::string& url, double timeoutSeconds) {
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.body);
+    BodySink sink{&result.body, maxBodyBytes};
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    if (maxBodyBytes > 0)
+        curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
 
     const CURLcode code = curl_easy_perform(curl.get());
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.status);
     if (code != CURLE_OK) {
+        if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            result.error = "the response is larger than " + std::to_string(maxBodyBytes) + " bytes";
+            result.body.clear();
+            return result;
+        }
         result.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
         result.body.clear();
         return result;

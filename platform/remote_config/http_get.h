@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace Platform {
@@ -12,7 +13,8 @@ struct HttpGetResult {
 };
 
 // A blocking GET with certificate checks on, following redirects; only http and https.
-// Call it on a worker thread, never on the main thread.
-HttpGetResult HttpGet(const std::string& url, double timeoutSeconds);
+// Call it on a worker thread, never on the main thread. With maxBodyBytes above 0 a larger
+// response (declared or received) fails instead of being read on.
+HttpGetResult HttpGet(const std::string& url, double timeoutSeconds, size_t maxBodyBytes = 0);
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
 #include "services/consent_social_profile/consent/consent_registration.h"
+#include "services/consent_social_profile/consent/gdpr_installer.h"
 #include "services/consent_social_profile/debug/debug_button.h"
 #include "services/consent_social_profile/debug/debug_component.h"
 #include "services/consent_social_profile/debug/debug_console.h"
@@ -21,6 +22,8 @@ namespace Bowfolk {
 void RegisterConsentSocialProfileModules(Thornvale::Core::ModuleCatalog& catalog) {
     namespace Order = Thornvale::Core::ModuleOrder;
     catalog.Add<Thornvale::DebugPanel::DebugPanelInstaller>(Order::DebugPanelInstaller);
+    // The consent flow of the start-up sequence.
+    catalog.Add<Thornvale::Gdpr::GDPRInstaller>(Order::GDPRInstaller);
 }
 
 void RegisterConsentSocialProfileComponents(Engine::ComponentRegistry& registry) {

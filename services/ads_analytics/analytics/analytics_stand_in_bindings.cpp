@@ -34,7 +34,7 @@ void BindFirebaseStandIns(Engine::DiContainer& container) {
     if (!container.HasBinding<Platform::IFirebaseApp>())
         container
             .Bind<Platform::FirebaseStandIn, Platform::IFirebaseApp, Platform::IFirebaseAnalytics,
-                  Platform::IFirebaseMessaging, Engine::ITickable>()
+                  Platform::IFirebaseMessaging, Platform::IFirebaseConsent, Engine::ITickable>()
             .FromMethod([](Engine::Injector& injector) {
                 return MakeAnalyticsStandIn<Platform::FirebaseStandIn>(injector);
             })

@@ -11,6 +11,8 @@
 #include "services/consent_social_profile/consent/header_block_controller.h"
 #include "services/consent_social_profile/consent/hindi_block_controller.h"
 #include "services/consent_social_profile/consent/hindi_glyph.h"
+#include "services/consent_social_profile/consent/open_cmp_button.h"
+#include "services/consent_social_profile/consent/open_gdpr_link_button.h"
 #include "services/consent_social_profile/consent/user_consent_log.h"
 
 namespace UCM {
@@ -20,6 +22,9 @@ void RegisterConsentComponents(Engine::ComponentRegistry& registry) {
     registry.Register<HeaderBlockController>();
     registry.Register<HindiBlockController>();
     registry.Register<hindiGlyph>();
+    registry.Register<OpenPrivacyPolicyButton>();
+    registry.Register<OpenTermsOfUseButton>();
+    registry.Register<OpenCMPButton>();
 }
 
 void OpenGdprWindow(Thornvale::UI::UIController& controller) {

@@ -17,7 +17,6 @@
 #include "framework/boot/initialize_modules_command.h"
 #include "framework/boot/late_initializable_installer.h"
 #include "framework/boot/late_initialization_command.h"
-#include "framework/boot/stand_ins/gdpr_installer.h"
 #include "framework/boot/startup_signals.h"
 #include "framework/boot/startup_steps/pending_startup_steps.h"
 #include "framework/boot/technical_initialization_commands.h"
@@ -25,6 +24,7 @@
 #include "framework/commands/command_type.h"
 #include "framework/commands/lockable_command.h"
 #include "framework/commands/signal_wrapper.h"
+#include "tests/framework/boot/consent_module_stand_in.h"
 #include "tests/framework/boot/game_root_stand_in.h"
 
 namespace AppFlowInstallerTest {
@@ -86,7 +86,7 @@ protected:
         BootTestSupport::GameModuleStandIn game;
         AppFlowInstaller flow;
         Thornvale::Core::CoreInstaller core;
-        Thornvale::Gdpr::GDPRInstaller consent;
+        BootTestSupport::ConsentModuleStandIn consent;
         Thornvale::Core::LateInitializableInstaller late;
         Thornvale::Core::AppInstaller::InstallModules(container, {&game, &flow, &core, &consent, &late});
         container.CreateEagerInstances();

@@ -183,7 +183,7 @@ TEST(GameStartup, BootsThroughBothScenesAndCompletesTheStartUpSequence) {
     size_t at = 0;
     for (const char* module :
          {"BootTestSupport::GameModuleStandIn", "Bowfolk::AppFlowInstaller", "Thornvale::Core::CoreInstaller",
-          "Thornvale::Gdpr::GDPRInstaller", "Thornvale::Core::LateInitializableInstaller"}) {
+          "BootTestSupport::ConsentModuleStandIn", "Thornvale::Core::LateInitializableInstaller"}) {
         const size_t found = line.find(module, at);
         ASSERT_NE(found, std::string::npos) << module << " in " << line;
         at = found;

@@ -27,6 +27,7 @@
 #include "framework/services/music_controller.h"
 #include "framework/ui/screen_registration.h"
 #include "framework/ui/ui_controller.h"
+#include "tests/framework/boot/consent_module_stand_in.h"
 
 namespace BootTestSupport {
 
@@ -132,6 +133,7 @@ private:
 inline void RegisterGameRootStandIn(Engine::World& world) {
     Thornvale::Core::ModuleCatalog::Of(world).Add<GameModuleStandIn>(
         Thornvale::Core::ModuleOrder::BowfolkInstaller);
+    Thornvale::Core::ModuleCatalog::Of(world).Add<ConsentModuleStandIn>(Thornvale::Core::ModuleOrder::GDPRInstaller);
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(world);
     registry.Register<BowfolkLoaderInstaller>();
     if (!registry.Find(RewardParticlesWindowStandIn::kTypeName))
