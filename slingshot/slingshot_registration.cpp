@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
+#include "slingshot/flow/slingshot_game_flow_controller.h"
 #include "slingshot/flow/slingshot_global_installer.h"
 #include "slingshot/gameplay/slingshot_shoot_trajectory.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
@@ -15,9 +16,9 @@
 #include "slingshot/screens/slingshot_ui_game_screen.h"
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
+#include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "slingshot/stand_ins/slingshot_distance_label.h"
-#include "slingshot/stand_ins/slingshot_game_flow_controller.h"
 #include "slingshot/stand_ins/slingshot_input_panel.h"
 #include "slingshot/stand_ins/slingshot_play_button.h"
 #include "slingshot/world/slingshot_finish.h"
@@ -50,6 +51,7 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotPlayButton>();
     registry.Register<SlingshotGame::SlingshotDistanceLabel>();
     registry.Register<SlingshotGame::SlingshotGameFlowController>();
+    registry.Register<SlingshotGame::SlingshotUITicketsOfferFree>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,6 +81,9 @@ TEST(SlingshotShot, ALaunchSpendsATicketFliesAndSettlesShortOfTheFinishAndAShort
 
     const nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
     EXPECT_EQ(AppTestSupport::PrefInt(prefs, "G_SlingshotTicket"), 2);
+    // The lose screen's continue paid floor(floor(d) x 1.0) coins, the income of level 0.
+    EXPECT_EQ(AppTestSupport::PrefInt(prefs, "G_SlingshotCoin"), static_cast<int>(std::floor(distance)));
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "lose.png"));
     // The aim and the launch vibrate through the scene's manager.
     std::ifstream haptics(data / "trace/haptics.jsonl");
     EXPECT_TRUE(haptics.good());
@@ -102,19 +106,27 @@ TEST(SlingshotShot, WithoutATicketTheReleaseAsksForTheOfferAndTheNextDragStillAi
         {"step": "wait", "seconds": 0.5},
         {"step": "drag", "from": [540, 960], "to": [240, 660], "frames": 30},
         {"step": "wait", "signal": "SlingshotTicketOfferRequested"},
-        {"step": "expect", "log": "[SlingshotGameFlowController] No ticket for the launch"},
+        {"step": "wait", "object": "ScreenCanvas/Screens/Popup_TicketOffer_Free", "active": true},
+        {"step": "wait", "seconds": 0.5},
+        {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/BuyButton"},
+        {"step": "expect", "pref": "G_SlingshotTicket", "value": 1},
+        {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/CloseButton"},
+        {"step": "wait", "object": "ScreenCanvas/Screens/Popup_TicketOffer_Free", "active": false},
         {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": false},
         {"step": "input", "events": [{"frame": 0, "type": "down", "x": 540, "y": 960},
                                      {"frame": 3, "type": "move", "x": 440, "y": 860},
                                      {"frame": 6, "type": "move", "x": 340, "y": 760}]},
         {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": true},
-        {"step": "expect", "pref": "G_SlingshotTicket", "value": 0}]})");
+        {"step": "expect", "pref": "G_SlingshotTicket", "value": 1}]})");
     const AppTestSupport::GameRun run =
         AppTestSupport::PlayIn(data, "--script '" + (work / "no_ticket.json").string() + "'", work.path());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 18 of 18 steps passed")) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 22 of 22 steps passed")) << run.output;
     const std::vector<nlohmann::json> trace = Trace(data / "trace/slingshot.jsonl");
     EXPECT_GE(Find(trace, "SlingshotTicketOfferRequested"), 0);
+    EXPECT_GE(Find(trace, "SlingshotTicketOfferOpened"), 0);
+    EXPECT_EQ(Find(trace, "SlingshotTicketOfferClosed"), -1) << "a bought ticket keeps the attempt going";
+    EXPECT_EQ(Find(trace, "SlingshotSwitchToMenu", Find(trace, "SlingshotTicketOfferOpened")), -1);
     EXPECT_EQ(Find(trace, "SlingshotStuntmanLaunched"), -1);
 }
 
