@@ -57,6 +57,7 @@ Engine::Task<void> SlingshotShowTicketOfferCommand::RunOffer(
     bool unavailable = false;
     bool sceneGone = false;
     Engine::Connection bought;
+    Engine::Connection closing;
     try {
         Thornvale::UI::UIController* ui =
             self->UIControllerProvider ? self->UIControllerProvider->instance() : nullptr;
@@ -70,16 +71,15 @@ Engine::Task<void> SlingshotShowTicketOfferCommand::RunOffer(
             self->offer = Engine::Ref<SlingshotUITicketsOfferFree>(screen);
             screen->SetShowReason("not_enough_tickets");
             bought = screen->TicketBought().Subscribe([command = self.get()] { command->OnTicketBought(); });
+            bool closed = false;
+            closing = screen->OnClosed().Subscribe([&closed] { closed = true; });
             screen->Show();
-            // Until it has closed, or is gone with its scene (which closes nothing).
-            while (true) {
-                SlingshotUITicketsOfferFree* open = self->offer.Get();
-                if (!open) {
+            // Until it has closed, or is gone with its scene, which closes nothing.
+            while (!closed) {
+                if (!self->offer.Get() || !self->World) {
                     sceneGone = true;
                     break;
                 }
-                if (open->IsClosed()) break;
-                if (!self->World) break;
                 co_await Engine::Tasks::NextFrame(*self->World);
             }
         }
@@ -91,6 +91,7 @@ Engine::Task<void> SlingshotShowTicketOfferCommand::RunOffer(
         failure = std::current_exception();
     }
     bought.Disconnect();
+    closing.Disconnect();
     if (failure) {
         if (self->SignalBus) self->SignalBus->Fire(SlingshotTicketOfferClosed(requestId, true));
         Engine::Log::Error("[SlingshotShowTicketOfferCommand] The ticket offer failed: {}",

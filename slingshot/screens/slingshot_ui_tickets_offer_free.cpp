@@ -4,7 +4,9 @@
 
 #include "economy/catalogue/bowfolk_transaction_info.h"
 #include "economy/catalogue/slingshot_tickets_item.h"
+#include "economy/shop/currency.h"
 #include "economy/shop/i_shop.h"
+#include "economy/shop/pricing.h"
 #include "economy/shop/shop_items_storage.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
@@ -57,12 +59,33 @@ void SlingshotUITicketsOfferFree::OnStartShow() {
 void SlingshotUITicketsOfferFree::Refresh() {
     if (!item_) return;
     if (Engine::Text* amount = amountText_.Get()) amount->SetText(fmt::format("+{}", item_->Amount));
-    if (Engine::Text* price = priceText_.Get()) price->SetText(item_->CurrentPriceText());
+    if (Engine::Text* price = priceText_.Get()) {
+        const Thornvale::Shop::Pricing* pricing = BuyablePricing();
+        if (!pricing || !pricing->Currency)
+            price->SetText(item_->CurrentPriceText());
+        else if (pricing->Price > 0.0f)
+            price->SetText(
+                fmt::format("{}{:g}", pricing->Currency->Name, static_cast<double>(pricing->Price)));
+        else
+            price->SetText(pricing->Currency->Name);  // "Free"
+    }
+}
+
+const Thornvale::Shop::Pricing* SlingshotUITicketsOfferFree::BuyablePricing() const {
+    if (!item_ || !shop_) return nullptr;
+    // The free pack refills on network time only; without it the pack is sold for its next price.
+    for (const Thornvale::Shop::Pricing& pricing : item_->Pricings)
+        if (pricing.Currency && shop_->CanBuy(item_.get(), pricing.Currency.get())) return &pricing;
+    return nullptr;
 }
 
 void SlingshotUITicketsOfferFree::Buy() {
     if (IsClosing() || !item_ || !shop_) return;
-    shop_->Buy(item_.get(), std::make_shared<Bowfolk::BowfolkTransactionInfo>(kSource));
+    auto info = std::make_shared<Bowfolk::BowfolkTransactionInfo>(kSource);
+    if (const Thornvale::Shop::Pricing* pricing = BuyablePricing())
+        shop_->Buy(item_.get(), pricing->Currency.get(), std::move(info));
+    else
+        shop_->Buy(item_.get(), std::move(info));  // refused, with the shop's own line
 }
 
 bool SlingshotUITicketsOfferFree::TryCloseFromBackButton() {

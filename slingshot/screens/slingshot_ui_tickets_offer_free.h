@@ -16,6 +16,7 @@ class Text;
 }  // namespace Engine
 namespace Thornvale::Shop {
 class IShop;
+class Pricing;
 class ShopItemsStorage;
 }  // namespace Thornvale::Shop
 namespace Bowfolk {
@@ -50,6 +51,8 @@ protected:
 
 private:
     void Refresh();
+    // The first price the shop can take now, free first; null when none can.
+    const Thornvale::Shop::Pricing* BuyablePricing() const;
 
     std::shared_ptr<Thornvale::Shop::IShop> shop_;
     std::shared_ptr<Thornvale::Shop::ShopItemsStorage> items_;

@@ -78,14 +78,17 @@ TEST(SlingshotTicketOffer, ALaunchWithoutATicketOpensTheOfferAndClosingItReturns
         {"step": "wait", "seconds": 0.5},
         {"step": "screenshot", "file": "offer.png"},
         {"note": "the offer holds the touches: a drag reaches no aim", "step": "drag", "from": [540, 1500], "to": [300, 1300], "frames": 10},
+        {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": false},
+        {"note": "offline the pack waits for network time: nothing is charged", "step": "tap", "path": "Popup_TicketOffer_Free/Panel/BuyButton"},
+        {"step": "expect", "pref": "G_PlayerGems", "value": null},
         {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/CloseButton"},
         {"step": "wait", "signal": "SlingshotSwitchToMenu"},
         {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotUIMenuScreen", "active": true},
-        {"step": "expect", "pref": "G_SlingshotTicket", "value": 0}]})");
+        {"step": "expect", "pref": "G_SlingshotTicket", "value": null}]})");
     const AppTestSupport::GameRun run =
         AppTestSupport::PlayIn(data, "--script '" + (work / "offer_closed.json").string() + "'", work.path());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 20 of 20 steps passed")) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 23 of 23 steps passed")) << run.output;
     EXPECT_FALSE(run.Has("[E] ")) << run.output;
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "offer.png"));
 

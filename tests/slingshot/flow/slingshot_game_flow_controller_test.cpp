@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "economy/contracts/currencies.h"
-#include "economy/wallet/account_factory.h"
-#include "economy/wallet/backpack.h"
-#include "economy/wallet/currency_factory.h"
-#include "economy/wallet/money_factory.h"
-#include "economy/wallet/wallet.h"
-#include "engine/io/prefs.h"
 #include "engine/physics/collider.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
 #include "slingshot/services/slingshot_prizes_service.h"
 #include "slingshot/services/slingshot_upgrades_service.h"
 #include "slingshot/world/slingshot_finish.h"
-#include "tests/engine/io/temp_directory.h"
 #include "tests/slingshot/gameplay/slingshot_shot_rig.h"
+#include "tests/slingshot/services/slingshot_wallet_rig.h"
 
 namespace {
 
@@ -48,8 +41,8 @@ TEST(SlingshotDistanceIncome, PaysWholeMetresTimesTheIncomeRoundedDownAndNothing
 // The controller over a shot rig's level area, a real backpack and the progress service.
 struct FlowFixture : testing::Test {
     SlingshotTestSupport::ShotRig shot;
-    Engine::Testing::TempDirectory folder;
-    std::shared_ptr<Wallet::Backpack> backpack;
+    SlingshotTestSupport::WalletRig<Wallet::SlingshotCoin> economy;
+    std::shared_ptr<Wallet::Backpack> backpack = economy.backpack;
     std::shared_ptr<SlingshotGame::SlingshotLevelProgressService> progress =
         std::make_shared<SlingshotGame::SlingshotLevelProgressService>();
     SlingshotGameFlowController* controller = nullptr;
@@ -57,14 +50,6 @@ struct FlowFixture : testing::Test {
     std::vector<Engine::Connection> heard;
 
     FlowFixture() {
-        auto currencies = std::make_shared<Wallet::CurrencyFactory>();
-        currencies->Register<Wallet::SlingshotCoin>();
-        auto wallet = std::make_shared<Wallet::Wallet>(
-            std::make_shared<Wallet::AccountFactory>(currencies,
-                                                     std::make_shared<Engine::Prefs>(folder / "prefs.json")),
-            currencies, std::make_shared<Wallet::WalletConfig>());
-        backpack = std::make_shared<Wallet::Backpack>(std::make_shared<Wallet::MoneyFactory>(currencies),
-                                                      currencies, wallet);
         controller = shot.rig.world.CreateGameObject("Flow")->AddComponent<SlingshotGameFlowController>();
         SlingshotGameFlowController::Services s;
         s.SignalBus = &shot.bus();

@@ -5,18 +5,12 @@
 #include <memory>
 
 #include "economy/contracts/currencies.h"
-#include "economy/wallet/account_factory.h"
-#include "economy/wallet/backpack.h"
-#include "economy/wallet/currency_factory.h"
-#include "economy/wallet/money_factory.h"
-#include "economy/wallet/wallet.h"
 #include "engine/di/signal_bus.h"
-#include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/services/slingshot_game_config.h"
-#include "tests/engine/io/temp_directory.h"
+#include "tests/slingshot/services/slingshot_wallet_rig.h"
 
 namespace {
 
@@ -36,11 +30,8 @@ public:
 
 // The service over a real wallet and backpack, driven by the mode's signals.
 struct PrizesFixture : testing::Test {
-    Engine::Testing::TempDirectory folder;
-    std::shared_ptr<Engine::Prefs> prefs = std::make_shared<Engine::Prefs>(folder / "prefs.json");
-    std::shared_ptr<Wallet::CurrencyFactory> currencies = std::make_shared<Wallet::CurrencyFactory>();
-    std::shared_ptr<Wallet::Wallet> wallet;
-    std::shared_ptr<Wallet::Backpack> backpack;
+    SlingshotTestSupport::WalletRig<Wallet::SlingshotCoin, Wallet::Gem> economy;
+    std::shared_ptr<Wallet::Backpack> backpack = economy.backpack;
     std::shared_ptr<SlingshotGameConfig> config = std::make_shared<SlingshotGameConfig>();
     std::shared_ptr<Levels> levels = std::make_shared<Levels>();
     Engine::SignalBus bus;
@@ -49,26 +40,20 @@ struct PrizesFixture : testing::Test {
     Engine::Connection heard;
 
     PrizesFixture() {
-        currencies->Register<Wallet::SlingshotCoin>();
-        currencies->Register<Wallet::Gem>();
-        wallet = std::make_shared<Wallet::Wallet>(std::make_shared<Wallet::AccountFactory>(currencies, prefs),
-                                                  currencies, std::make_shared<Wallet::WalletConfig>());
-        backpack = std::make_shared<Wallet::Backpack>(std::make_shared<Wallet::MoneyFactory>(currencies),
-                                                      currencies, wallet);
         bus.DeclareSignal<SlingshotLevelStarted>();
         bus.DeclareSignal<SlingshotLevelCompleting>();
         bus.DeclareSignal<SlingshotLevelFailing>();
         bus.DeclareSignal<ISlingshotLevelEnding>();
         bus.DeclareSignal<SlingshotAttemptLeaving>();
-        prizes.Use({backpack, config, levels, &bus, currencies});
+        prizes.Use({backpack, config, levels, &bus, economy.currencies});
         prizes.Initialize();
         heard = prizes.SettledEvent().Subscribe([this] { ++settled; });
     }
     void Earn(int coins, const char* source) {
         backpack->Add(Money(CurrencyInstance<Wallet::SlingshotCoin>(), coins), source);
     }
-    int Coins() { return wallet->GetAmountOf<Wallet::SlingshotCoin>().Value(); }
-    int Gems() { return wallet->GetAmountOf<Wallet::Gem>().Value(); }
+    int Coins() { return economy.Balance<Wallet::SlingshotCoin>(); }
+    int Gems() { return economy.Balance<Wallet::Gem>(); }
 };
 
 TEST_F(PrizesFixture, AFailedAttemptSettlesOnceAndTheRouletteOnlyTopsItsCoinsUp) {

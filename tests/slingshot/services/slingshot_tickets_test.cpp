@@ -5,15 +5,11 @@
 
 #include "battle/level/level_service.h"
 #include "economy/contracts/currencies.h"
-#include "economy/wallet/account_factory.h"
-#include "economy/wallet/currency_factory.h"
-#include "economy/wallet/wallet.h"
-#include "engine/io/prefs.h"
 #include "persistence/configs/features_config.h"
 #include "slingshot/services/slingshot_game_config.h"
 #include "slingshot/services/slingshot_tickets_grant_service.h"
 #include "slingshot/services/slingshot_tickets_pass.h"
-#include "tests/engine/io/temp_directory.h"
+#include "tests/slingshot/services/slingshot_wallet_rig.h"
 
 namespace {
 
@@ -21,23 +17,16 @@ using namespace SlingshotGame;
 namespace Wallet = Thornvale::Wallet;
 
 struct TicketsFixture : testing::Test {
-    Engine::Testing::TempDirectory folder;
-    std::shared_ptr<Engine::Prefs> prefs = std::make_shared<Engine::Prefs>(folder / "prefs.json");
-    std::shared_ptr<Wallet::Wallet> wallet;
+    SlingshotTestSupport::WalletRig<Wallet::SlingshotTicket> economy;
+    std::shared_ptr<Wallet::Wallet> wallet = economy.wallet;
     std::shared_ptr<SlingshotGameConfig> config = std::make_shared<SlingshotGameConfig>();
     std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features =
         std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
     std::shared_ptr<Bowfolk::LevelService> levels = std::make_shared<Bowfolk::LevelService>();
     SlingshotTicketsGrantService grant;
 
-    TicketsFixture() {
-        auto currencies = std::make_shared<Wallet::CurrencyFactory>();
-        currencies->Register<Wallet::SlingshotTicket>();
-        wallet = std::make_shared<Wallet::Wallet>(std::make_shared<Wallet::AccountFactory>(currencies, prefs),
-                                                  currencies, std::make_shared<Wallet::WalletConfig>());
-        grant.Use({config, wallet, features, levels});
-    }
-    int Tickets() { return wallet->GetAmountOf<Wallet::SlingshotTicket>().Value(); }
+    TicketsFixture() { grant.Use({config, wallet, features, levels}); }
+    int Tickets() { return economy.Balance<Wallet::SlingshotTicket>(); }
 };
 
 TEST_F(TicketsFixture, AWinPaysTicketsOnlyWithTheModeOnFromItsUnlockLevel) {

@@ -7,17 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "economy/contracts/currencies.h"
-#include "economy/wallet/account_factory.h"
-#include "economy/wallet/currency_factory.h"
-#include "economy/wallet/wallet.h"
 #include "engine/di/signal_bus.h"
-#include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "persistence/settings/settings_instance.h"
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/services/slingshot_upgrades_settings.h"
-#include "tests/engine/io/temp_directory.h"
+#include "tests/slingshot/services/slingshot_wallet_rig.h"
 
 namespace {
 
@@ -38,10 +33,7 @@ SlingshotUpgradeSetup UpgradeSetup(SlingshotUpgradeType type, std::vector<std::p
 
 // The service over a real wallet in a temporary folder and a bus that hears level-ups.
 struct UpgradesFixture : testing::Test {
-    Engine::Testing::TempDirectory folder;
-    std::shared_ptr<Engine::Prefs> prefs = std::make_shared<Engine::Prefs>(folder / "prefs.json");
-    std::shared_ptr<Wallet::CurrencyFactory> currencies = std::make_shared<Wallet::CurrencyFactory>();
-    std::shared_ptr<Wallet::Wallet> wallet;
+    SlingshotTestSupport::WalletRig<Wallet::SlingshotCoin> economy;
     std::shared_ptr<Instance> instance = std::make_shared<Instance>();
     Engine::SignalBus bus;
     SlingshotUpgradesService service;
@@ -49,9 +41,6 @@ struct UpgradesFixture : testing::Test {
     Engine::Connection heard;
 
     UpgradesFixture() {
-        currencies->Register<Wallet::SlingshotCoin>();
-        wallet = std::make_shared<Wallet::Wallet>(std::make_shared<Wallet::AccountFactory>(currencies, prefs),
-                                                  currencies, std::make_shared<Wallet::WalletConfig>());
         // Launch force 10 then 20, aerodynamics 10 then 20, income 15 (the cheapest-cost example).
         instance->settings->Setups = {
             UpgradeSetup(SlingshotUpgradeType::LaunchForce, {{4.0f, 10}, {6.0f, 20}}),
@@ -60,12 +49,10 @@ struct UpgradesFixture : testing::Test {
         bus.DeclareSignal<SlingshotUpgradePurchased>();
         heard = bus.Subscribe<SlingshotUpgradePurchased>(
             [this](const SlingshotUpgradePurchased& s) { purchased.push_back(s.Level()); });
-        service.Use({instance, wallet, &bus, nullptr});
+        service.Use({instance, economy.wallet, &bus, nullptr});
     }
-    void Coins(int amount) {
-        wallet->Add(Wallet::Money(Wallet::CurrencyInstance<Wallet::SlingshotCoin>(), amount));
-    }
-    int CoinsLeft() { return wallet->GetAmountOf<Wallet::SlingshotCoin>().Value(); }
+    void Coins(int amount) { economy.Add<Wallet::SlingshotCoin>(amount); }
+    int CoinsLeft() { return economy.Balance<Wallet::SlingshotCoin>(); }
 };
 
 TEST_F(UpgradesFixture, TheCheapestCostBuysTheCheapestNextLevelEachTimeInExactDecimals) {
