@@ -47,12 +47,17 @@ TEST(SlingshotTickets, AWonLevelPaysATicketOnlyFromTheModesUnlockLevel) {
         const AppTestSupport::GameRun run =
             AppTestSupport::PlayIn(data, "--script '" + script.string() + "'", work.path());
         ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_TRUE(run.Has(AppTestSupport::AllStepsPassed(script))) << run.output;
+        // The included level's repeats count as the steps they write out.
+        EXPECT_TRUE(
+            run.Has(c.tickets > 0 ? "[Script] 18 of 18 steps passed" : "[Script] 13 of 13 steps passed"))
+            << run.output;
         EXPECT_FALSE(run.Has("[E] ")) << run.output;
         const nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
         EXPECT_EQ(std::max(0, AppTestSupport::PrefInt(prefs, "G_SlingshotTicket")), c.tickets)
             << "no entry at all when nothing was paid";
-        if (c.tickets > 0) EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "win_ticket.png"));
+        if (c.tickets > 0) {
+            EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "win_ticket.png"));
+        }
     }
 }
 
