@@ -12,7 +12,6 @@
 #include "framework/commands/signal_wrapper.h"
 #include "framework/ui/close_screen.h"
 #include "framework/ui/create_screen.h"
-#include "persistence/configs/config_type_registry.h"
 #include "slingshot/contracts/i_slingshot_level_area_parent.h"
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/flow/play_slingshot_music_command.h"
@@ -30,7 +29,7 @@
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
-#include "slingshot/services/slingshot_game_config.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 #include "slingshot/services/slingshot_game_statistics.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
 #include "slingshot/services/slingshot_prizes_service.h"
@@ -72,11 +71,6 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
     Thornvale::Core::BindProvider<SlingshotShooter>(container);
     container.Bind<Bowfolk::ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantService>().AsSingle();
     container.Bind<ISlingshotTicketsPass>().To<SlingshotTicketsPass>().AsSingle();
-    // The mode's remote config joins the config types, so the remote-config step applies it by its
-    // asset's name.
-    auto configs = std::make_shared<Thornvale::Configs::ConfigTypeRegistry>();
-    configs->Register<SlingshotGameConfig>();
-    container.Bind<Thornvale::Configs::ConfigTypeRegistry>().FromInstance(configs);
     // The move to the next level, one durable step with the coins' wipe.
     container.Bind<SlingshotNextLevelMove, Engine::IInitializable>().To<SlingshotNextLevelMove>().AsSingle();
 

@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/slingshot_signals.h"
-#include "slingshot/services/slingshot_game_config.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 
 namespace SlingshotGame {
 

@@ -7,7 +7,7 @@
 #include "economy/contracts/i_wallet.h"
 #include "engine/di/injector.h"
 #include "persistence/configs/features_config.h"
-#include "slingshot/services/slingshot_game_config.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 
 namespace SlingshotGame {
 

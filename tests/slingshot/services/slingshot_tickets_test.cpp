@@ -6,7 +6,7 @@
 #include "battle/level/level_service.h"
 #include "economy/contracts/currencies.h"
 #include "persistence/configs/features_config.h"
-#include "slingshot/services/slingshot_game_config.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 #include "slingshot/services/slingshot_tickets_grant_service.h"
 #include "slingshot/services/slingshot_tickets_pass.h"
 #include "tests/slingshot/services/slingshot_wallet_rig.h"

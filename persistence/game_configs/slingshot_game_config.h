@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "persistence/configs/config.h"
-#include "slingshot/world/slingshot_level_complete_rewards.h"
+#include "persistence/game_configs/slingshot_level_complete_rewards.h"
 
 namespace SlingshotGame {
 

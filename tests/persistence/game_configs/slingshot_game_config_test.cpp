@@ -1,4 +1,4 @@
-#include "slingshot/services/slingshot_game_config.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 
 #include <gtest/gtest.h>
 
