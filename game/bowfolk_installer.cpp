@@ -5,7 +5,6 @@
 #include "battle/battle_bindings.h"
 #include "battle/level/level_service.h"
 #include "battle/level/level_service_installer.h"
-#include "battle/stand_ins/slingshot_tickets_grant_service_stand_in.h"
 #include "collection/gods/gods_bindings.h"
 #include "collection/gods/ui/gods_ui_registration.h"
 #include "collection/hero_cage/hero_cage_bindings.h"
@@ -179,9 +178,8 @@ void BowfolkInstaller::InstallBindings(Engine::DiContainer& container) {
     // Feature unlocks: the status, its announcement settings and the announcing service.
     BindFeaturesUnlock(container);
     // The advertising facade and the analytics trackers are their own modules (AdsInstaller,
-    // AppLovinMaxAdsInstaller, BowfolkAnalyticsInstaller). The slingshot tickets belong to their
-    // own module, which takes them over; until then wins pay no tickets.
-    container.Bind<ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantServiceStandIn>().AsSingle();
+    // AppLovinMaxAdsInstaller, BowfolkAnalyticsInstaller). The slingshot tickets a win pays are
+    // bound by the slingshot mode's own module.
     // The chests' loot provider and opening coordinator.
     BindChests(container);
     // Every rewarded action pays with Davizer first, else with an advertisement; its popup step

@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/boot/module_catalog.h"
 #include "framework/boot/module_order.h"
+#include "slingshot/flow/slingshot_game_flow_controller.h"
 #include "slingshot/flow/slingshot_global_installer.h"
 #include "slingshot/gameplay/ragdoll_rig.h"
 #include "slingshot/gameplay/slingshot_camera_follower.h"
@@ -19,9 +20,9 @@
 #include "slingshot/screens/slingshot_ui_game_screen.h"
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
+#include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "slingshot/stand_ins/slingshot_distance_label.h"
-#include "slingshot/stand_ins/slingshot_game_flow_controller.h"
 #include "slingshot/stand_ins/slingshot_input_panel.h"
 #include "slingshot/stand_ins/slingshot_play_button.h"
 #include "slingshot/world/slingshot_finish.h"
@@ -58,6 +59,7 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotRagdollContact>();
     registry.Register<SlingshotGame::SlingshotRagdollController>();
     registry.Register<SlingshotGame::SlingshotCameraFollower>();
+    registry.Register<SlingshotGame::SlingshotUITicketsOfferFree>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -16,6 +16,7 @@
 #include "persistence/game_configs/projectile_pool_settings.h"
 #include "persistence/game_configs/proposal_config.h"
 #include "persistence/game_configs/special_complete_level_events.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 
 namespace Thornvale::Bowfolk {
 
@@ -37,7 +38,8 @@ Configs::ConfigTypeRegistry GameConfigTypes() {
         .Register<AbilitiesConfig>()
         .Register<HeroCage::HeroCageConfig>()
         .Register<::Thornvale::ForceUpdate::ForceUpdateConfig>()
-        .Register<::Thornvale::Ads::AdsConfig>();
+        .Register<::Thornvale::Ads::AdsConfig>()
+        .Register<::SlingshotGame::SlingshotGameConfig>();
     return types;
 }
 

@@ -6,6 +6,8 @@ namespace SlingshotGame {
 class ISlingshotTicketsPass {
 public:
     virtual ~ISlingshotTicketsPass() = default;
+    // The wallet holds at least one slingshot ticket.
+    virtual bool HaveTickets() const = 0;
     // Spends one slingshot ticket from the wallet; false, with nothing spent, when there is none.
     virtual bool TrySpendTicket() = 0;
 };

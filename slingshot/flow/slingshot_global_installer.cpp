@@ -15,7 +15,12 @@
 #include "slingshot/contracts/i_slingshot_level_area_parent.h"
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/flow/play_slingshot_music_command.h"
+#include "slingshot/flow/slingshot_attempt_start_controller.h"
+#include "slingshot/flow/slingshot_flow_commands.h"
+#include "slingshot/flow/slingshot_level_provider.h"
+#include "slingshot/flow/slingshot_next_level_move.h"
 #include "slingshot/flow/slingshot_scene_loader.h"
+#include "slingshot/flow/slingshot_show_ticket_offer_command.h"
 #include "slingshot/gameplay/slingshot_flight_control_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/gameplay/slingshot_input_service.h"
@@ -24,13 +29,13 @@
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 #include "slingshot/services/slingshot_game_statistics.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
-#include "slingshot/stand_ins/slingshot_attempt_starter.h"
-#include "slingshot/stand_ins/slingshot_create_level_command.h"
-#include "slingshot/stand_ins/slingshot_level_provider.h"
-#include "slingshot/stand_ins/slingshot_tickets_pass.h"
-#include "slingshot/stand_ins/slingshot_upgrades_service.h"
+#include "slingshot/services/slingshot_prizes_service.h"
+#include "slingshot/services/slingshot_tickets_grant_service.h"
+#include "slingshot/services/slingshot_tickets_pass.h"
+#include "slingshot/services/slingshot_upgrades_service.h"
 #include "slingshot/world/slingshot_theme_holder.h"
 
 namespace SlingshotGame {
@@ -50,13 +55,10 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<SlingshotSceneLoader, ISlingshotSceneLoader, Engine::IInitializable, Engine::IDisposable>()
         .To<SlingshotSceneLoader>()
         .AsSingle();
-    // Until issue "Slingshot upgrades, tickets, the attempt from first touch to result, its rewards,
-    // and the mode's flow commands": every upgrade at level 0.
-    container.Bind<ISlingshotUpgradesService>().To<SlingshotUpgradesService>().AsSingle();
-    // The settings instance of SlingshotUpgradesSettings: issue "Slingshot upgrades, tickets, ...".
-    // SlingshotJetpackService (also ticked each frame): issue "Slingshot upgrades, tickets, ...".
-    // Until issue "Slingshot upgrades, tickets, ...": the level number in memory.
-    container.Bind<ISlingshotLevelProvider>().To<SlingshotLevelProvider>().AsSingle();
+    // The upgrades with their save and the settings instance of SlingshotUpgradesSettings.
+    BindSlingshotUpgrades(container);
+    // SlingshotJetpackService (also ticked each frame): issue "Slingshot jetpack".
+    BindSlingshotLevelProvider(container);
     // LevelStateSaver: issue "Slingshot last attempt".
     // The scene's objects register into these providers when the scene is injected.
     Thornvale::Core::BindProvider<ISlingshotLevelAreaParent>(container);
@@ -67,8 +69,10 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
     Thornvale::Core::BindProvider<SlingshotThemeHolder>(container);
     // The scene's shooter registers itself here; the flow and the screens read it through it.
     Thornvale::Core::BindProvider<SlingshotShooter>(container);
-    // SlingshotTicketsGrantService and SlingshotTicketsPass: issue "Slingshot upgrades, tickets, ...";
-    // the main game binds its own tickets stand-in until then.
+    container.Bind<Bowfolk::ISlingshotTicketsGrantService>().To<SlingshotTicketsGrantService>().AsSingle();
+    container.Bind<ISlingshotTicketsPass>().To<SlingshotTicketsPass>().AsSingle();
+    // The move to the next level, one durable step with the coins' wipe.
+    container.Bind<SlingshotNextLevelMove, Engine::IInitializable>().To<SlingshotNextLevelMove>().AsSingle();
 
     BindSlingshotChains(container);
 }
@@ -101,11 +105,9 @@ void BindSlingshotChains(Engine::DiContainer& container) {
     using Thornvale::Core::SignalWrapper;
     using Thornvale::UI::CloseScreen;
     using Thornvale::UI::CreateScreen;
-    // The commands not built yet come with issue "Slingshot upgrades, tickets, the attempt from first
-    // touch to result, its rewards, and the mode's flow commands"; their places are kept below.
     BindSignalToCommand<SlingshotSceneLoaded>(container).To<SignalWrapper<SlingshotSwitchToMenu>>();
     BindSignalToCommand<SlingshotSwitchToMenu>(container)
-        // .To<SlingshotLeaveAttemptCommand>()
+        .To<SlingshotLeaveAttemptCommand>()
         .To<PlaySlingshotMenuMusicCommand>()
         .To<CloseScreen<SlingshotUIGameScreen>>()
         .To<CloseScreen<SlingshotUIWinScreen>>()
@@ -115,18 +117,18 @@ void BindSlingshotChains(Engine::DiContainer& container) {
         .To<SignalWrapper<SlingshotLevelCreated>>()
         .To<CreateScreen<SlingshotUIMenuScreen>>();
     BindSignalToCommand<SlingshotLevelStarted>(container).To<PlaySlingshotGameMusicCommand>();
-    // SlingshotTicketOfferRequested: SlingshotShowTicketOfferCommand.
+    BindSignalToCommand<SlingshotTicketOfferRequested>(container).To<SlingshotShowTicketOfferCommand>();
     BindSignalToCommand<SlingshotLevelCompleting>(container)
         .To<CloseScreen<SlingshotUIGameScreen>>()
-        // .To<SlingshotResultScreenDelayCommand>()
+        .To<SlingshotResultScreenDelayCommand>()
         .To<CreateScreen<SlingshotUIWinScreen>>();
     BindSignalToCommand<SlingshotLevelFailing>(container)
         .To<CloseScreen<SlingshotUIGameScreen>>()
-        // .To<SlingshotResultScreenDelayCommand>()
+        .To<SlingshotResultScreenDelayCommand>()
         .To<CreateScreen<SlingshotUILoseScreen>>();
     BindSignalToCommand<SlingshotLevelCompleted>(container)
         .To<CloseScreen<SlingshotUIWinScreen>>()
-        // .To<SlingshotMoveToNextLevelCommand>()
+        .To<SlingshotMoveToNextLevelCommand>()
         .To<SignalWrapper<SlingshotSwitchToMenu>>();
     BindSignalToCommand<SlingshotLevelFailed>(container)
         .To<CloseScreen<SlingshotUILoseScreen>>()
@@ -161,15 +163,15 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
             return std::make_shared<SlingshotFlightControlService>(injector.TryGet<SlingshotGameSettings>());
         })
         .AsSingle();
-    // Until issue "Slingshot upgrades, tickets, ...": a ticket straight from the wallet, and the
-    // least attempt starter.
-    container.Bind<ISlingshotTicketsPass>()
-        .FromMethod([](Engine::Injector& injector) {
-            return std::make_shared<SlingshotTicketsPass>(injector.TryGet<Thornvale::Wallet::IWallet>());
-        })
+    // SlingshotAdsScheduleService: issue "Slingshot result screens".
+    container
+        .Bind<SlingshotAttemptStartController, ISlingshotAttemptStarter, Engine::IInitializable,
+              Engine::IDisposable>()
+        .To<SlingshotAttemptStartController>()
         .AsSingle();
-    container.Bind<SlingshotAttemptStarter>().To<SlingshotAttemptStarter>().AsSingle();
-    // SlingshotAdsScheduleService, SlingshotPrizesService: issue "Slingshot upgrades, tickets, ...".
+    container.Bind<SlingshotPrizesService, Engine::IInitializable, Engine::IDisposable>()
+        .To<SlingshotPrizesService>()
+        .AsSingle();
     // SlingshotLastAttemptBodyService: issue "Slingshot last attempt".
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/di/injector.h"
+#include "slingshot/contracts/i_slingshot_attempt_starter.h"
 #include "slingshot/gameplay/slingshot_input_service.h"
-#include "slingshot/stand_ins/slingshot_attempt_starter.h"
 
 namespace SlingshotGame {
 
@@ -16,12 +16,12 @@ bool Finite(Engine::Vector2 v) {
 
 void SlingshotInputPanel::Inject(Engine::Injector& injector) {
     Use(injector.TryGet<ISlingshotInputReceiver>(), injector.TryGet<ISlingshotInputService>(),
-        injector.TryGet<SlingshotAttemptStarter>());
+        injector.TryGet<ISlingshotAttemptStarter>());
 }
 
 void SlingshotInputPanel::Use(std::shared_ptr<ISlingshotInputReceiver> receiver,
                               std::shared_ptr<ISlingshotInputService> service,
-                              std::shared_ptr<SlingshotAttemptStarter> starter) {
+                              std::shared_ptr<ISlingshotAttemptStarter> starter) {
     Receiver_ = std::move(receiver);
     Service_ = std::move(service);
     Starter_ = std::move(starter);
@@ -52,7 +52,7 @@ void SlingshotInputPanel::OnBeginDrag(Engine::PointerEventData& eventData) {
 void SlingshotInputPanel::OnDrag(Engine::PointerEventData& eventData) {
     if (!gesturePointer_ || eventData.pointerId != *gesturePointer_ || !Receiver_) return;
     if (!Finite(eventData.position)) return;
-    if (Starter_ && !Starter_->AcceptsInput()) {
+    if (Starter_ && !Starter_->CanReceiveInput()) {
         Cancel();
         return;
     }
@@ -62,7 +62,7 @@ void SlingshotInputPanel::OnDrag(Engine::PointerEventData& eventData) {
 void SlingshotInputPanel::OnEndDrag(Engine::PointerEventData& eventData) {
     if (!gesturePointer_ || eventData.pointerId != *gesturePointer_ || !Receiver_) return;
     gesturePointer_.reset();
-    if (!Finite(eventData.position) || (Starter_ && !Starter_->AcceptsInput())) {
+    if (!Finite(eventData.position) || (Starter_ && !Starter_->CanReceiveInput())) {
         Receiver_->CancelDrag();
         return;
     }

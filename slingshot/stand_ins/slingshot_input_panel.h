@@ -12,7 +12,7 @@ namespace SlingshotGame {
 
 class ISlingshotInputReceiver;
 class ISlingshotInputService;
-class SlingshotAttemptStarter;
+class ISlingshotAttemptStarter;
 
 // The game screen's screen-wide touch area: one drag of the primary pointer at a time goes to the
 // input service, begun where the finger went down; losing focus or the screen cancels it.
@@ -29,7 +29,7 @@ public:
     void Inject(Engine::Injector& injector) override;
     void Use(std::shared_ptr<ISlingshotInputReceiver> receiver,
              std::shared_ptr<ISlingshotInputService> service,
-             std::shared_ptr<SlingshotAttemptStarter> starter);
+             std::shared_ptr<ISlingshotAttemptStarter> starter);
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
@@ -49,7 +49,7 @@ private:
 
     std::shared_ptr<ISlingshotInputReceiver> Receiver_;
     std::shared_ptr<ISlingshotInputService> Service_;
-    std::shared_ptr<SlingshotAttemptStarter> Starter_;
+    std::shared_ptr<ISlingshotAttemptStarter> Starter_;
     std::optional<int> gesturePointer_;
     std::optional<Engine::Vector2> pressPosition_;
     Engine::Connection cancelled_;

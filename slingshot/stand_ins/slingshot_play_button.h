@@ -9,27 +9,22 @@
 namespace Engine {
 class Button;
 }
-namespace Thornvale::Core {
-template <typename T>
-class IProvider;
-}
-namespace Thornvale::UI {
-class UIController;
-}
 
 namespace SlingshotGame {
 
-class SlingshotAttemptStarter;
+class ISlingshotAttemptStarter;
 
-// Play on the mode's menu: prepares an attempt, closes the menu and opens the game screen.
-// Replaced by the menu's play of issue "Slingshot upgrades, tickets, the attempt from first touch
-// to result, its rewards, and the mode's flow commands".
+// Play on the mode's menu: a tap that starts the attempt through the attempt starter, as the
+// first touch on the play area does. Replaced by the input panel under the menu of issue "The
+// slingshot menu: upgrade buttons, jetpack access, the ad schedule, the input panel and the in-
+// flight controls".
 class SlingshotPlayButton final : public Engine::Component {
     BOWFOLK_COMPONENT(SlingshotPlayButton)
 
 public:
     void Inject(Engine::Injector& injector) override;
-    void Play();
+    // False when no attempt could start (an offer or popup in the way, no menu registered).
+    bool Play();
 
     void Visit(Engine::FieldVisitor& v) override;
 
@@ -37,8 +32,7 @@ protected:
     void Start() override;
 
 private:
-    std::shared_ptr<SlingshotAttemptStarter> Starter_;
-    std::shared_ptr<Thornvale::Core::IProvider<Thornvale::UI::UIController>> Controller_;
+    std::shared_ptr<ISlingshotAttemptStarter> Starter_;
     Engine::Ref<Engine::Button> button_;
     Engine::Connection clicked_;
 };

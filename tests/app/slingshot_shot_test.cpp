@@ -1,12 +1,13 @@
 // The built game plays the slingshot's first shot: the ticket the launch spends, the landing as a
 // ragdoll that comes to rest before the flight is over, the order of the shot's signals in
 // <data dir>/trace/slingshot.jsonl, the same distance on a second run with the same seed, the short
-// drag that spends nothing, and a player without tickets whose release asks for the offer and
-// whose next drag still aims.
+// drag that spends nothing, and the lose screen's continue that pays the distance income. A player
+// without tickets meets the ticket offer in slingshot_attempt_test.cpp.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,9 @@ TEST(SlingshotShot,
 
     const nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
     EXPECT_EQ(AppTestSupport::PrefInt(prefs, "G_SlingshotTicket"), 2);
+    // The lose screen's continue paid floor(floor(d) x 1.0) coins, the income of level 0.
+    EXPECT_EQ(AppTestSupport::PrefInt(prefs, "G_SlingshotCoin"), static_cast<int>(std::floor(distance)));
+    EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "lose.png"));
     // The aim and the launch vibrate through the scene's manager.
     std::ifstream haptics(data / "trace/haptics.jsonl");
     EXPECT_TRUE(haptics.good());
@@ -118,39 +122,6 @@ TEST(SlingshotShot,
     const float secondDistance = ShotDistance(again);
     EXPECT_EQ(std::memcmp(&secondDistance, &distance, sizeof distance), 0)
         << secondDistance << " vs " << distance;
-}
-
-TEST(SlingshotShot, WithoutATicketTheReleaseAsksForTheOfferAndTheNextDragStillAims) {
-    Engine::Testing::TempDirectory work;
-    const std::filesystem::path data = SlingshotData(work, 0);
-    Engine::Testing::WriteFile(work / "no_ticket.json", R"({"timeout": 60, "steps": [
-        {"step": "wait", "object": "ScreenCanvas/Screens/OpenSlingshotGameScreen", "active": true},
-        {"step": "wait", "seconds": 1.0},
-        {"step": "tap", "path": "OpenSlingshotGameScreen/Panel/CloseButton"},
-        {"step": "wait", "object": "ScreenCanvas/Screens/OpenSlingshotGameScreen", "active": false},
-        {"step": "wait", "seconds": 0.5},
-        {"step": "tap", "path": "UIMenuScreen/GoToSlingshotGameButton"},
-        {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotUIMenuScreen", "active": true},
-        {"step": "wait", "seconds": 0.5},
-        {"step": "tap", "path": "SlingshotUIMenuScreen/PlayButton"},
-        {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotUIGameScreen", "active": true},
-        {"step": "wait", "seconds": 0.5},
-        {"step": "drag", "from": [540, 960], "to": [240, 660], "frames": 30},
-        {"step": "wait", "signal": "SlingshotTicketOfferRequested"},
-        {"step": "expect", "log": "[SlingshotGameFlowController] No ticket for the launch"},
-        {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": false},
-        {"step": "input", "events": [{"frame": 0, "type": "down", "x": 540, "y": 960},
-                                     {"frame": 3, "type": "move", "x": 440, "y": 860},
-                                     {"frame": 6, "type": "move", "x": 340, "y": 760}]},
-        {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": true},
-        {"step": "expect", "pref": "G_SlingshotTicket", "value": 0}]})");
-    const AppTestSupport::GameRun run =
-        AppTestSupport::PlayIn(data, "--script '" + (work / "no_ticket.json").string() + "'", work.path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(run.Has("[Script] 18 of 18 steps passed")) << run.output;
-    const std::vector<nlohmann::json> trace = Trace(data / "trace/slingshot.jsonl");
-    EXPECT_GE(Find(trace, "SlingshotTicketOfferRequested"), 0);
-    EXPECT_EQ(Find(trace, "SlingshotStuntmanLaunched"), -1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "persistence/game_configs/game_config_types.h"
+#include "persistence/game_configs/slingshot_game_config.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,14 @@ TEST(GameConfigAssets, EveryShippedConfigLoadsWithItsDefaults) {
             EXPECT_FALSE(gearBar->levels->empty());
             for (const auto& tier : *gearBar->levels) EXPECT_GE(tier.upgradesRequired, 1);
             gearBar->levels.reset();
+        }
+        // The slingshot's level-complete rewards are authored (a new config pays nothing): each
+        // row pays something.
+        if (auto* slingshot = dynamic_cast<::SlingshotGame::SlingshotGameConfig*>(loaded.get())) {
+            EXPECT_FALSE(slingshot->LevelCompleteRewards.Rewards.empty());
+            for (const auto& row : slingshot->LevelCompleteRewards.Rewards)
+                for (const auto& money : row.Currencies) EXPECT_GT(money.Amount, 0);
+            slingshot->LevelCompleteRewards.Rewards.clear();
         }
         auto defaults = type.create();
         EXPECT_EQ(Engine::WriteJsonText(*loaded), Engine::WriteJsonText(*defaults));

@@ -17,13 +17,15 @@
 #include "engine/log/log.h"
 #include "engine/scene/component_registry.h"
 #include "framework/commands/provider.h"
+#include "framework/services/coroutine_provider.h"
 #include "slingshot/contracts/i_slingshot_level_area_parent.h"
+#include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/slingshot_signals.h"
+#include "slingshot/flow/slingshot_next_level_move.h"
 #include "slingshot/screens/slingshot_ui_game_screen.h"
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
-#include "slingshot/stand_ins/slingshot_level_provider.h"
 #include "tests/framework/ui/screen_test_world.h"
 
 namespace {
@@ -45,6 +47,16 @@ public:
     bool builds = true;
 };
 
+// The level number in memory.
+class MemoryLevelProvider final : public ISlingshotLevelProvider {
+public:
+    int CurrentLevelNumber() const override { return level; }
+    void MoveTo(int levelNumber) override { level = levelNumber; }
+    Engine::Event<>& UpdatedEvent() override { return updated; }
+    int level = 1;
+    Engine::Event<> updated;
+};
+
 struct ChainsFixture : testing::Test {
     ScreenTest::ScreenWorld w;
     std::vector<std::string> journal;
@@ -63,7 +75,15 @@ struct ChainsFixture : testing::Test {
             w.Write(std::string("UI/Screens/") + screen, ScreenTest::ScreenTemplate(screen, screen));
         DeclareSlingshotSignals(w.container);
         Thornvale::Core::BindProvider<ISlingshotLevelAreaParent>(w.container);
-        w.container.Bind<ISlingshotLevelProvider>().To<SlingshotLevelProvider>().AsSingle();
+        auto levels = std::make_shared<MemoryLevelProvider>();
+        w.container.Bind<ISlingshotLevelProvider>().FromInstance(levels);
+        auto move = std::make_shared<SlingshotNextLevelMove>();
+        move->Use({levels, nullptr, nullptr, nullptr, nullptr});
+        w.container.Bind<SlingshotNextLevelMove>().FromInstance(move);
+        w.container.Bind<Thornvale::Utils::ICoroutineProvider>().FromInstance(
+            std::shared_ptr<Thornvale::Utils::ICoroutineProvider>(
+                w.world.CreateGameObject("Routines")->AddComponent<Thornvale::Utils::CoroutineProvider>(),
+                [](Thornvale::Utils::ICoroutineProvider*) {}));
         BindSlingshotChains(w.container);
         w.container.CreateEagerInstances();
         w.Open();
@@ -106,8 +126,8 @@ TEST_F(ChainsFixture, EachSignalRunsItsChainFromTheMenuToAResultScreenAndBack) {
               (Stack{"SlingshotUIMenuScreen", "SlingshotUIWinScreen"}));
     journal.clear();
     EXPECT_EQ(After(SlingshotLevelCompleted{}), Stack{"SlingshotUIMenuScreen"});
-    EXPECT_EQ(journal, (std::vector<std::string>{"build level 1", "level created, menu not open"}))
-        << "the menu chain closes the old menu before building again";
+    EXPECT_EQ(journal, (std::vector<std::string>{"build level 2", "level created, menu not open"}))
+        << "the move to the next level runs before the menu chain closes the old menu and builds again";
 
     EXPECT_EQ(After(SlingshotLevelFailing(3.0f, true)),
               (Stack{"SlingshotUIMenuScreen", "SlingshotUILoseScreen"}));

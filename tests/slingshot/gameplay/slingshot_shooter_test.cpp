@@ -10,10 +10,10 @@
 #include "engine/scene/template_instantiator.h"
 #include "slingshot/contracts/i_slingshot_game_statistics.h"
 #include "slingshot/contracts/i_slingshot_tickets_pass.h"
+#include "slingshot/flow/slingshot_level_provider.h"
 #include "slingshot/gameplay/slingshot_input_service.h"
 #include "slingshot/gameplay/slingshot_shoot_trajectory.h"
-#include "slingshot/stand_ins/slingshot_level_provider.h"
-#include "slingshot/stand_ins/slingshot_upgrades_service.h"
+#include "slingshot/services/slingshot_upgrades_service.h"
 #include "tests/slingshot/gameplay/slingshot_shot_rig.h"
 
 namespace {
@@ -28,6 +28,7 @@ class CountingTickets final : public SlingshotGame::ISlingshotTicketsPass {
 public:
     int tickets = 0;
     int spent = 0;
+    bool HaveTickets() const override { return tickets > 0; }
     bool TrySpendTicket() override {
         if (tickets <= 0) return false;
         --tickets;

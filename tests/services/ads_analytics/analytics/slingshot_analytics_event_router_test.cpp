@@ -46,8 +46,10 @@ public:
 class FixedLevel final : public ISlingshotLevelProvider {
 public:
     int CurrentLevelNumber() const override { return level; }
-    void MoveToNextLevel() override { ++level; }
+    void MoveTo(int levelNumber) override { level = levelNumber; }
+    Engine::Event<>& UpdatedEvent() override { return updated; }
     int level = 4;
+    Engine::Event<> updated;
 };
 
 class CountedAttempts final : public ISlingshotGameStatistics {
