@@ -131,6 +131,8 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         "DailyRewards",
         "SkinsService",
         "PlayerProfiler",
+        "SlingshotUpgradesService",
+        "SlingshotLevelProvider",
         "SlingshotLevelProgressService",
         "SlingshotGameStatistics",
         "PurchaseRecordBook",

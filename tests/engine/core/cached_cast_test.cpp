@@ -50,7 +50,9 @@ TEST(CachedCast, AgreesWithDynamicCastForEveryTypeAcrossSharedSlots) {
             Base* b = object.get();
             EXPECT_EQ(Engine::CachedCast<IPing>(b), dynamic_cast<IPing*>(b));
             EXPECT_EQ(Engine::CachedCast<IPong>(b), dynamic_cast<IPong*>(b));
-            if (IPing* ping = Engine::CachedCast<IPing>(b)) EXPECT_EQ(ping->Ping(), dynamic_cast<IPing*>(b)->Ping());
+            if (IPing* ping = Engine::CachedCast<IPing>(b)) {
+                EXPECT_EQ(ping->Ping(), dynamic_cast<IPing*>(b)->Ping());
+            }
             const Base* cb = b;
             EXPECT_EQ(Engine::CachedCast<const IPing>(cb), dynamic_cast<const IPing*>(cb));
         }

@@ -121,10 +121,12 @@ TEST(UiDriver, FindsObjectsByAPathTailThatStartsAtANameAndIsUnique) {
     };
     for (const Case& c : cases) {
         Engine::GameObject* go = f.driver.Find(c.path, false);
-        if (!c.found)
+        if (!c.found) {
             EXPECT_EQ(go, nullptr) << c.path;
-        else if (EXPECT_NE(go, nullptr) << c.path; go)
-            EXPECT_EQ(go->transform().GetPath(), c.found) << c.path;
+            continue;
+        }
+        ASSERT_NE(go, nullptr) << c.path;
+        EXPECT_EQ(go->transform().GetPath(), c.found) << c.path;
     }
 }
 
