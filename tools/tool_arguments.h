@@ -1,10 +1,21 @@
 #pragma once
 // The command line the content tools share: [--data-dir DIR] [--check] [NAME...].
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace Bowfolk {
+
+// The whole of a file as stored, or empty when it cannot be read: the tools compare it with what
+// they would write.
+inline std::string StoredFileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct ToolArguments {
     std::filesystem::path dataDir;

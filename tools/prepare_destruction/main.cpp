@@ -3,7 +3,6 @@
 // writes them back into data/. With --check it only reports which files would change.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,6 @@
 #include "tools/tool_arguments.h"
 
 namespace {
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int Usage() {
     std::fprintf(
@@ -52,7 +44,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::filesystem::path file = dataDir / (asset + ".json");
-        if (FileText(file) == *text) continue;
+        if (Bowfolk::StoredFileText(file) == *text) continue;
         ++changed;
         std::printf("[PrepareDestruction] %s: %s\n", asset.c_str(), check ? "graphs differ" : "written");
         if (!check) std::ofstream(file, std::ios::binary) << *text;

@@ -3,7 +3,6 @@
 // back into data/. With --check it only reports which files would change.
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,13 +10,6 @@
 #include "tools/tool_arguments.h"
 
 namespace {
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int Usage() {
     std::fprintf(
@@ -46,7 +38,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::filesystem::path file = args.dataDir / (asset + ".json");
-        if (FileText(file) == *text) continue;
+        if (Bowfolk::StoredFileText(file) == *text) continue;
         ++changed;
         std::printf("[PrepareRagdoll] %s: %s\n", asset.c_str(), args.check ? "rig differs" : "written");
         if (!args.check) std::ofstream(file, std::ios::binary) << *text;
