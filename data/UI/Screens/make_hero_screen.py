@@ -7,6 +7,8 @@ anywhere."""
 import json
 import os
 
+from ui_template_parts import colour, rect
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
 
@@ -17,18 +19,6 @@ FRAME_CENTRE_Y = 285 + FRAME_HEIGHT // 2
 VIEW_BOTTOM = 190
 VIEW_TOP = 10
 CARD = (500, 680)
-
-
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    fields = {"anchorMin": {"x": amin[0], "y": amin[1]}, "anchorMax": {"x": amax[0], "y": amax[1]},
-              "anchoredPosition": {"x": pos[0], "y": pos[1]}, "sizeDelta": {"x": size[0], "y": size[1]}}
-    if pivot:
-        fields["pivot"] = {"x": pivot[0], "y": pivot[1]}
-    return {"type": "RectTransform", "fields": fields}
 
 
 def fill():

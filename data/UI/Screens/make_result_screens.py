@@ -6,20 +6,12 @@ stars, rate and close). Run from anywhere."""
 import json
 import os
 
+from ui_template_parts import colour, rect
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1.0}
 # An https placeholder until the game has its store page.
 STORE_URL = "https://store.example.com/apps/bowfolk"
-
-
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def rect(amin, amax, pos=(0, 0), size=(0, 0)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": {"x": amin[0], "y": amin[1]}, "anchorMax": {"x": amax[0], "y": amax[1]},
-        "anchoredPosition": {"x": pos[0], "y": pos[1]}, "sizeDelta": {"x": size[0], "y": size[1]}}}
 
 
 def image(name, pos, size, tint, sprite=None, anchor=(0.5, 0.5)):

@@ -6,23 +6,13 @@ values under it, claim and decline) for one that did. Run from anywhere."""
 import json
 import os
 
+from ui_template_parts import colour, rect
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CREAM = {"r": 0.97, "g": 0.93, "b": 0.84, "a": 1.0}
 DARK = {"r": 0.08, "g": 0.07, "b": 0.06, "a": 0.78}
 GOLD = {"r": 1.0, "g": 0.8, "b": 0.25, "a": 1.0}
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
-
-
-def colour(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    fields = {"anchorMin": {"x": amin[0], "y": amin[1]}, "anchorMax": {"x": amax[0], "y": amax[1]},
-              "anchoredPosition": {"x": pos[0], "y": pos[1]}, "sizeDelta": {"x": size[0], "y": size[1]}}
-    if pivot:
-        fields["pivot"] = {"x": pivot[0], "y": pivot[1]}
-    return {"type": "RectTransform", "fields": fields}
 
 
 def centre(pos, size):
