@@ -29,7 +29,7 @@
 #include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/gameplay/slingshot_shot_data.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
-#include "slingshot/stand_ins/slingshot_upgrades_service.h"
+#include "slingshot/services/slingshot_upgrades_service.h"
 #include "slingshot/world/slingshot_level_area.h"
 #include "slingshot/world/slingshot_level_area_collection.h"
 #include "slingshot/world/slingshot_level_area_parent.h"
