@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/slingshot_area_scene.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -38,46 +39,18 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFixedStep = 0.033f;
+constexpr float kFixedStep = SlingshotAreaScene::kFixedStep;
 
-struct LandingScene {
-    Engine::World world;
-    Engine::DiContainer container;
-    std::shared_ptr<SlingshotGame::SlingshotGameSettings> settings;
-    std::shared_ptr<SlingshotGame::SlingshotFlightControlService> flightControl;
-    std::shared_ptr<Thornvale::Core::Provider<SlingshotGame::ISlingshotLevelAreaParent>> parents =
-        std::make_shared<Thornvale::Core::Provider<SlingshotGame::ISlingshotLevelAreaParent>>();
-    SlingshotGame::SlingshotStuntman* stuntman = nullptr;
+struct LandingScene : SlingshotAreaScene {
     SlingshotGame::SlingshotRagdollController* ragdoll = nullptr;
     SlingshotGame::SlingshotCameraFollower* follower = nullptr;
 
     LandingScene() {
-        Engine::Log::SetConsoleEnabled(false);
-        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
-        Bowfolk::RegisterProgram(world);
-        auto& assets = world.GetOrCreateSystem<Engine::AssetStore>();
-        assets.SetRoot(BOWFOLK_ASSET_DIR);
-        auto& physics = world.GetOrCreateSystem<Engine::PhysicsWorld>();
-        physics.LoadLayerSettings(std::string(BOWFOLK_ASSET_DIR) + "/Settings/PhysicsLayers.json");
-        world.time().SetFixedDeltaTime(kFixedStep);
-        container.SetWorld(world);
-        container.Bind<Engine::ITemplateInstantiator>().FromInstance(
-            std::make_shared<Bowfolk::WorldTemplateInstantiator>(world));
-        SlingshotGame::DeclareSlingshotSignals(container);
+        world.GetOrCreateSystem<Engine::PhysicsWorld>().LoadLayerSettings(std::string(BOWFOLK_ASSET_DIR) +
+                                                                           "/Settings/PhysicsLayers.json");
         // The shipped asset holds the fresh asset's ragdoll and slide values.
-        settings = std::make_shared<SlingshotGame::SlingshotGameSettings>();
-        settings->collisionMask = Engine::LayerMask(257);
         settings->UseWorld(&world);
-        flightControl = std::make_shared<SlingshotGame::SlingshotFlightControlService>(settings);
-        auto* parent =
-            world.CreateGameObject("Parent")->AddComponent<SlingshotGame::SlingshotLevelAreaParent>();
-        auto collection = std::make_shared<SlingshotGame::SlingshotLevelAreaCollection>();
-        collection->Levels = {"Slingshot/Areas/Area_01"};
-        parent->Use(&container, collection);
-        parents->Registry(parent);
-        parent->CreateLevel(1);
-        stuntman = parent->Level()->Stuntman();
-        stuntman->Use(settings, &container.signalBus(), flightControl);
+        BuildAreaOne();
         ragdoll = stuntman->Ragdoll();
         ragdoll->Use(settings);
         Engine::GameObject* eye = world.CreateGameObject("Main Camera");

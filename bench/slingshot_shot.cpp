@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/slingshot_area_scene.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -39,37 +40,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The shipped level 1 with its stuntman, under the game's fixed step.
-struct ShotScene {
-    Engine::World world;
-    Engine::DiContainer container;
-    std::shared_ptr<SlingshotGame::SlingshotGameSettings> settings =
-        std::make_shared<SlingshotGame::SlingshotGameSettings>();
-    std::shared_ptr<SlingshotGame::SlingshotFlightControlService> flightControl;
-    std::shared_ptr<Thornvale::Core::Provider<SlingshotGame::ISlingshotLevelAreaParent>> parents =
-        std::make_shared<Thornvale::Core::Provider<SlingshotGame::ISlingshotLevelAreaParent>>();
-    SlingshotGame::SlingshotStuntman* stuntman = nullptr;
-
+struct ShotScene : SlingshotAreaScene {
     ShotScene() {
-        Engine::Log::SetConsoleEnabled(false);
-        Engine::RegisterEngineComponents(Engine::ComponentRegistry::Of(world));
-        Bowfolk::RegisterProgram(world);
-        world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(BOWFOLK_ASSET_DIR);
-        world.time().SetFixedDeltaTime(0.033f);
-        container.SetWorld(world);
-        container.Bind<Engine::ITemplateInstantiator>().FromInstance(
-            std::make_shared<Bowfolk::WorldTemplateInstantiator>(world));
-        SlingshotGame::DeclareSlingshotSignals(container);
-        settings->collisionMask = Engine::LayerMask(257);
-        flightControl = std::make_shared<SlingshotGame::SlingshotFlightControlService>(settings);
-        auto* parent =
-            world.CreateGameObject("Parent")->AddComponent<SlingshotGame::SlingshotLevelAreaParent>();
-        auto collection = std::make_shared<SlingshotGame::SlingshotLevelAreaCollection>();
-        collection->Levels = {"Slingshot/Areas/Area_01"};
-        parent->Use(&container, collection);
-        parents->Registry(parent);
-        parent->CreateLevel(1);
-        stuntman = parent->Level()->Stuntman();
-        stuntman->Use(settings, &container.signalBus(), flightControl);
+        BuildAreaOne();
         world.Step(2);
     }
 };
