@@ -181,15 +181,12 @@ TEST(GodUpgradeCrash, AKilledUpgradeLeavesTheLevelAndItsPriceTogetherOrNeither) 
     for (int kill = 0; kill < kKills; ++kill) {
         UpgraderReport report;
         // Kill after a random number of upgrades, started writes or finished writes.
-        const int kind = static_cast<int>(random() % 3);
-        const int events = 1 + static_cast<int>(random() % 4);
+        const CrashTesting::KillPoint at = CrashTesting::KillPoint::Draw(random);
         ASSERT_TRUE(child.StartWorker(Into(report),
                                       [&] {
-                                          if (!report.loaded) return false;
-                                          const int seen = kind == 0   ? report.upgraded
-                                                           : kind == 1 ? report.writesStarted
-                                                                       : report.writesFinished;
-                                          return seen >= events;
+                                          return report.loaded &&
+                                                 at.Reached(report.upgraded, report.writesStarted,
+                                                            report.writesFinished);
                                       }))
             << "the upgrader stopped reporting at kill " << kill;
         ASSERT_TRUE(child.KillWorker(Into(report))) << "the upgrader was not reaped at kill " << kill;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,24 @@
 extern char** environ;
 
 namespace CrashTesting {
+
+// Where a worker that acts and writes is killed: once it has done 1 to 4 of its actions, started
+// writes or finished writes, the kind and the count drawn in that order from the test's generator.
+struct KillPoint {
+    int kind = 0;
+    int events = 1;
+
+    static KillPoint Draw(std::mt19937& random) {
+        KillPoint point;
+        point.kind = static_cast<int>(random() % 3);
+        point.events = 1 + static_cast<int>(random() % 4);
+        return point;
+    }
+    bool Reached(int actions, int writesStarted, int writesFinished) const {
+        const int seen = kind == 0 ? actions : kind == 1 ? writesStarted : writesFinished;
+        return seen >= events;
+    }
+};
 
 constexpr int kChildReportFd = 3;
 constexpr int kChildCommandFd = 4;

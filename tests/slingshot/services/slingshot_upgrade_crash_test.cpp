@@ -159,15 +159,12 @@ TEST(SlingshotUpgradeCrash, AKilledLevelUpLeavesTheSavedLevelAndItsCoinsTogether
     for (int kill = 0; kill < kKills; ++kill) {
         BuyerReport report;
         // Kill after a random number of level-ups, started writes or finished writes.
-        const int kind = static_cast<int>(random() % 3);
-        const int events = 1 + static_cast<int>(random() % 4);
+        const CrashTesting::KillPoint at = CrashTesting::KillPoint::Draw(random);
         ASSERT_TRUE(child.StartWorker(Into(report),
                                       [&] {
-                                          if (!report.loaded) return false;
-                                          const int seen = kind == 0   ? report.bought
-                                                           : kind == 1 ? report.writesStarted
-                                                                       : report.writesFinished;
-                                          return seen >= events;
+                                          return report.loaded &&
+                                                 at.Reached(report.bought, report.writesStarted,
+                                                            report.writesFinished);
                                       }))
             << "the buyer stopped reporting at kill " << kill;
         ASSERT_TRUE(child.KillWorker(Into(report))) << "the buyer was not reaped at kill " << kill;
