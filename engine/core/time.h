@@ -24,6 +24,12 @@ public:
     double realtimeSinceStartupAsDouble() const { return realtimeSinceStartup_; }
     int64_t frameCount() const { return frameCount_; }
     bool inFixedTimeStep() const { return inFixedTimeStep_; }
+    // How far the frame's time has run past the last fixed step, in fixed steps (0 to 1): what a
+    // body drawn between two steps is placed by.
+    float fixedStepFraction() const {
+        const double f = fixedAccumulator_ / fixedDeltaTime_;
+        return f <= 0.0 ? 0.0f : (f >= 1.0 ? 1.0f : static_cast<float>(f));
+    }
 
     float timeScale() const { return timeScale_; }
     // Negative or non-finite scales are refused (kept at the previous value).

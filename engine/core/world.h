@@ -36,6 +36,7 @@ inline constexpr size_t kFramePhaseCount = 6;
 
 // Well-known orders of the hooks within a phase (lower runs first).
 namespace HookOrder {
+inline constexpr int First = -1000;  // before anything else of the phase
 inline constexpr int Tickables = 100;
 inline constexpr int Physics = 100;
 inline constexpr int Contacts = 150;

@@ -21,7 +21,10 @@ enum class ForceMode {
 // How carefully a body is kept from passing through thin things at speed.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
-// Kept for the game's settings records; bodies snap to their simulated pose (nothing is interpolated).
+// How a body's transform is shown between fixed steps, from the frame's input phase to its end:
+// at its last simulated pose (None), between its last two poses by the time past the last step
+// (Interpolate), or ahead of its last pose by its velocity (Extrapolate). The simulation always
+// works on the simulated pose; the transform holds it again from the end of each frame on.
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
 // Whether a query sees trigger colliders; UseGlobal follows PhysicsWorld::queriesHitTriggers().

@@ -40,6 +40,12 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
     stepHook_ = world.AddHook(FramePhase::FixedStep, HookOrder::Physics,
                               [this] { Simulate(world_.time().fixedDeltaTime()); });
     contactsHook_ = world.AddHook(FramePhase::FixedStep, HookOrder::Contacts, [this] { DeliverContacts(); });
+    // Drawn poses from before the frame's input until its end, so every update, late update and
+    // the render see them, and the next fixed steps find the simulated ones.
+    showHook_ = world.AddHook(FramePhase::Input, HookOrder::First, [this] {
+        impl_->ShowBetweenSteps(world_.time().fixedStepFraction(), world_.time().fixedDeltaTime());
+    });
+    restoreHook_ = world.AddHook(FramePhase::EndOfFrame, HookOrder::First, [this] { impl_->RestoreSimulatedPoses(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -106,6 +112,9 @@ void PhysicsWorld::DeliverContacts() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Bodies drawn between steps go back to their simulated poses first, or their drawn poses
+    // (and their children's) would read as teleports.
+    impl_->RestoreSimulatedPoses();
     impl_->Flush();
     impl_->SyncFromTransforms();
 }

@@ -152,6 +152,8 @@ private:
     std::unique_ptr<PhysicsDetail::PhysicsImpl> impl_;
     Connection stepHook_;
     Connection contactsHook_;
+    Connection showHook_;
+    Connection restoreHook_;
 };
 
 }  // namespace Engine

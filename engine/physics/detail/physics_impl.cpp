@@ -160,6 +160,8 @@ void PhysicsImpl::AddBody(Rigidbody& rb) {
 void PhysicsImpl::RemoveBody(Rigidbody& rb) {
     BodyRecord* rec = rb.record_;
     if (!rec) return;
+    // A body that leaves while drawn between steps keeps its simulated pose, not the drawn one.
+    RestoreSimulatedPose(*rec);
     // Keep the motion so a body switched off and on again carries on.
     rb.velocity_ = FromBt(rec->body->getLinearVelocity());
     rb.angularVelocity_ = FromBt(rec->body->getAngularVelocity());
@@ -398,18 +400,20 @@ void PhysicsImpl::Flush() {
             RefreshObject(body->object);
         }
     }
-    if (writeOrderDirty) {
-        writeOrderDirty = false;
-        writeOrder.clear();
-        for (auto& [id, body] : bodies) {
-            body->depth = 0;
-            for (const Transform* t = body->component->transform().parent(); t; t = t->parent())
-                ++body->depth;
-            writeOrder.push_back(body.get());
-        }
-        std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                         [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    RefreshWriteOrder();
+}
+
+void PhysicsImpl::RefreshWriteOrder() {
+    if (!writeOrderDirty) return;
+    writeOrderDirty = false;
+    writeOrder.clear();
+    for (auto& [id, body] : bodies) {
+        body->depth = 0;
+        for (const Transform* t = body->component->transform().parent(); t; t = t->parent()) ++body->depth;
+        writeOrder.push_back(body.get());
     }
+    std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
 }
 
 void PhysicsImpl::EnsureBodyFlushed(BodyRecord& body) {

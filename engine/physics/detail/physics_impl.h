@@ -112,6 +112,14 @@ struct BodyRecord {
     Vector3 preStepVelocity;
     bool kinematicInWorld = false;
     uint64_t seenChange = UINT64_MAX;  // the transform's change count when last synced
+    // Interpolation: the pose before and after the step numbered `poseStep`, and, while the
+    // transform shows a pose between steps, its change count then and the local pose it had.
+    uint64_t poseStep = 0;
+    Vector3 fromPosition, toPosition;
+    Quaternion fromRotation, toRotation;
+    uint64_t shownChange = UINT64_MAX;
+    Vector3 savedLocalPosition;
+    Quaternion savedLocalRotation;
     ContactListenerCache listeners;    // of the body's object
 
     btTransform PoseTransform() const;  // the transform pose (without the centre-of-mass frame)
@@ -290,8 +298,9 @@ public:
     void ApplyBodyMode(BodyRecord& body, bool rejoin = true);
     void ApplyBodySettings(BodyRecord& body);
     void Teleport(BodyRecord& body, const Vector3& position, const Quaternion& rotation);
-    std::vector<BodyRecord*> writeOrder;
+    std::vector<BodyRecord*> writeOrder;  // parents first; valid after RefreshWriteOrder
     bool writeOrderDirty = true;
+    void RefreshWriteOrder();
     void RefreshObject(ObjectRecord& object);
     void AddObjectToWorld(ObjectRecord& object);
     void RemoveObjectFromWorld(ObjectRecord& object);
@@ -309,6 +318,14 @@ public:
     void SyncTriggers(BodyRecord& body);
     void Step(float dt);
     void WriteBack();
+    // Interpolated and extrapolated bodies: their transforms show a pose between steps from the
+    // frame's input phase on, and get their simulated pose back (bit for bit) at its end.
+    void ShowBetweenSteps(float fraction, float fixedDelta);
+    void RestoreSimulatedPoses();
+    void RestoreSimulatedPose(BodyRecord& body);
+    uint64_t stepCount = 0;
+    std::vector<BodyRecord*> shown;  // in the order shown: parents first
+    std::vector<BodyRecord*> showScratch;
     void GatherContacts();
     void Deliver();
     void DeliverBatch(const std::vector<ContactEvent>& batch, const std::vector<RawContact>& batchPoints,

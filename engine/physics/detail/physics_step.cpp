@@ -9,6 +9,20 @@
 namespace Engine::PhysicsDetail {
 namespace {
 
+// Moves a body's transform, and tells the colliders on that same transform that they moved with
+// it as a whole, so the next flush has nothing to redo for them.
+template <typename Change>
+void ChangeBodyTransform(BodyRecord& body, Change&& change) {
+    Transform& t = body.component->transform();
+    const uint64_t before = t.changeCount();
+    change(t);
+    const uint64_t after = t.changeCount();
+    for (ColliderRecord* c : body.solids)
+        if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
+    for (ColliderRecord* c : body.triggers)
+        if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
+}
+
 void ClampAngular(btRigidBody& b, float limit) {
     const btVector3 w = b.getAngularVelocity();
     const float len = w.length();
@@ -86,8 +100,11 @@ void PhysicsImpl::SyncTriggers(BodyRecord& body) {
 
 void PhysicsImpl::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    // A step run by hand in the middle of a frame works on simulated poses too.
+    RestoreSimulatedPoses();
     Flush();
     SyncFromTransforms();
+    ++stepCount;
     if (PhysicsMaterial::generation() != materialGeneration) {
         materialGeneration = PhysicsMaterial::generation();
         ForgetPairSurfaces();
@@ -112,11 +129,88 @@ void PhysicsImpl::Step(float dt) {
         }
         body.preStepVelocity = FromBt(b.getLinearVelocity());
     }
+    // Where drawn bodies start from: Bullet's pose before the step (for a kinematic move, the pose
+    // it moves from).
+    for (BodyRecord* body : bodyList) {
+        if (body->component->interpolation() == RigidbodyInterpolation::None) continue;
+        const btTransform from = body->body->getInterpolationWorldTransform() * body->com.inverse();
+        body->fromPosition = FromBt(from.getOrigin());
+        body->fromRotation = FromBt(from.getRotation());
+    }
     dynamics.stepSimulation(dt, 0, dt);
     for (BodyRecord* body : bodyList)
         if (!body->component->isKinematic()) ClampAngular(*body->body, body->component->maxAngularVelocity());
     WriteBack();
+    for (BodyRecord* body : bodyList) {
+        if (body->component->interpolation() == RigidbodyInterpolation::None) continue;
+        const Transform& t = body->component->transform();
+        body->toPosition = t.position();
+        body->toRotation = t.rotation();
+        body->poseStep = stepCount;
+    }
     GatherContacts();
+}
+
+void PhysicsImpl::ShowBetweenSteps(float fraction, float fixedDelta) {
+    if (stepCount == 0 || !shown.empty()) return;
+    RefreshWriteOrder();
+    // Which bodies may be drawn is decided before any moves: a parent's move changes its children's
+    // change counts.
+    showScratch.clear();
+    for (BodyRecord* body : writeOrder) {
+        if (body->component->interpolation() == RigidbodyInterpolation::None) continue;
+        if (body->poseStep != stepCount || !body->object.inWorld || body->dirty) continue;
+        // Moved since the step: the next step takes the transform as it stands.
+        if (body->component->transform().changeCount() != body->seenChange) continue;
+        if (body->hasMovePosition || body->hasMoveRotation) continue;
+        showScratch.push_back(body);
+    }
+    for (BodyRecord* body : showScratch) {
+        Vector3 p;
+        Quaternion q;
+        if (body->component->interpolation() == RigidbodyInterpolation::Interpolate) {
+            p = Vector3::Lerp(body->fromPosition, body->toPosition, fraction);
+            q = Quaternion::Slerp(body->fromRotation, body->toRotation, fraction);
+        } else {
+            const float ahead = fraction * fixedDelta;
+            const btRigidBody& b = *body->body;
+            p = body->toPosition + FromBt(b.getLinearVelocity()) * ahead;
+            const Vector3 w = FromBt(b.getAngularVelocity());
+            const float speed = w.magnitude();
+            q = body->toRotation;
+            if (speed > 1e-6f && std::isfinite(speed))
+                q = Quaternion::AngleAxis(speed * ahead * 57.2957795f, w / speed) * q;
+        }
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+        Transform& t = body->component->transform();
+        if (p == t.position() && q == t.rotation()) continue;
+        body->savedLocalPosition = t.localPosition();
+        body->savedLocalRotation = t.localRotation();
+        ChangeBodyTransform(*body, [&](Transform& tr) { tr.SetPositionAndRotation(p, q); });
+        body->shownChange = t.changeCount();
+        shown.push_back(body);
+    }
+}
+
+void PhysicsImpl::RestoreSimulatedPose(BodyRecord& body) {
+    if (body.shownChange == UINT64_MAX) return;
+    Transform& t = body.component->transform();
+    // A transform moved since it was drawn keeps that move: the next step takes it as a teleport.
+    if (t.changeCount() == body.shownChange) {
+        // The local pose as it was, bit for bit, so the world pose is the simulated one again.
+        ChangeBodyTransform(body, [&](Transform& tr) {
+            tr.SetLocalPosition(body.savedLocalPosition);
+            tr.SetLocalRotation(body.savedLocalRotation);
+        });
+        body.seenChange = t.changeCount();
+    }
+    body.shownChange = UINT64_MAX;
+    std::erase(shown, &body);
+}
+
+void PhysicsImpl::RestoreSimulatedPoses() {
+    // Children first: a child's own local pose goes back before its parent moves it.
+    while (!shown.empty()) RestoreSimulatedPose(*shown.back());
 }
 
 void PhysicsImpl::WriteBack() {
@@ -128,17 +222,12 @@ void PhysicsImpl::WriteBack() {
         if (body->component->isKinematic() ? !moved : !b.isActive()) continue;
         const btTransform pose = b.getWorldTransform() * body->com.inverse();
         Transform& t = body->component->transform();
-        const uint64_t before = t.changeCount();
-        t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        ChangeBodyTransform(*body, [&](Transform& tr) {
+            tr.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        });
         body->syncedPosition = t.position();
         body->syncedRotation = t.rotation();
-        const uint64_t after = t.changeCount();
-        body->seenChange = after;
-        // Colliders on the body's own transform moved with it as a whole: the flush has nothing to redo.
-        for (ColliderRecord* c : body->solids)
-            if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
-        for (ColliderRecord* c : body->triggers)
-            if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
+        body->seenChange = t.changeCount();
         // Triggers ride along at once, so queries between steps find them where the body is.
         for (ColliderRecord* trig : body->triggers) {
             btCollisionObject* co = trig->object->object;
