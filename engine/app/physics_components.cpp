@@ -69,6 +69,14 @@ void Rigidbody::Visit(FieldVisitor& v) {
     Property<int32_t>(
         v, "interpolation", [&] { return static_cast<int32_t>(interpolation()); },
         [&](int32_t x) { SetInterpolation(static_cast<RigidbodyInterpolation>(x)); });
+    Property<float>(
+        v, "maxAngularVelocity", [&] { return maxAngularVelocity(); }, [&](float x) { SetMaxAngularVelocity(x); });
+    // Kept per body as authored; Bullet's solver runs the world's iteration count for every body.
+    Property<int32_t>(
+        v, "solverIterations", [&] { return solverIterations(); }, [&](int32_t x) { SetSolverIterations(x); });
+    Property<int32_t>(
+        v, "solverVelocityIterations", [&] { return solverVelocityIterations(); },
+        [&](int32_t x) { SetSolverVelocityIterations(x); });
 }
 
 void Collider::Visit(FieldVisitor& v) {

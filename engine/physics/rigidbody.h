@@ -23,7 +23,8 @@ public:
     ~Rigidbody() override;
     const char* TypeName() const override { return "Rigidbody"; }
     // Data: mass, drag, angularDrag, useGravity, isKinematic, constraints, includeLayers,
-    // excludeLayers, sleepThreshold, collisionDetectionMode, interpolation.
+    // excludeLayers, sleepThreshold, collisionDetectionMode, interpolation, maxAngularVelocity,
+    // solverIterations, solverVelocityIterations.
     void Visit(FieldVisitor& visitor) override;
 
     float mass() const { return mass_; }

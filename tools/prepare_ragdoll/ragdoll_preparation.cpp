@@ -51,6 +51,8 @@ struct Authoring {
     float headColliderScale = 1.08f, chestColliderScale = 1, chestLengthScale = 1, chestWidthScale = 1;
     float pelvisColliderScale = 1, pelvisLengthScale = 1, pelvisWidthScale = 1, angularLimitMultiplier = 0.4f;
     float linearDamping = 1.5f, angularDamping = 10, angularLimitSpring = 1500, angularLimitDamper = 150;
+    float maximumAngularVelocity = 15;
+    int solverIterations = 12, solverVelocityIterations = 4;
     bool usePoseDrive = true;
     float poseDriveSpring = 5000, poseDriveDamper = 500, poseDriveMaximumForce = 20000;
     std::string referencePoseClip, ragdollPhysicsMaterial;
@@ -81,6 +83,9 @@ struct Authoring {
         read("angularDamping", angularDamping);
         read("angularLimitSpring", angularLimitSpring);
         read("angularLimitDamper", angularLimitDamper);
+        read("maximumAngularVelocity", maximumAngularVelocity);
+        read("solverIterations", solverIterations);
+        read("solverVelocityIterations", solverVelocityIterations);
         read("usePoseDrive", usePoseDrive);
         read("poseDriveSpring", poseDriveSpring);
         read("poseDriveDamper", poseDriveDamper);
@@ -96,6 +101,9 @@ struct Authoring {
                          &chestLengthScale, &chestWidthScale, &pelvisLengthScale, &pelvisWidthScale})
             *s = std::clamp(*s, 0.25f, 5.0f);
         angularLimitMultiplier = std::clamp(angularLimitMultiplier, 0.1f, 1.0f);
+        maximumAngularVelocity = std::max(1.0f, maximumAngularVelocity);
+        solverIterations = std::max(1, solverIterations);
+        solverVelocityIterations = std::max(1, solverVelocityIterations);
         for (float* s : {&linearDamping, &angularDamping, &angularLimitSpring, &angularLimitDamper,
                          &poseDriveSpring, &poseDriveDamper, &poseDriveMaximumForce})
             *s = std::max(0.0f, *s);
@@ -378,7 +386,10 @@ bool RagdollPreparation::Prepare(Json& document, std::string_view name) {
                           {"angularDrag", Round(a.angularDamping)},
                           {"useGravity", false},
                           {"isKinematic", true},
-                          {"interpolation", 1}}}});
+                          {"interpolation", 1},
+                          {"maxAngularVelocity", Round(a.maximumAngularVelocity)},
+                          {"solverIterations", a.solverIterations},
+                          {"solverVelocityIterations", a.solverVelocityIterations}}}});
         Json collider = s.sphere ? Json{{"center", Vec(s.center)}, {"radius", Round(s.radius)}}
                                  : Json{{"center", Vec(s.center)},
                                         {"radius", Round(s.radius)},
