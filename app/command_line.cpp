@@ -83,6 +83,8 @@ void AddOptions(CLI::App& cli, CommandLine& cmd) {
         ->check(CLI::Range(kMinZoneMinutes, kMaxZoneMinutes));
     cli.add_option("--profile-backend", cmd.profileBackend,
                    "Create or find the player's profile on the profile backend at this address (host:port)");
+    cli.add_option("--time-server", cmd.timeServer,
+                   "Ask only this SNTP server (host:port) for the time, also in a headless or offline run");
     cli.add_option("--consent", cmd.consent,
                    "ask: a headless run waits for its script to answer the terms window and the consent form "
                    "(otherwise it accepts and consents itself)")

@@ -25,6 +25,7 @@ struct CommandLine {
     std::string startUtc;
     int utcOffsetMinutes = 0;
     std::string profileBackend;
+    std::string timeServer;
     // "ask": a headless run leaves the terms window and the consent form to its script.
     std::string consent;
 };

@@ -85,6 +85,7 @@ Bowfolk::GameSessionOptions SessionOptions(const CommandLine& cmd, bool draws) {
     options.online = cmd.online;
     options.notificationIntent = cmd.notificationIntent;
     options.profileBackend = cmd.profileBackend;
+    options.timeServer = cmd.timeServer;
     options.askConsent = cmd.consent == "ask";
     return options;
 }

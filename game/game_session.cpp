@@ -56,6 +56,7 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
     // device reports in its data directory; the time servers stay off the network all the same
     // unless the run may use it.
     session->timeServersOffline_ = options.offline || (headless && !options.online);
+    session->timeServer_ = options.timeServer;
     session->profileBackend_ = options.profileBackend;
     session->answerConsent_ = headless && !options.askConsent;
     session->reachability_->ApplyDataDirectoryOverride(runtime.dataDirectory().root());
@@ -84,7 +85,12 @@ std::unique_ptr<GameSession> GameSession::Start(GameSessionOptions options) {
         container.Bind<Engine::DataDirectory>().FromInstance(
             std::make_shared<Engine::DataDirectory>(run.dataDirectory()));
         container.Bind<Platform::IReachability>().FromInstance(self->reachability_);
-        if (self->timeServersOffline_) {
+        if (!self->timeServer_.empty()) {
+            Thornvale::Time::SntpClientOptions sntp;
+            sntp.servers = {self->timeServer_};
+            container.Bind<Thornvale::Time::SntpClientOptions>().FromInstance(
+                std::make_shared<Thornvale::Time::SntpClientOptions>(std::move(sntp)));
+        } else if (self->timeServersOffline_) {
             Thornvale::Time::SntpClientOptions sntp;
             sntp.networkAvailable = [] { return false; };
             container.Bind<Thornvale::Time::SntpClientOptions>().FromInstance(

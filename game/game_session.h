@@ -31,6 +31,9 @@ struct GameSessionOptions {
     int32_t notificationIntent = -1;
     // The profile backend's address for this run (--profile-backend); empty: the settings' one.
     std::string profileBackend;
+    // The only time server this run asks (--time-server, "host:port"), also headless and offline;
+    // empty: the settings' servers, under the network policy above.
+    std::string timeServer;
     // A run nobody watches (headless) answers the terms window and the consent form itself unless
     // this is set; a window always leaves them to the player.
     bool askConsent = false;
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<Platform::Reachability> reachability_;
     std::shared_ptr<Platform::HapticsDevice> haptics_;
     bool timeServersOffline_ = false;
+    std::string timeServer_;
     // --profile-backend: the profile backend this run uses, over the settings' one.
     std::string profileBackend_;
     std::unique_ptr<StartupObserver> startup_;

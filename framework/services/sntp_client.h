@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/datetime/date_time.h"
 #include "engine/routines/task.h"
@@ -33,6 +34,10 @@ struct SntpClientOptions {
     // Asked on the main thread as each query starts; when it says false the query fails at
     // once and nothing is sent. Empty: always try.
     std::function<bool()> networkAvailable;
+    // The servers a run asks instead of the settings' list ("host" or "host:port"): a run pointed
+    // at a server of its own (a test's loopback server) asks it whatever the device's network
+    // reports. Empty: the settings' list, over the device's network.
+    std::vector<std::string> servers;
 };
 
 // Asks SNTP servers for the time over real UDP sockets without blocking the main thread: one

@@ -30,7 +30,7 @@ TimeService::Dependencies FromContainer(Engine::Injector& injector) {
     d.prefs = injector.Get<Engine::Prefs>().get();
     d.clock = injector.Get<Engine::World>()->sharedClock();
     if (auto options = injector.TryGet<SntpClientOptions>()) d.sntp = *options;
-    if (auto reachability = injector.TryGet<Platform::IReachability>()) {
+    if (auto reachability = injector.TryGet<Platform::IReachability>(); reachability && d.sntp.servers.empty()) {
         d.sntp.networkAvailable = [reachability, previous = std::move(d.sntp.networkAvailable)] {
             return reachability->IsReachable() && (!previous || previous());
         };
@@ -185,8 +185,10 @@ Engine::Routine TimeService::RetrieveTimeFromServerRoutine() {
 
 Engine::Task<DateTimeRequest> TimeService::GetNtpDataFromAllServers() {
     std::vector<Engine::Task<DateTimeRequest>> queries;
-    queries.reserve(settings_->TimeServers.size());
-    for (const std::string& server : settings_->TimeServers)
+    const std::vector<std::string>& servers =
+        sntp_->options().servers.empty() ? settings_->TimeServers : sntp_->options().servers;
+    queries.reserve(servers.size());
+    for (const std::string& server : servers)
         queries.push_back(GetTimeFromSingleServer(server));
     return FirstSuccess(std::move(queries));
 }

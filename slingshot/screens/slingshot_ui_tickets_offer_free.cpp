@@ -36,6 +36,7 @@ void SlingshotUITicketsOfferFree::Visit(Engine::FieldVisitor& v) {
 
 void SlingshotUITicketsOfferFree::OnStartShow() {
     listening_.clear();
+    bought_ = false;
     item_ = items_ ? std::dynamic_pointer_cast<Bowfolk::SlingshotTicketsItem>(items_->ItemFor(product_))
                    : nullptr;
     if (!item_)
@@ -49,7 +50,10 @@ void SlingshotUITicketsOfferFree::OnStartShow() {
     if (item_) {
         listening_.push_back(item_->ItemBoughtSucceeded().Subscribe([this] {
             Refresh();
+            if (bought_) return;
+            bought_ = true;
             ticketBought_.Invoke();
+            if (!IsClosing()) Close(false);
         }));
         listening_.push_back(item_->PricingsChanged().Subscribe([this] { Refresh(); }));
     }

@@ -26,7 +26,7 @@ class SlingshotTicketsItem;
 namespace SlingshotGame {
 
 // The popup a launch without a ticket opens: the catalogue's ticket pack through the shop, and a
-// close button. TicketBought is raised after each bought pack.
+// close button. The first bought pack raises TicketBought once, then the popup closes.
 class SlingshotUITicketsOfferFree final : public Thornvale::UI::UIScreen {
     BOWFOLK_COMPONENT(SlingshotUITicketsOfferFree)
 
@@ -64,6 +64,7 @@ private:
     std::string product_ = "slingshot_tickets";
     std::string showReason_;
     Engine::Event<> ticketBought_;
+    bool bought_ = false;
     std::vector<Engine::Connection> listening_;
 };
 

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "tests/app/product_run.h"
+#include "tests/framework/services/test_sntp_server.h"
 #include "tests/engine/io/temp_directory.h"
 
 namespace {
 
-// Where a signal first occurs at or after `from`; -1 when it does not.
+// Where a signal first occurs at or after `from` (a missing earlier one: from the start); -1 when
+// it does not.
 int Find(const std::vector<nlohmann::json>& lines, const std::string& signal, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
         if (lines[static_cast<size_t>(i)].value("signal", "") == signal) return i;
     return -1;
 }
@@ -61,12 +63,8 @@ TEST(SlingshotTickets, AWonLevelPaysATicketOnlyFromTheModesUnlockLevel) {
     }
 }
 
-TEST(SlingshotTicketOffer, ALaunchWithoutATicketOpensTheOfferAndClosingItReturnsToTheMenu) {
-    Engine::Testing::TempDirectory work;
-    const std::filesystem::path data = work / "data";
-    std::filesystem::create_directory(data);
-    AppTestSupport::CopyFixture("slingshot", data);
-    Engine::Testing::WriteFile(work / "offer_closed.json", R"({"timeout": 60, "steps": [
+// From the mode's proposal on arrival, past its menu, to a launch without a ticket: the offer opens.
+const char* const kToTheOffer = R"(
         {"step": "wait", "object": "ScreenCanvas/Screens/OpenSlingshotGameScreen", "active": true},
         {"step": "wait", "seconds": 1.0},
         {"step": "tap", "path": "OpenSlingshotGameScreen/Panel/CloseButton"},
@@ -81,6 +79,14 @@ TEST(SlingshotTicketOffer, ALaunchWithoutATicketOpensTheOfferAndClosingItReturns
         {"step": "drag", "from": [540, 960], "to": [240, 660], "frames": 30},
         {"step": "wait", "object": "ScreenCanvas/Screens/Popup_TicketOffer_Free", "active": true},
         {"step": "wait", "seconds": 0.5},
+)";
+
+TEST(SlingshotTicketOffer, ALaunchWithoutATicketOpensTheOfferAndClosingItReturnsToTheMenu) {
+    Engine::Testing::TempDirectory work;
+    const std::filesystem::path data = work / "data";
+    std::filesystem::create_directory(data);
+    AppTestSupport::CopyFixture("slingshot", data);
+    Engine::Testing::WriteFile(work / "offer_closed.json", std::string(R"({"timeout": 60, "steps": [)") + kToTheOffer + R"(
         {"step": "screenshot", "file": "offer.png"},
         {"note": "the offer holds the touches: a drag reaches no aim", "step": "drag", "from": [540, 1500], "to": [300, 1300], "frames": 10},
         {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": false},
@@ -109,6 +115,47 @@ TEST(SlingshotTicketOffer, ALaunchWithoutATicketOpensTheOfferAndClosingItReturns
               trace[static_cast<size_t>(opened)]["requestId"]);
     EXPECT_GT(Find(trace, "SlingshotSwitchToMenu", closed), closed);
     EXPECT_EQ(Find(trace, "SlingshotStuntmanLaunched"), -1);
+}
+
+// With network time from a time server of the test's own on loopback, the offer's free pack can
+// be taken: it grants a ticket without charging anything, the popup closes, and the next drag
+// launches in the same attempt, with no way back to the menu in between.
+TEST(SlingshotTicketOffer, TakingTheFreePackLetsTheNextDragLaunchInTheSameAttempt) {
+    Engine::Testing::TempDirectory work;
+    const std::filesystem::path data = work / "data";
+    std::filesystem::create_directory(data);
+    AppTestSupport::CopyFixture("slingshot", data);
+    // The device reports a network (a headless run's is off otherwise), and the time comes from
+    // the test's own server: 2026-12-31 12:00:00 UTC in NTP seconds (from 1900).
+    Thornvale::Time::Testing::TestSntpServer timeServer(
+        Thornvale::Time::Testing::ReplyBuilder(1798718400u + 2208988800u, 0).bytes);
+    Engine::Testing::WriteFile(data / "reachability.json", R"({"Mode": "ForceOnline"})");
+    Engine::Testing::WriteFile(work / "offer_taken.json", std::string(R"({"timeout": 60, "steps": [)") + kToTheOffer + R"(
+        {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/BuyButton"},
+        {"step": "wait", "object": "ScreenCanvas/Screens/Popup_TicketOffer_Free", "active": false},
+        {"step": "expect", "pref": "G_PlayerGems", "value": null},
+        {"step": "wait", "seconds": 0.5},
+        {"step": "drag", "from": [540, 960], "to": [240, 660], "frames": 30},
+        {"step": "wait", "signal": "SlingshotStuntmanLaunched"}]})");
+    const AppTestSupport::GameRun run = AppTestSupport::PlayIn(
+        data,
+        "--time-server 127.0.0.1:" + std::to_string(timeServer.port()) + " --script '" +
+            (work / "offer_taken.json").string() + "'",
+        work.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(run.Has("[Script] 20 of 20 steps passed")) << run.output;
+    EXPECT_FALSE(run.Has("[E] ")) << run.output;
+    EXPECT_FALSE(run.Has("Failed to get time")) << run.output;
+
+    const std::vector<nlohmann::json> trace = AppTestSupport::ReadJsonLines(data / "trace/slingshot.jsonl");
+    // A bought ticket fires no close of the offer: the attempt goes on.
+    const int opened = Find(trace, "SlingshotTicketOfferOpened");
+    const int launched = Find(trace, "SlingshotStuntmanLaunched", opened);
+    ASSERT_GE(opened, 0);
+    ASSERT_GT(launched, opened);
+    EXPECT_EQ(Find(trace, "SlingshotTicketOfferClosed"), -1);
+    const int toMenu = Find(trace, "SlingshotSwitchToMenu", opened);
+    EXPECT_TRUE(toMenu == -1 || toMenu > launched);
 }
 
 }  // namespace
