@@ -119,10 +119,7 @@ TEST(SlingshotShot,
     EXPECT_TRUE(haptics.good());
 
     // The next start reads the launch back: one attempt on level 1, and the shot as the best distance.
-    Engine::Testing::WriteFile(work / "menu.json", R"({"timeout": 60, "steps": [
-        {"step": "wait", "object": "ScreenCanvas/Screens/UIMenuScreen", "active": true}]})");
-    const AppTestSupport::GameRun next =
-        AppTestSupport::PlayIn(data, "--script '" + (work / "menu.json").string() + "'");
+    const AppTestSupport::GameRun next = AppTestSupport::NextStart(data);
     ASSERT_EQ(next.status, 0) << next.output;
     const nlohmann::json save = AppTestSupport::ReadJson(data / "savefile.loaded.json");
     ASSERT_TRUE(save.contains("SlingshotGameStatistics")) << save.dump(1);

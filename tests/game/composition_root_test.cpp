@@ -98,6 +98,17 @@ Engine::DiContainer* SceneContainer(Engine::World& world) {
     return context && context->context() ? &context->context()->container() : nullptr;
 }
 
+// What every scene of the game binds: all its contracts resolve, its own sound manager (the one
+// the world's effects play through), its vibrations and its screens.
+void ExpectTheSceneServices(Engine::World& world, Engine::DiContainer& scene) {
+    EXPECT_EQ(UnresolvedContracts(scene), std::vector<std::string>{});
+    auto sound = scene.Resolve<Bowfolk::SoundManager>();
+    EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Bowfolk::SoundManager>());
+    EXPECT_EQ(Bowfolk::SoundManager::Instance(world), sound.get());
+    EXPECT_NE(scene.TryResolve<Bowfolk::TapticManager>(), nullptr);
+    EXPECT_NE(scene.TryResolve<Thornvale::UI::UIController>(), nullptr);
+}
+
 TEST(CompositionRoot, StartUpEndsInTheFirstBattleWhoseSceneInstallerBindsItsObjects) {
     Engine::LogCapture capture;
     GameRun run;
@@ -107,12 +118,7 @@ TEST(CompositionRoot, StartUpEndsInTheFirstBattleWhoseSceneInstallerBindsItsObje
     Engine::DiContainer* container = SceneContainer(world);
     ASSERT_NE(container, nullptr) << "the battle scene's context ran";
     Engine::DiContainer& scene = *container;
-    EXPECT_EQ(UnresolvedContracts(scene), std::vector<std::string>{});
-    auto sound = scene.Resolve<Bowfolk::SoundManager>();
-    EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Bowfolk::SoundManager>());
-    EXPECT_EQ(Bowfolk::SoundManager::Instance(world), sound.get());
-    EXPECT_NE(scene.TryResolve<Bowfolk::TapticManager>(), nullptr);
-    EXPECT_NE(scene.TryResolve<Thornvale::UI::UIController>(), nullptr);
+    ExpectTheSceneServices(world, scene);
     EXPECT_NE(scene.TryResolve<Bowfolk::AbilityObserver>(), nullptr);
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
@@ -130,10 +136,7 @@ TEST(CompositionRoot, TheSlingshotSceneInstallerBindsTheScenesObjectsAndItsSound
     Engine::DiContainer* container = SceneContainer(world);
     ASSERT_NE(container, nullptr) << "the slingshot scene's context ran";
     Engine::DiContainer& scene = *container;
-    EXPECT_EQ(UnresolvedContracts(scene), std::vector<std::string>{});
-    auto sound = scene.Resolve<Bowfolk::SoundManager>();
-    EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Bowfolk::SoundManager>());
-    EXPECT_EQ(Bowfolk::SoundManager::Instance(world), sound.get());
+    ExpectTheSceneServices(world, scene);
     EXPECT_EQ(scene.Resolve<SlingshotGame::SlingshotShooter>().get(),
               world.Find("Shooter")->GetComponent<SlingshotGame::SlingshotShooter>());
     EXPECT_EQ(scene.Resolve<SlingshotGame::SlingshotShootTrajectory>().get(),
@@ -141,8 +144,6 @@ TEST(CompositionRoot, TheSlingshotSceneInstallerBindsTheScenesObjectsAndItsSound
     EXPECT_NE(scene.TryResolve<SlingshotGame::SlingshotCameraFollower>(), nullptr);
     EXPECT_NE(scene.TryResolve<SlingshotGame::SlingshotGameFlowController>(), nullptr);
     EXPECT_NE(scene.TryResolve<SlingshotGame::SlingshotGameSettings>(), nullptr);
-    EXPECT_NE(scene.TryResolve<Bowfolk::TapticManager>(), nullptr);
-    EXPECT_NE(scene.TryResolve<Thornvale::UI::UIController>(), nullptr);
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
