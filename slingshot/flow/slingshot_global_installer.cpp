@@ -57,13 +57,13 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle();
     // The upgrades with their save and the settings instance of SlingshotUpgradesSettings.
     BindSlingshotUpgrades(container);
-    // SlingshotJetpackService (also ticked each frame): issue "Slingshot jetpack".
+    // SlingshotJetpackService (also ticked each frame): issue "The slingshot menu".
     BindSlingshotLevelProvider(container);
-    // LevelStateSaver: issue "Slingshot last attempt".
+    // LevelStateSaver: issue "Slingshot level world".
     // The scene's objects register into these providers when the scene is injected.
     Thornvale::Core::BindProvider<ISlingshotLevelAreaParent>(container);
-    // The lazy provider of LevelSaveableRegistry: issue "Slingshot last attempt".
-    // The lazy provider of SlingshotLevelMarkersRegistry: issue "Slingshot last attempt".
+    // The lazy provider of LevelSaveableRegistry: issue "Slingshot level world".
+    // The lazy provider of SlingshotLevelMarkersRegistry: issue "Slingshot level world".
     BindSlingshotLevelProgressService(container);
     BindSlingshotGameStatistics(container);
     Thornvale::Core::BindProvider<SlingshotThemeHolder>(container);
@@ -135,7 +135,7 @@ void BindSlingshotChains(Engine::DiContainer& container) {
         .To<SignalWrapper<SlingshotSwitchToMenu>>();
 }
 
-void BindSlingshotSceneServices(Engine::DiContainer& container) {
+void BindSlingshotGameSettings(Engine::DiContainer& container) {
     // One shared, read-only tuning object, whose screen and gravity properties read this world.
     container.Bind<SlingshotGameSettings>()
         .FromMethod([](Engine::Injector& injector) {
@@ -153,8 +153,9 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
             return settings;
         })
         .AsSingle();
-    // The scene's shooter, preview and flow controller are scene objects that inject themselves.
-    // SlingshotCameraFollower: issue "Slingshot landing: ...".
+}
+
+void BindSlingshotSceneServices(Engine::DiContainer& container) {
     container.Bind<SlingshotInputService, ISlingshotInputReceiver, ISlingshotInputService>()
         .To<SlingshotInputService>()
         .AsSingle();
@@ -163,7 +164,7 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
             return std::make_shared<SlingshotFlightControlService>(injector.TryGet<SlingshotGameSettings>());
         })
         .AsSingle();
-    // SlingshotAdsScheduleService: issue "Slingshot result screens".
+    // SlingshotAdsScheduleService: issue "The slingshot menu".
     container
         .Bind<SlingshotAttemptStartController, ISlingshotAttemptStarter, Engine::IInitializable,
               Engine::IDisposable>()

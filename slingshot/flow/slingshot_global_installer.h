@@ -20,6 +20,8 @@ void DeclareSlingshotSignals(Engine::DiContainer& container);
 // Binds the command chains of the mode's signals.
 void BindSlingshotChains(Engine::DiContainer& container);
 
+// The scene's tuning asset, the scene installer's first row.
+void BindSlingshotGameSettings(Engine::DiContainer& container);
 // The slingshot scene's own services, after the scene installer has bound the scene's objects.
 void BindSlingshotSceneServices(Engine::DiContainer& container);
 

@@ -36,8 +36,7 @@ ScriptRun FixtureRun::Play(const std::string& script, const std::string& picture
 }
 
 GameRun FixtureRun::NextStart(const std::filesystem::path& from) const {
-    std::filesystem::remove(data() / "savefile.loaded.json");
-    return PlayIn(data(), "--frames 60", from);
+    return AppTestSupport::NextStart(data(), from);
 }
 
 nlohmann::json FixtureRun::LoadedSave() const {

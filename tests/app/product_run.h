@@ -25,6 +25,15 @@ inline GameRun PlayIn(const std::filesystem::path& data, const std::string& argu
                " 2>&1");
 }
 
+// The player comes back: the game starts again on `data` for a few frames, from `from`. A
+// development build leaves the save it read as <data>/savefile.loaded.json (an older one is removed
+// first, so what is there is this start's).
+inline GameRun NextStart(const std::filesystem::path& data,
+                         const std::filesystem::path& from = std::filesystem::temp_directory_path()) {
+    std::filesystem::remove(data / "savefile.loaded.json");
+    return PlayIn(data, "--frames 60", from);
+}
+
 // Copies the fixture data directory tests/fixtures/<name> into `to`, as a player's save folder.
 inline void CopyFixture(const std::string& name, const std::filesystem::path& to) {
     std::filesystem::copy(std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/fixtures" / name, to,

@@ -59,10 +59,7 @@ TEST(SlingshotFlow, TheProposalsPlayEntersTheModeThroughItsChainsAndTheMenuButto
         << "once at the unload, once after the load";
 
     // The next start reads the entry and the mode's records back.
-    Engine::Testing::WriteFile(work / "menu.json", R"({"timeout": 60, "steps": [
-        {"step": "wait", "object": "ScreenCanvas/Screens/UIMenuScreen", "active": true}]})");
-    const AppTestSupport::GameRun next =
-        AppTestSupport::PlayIn(data, "--script '" + (work / "menu.json").string() + "'");
+    const AppTestSupport::GameRun next = AppTestSupport::NextStart(data);
     ASSERT_EQ(next.status, 0) << next.output;
     const nlohmann::json save = AppTestSupport::ReadJson(data / "savefile.loaded.json");
     ASSERT_TRUE(save.is_object()) << next.output;

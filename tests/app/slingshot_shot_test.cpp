@@ -1,8 +1,9 @@
 // The built game plays the slingshot's first shot: the ticket the launch spends, the landing as a
 // ragdoll that comes to rest before the flight is over, the order of the shot's signals in
 // <data dir>/trace/slingshot.jsonl, the same distance on a second run with the same seed, the short
-// drag that spends nothing, and the lose screen's continue that pays the distance income. A player
-// without tickets meets the ticket offer in slingshot_attempt_test.cpp.
+// drag that spends nothing, the lose screen's continue that pays the distance income, and the
+// attempt and distance the next start reads back from the save. A player without tickets meets the
+// ticket offer in slingshot_attempt_test.cpp.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -116,6 +117,17 @@ TEST(SlingshotShot,
     // The aim and the launch vibrate through the scene's manager.
     std::ifstream haptics(data / "trace/haptics.jsonl");
     EXPECT_TRUE(haptics.good());
+
+    // The next start reads the launch back: one attempt on level 1, and the shot as the best distance.
+    const AppTestSupport::GameRun next = AppTestSupport::NextStart(data);
+    ASSERT_EQ(next.status, 0) << next.output;
+    const nlohmann::json save = AppTestSupport::ReadJson(data / "savefile.loaded.json");
+    ASSERT_TRUE(save.contains("SlingshotGameStatistics")) << save.dump(1);
+    EXPECT_EQ(save["SlingshotGameStatistics"]["Levels"],
+              nlohmann::json::parse(R"([{"LevelNumber": 1, "Attempts": 1}])"))
+        << save["SlingshotGameStatistics"].dump();
+    ASSERT_TRUE(save.contains("SlingshotLevelProgressData")) << save.dump(1);
+    EXPECT_NEAR(save["SlingshotLevelProgressData"].value("Distance", -1.0), distance, 1e-3);
 
     // The same seed lands the same shot: the flight, the ragdoll and its slide, bit for bit.
     Engine::Testing::TempDirectory again;

@@ -12,6 +12,7 @@
 #include "economy/contracts/i_wallet.h"
 #include "engine/di/scene_context.h"
 #include "engine/di/type_name.h"
+#include "engine/scene/scene_manager.h"
 #include "framework/boot/scene_context_component.h"
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
@@ -19,6 +20,11 @@
 #include "game/game_session.h"
 #include "persistence/game_configs/game_timers_settings.h"
 #include "persistence/saves/saveable.h"
+#include "slingshot/flow/slingshot_game_flow_controller.h"
+#include "slingshot/gameplay/slingshot_camera_follower.h"
+#include "slingshot/gameplay/slingshot_game_settings.h"
+#include "slingshot/gameplay/slingshot_shoot_trajectory.h"
+#include "slingshot/gameplay/slingshot_shooter.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 #include "tests/engine/io/temp_directory.h"
 #include "tests/framework/boot/boot_test_support.h"
@@ -74,29 +80,70 @@ TEST(CompositionRoot, EveryBindingOfTheGameResolvesAfterStartUp) {
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 
-TEST(CompositionRoot, StartUpEndsInTheFirstBattleWhoseSceneInstallerBindsItsObjects) {
-    Engine::LogCapture capture;
-    GameRun run;
-    ASSERT_TRUE(run.completed()) << run.Summary();
+// Steps the run's world until the scene is loaded and one frame more; false when it never is.
+bool RunUntilLoaded(GameRun& run, const std::string& name) {
     Engine::World& world = run.session().world();
     const auto& scenes = run.session().runtime().loadedScenes();
     Engine::Log::SetConsoleEnabled(false);
-    const bool battle =
-        world.RunUntil([&] { return std::find(scenes.begin(), scenes.end(), "Main") != scenes.end(); }, 120);
+    const bool loaded =
+        world.RunUntil([&] { return std::find(scenes.begin(), scenes.end(), name) != scenes.end(); }, 120);
     world.Step(1);
     Engine::Log::SetConsoleEnabled(true);
-    ASSERT_TRUE(battle) << run.Summary();
+    return loaded;
+}
+
+// The container of the loaded scene's context; null when it has none or it did not run.
+Engine::DiContainer* SceneContainer(Engine::World& world) {
     auto* context = world.FindObjectOfType<Bowfolk::SceneContextComponent>();
-    ASSERT_NE(context, nullptr);
-    ASSERT_NE(context->context(), nullptr) << "the battle scene's context ran";
-    Engine::DiContainer& scene = context->context()->container();
+    return context && context->context() ? &context->context()->container() : nullptr;
+}
+
+// What every scene of the game binds: all its contracts resolve, its own sound manager (the one
+// the world's effects play through), its vibrations and its screens.
+void ExpectTheSceneServices(Engine::World& world, Engine::DiContainer& scene) {
     EXPECT_EQ(UnresolvedContracts(scene), std::vector<std::string>{});
     auto sound = scene.Resolve<Bowfolk::SoundManager>();
     EXPECT_EQ(sound.get(), world.Find("SoundManager")->GetComponent<Bowfolk::SoundManager>());
     EXPECT_EQ(Bowfolk::SoundManager::Instance(world), sound.get());
     EXPECT_NE(scene.TryResolve<Bowfolk::TapticManager>(), nullptr);
     EXPECT_NE(scene.TryResolve<Thornvale::UI::UIController>(), nullptr);
+}
+
+TEST(CompositionRoot, StartUpEndsInTheFirstBattleWhoseSceneInstallerBindsItsObjects) {
+    Engine::LogCapture capture;
+    GameRun run;
+    ASSERT_TRUE(run.completed()) << run.Summary();
+    Engine::World& world = run.session().world();
+    ASSERT_TRUE(RunUntilLoaded(run, "Main")) << run.Summary();
+    Engine::DiContainer* container = SceneContainer(world);
+    ASSERT_NE(container, nullptr) << "the battle scene's context ran";
+    Engine::DiContainer& scene = *container;
+    ExpectTheSceneServices(world, scene);
     EXPECT_NE(scene.TryResolve<Bowfolk::AbilityObserver>(), nullptr);
+    EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
+}
+
+// The mode's scene replaces the battle's: its own sound manager serves the shot's and the landing's
+// sounds, and its installer binds the scene's objects.
+TEST(CompositionRoot, TheSlingshotSceneInstallerBindsTheScenesObjectsAndItsSoundManagerServesTheMode) {
+    Engine::LogCapture capture;
+    GameRun run;
+    ASSERT_TRUE(run.completed()) << run.Summary();
+    Engine::World& world = run.session().world();
+    ASSERT_TRUE(RunUntilLoaded(run, "Main")) << run.Summary();
+    world.GetOrCreateSystem<Engine::SceneManager>().LoadSceneAsync("Slingshot", Engine::LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntilLoaded(run, "Slingshot")) << run.Summary();
+    Engine::DiContainer* container = SceneContainer(world);
+    ASSERT_NE(container, nullptr) << "the slingshot scene's context ran";
+    Engine::DiContainer& scene = *container;
+    ExpectTheSceneServices(world, scene);
+    EXPECT_EQ(scene.Resolve<SlingshotGame::SlingshotShooter>().get(),
+              world.Find("Shooter")->GetComponent<SlingshotGame::SlingshotShooter>());
+    EXPECT_EQ(scene.Resolve<SlingshotGame::SlingshotShootTrajectory>().get(),
+              world.Find("Trajectory/CurrentPath")->GetComponent<SlingshotGame::SlingshotShootTrajectory>());
+    EXPECT_NE(scene.TryResolve<SlingshotGame::SlingshotCameraFollower>(), nullptr);
+    EXPECT_NE(scene.TryResolve<SlingshotGame::SlingshotGameFlowController>(), nullptr);
+    EXPECT_NE(scene.TryResolve<SlingshotGame::SlingshotGameSettings>(), nullptr);
     EXPECT_EQ(BootTestSupport::Problems(capture), std::vector<std::string>{});
 }
 

@@ -363,12 +363,18 @@ def scene():
         {"name": "Shooter", "components": [{"type": "SlingshotShooter", "fields": {
             "trajectory": "Trajectory/CurrentPath", "previousTrajectory": "Trajectory/PreviousPath"}}]},
         {"name": "FlowController", "components": [{"type": "SlingshotGameFlowController"}]},
+        {"name": "SoundManager", "components": [{"type": "SoundManager", "fields": {
+            "sfxGroup": {"mixer": "Settings/AudioMixer", "group": "Effects"},
+            "startMasterVol": 1, "sfxVol": 0, "musicVol": 0, "ambientVol": 0}}]},
         {"name": "TapticManager", "components": [{"type": "TapticManager"}]},
         {"name": "ScreenCanvas", "template": "UI/ScreenCanvas"},
         {"name": "SceneContext", "components": [{"type": "SceneContext"}], "children": [
             {"name": "SlingshotSceneInstaller", "components": [
-                {"type": "SlingshotSceneInstaller", "fields": {"uiController": "ScreenCanvas",
-                                                               "tapticManager": "TapticManager"}}]}]},
+                {"type": "SlingshotSceneInstaller", "fields": {
+                    "uiController": "ScreenCanvas", "soundManager": "SoundManager",
+                    "tapticManager": "TapticManager", "shootTrajectory": "Trajectory/CurrentPath",
+                    "shooter": "Shooter", "cameraFollower": "CameraRig/Main Camera",
+                    "gameFlowController": "FlowController"}}]}]},
     ]}
 
 
