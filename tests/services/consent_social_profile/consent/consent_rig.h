@@ -2,8 +2,8 @@
 // A consent flow over the real consent SDK stand-in, the shipped terms window and a network that
 // answers from a table, on a headless world the test steps frame by frame.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +53,8 @@ struct NoBrowser final : Platform::IUrlOpener {
 struct FirebaseConsent final : Platform::IFirebaseConsent {
     int startingCalls = 0;
     std::vector<std::map<Platform::FirebaseConsentType, Platform::FirebaseConsentStatus>> applied;
-    void SetConsent(const std::map<Platform::FirebaseConsentType, Platform::FirebaseConsentStatus>& consent) override {
+    void SetConsent(
+        const std::map<Platform::FirebaseConsentType, Platform::FirebaseConsentStatus>& consent) override {
         if (startingCalls > 0) {
             --startingCalls;
             throw Platform::FirebaseNotInitialized();
@@ -115,12 +116,21 @@ public:
     UserConsentManager& Start(bool unattended = false) {
         manager.reset();
         prefs = std::make_shared<Engine::Prefs>(dataDir_ / "prefs.json");
+        manager = std::make_unique<UserConsentManager>(MakeFlow(unattended));
+        finished = false;
+        manager->StartFlow([this] { finished = true; }, false);
+        return *manager;
+    }
+
+    // The flow a manager of one start runs, over the rig's current preferences.
+    std::shared_ptr<ConsentFlow> MakeFlow(bool unattended) {
+        if (!prefs) prefs = std::make_shared<Engine::Prefs>(dataDir_ / "prefs.json");
         auto flow = std::make_shared<ConsentFlow>();
         flow->settings = settings;
         flow->localization = texts;
         flow->context = std::make_shared<UserConsentContext>(VersionNumber(6, 2, 0), prefs, clock);
-        flow->window = std::make_shared<GdprWindowService>(
-            GdprWindowService::Services{settings, texts, flow->context, std::make_shared<NoBrowser>(), &world});
+        flow->window = std::make_shared<GdprWindowService>(GdprWindowService::Services{
+            settings, texts, flow->context, std::make_shared<NoBrowser>(), &world});
         FirebaseConsentManager::Services firebaseServices;
         firebaseServices.world = &world;
         firebaseServices.consent = firebase;
@@ -130,10 +140,7 @@ public:
         flow->environment.ump = sdk;
         flow->environment.sharedPreferences = sdk;
         flow->answerUnattended = unattended;
-        manager = std::make_unique<UserConsentManager>(flow);
-        finished = false;
-        manager->StartFlow([this] { finished = true; }, false);
-        return *manager;
+        return flow;
     }
 
     // What a lookup outside the flow reaches: this rig's world, store, clock, network and answers.
@@ -144,6 +151,9 @@ public:
         environment.clock = clock;
         environment.reachability = network;
         environment.httpGet = answers.Get();
+        // The tests build with the development switch on; the day's caches are what they test,
+        // unless a test turns the bypass on itself.
+        environment.bypassDailyCaches = false;
         return environment;
     }
 
