@@ -31,7 +31,7 @@ nlohmann::json HeroRecord(const nlohmann::json& loaded, const std::string& key) 
 TEST(TavernTutorialEndToEnd, TheReplayPlacesAndUpgradesOdysseusAndTheNextStartShowsNoTutorial) {
     const AppTestSupport::FixtureRun game("tavern_tutorial");
     const AppTestSupport::ScriptRun run =
-        game.Play("tests/scripts/tavern_tutorial.json", "tutorial_tavern.png");
+        game.Play("tests/scripts/tavern_tutorial.json", "", game.data());
     ASSERT_TRUE(AppTestSupport::PlayedEveryStep(run));
     EXPECT_FALSE(run.Has("[HeroTavernTutorial] ") && run.Has("is not there")) << run.output;
     EXPECT_TRUE(run.Has("[I] [HeroTavernTutorial] The tavern tutorial is shown")) << run.output;
