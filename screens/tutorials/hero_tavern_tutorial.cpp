@@ -142,18 +142,14 @@ void HeroTavernTutorial::MoveToTavernTutorial() {
                             heroArchetype_->StoredSaveName()));
     if (highlighting_)
         if (Thornvale::UI::FadeOverlay* overlay = highlighting_->FadeOverlay()) overlay->FadeIn();
-    Engine::RectTransform* fake = CreateFakeButton(*tab, [this] {
+    PointAt(*tab, nullptr, kTabFinger, [this] {
         if (UIMainPanel* panel = mainPanel_.Get()) panel->SwitchScreen(ScreenType::Heroes);
         EquipHeroTutorial();
     });
-    Highlight(*tab, fake);
-    SetFingerPositions(kTabFinger, true);
 }
 
 void HeroTavernTutorial::EquipHeroTutorial() {
-    ResetFinger();
-    DestroyFakeButton();
-    EndHighlights();
+    EndStep();
     // A second tap while the tavern loads would start a second wait.
     if (waitingForHeroScreen_) return;
     waitingForHeroScreen_ = true;
@@ -192,15 +188,11 @@ Engine::Owned<void> HeroTavernTutorial::EquipHeroTutorialAsync() {
     }
     if (Engine::Button* upgrade = panel->UpgradeButton()) upgrade->gameObject().SetActive(false);
     ShowCaption("Put the hero on your castle.");
-    Engine::RectTransform* fake = CreateFakeButton(*rect, equip, [this] { OnHeroEquiped(); });
-    Highlight(*rect, fake);
-    SetFingerPositions(kEquipFinger, true);
+    PointAt(*rect, equip, kEquipFinger, [this] { OnHeroEquiped(); });
 }
 
 void HeroTavernTutorial::OnHeroEquiped() {
-    ResetFinger();
-    DestroyFakeButton();
-    EndHighlights();
+    EndStep();
     Thornvale::UI::UIController* ui = Controller();
     UIHeroScreen* active = nullptr;
     if (!ui || !ui->TryGetActiveScreen(active) || !active) return Abandon("The open tavern");
@@ -212,24 +204,18 @@ void HeroTavernTutorial::OnHeroEquiped() {
     Engine::RectTransform* rect = upgrade ? RectOf(upgrade) : nullptr;
     if (!rect || !upgrade->gameObject().activeInHierarchy()) return Abandon("The hero card's upgrade button");
     ShowCaption("Make the hero stronger.");
-    Engine::RectTransform* fake = CreateFakeButton(*rect, upgrade, [this] { OnHeroUpdate(); });
-    Highlight(*rect, fake);
-    SetFingerPositions(kUpgradeFinger, true);
+    PointAt(*rect, upgrade, kUpgradeFinger, [this] { OnHeroUpdate(); });
 }
 
 void HeroTavernTutorial::OnHeroUpdate() {
-    ResetFinger();
-    DestroyFakeButton();
-    EndHighlights();
+    EndStep();
     Engine::RectTransform* tab = TabRect(mainPanel_.Get(), ScreenType::Battle);
     if (!tab) return Abandon("The main panel's Battle tab");
     ShowCaption("Back to battle!");
-    Engine::RectTransform* fake = CreateFakeButton(*tab, [this] {
+    PointAt(*tab, nullptr, kTabFinger, [this] {
         if (UIMainPanel* panel = mainPanel_.Get()) panel->SwitchScreen(ScreenType::Battle);
         Finish();
     });
-    Highlight(*tab, fake);
-    SetFingerPositions(kTabFinger, true);
 }
 
 void HeroTavernTutorial::Finish() {
@@ -259,10 +245,20 @@ void HeroTavernTutorial::EndHighlights() {
     if (highlighting_) highlighting_->Flush();
 }
 
-void HeroTavernTutorial::Highlight(Engine::RectTransform& control, Engine::RectTransform* fake) {
-    if (!highlighting_) return;
-    highlighting_->Add(control, UIHighlighting::kTargetSortingOrder);
-    if (fake) highlighting_->Add(*fake, UIHighlighting::kFakeButtonSortingOrder);
+void HeroTavernTutorial::PointAt(Engine::RectTransform& control, Engine::Button* clickOf, int finger,
+                                 TapHandler next) {
+    Engine::RectTransform* fake = CreateFakeButton(control, clickOf, std::move(next));
+    if (highlighting_) {
+        highlighting_->Add(control, UIHighlighting::kTargetSortingOrder);
+        if (fake) highlighting_->Add(*fake, UIHighlighting::kFakeButtonSortingOrder);
+    }
+    SetFingerPositions(finger, true);
+}
+
+void HeroTavernTutorial::EndStep() {
+    ResetFinger();
+    DestroyFakeButton();
+    EndHighlights();
 }
 
 void HeroTavernTutorial::OnStartClose() {

@@ -13,6 +13,7 @@
 #include "screens/tutorials/menu_tutorial.h"
 
 namespace Engine {
+class Button;
 class Prefs;
 class Text;
 }  // namespace Engine
@@ -93,7 +94,11 @@ private:
     Engine::Owned<void> EquipHeroTutorialAsync();
     // The card of the taught hero on the open hero screen (the first card when none is its).
     HeroPanel* TaughtHeroPanel() const;
-    void Highlight(Engine::RectTransform& control, Engine::RectTransform* fake);
+    // A step: a fake button over `control` (firing `clickOf`'s own click when given, then `next`),
+    // the control and its fake button lifted above the overlay, and the finger on it.
+    void PointAt(Engine::RectTransform& control, Engine::Button* clickOf, int finger, TapHandler next);
+    // The end of a step: no finger, no fake button, nothing lifted.
+    void EndStep();
     void EndHighlights();
     // A control a step needs is missing: one error naming it, and the tutorial ends without
     // storing its flag, so it comes again.

@@ -31,65 +31,8 @@ namespace {
 
 using Testing::Answers;
 using Testing::ConsentRig;
-
-// A button object the size of a tap, on the rig's world, with the component `T` injected from
-// `container`.
-template <typename T>
-T* MakeButton(ConsentRig& rig, Engine::DiContainer& container, const std::string& name) {
-    Engine::GameObjectOptions options;
-    options.transform = std::make_unique<Engine::RectTransform>();
-    Engine::GameObject* object = rig.world.CreateGameObject(name, std::move(options));
-    auto& rect = static_cast<Engine::RectTransform&>(object->transform());
-    rect.SetSizeDelta({200, 80});
-    object->AddComponent<Engine::Image>();
-    object->AddComponent<Engine::Button>();
-    T* component = object->AddComponent<T>();
-    Engine::Injector injector(container);
-    component->Inject(injector);
-    return component;
-}
-
-std::shared_ptr<::Bowfolk::IUserConsentManager> NotOwned(UserConsentManager& manager) {
-    return std::shared_ptr<::Bowfolk::IUserConsentManager>(std::shared_ptr<void>(), &manager);
-}
-
-// Shown only with privacy options required, no SDK failure this run, a network and a fresh
-// answer; decided when the button starts.
-TEST(OpenCMPButton, TheButtonShowsByTheManagersRule) {
-    struct Case {
-        const char* name;
-        bool privacyOptionsRequired;
-        const char* update;
-        bool online;
-        bool answered;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"required and answered", true, "ok", true, true, true},
-        {"not required", false, "ok", true, true, false},
-        {"failed initialisation", true, "error", true, true, false},
-        {"offline", true, "ok", false, true, false},
-        {"never shown", true, "ok", true, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Platform::ConsentStandInSettings sdk;
-        sdk.privacyOptionsRequired = c.privacyOptionsRequired;
-        sdk.update = c.update;
-        sdk.formAnswer = "consent";
-        ConsentRig rig(sdk);
-        rig.answers.byUrl[rig.settings->GeoIpUrl] = Answers::Body(R"({"country_code":"de"})");
-        UserConsentManager& manager = rig.Start(true);
-        ASSERT_TRUE(rig.PlayUntil([&] { return rig.finished; }));
-        if (!c.answered) manager.flow().context->ResetCmpAnswered();
-        if (!c.online) rig.network->state = Platform::NetworkReachability::NotReachable;
-        Engine::DiContainer container;
-        container.Bind<::Bowfolk::IUserConsentManager>().FromInstance(NotOwned(manager));
-        OpenCMPButton* button = MakeButton<OpenCMPButton>(rig, container, "CmpButton");
-        rig.Play(2);
-        EXPECT_EQ(button->gameObject().activeSelf(), c.shown);
-    }
-}
+using Testing::MakeButton;
+using Testing::NotOwned;
 
 // Taps while the form is opening or open reach no second form: the button waits for the one it
 // opened, and is tappable again once that form has been answered.

@@ -10,11 +10,17 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
 #include "engine/io/prefs.h"
 #include "engine/routines/task_completion_source.h"
 #include "engine/scene/component_registry.h"
 #include "engine/serialization/json_reader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_driver.h"
 #include "platform/analytics/firebase.h"
 #include "platform/consent/consent_sdk_stand_in.h"
@@ -186,5 +192,26 @@ private:
     std::unique_ptr<Engine::Testing::TempDirectory> dir_;
     std::filesystem::path dataDir_;
 };
+
+// A button object the size of a tap, on the rig's world, with the component `T` injected from
+// `container`.
+template <typename T>
+inline T* MakeButton(ConsentRig& rig, Engine::DiContainer& container, const std::string& name) {
+    Engine::GameObjectOptions options;
+    options.transform = std::make_unique<Engine::RectTransform>();
+    Engine::GameObject* object = rig.world.CreateGameObject(name, std::move(options));
+    auto& rect = static_cast<Engine::RectTransform&>(object->transform());
+    rect.SetSizeDelta({200, 80});
+    object->AddComponent<Engine::Image>();
+    object->AddComponent<Engine::Button>();
+    T* component = object->AddComponent<T>();
+    Engine::Injector injector(container);
+    component->Inject(injector);
+    return component;
+}
+
+inline std::shared_ptr<::Bowfolk::IUserConsentManager> NotOwned(UserConsentManager& manager) {
+    return std::shared_ptr<::Bowfolk::IUserConsentManager>(std::shared_ptr<void>(), &manager);
+}
 
 }  // namespace UCM::Testing
