@@ -138,7 +138,7 @@ void HeroTavernTutorial::MoveToTavernTutorial() {
     if (!mainPanel_) return Abandon("The main panel");
     Engine::RectTransform* tab = TabRect(mainPanel_.Get(), ScreenType::Heroes);
     if (!tab) return Abandon("The main panel's Heroes tab");
-    ShowCaption(fmt::format("{} is yours! Put the hero on your castle in the tavern.",
+    ShowCaption(fmt::format("Put {} on your castle: the tavern is this way.",
                             heroArchetype_->StoredSaveName()));
     if (highlighting_)
         if (Thornvale::UI::FadeOverlay* overlay = highlighting_->FadeOverlay()) overlay->FadeIn();
