@@ -138,8 +138,8 @@ void HeroTavernTutorial::MoveToTavernTutorial() {
     if (!mainPanel_) return Abandon("The main panel");
     Engine::RectTransform* tab = TabRect(mainPanel_.Get(), ScreenType::Heroes);
     if (!tab) return Abandon("The main panel's Heroes tab");
-    ShowCaption(fmt::format("Put {} on your castle: the tavern is this way.",
-                            heroArchetype_->StoredSaveName()));
+    ShowCaption(
+        fmt::format("Put {} on your castle: the tavern is this way.", heroArchetype_->StoredSaveName()));
     if (highlighting_)
         if (Thornvale::UI::FadeOverlay* overlay = highlighting_->FadeOverlay()) overlay->FadeIn();
     PointAt(*tab, nullptr, kTabFinger, [this] {
