@@ -346,9 +346,10 @@ Engine::Routine UIMenuScreen::TavernTutorial() {
         co_await Engine::WaitForSeconds{kTutorialPollSeconds};
     }
     Thornvale::UI::UIController* ui = Controller();
-    // The tutorials sit above the menu: the tutorial is opened by its key and set up through its
-    // contract.
-    Thornvale::UI::UIScreen* screen = co_await ui->AddScreenAsync<Thornvale::UI::UIScreen>(
+    // The tutorials sit above the menu, and above the tabs' screens it leads to (a switch of tab
+    // replaces the screens below the upper ones): the tutorial is opened by its key and set up
+    // through its contract.
+    Thornvale::UI::UIScreen* screen = co_await ui->AddUpperScreenAsync<Thornvale::UI::UIScreen>(
         std::string(IHeroTavernTutorial::kAddressableKey));
     auto* tutorial = dynamic_cast<IHeroTavernTutorial*>(screen);
     if (!tutorial) {
@@ -357,9 +358,17 @@ Engine::Routine UIMenuScreen::TavernTutorial() {
         co_return;
     }
     const IHeroManager* heroes = heroes_ ? heroes_->instance() : nullptr;
+    const Settings::HeroArchetype* taught = nullptr;
     if (heroes)
         for (const Settings::HeroArchetype& hero : heroes->Heroes())
-            if (hero.StoredSaveName() == odysseusArchetype_) tutorial->SetupAfterClaim(hero);
+            if (hero.StoredSaveName() == odysseusArchetype_) taught = &hero;
+    if (!taught) {
+        screen->Close(true);
+        Engine::Log::Error("[UIMenuScreen] The tavern tutorial's hero '{}' is not among the heroes",
+                           odysseusArchetype_);
+        co_return;
+    }
+    tutorial->Setup(*taught);
     tutorialClosed_ = screen->OnClose().Subscribe([this] {
         tutorialClosed_.Disconnect();
         if (auto* panel = gameObject().GetComponentInChildren<IMenuUpgradePanel>(true))

@@ -1,7 +1,5 @@
 #include "screens/menu/ui_settings_popup.h"
 
-#include <exception>
-
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/di/injector.h"
@@ -53,7 +51,6 @@ void UISettingsPopup::Visit(Engine::FieldVisitor& v) {
     v.Field("sfxToggle", sfxToggle_);
     v.Field("musicToggle", musicToggle_);
     v.Field("tapticToggle", tapticToggle_);
-    v.Field("CMPButton", cmpButton_);
     v.Field("gdprButton", gdprButton_);
     v.Field("closeButton", closeButton_);
     v.Field("background", background_);
@@ -71,12 +68,9 @@ void UISettingsPopup::Awake() {
     if (Engine::Button* b = closeButton_.Get())
         bound_.Add(b->onClick().Subscribe([this] { OnCloseClicked(); }));
     if (Engine::Button* b = gdprButton_.Get()) bound_.Add(b->onClick().Subscribe([this] { OpenGdpr(); }));
-    if (Engine::Button* b = cmpButton_.Get()) bound_.Add(b->onClick().Subscribe([this] { OpenCMP(); }));
 }
 
 void UISettingsPopup::OnStartShow() {
-    if (Engine::Button* cmp = cmpButton_.Get())
-        cmp->gameObject().SetActive(consent_ && consent_->NeedShowCmpButton());
     // The switches take the saved state quietly: opening the popup changes and reports nothing.
     if (save_) {
         if (Engine::Toggle* t = sfxToggle_.Get()) t->SetIsOnWithoutNotify(save_->SFXVol() != 0.0f);
@@ -160,34 +154,6 @@ void UISettingsPopup::OpenGdpr() {
     else
         Engine::Log::Error("[UISettingsPopup] No consent manager; the terms window does not open");
     SwitchPopup();
-}
-
-void UISettingsPopup::OpenCMP() {
-    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        ui->BlockScreen(kBlockSeconds);
-    RunCmp().Forget();
-}
-
-Engine::Owned<void> UISettingsPopup::RunCmp() {
-    bool shown = false;
-    if (consent_) {
-        try {
-            co_await consent_->ShowCmpFromSettings();
-            shown = true;
-        } catch (const std::exception& error) {
-            Engine::Log::Warning("[UISettingsPopup] The privacy options could not be shown ({})",
-                                 error.what());
-        } catch (...) {
-            Engine::Log::Warning("[UISettingsPopup] The privacy options could not be shown");
-        }
-    }
-    if (shown) {
-        SwitchPopup();
-        co_return;
-    }
-    // The form needs the network: when it is off, say so; the settings stay open either way.
-    if (Thornvale::UI::UIController* ui = controllers_ ? controllers_->instance() : nullptr)
-        ui->CheckInternetConnection(true);
 }
 
 void UISettingsPopup::SwitchPopup() {

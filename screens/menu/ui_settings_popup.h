@@ -6,7 +6,6 @@
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
-#include "engine/routines/owned.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/sequence.h"
 #include "framework/ui/ui_popup_screen.h"
@@ -34,8 +33,10 @@ namespace Bowfolk {
 class IUserConsentManager;
 
 // The settings: sound effects, music and vibration switches stored at once in the settings save,
-// and the terms-and-privacy and privacy-options dialogs reopened from here. Every switch the
-// player makes is reported for analytics; opening the popup reports none.
+// and the terms-and-privacy window reopened from here. The privacy-options button and the two
+// link buttons carry their own components (they open the form or the browser and decide their own
+// visibility), so this popup binds none of them. Every switch the player makes is reported for
+// analytics; opening the popup reports none.
 class UISettingsPopup final : public Thornvale::UI::UIPopupScreen {
     BOWFOLK_COMPONENT(UISettingsPopup)
 
@@ -47,7 +48,6 @@ public:
     void VibrationSwitch();
     void OnCloseClicked();
     void OpenGdpr();
-    void OpenCMP();
     // Shrinks the panel and fades the background, then closes: the dialog opened from here
     // takes over the screen.
     void SwitchPopup();
@@ -68,8 +68,6 @@ protected:
     Engine::Sequence PlayCloseAnimation() override;
 
 private:
-    Engine::Owned<void> RunCmp();
-
     std::shared_ptr<Thornvale::Bowfolk::Save::SettingsSave> save_;
     std::shared_ptr<IUserConsentManager> consent_;
     std::shared_ptr<Engine::SignalBus> signals_;
@@ -77,7 +75,6 @@ private:
     Engine::Ref<Engine::Toggle> sfxToggle_;
     Engine::Ref<Engine::Toggle> musicToggle_;
     Engine::Ref<Engine::Toggle> tapticToggle_;
-    Engine::Ref<Engine::Button> cmpButton_;
     Engine::Ref<Engine::Button> gdprButton_;
     Engine::Ref<Engine::Button> closeButton_;
     Engine::Ref<Engine::Image> background_;

@@ -1,10 +1,12 @@
 #include "screens/tutorials/menu_tutorial_service.h"
 
 #include "battle/units/i_battle_level.h"
+#include "collection/contracts/i_hero_manager.h"
 #include "collection/gods/god_currencies.h"
 #include "economy/contracts/i_wallet.h"
 #include "engine/core/component.h"
 #include "engine/di/injector.h"
+#include "engine/io/prefs.h"
 #include "engine/log/log.h"
 #include "engine/routines/coroutine.h"
 #include "engine/routines/routine_waits.h"
@@ -14,7 +16,11 @@
 #include "persistence/configs/features_config.h"
 #include "persistence/game_configs/god_assets_collection.h"
 #include "persistence/game_saves/gods_save.h"
+#include "persistence/game_saves/hero_info.h"
+#include "persistence/game_saves/heroes_save.h"
 #include "persistence/settings/settings_instance.h"
+#include "screens/contracts/i_hero_tavern_tutorial.h"
+#include "screens/menu/ui_menu_screen.h"
 #include "screens/tutorials/gods_tutorial_top_up.h"
 #include "screens/tutorials/i_statue_gods_tutorial.h"
 #include "screens/tutorials/menu_tutorials_settings.h"
@@ -29,6 +35,9 @@ void MenuTutorialService::Inject(Engine::Injector& injector) {
     gods_ = injector.TryGet<Thornvale::Bowfolk::Save::GodsSave>();
     features_ = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
     currencies_ = injector.TryGet<GodCurrencies>();
+    prefs_ = injector.TryGet<Engine::Prefs>();
+    heroes_ = injector.TryGet<Thornvale::Core::IProvider<IHeroManager>>();
+    heroesSave_ = injector.TryGet<Thornvale::Bowfolk::Save::HeroesSave>();
     godAssets_ =
         injector.TryGet<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>();
 }
@@ -65,7 +74,36 @@ bool MenuTutorialService::TryShowTutorials() {
         return true;
     }
     if (StatueGodsTutorialSkiped()) AddGodsTutorialTokens();
+    if (IsHeroTavernTutorial()) {
+        Thornvale::UI::UIController* ui = Controller();
+        UIMenuScreen* menu = nullptr;
+        if (ui && ui->TryGetActiveScreen(menu) && menu) {
+            menu->BeginTavernTutorial();
+            return true;
+        }
+    }
     return false;
+}
+
+const Settings::HeroArchetype* MenuTutorialService::TutorialHero() const {
+    const std::string name = settings_ ? settings_->TutorialHero : std::string();
+    if (const IHeroManager* heroes = heroes_ ? heroes_->instance() : nullptr)
+        for (const Settings::HeroArchetype& hero : heroes->Heroes())
+            if (hero.SaveName() == Settings::HeroArchetype(name).SaveName()) return &hero;
+    Engine::Log::Error("[MenuTutorialService] The tutorial hero '{}' is not among the heroes", name);
+    return nullptr;
+}
+
+bool MenuTutorialService::IsHeroTavernTutorial() const {
+    if (!settings_ || !prefs_ || LevelId() != settings_->HeroTutorialLevel) return false;
+    if (prefs_->HasKey(IHeroTavernTutorial::kShownKey)) return false;
+    const Settings::HeroArchetype* hero = TutorialHero();
+    if (!hero) return false;
+    // A hero already on the castle has nothing left to learn there.
+    if (!heroesSave_) return true;
+    const auto& records = heroesSave_->Heroes();
+    const auto found = records.find(hero->SaveName());
+    return found == records.end() || !found->second || found->second->EquipIndex() < 0;
 }
 
 const Thornvale::Bowfolk::GodAsset* MenuTutorialService::TutorialGod() const {

@@ -3,11 +3,13 @@
 #include <string_view>
 
 #include "engine/routines/routine.h"
+#include "persistence/contracts/hero_archetype.h"
 #include "screens/contracts/i_menu_tutorial_service.h"
 
 namespace Engine {
 class Component;
 class Injector;
+class Prefs;
 }  // namespace Engine
 namespace Thornvale::Core {
 template <typename T>
@@ -27,6 +29,7 @@ struct GodAsset;
 }  // namespace Thornvale::Bowfolk
 namespace Thornvale::Bowfolk::Save {
 class GodsSave;
+class HeroesSave;
 }
 namespace Thornvale::Settings {
 template <typename T>
@@ -37,11 +40,14 @@ namespace Bowfolk {
 
 class GodCurrencies;
 class IBattleLevel;
+class IHeroManager;
 class MenuTutorialsSettings;
 
-// Decides, when the main menu opens, whether the gods statue tutorial is due: on the level the
-// gods unlock it starts it, and on a later level it makes up for a tutorial never seen by adding
-// what the first perk costs. Either way the tutorial counts as shown once, for good.
+// Decides, when the main menu opens, whether a menu tutorial is due. The gods statue tutorial: on
+// the level the gods unlock it starts it, and on a later level it makes up for a tutorial never
+// seen by adding what the first perk costs; either way it counts as shown once, for good. The
+// tavern tutorial: on the settings' hero level, until it has been walked to its end, while the
+// tutorial hero is not on the castle, the menu starts it.
 class MenuTutorialService final : public IMenuTutorialService {
 public:
     static constexpr std::string_view kGodsTutorialKey = "GodsTutorial";
@@ -58,6 +64,7 @@ public:
     // up when that menu goes (a battle starting takes it away).
     void ShowStatueGodsTutorial() override;
     void AddGodsTutorialTokens() override;
+    bool IsHeroTavernTutorial() const;
 
     // The god of the tutorial, from the gods' collection; null (with one error) when missing.
     const Thornvale::Bowfolk::GodAsset* TutorialGod() const;
@@ -66,6 +73,8 @@ private:
     int LevelId() const;
     int GodsUnlockLevel() const;
     bool ShownAlready() const;
+    // The settings' tutorial hero among the heroes; null (with one error) when missing.
+    const Settings::HeroArchetype* TutorialHero() const;
     Engine::Routine OpenWhenMenuIsAlone(Engine::Component& menu);
     Thornvale::UI::UIController* Controller() const;
 
@@ -76,6 +85,9 @@ private:
     std::shared_ptr<Thornvale::Bowfolk::Save::GodsSave> gods_;
     std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features_;
     std::shared_ptr<GodCurrencies> currencies_;
+    std::shared_ptr<Engine::Prefs> prefs_;
+    std::shared_ptr<Thornvale::Core::IProvider<IHeroManager>> heroes_;
+    std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave_;
     std::shared_ptr<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>
         godAssets_;
 };

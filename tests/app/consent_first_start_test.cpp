@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/app/fixture_run.h"
 #include "tests/app/game_run.h"
@@ -75,6 +76,21 @@ TEST(ConsentFirstStartTest, TheSettingsTermsButtonOpensTheTermsLinkThroughTheDev
     for (const nlohmann::json& line : AppTestSupport::ReadJsonLines(game.data() / "trace/url_opener.jsonl"))
         https = https || line.dump().find("\"https://example.com/bowfolk/terms\"") != std::string::npos;
     EXPECT_TRUE(https);
+}
+
+// The settings popup's own link buttons: each hands its https address to the device once, and
+// the popup stays.
+TEST(ConsentFirstStartTest, TheSettingsLinkButtonsOpenThePrivacyPolicyAndTheTermsOfUse) {
+    const AppTestSupport::FixtureRun game("menu");
+    const AppTestSupport::ScriptRun run = game.Play("tests/scripts/settings_links.json", "", game.data());
+    EXPECT_TRUE(AppTestSupport::PlayedEveryStep(run));
+    std::vector<std::string> opened;
+    for (const nlohmann::json& line : AppTestSupport::ReadJsonLines(game.data() / "trace/url_opener.jsonl")) {
+        const std::string text = line.dump();
+        for (const char* url : {"https://example.com/bowfolk/privacy", "https://example.com/bowfolk/terms"})
+            if (text.find(std::string("\"") + url + "\"") != std::string::npos) opened.push_back(url);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/bowfolk/privacy", "https://example.com/bowfolk/terms"}));
 }
 
 }  // namespace

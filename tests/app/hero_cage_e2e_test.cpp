@@ -102,7 +102,7 @@ TEST(HeroCageEndToEnd, KeysFromWonLevelsOpenTheLocksAndTheClaimBuysTheHero) {
     EXPECT_EQ(cages.OpenedLocks(), 0);
     EXPECT_EQ(cages.ActiveCageIndex(), 1) << "Artemis's cage is next";
     ASSERT_TRUE(
-        run.game.RunUntil([&] { return run.ui.IsActive("HeroTavernTutorial/Window/TavernButton"); }, 300))
+        run.game.RunUntil([&] { return run.ui.IsActive("HeroTavernTutorial/FakeButton"); }, 300))
         << run.game.Summary();
     EXPECT_NE(run.ui.ReadText("HeroTavernTutorial/Window/Message").find("Hercules"), std::string::npos);
     // The menu refreshed when the popup closed: the next cage lies ahead, so no button.

@@ -25,6 +25,12 @@ namespace UCM {
 // One HTTPS GET, answered on the main thread: the game runs it on a worker, tests answer it.
 using ConsentHttpGet = std::function<Engine::Task<Platform::HttpGetResult>(std::string url, double timeoutSeconds)>;
 
+#ifdef BOWFOLK_DEVELOPMENT
+inline constexpr bool kConsentDevelopmentBuild = true;
+#else
+inline constexpr bool kConsentDevelopmentBuild = false;
+#endif
+
 // What the consent flow reaches outside itself: the frame clock it waits on, the preferences, the
 // device (network, consent SDK, its shared preferences) and the network requests. The token ends
 // every wait of the flow with the manager that owns it.
@@ -38,6 +44,10 @@ struct ConsentEnvironment {
     std::shared_ptr<Platform::IDefaultSharedPreferences> sharedPreferences;
     ConsentHttpGet httpGet;
     Engine::CancellationToken token;
+    // Development builds always ask the network: the region and the country list fetched today
+    // are not taken from the preferences (what comes back is still stored, and offline the cache
+    // still answers).
+    bool bypassDailyCaches = kConsentDevelopmentBuild;
 
     bool InternetReachable() const;
     // Completes in the next frame; canceled with the token.

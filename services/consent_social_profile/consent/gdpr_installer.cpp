@@ -30,6 +30,7 @@
 #include "services/consent_social_profile/consent/user_consent_context.h"
 #include "services/consent_social_profile/consent/user_consent_localization.h"
 #include "services/consent_social_profile/consent/user_consent_manager.h"
+#include "services/consent_social_profile/consent/user_consent_manager_instance.h"
 #include "services/consent_social_profile/consent/user_consent_settings.h"
 
 namespace Thornvale::Gdpr {
@@ -98,9 +99,22 @@ void GDPRInstaller::InstallBindings(Engine::DiContainer& container) {
             return std::make_shared<UCM::FirebaseConsentManager>(std::move(services));
         })
         .AsSingle();
-    container.Bind<UCM::UserConsentManager, ::Bowfolk::IUserConsentManager>()
-        .FromMethod([](Engine::Injector& injector) { return MakeManager(injector); })
+    container.Bind<UCM::UserConsentManagerInstance>()
+        .FromMethod([](Engine::Injector& injector) {
+            // Made when first asked for, over what the project holds then.
+            Engine::DiContainer* project = &injector.container();
+            return std::make_shared<UCM::UserConsentManagerInstance>([project] {
+                Engine::Injector at(*project);
+                return MakeManager(at);
+            });
+        })
         .AsSingle();
+    // Each injection takes the manager of the moment: after the start-up step's reset, a new one.
+    container.Bind<UCM::UserConsentManager, ::Bowfolk::IUserConsentManager>()
+        .FromMethod([](Engine::Injector& injector) {
+            return injector.Get<UCM::UserConsentManagerInstance>()->Instance();
+        })
+        .AsTransient();
     // The start-up sequence's consent step runs this module's command.
     Core::BindCommandReplacement<::Bowfolk::BowfolkTryShowGDPRCommand, TryShowGDPRCommand>(container);
 }

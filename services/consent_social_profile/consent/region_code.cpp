@@ -150,7 +150,7 @@ void RegionCode::ClearCache(Engine::Prefs& prefs) {
 Engine::Task<std::string> RegionCode::Get(std::shared_ptr<const UserConsentSettings> settings,
                                           ConsentEnvironment environment) {
     Engine::Prefs& prefs = *environment.prefs;
-    if (prefs.HasKey(PrefKey)) {
+    if (!environment.bypassDailyCaches && prefs.HasKey(PrefKey)) {
         if (!prefs.HasKey(DateKey)) {
             UserConsentLog::Log("No date saved for last successful geoip fetch.");
         } else if (prefs.GetString(DateKey) == environment.LocalDate()) {

@@ -95,7 +95,7 @@ Engine::Task<void> UserConsentSettings::UpdateCountries(std::shared_ptr<UserCons
     using RegionUtility::Runtime::Preview;
     Engine::Prefs& prefs = *environment.prefs;
     UserConsentLog::Log("Try update CMP countries list.");
-    if (prefs.HasKey(CountryCodesKey) && prefs.HasKey(CountryCodesDateKey) &&
+    if (!environment.bypassDailyCaches && prefs.HasKey(CountryCodesKey) && prefs.HasKey(CountryCodesDateKey) &&
         prefs.GetString(CountryCodesDateKey) == environment.LocalDate()) {
         settings->_cmpCountryCodes = SplitCountryCodes(prefs.GetString(CountryCodesKey));
         UserConsentLog::Log("Using cached CMP countries list, since last update was today");

@@ -15,10 +15,11 @@
 #include "engine/core/transform.h"
 #include "engine/di/binder.h"
 #include "engine/di/signal_bus.h"
+#include "engine/serialization/field_visitor.h"
+#include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "framework/boot/i_user_consent_manager.h"
 #include "framework/game/menu_signals.h"
-#include "framework/ui/no_internet_popup.h"
 #include "persistence/game_saves/game_save_components.h"
 #include "screens/screens_registration.h"
 #include "tests/framework/ui/screen_test_world.h"
@@ -52,9 +53,36 @@ public:
     std::vector<std::string> calls;
 };
 
+// The consent package's buttons live above the screens: this test stands in for them under their
+// names, keeping their fields, so the shipped template loads.
+class ConsentButtonStandIn : public Engine::Component {
+public:
+    void Visit(Engine::FieldVisitor& v) override {
+        v.Field("button", button_);
+        v.Field("loadingView", loadingView_);
+    }
+
+private:
+    Engine::Ref<Engine::Button> button_;
+    Engine::Ref<Engine::GameObject> loadingView_;
+};
+class OpenCMPButton final : public ConsentButtonStandIn {
+    BOWFOLK_COMPONENT(OpenCMPButton)
+};
+class OpenPrivacyPolicyButton final : public ConsentButtonStandIn {
+    BOWFOLK_COMPONENT(OpenPrivacyPolicyButton)
+};
+class OpenTermsOfUseButton final : public ConsentButtonStandIn {
+    BOWFOLK_COMPONENT(OpenTermsOfUseButton)
+};
+
 struct SettingsRig {
     SettingsRig() {
-        Bowfolk::RegisterScreensComponents(Engine::ComponentRegistry::Of(w.world));
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
+        Bowfolk::RegisterScreensComponents(registry);
+        registry.Register<OpenCMPButton>();
+        registry.Register<OpenPrivacyPolicyButton>();
+        registry.Register<OpenTermsOfUseButton>();
         save->PrepareInitial();
         w.container.Bind<SettingsSave>().FromInstance(save);
         w.container.Bind<Bowfolk::IUserConsentManager>().FromInstance(consent);
@@ -113,7 +141,8 @@ TEST(UISettingsPopup, TheSwitchesShowTheSaveAndOpeningReportsNothing) {
         EXPECT_EQ(rig.Toggle("VibrationRow")->isOn(), c.vibrationOn);
         EXPECT_TRUE(rig.reported.empty());
         EXPECT_EQ(rig.save->Taptic(), c.taptic) << "opening writes nothing";
-        EXPECT_FALSE(rig.Active("Panel/PrivacyButton")) << "the consent service does not ask for it";
+        // Whether the privacy-options button shows is its own component's rule (the consent
+        // package's OpenCMPButton tests hold it).
     }
 }
 
@@ -147,28 +176,28 @@ TEST(UISettingsPopup, TheTermsWindowOpensFromTheSettingsAndThePopupMakesWayForIt
     EXPECT_FALSE(held.Get()) << "shrunk away and closed";
 }
 
-// The privacy options form needs the network: when it fails the settings stay, and an offline
-// device is told so.
-TEST(UISettingsPopup, AFailingPrivacyFormLeavesTheSettingsOpenAndOfflineShowsTheNoInternetPopup) {
-    SettingsRig rig;
-    rig.consent->offerOptions = true;
-    rig.consent->optionsFail = true;
-    rig.w.internet->online = false;
-    ASSERT_NE(rig.Show(), nullptr);
-    EXPECT_TRUE(rig.Active("Panel/PrivacyButton"));
-    const Engine::Ref<UISettingsPopup> held(rig.popup);
-    rig.popup->OpenCMP();
-    rig.w.world.Step(60);
-    EXPECT_EQ(rig.consent->calls, (std::vector<std::string>{"privacy options"}));
-    ASSERT_TRUE(held.Get());
-    EXPECT_FALSE(held->IsClosing());
-    Thornvale::UI::NoInternetPopup* offline = nullptr;
-    EXPECT_TRUE(rig.ui->TryGetActiveScreen(offline));
-
-    rig.consent->optionsFail = false;
-    rig.popup->OpenCMP();
-    rig.w.world.Step(60);
-    EXPECT_FALSE(held.Get()) << "a shown form takes the settings' place";
+// The privacy-options and link buttons carry the consent package's own components: the popup binds
+// none of them, so one tap on the privacy-options button reaches the consent manager only through
+// its component (never a second time through the popup), and the popup decides no visibility.
+TEST(UISettingsPopup, ThePrivacyAndLinkButtonsAreLeftToTheirOwnComponents) {
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered ? "options offered" : "options not offered");
+        SettingsRig rig;
+        rig.consent->offerOptions = offered;
+        ASSERT_NE(rig.Show(), nullptr);
+        for (const char* path :
+             {"Panel/PrivacyButton", "Panel/PrivacyPolicyButton", "Panel/TermsOfUseButton"}) {
+            SCOPED_TRACE(path);
+            Engine::Transform* button = rig.popup->transform().Find(path);
+            ASSERT_NE(button, nullptr);
+            EXPECT_NE(button->gameObject().GetComponent<ConsentButtonStandIn>(), nullptr);
+            EXPECT_TRUE(rig.Active(path)) << "left as the template has it";
+            ASSERT_TRUE(rig.w.driver.Click(std::string("Popup_Settings/") + path));
+        }
+        rig.w.world.Step(30);
+        EXPECT_TRUE(rig.consent->calls.empty()) << "the popup itself calls nothing";
+        EXPECT_FALSE(rig.popup->IsClosing());
+    }
 }
 
 }  // namespace

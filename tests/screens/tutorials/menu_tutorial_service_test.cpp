@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "battle/units/i_battle_level.h"
+#include "collection/contracts/i_hero_manager.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
+#include "engine/io/prefs.h"
 #include "engine/log/log.h"
+#include "framework/commands/provider.h"
+#include "persistence/game_saves/hero_info.h"
+#include "persistence/game_saves/heroes_save.h"
+#include "screens/contracts/i_hero_tavern_tutorial.h"
 #include "screens/tutorials/gods_tutorial_top_up.h"
 #include "screens/tutorials/menu_tutorials_settings.h"
 #include "tests/collection/gods/gods_test_support.h"
@@ -40,6 +46,21 @@ private:
     Engine::Event<> started_;
 };
 
+class HeroList final : public Bowfolk::IHeroManager,
+                       public Thornvale::Core::IProvider<Bowfolk::IHeroManager> {
+public:
+    const std::vector<Bowfolk::Settings::HeroArchetype>& Heroes() const override { return heroes; }
+    void InitHeroes() override {}
+    int HeroCount() const override { return 0; }
+    bool HaveGemsBuyAnyHero() const override { return false; }
+    bool IsBalloonLevel() const override { return false; }
+    void TryShowBallon(std::function<void()> callback) override { callback(); }
+    Bowfolk::IHeroManager* instance() const override { return const_cast<HeroList*>(this); }
+
+    std::vector<Bowfolk::Settings::HeroArchetype> heroes{Bowfolk::Settings::HeroArchetype("Merlin"),
+                                                         Bowfolk::Settings::HeroArchetype("Odysseus")};
+};
+
 struct TutorialRig {
     explicit TutorialRig(int levelId) {
         settings->TutorialGodAsset = "Zeus";
@@ -53,6 +74,11 @@ struct TutorialRig {
         c.Bind<Bowfolk::GodCurrencies>().FromInstance(gods.currencies);
         c.Bind<Thornvale::Settings::ISettingsInstance<Thornvale::Bowfolk::GodAssetsCollection>>()
             .FromInstance(gods.gods);
+        settings->TutorialHero = "odysseus";
+        settings->HeroTutorialLevel = 15;
+        c.Bind<Engine::Prefs>().FromInstance(gods.wallet.prefs);
+        c.Bind<Thornvale::Core::IProvider<Bowfolk::IHeroManager>>().FromInstance(heroList);
+        c.Bind<Thornvale::Bowfolk::Save::HeroesSave>().FromInstance(heroesSave);
         Engine::Injector injector(c);
         service.Inject(injector);
     }
@@ -63,6 +89,9 @@ struct TutorialRig {
         std::make_shared<Bowfolk::MenuTutorialsSettings>();
     std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features =
         std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
+    std::shared_ptr<HeroList> heroList = std::make_shared<HeroList>();
+    std::shared_ptr<Thornvale::Bowfolk::Save::HeroesSave> heroesSave =
+        std::make_shared<Thornvale::Bowfolk::Save::HeroesSave>();
     Engine::DiContainer container;
     MenuTutorialService service;
 };
@@ -118,6 +147,34 @@ TEST(MenuTutorialService, AnUnknownTutorialGodAddsNothingButStillCountsAsShown) 
     EXPECT_EQ(rig.Balance("Gold"), 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(rig.gods.save->GodsTutorialShowed());
+}
+
+// The tavern tutorial is due on the settings' hero level only, until its flag is stored, while the
+// tutorial hero is not on the castle; a tutorial hero the heroes do not have is one error, no start.
+TEST(MenuTutorialService, TheTavernTutorialIsDueOnTheHeroLevelUntilShownWhileTheHeroIsOffTheCastle) {
+    struct Case {
+        int levelId;
+        bool shown;
+        int equipIndex;  // -2: no record
+        const char* hero;
+        bool due;
+        size_t errors;
+    };
+    for (const Case& c :
+         {Case{15, false, -2, "odysseus", true, 0}, Case{15, false, -1, "odysseus", true, 0},
+          Case{14, false, -1, "odysseus", false, 0}, Case{16, false, -1, "odysseus", false, 0},
+          Case{15, true, -1, "odysseus", false, 0}, Case{15, false, 0, "odysseus", false, 0},
+          Case{15, false, -1, "Nobody", false, 1}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.levelId << (c.shown ? " shown" : "") << " equip "
+                                        << c.equipIndex << " " << c.hero);
+        TutorialRig rig(c.levelId);
+        rig.settings->TutorialHero = c.hero;
+        if (c.shown) rig.gods.wallet.prefs->SetInt(Bowfolk::IHeroTavernTutorial::kShownKey, 1);
+        if (c.equipIndex > -2) rig.heroesSave->Create("odysseus")->SetEquipIndex(c.equipIndex);
+        Engine::LogCapture log;
+        EXPECT_EQ(rig.service.IsHeroTavernTutorial(), c.due);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.errors);
+    }
 }
 
 }  // namespace

@@ -14,11 +14,20 @@ class TavernTutorialStandIn final : public Thornvale::UI::UIScreen, public Bowfo
     BOWFOLK_COMPONENT(TavernTutorialStandIn)
 
 public:
-    void SetupAfterClaim(const Bowfolk::Settings::HeroArchetype& hero) override { hero_ = hero; }
+    void Setup(const Bowfolk::Settings::HeroArchetype& hero) override {
+        hero_ = hero;
+        fromClaim_ = false;
+    }
+    void SetupAfterClaim(const Bowfolk::Settings::HeroArchetype& hero) override {
+        hero_ = hero;
+        fromClaim_ = true;
+    }
+    bool fromClaim() const { return fromClaim_; }
     const std::optional<Bowfolk::Settings::HeroArchetype>& hero() const { return hero_; }
 
 private:
     std::optional<Bowfolk::Settings::HeroArchetype> hero_;
+    bool fromClaim_ = false;
 };
 
 inline std::string TavernTutorialStandInTemplate() {

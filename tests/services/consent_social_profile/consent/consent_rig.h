@@ -2,19 +2,25 @@
 // A consent flow over the real consent SDK stand-in, the shipped terms window and a network that
 // answers from a table, on a headless world the test steps frame by frame.
 #include <map>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/di/di_container.h"
+#include "engine/di/injector.h"
 #include "engine/io/prefs.h"
 #include "engine/routines/task_completion_source.h"
 #include "engine/scene/component_registry.h"
 #include "engine/serialization/json_reader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_driver.h"
 #include "platform/analytics/firebase.h"
 #include "platform/consent/consent_sdk_stand_in.h"
@@ -53,7 +59,8 @@ struct NoBrowser final : Platform::IUrlOpener {
 struct FirebaseConsent final : Platform::IFirebaseConsent {
     int startingCalls = 0;
     std::vector<std::map<Platform::FirebaseConsentType, Platform::FirebaseConsentStatus>> applied;
-    void SetConsent(const std::map<Platform::FirebaseConsentType, Platform::FirebaseConsentStatus>& consent) override {
+    void SetConsent(
+        const std::map<Platform::FirebaseConsentType, Platform::FirebaseConsentStatus>& consent) override {
         if (startingCalls > 0) {
             --startingCalls;
             throw Platform::FirebaseNotInitialized();
@@ -115,12 +122,21 @@ public:
     UserConsentManager& Start(bool unattended = false) {
         manager.reset();
         prefs = std::make_shared<Engine::Prefs>(dataDir_ / "prefs.json");
+        manager = std::make_unique<UserConsentManager>(MakeFlow(unattended));
+        finished = false;
+        manager->StartFlow([this] { finished = true; }, false);
+        return *manager;
+    }
+
+    // The flow a manager of one start runs, over the rig's current preferences.
+    std::shared_ptr<ConsentFlow> MakeFlow(bool unattended) {
+        if (!prefs) prefs = std::make_shared<Engine::Prefs>(dataDir_ / "prefs.json");
         auto flow = std::make_shared<ConsentFlow>();
         flow->settings = settings;
         flow->localization = texts;
         flow->context = std::make_shared<UserConsentContext>(VersionNumber(6, 2, 0), prefs, clock);
-        flow->window = std::make_shared<GdprWindowService>(
-            GdprWindowService::Services{settings, texts, flow->context, std::make_shared<NoBrowser>(), &world});
+        flow->window = std::make_shared<GdprWindowService>(GdprWindowService::Services{
+            settings, texts, flow->context, std::make_shared<NoBrowser>(), &world});
         FirebaseConsentManager::Services firebaseServices;
         firebaseServices.world = &world;
         firebaseServices.consent = firebase;
@@ -130,10 +146,7 @@ public:
         flow->environment.ump = sdk;
         flow->environment.sharedPreferences = sdk;
         flow->answerUnattended = unattended;
-        manager = std::make_unique<UserConsentManager>(flow);
-        finished = false;
-        manager->StartFlow([this] { finished = true; }, false);
-        return *manager;
+        return flow;
     }
 
     // What a lookup outside the flow reaches: this rig's world, store, clock, network and answers.
@@ -144,6 +157,9 @@ public:
         environment.clock = clock;
         environment.reachability = network;
         environment.httpGet = answers.Get();
+        // The tests build with the development switch on; the day's caches are what they test,
+        // unless a test turns the bypass on itself.
+        environment.bypassDailyCaches = false;
         return environment;
     }
 
@@ -176,5 +192,26 @@ private:
     std::unique_ptr<Engine::Testing::TempDirectory> dir_;
     std::filesystem::path dataDir_;
 };
+
+// A button object the size of a tap, on the rig's world, with the component `T` injected from
+// `container`.
+template <typename T>
+inline T* MakeButton(ConsentRig& rig, Engine::DiContainer& container, const std::string& name) {
+    Engine::GameObjectOptions options;
+    options.transform = std::make_unique<Engine::RectTransform>();
+    Engine::GameObject* object = rig.world.CreateGameObject(name, std::move(options));
+    auto& rect = static_cast<Engine::RectTransform&>(object->transform());
+    rect.SetSizeDelta({200, 80});
+    object->AddComponent<Engine::Image>();
+    object->AddComponent<Engine::Button>();
+    T* component = object->AddComponent<T>();
+    Engine::Injector injector(container);
+    component->Inject(injector);
+    return component;
+}
+
+inline std::shared_ptr<::Bowfolk::IUserConsentManager> NotOwned(UserConsentManager& manager) {
+    return std::shared_ptr<::Bowfolk::IUserConsentManager>(std::shared_ptr<void>(), &manager);
+}
 
 }  // namespace UCM::Testing

@@ -34,11 +34,14 @@ TEST(RegionCode, OnlyATwoLetterCodeComesOutOfTheNetworkOrTheStore) {
     const Case cases[] = {
         {"upper case", R"({"country_code":"AT"})", nullptr, "at", "at", nullptr},
         {"blanks around", R"({"country_code":" de "})", nullptr, "de", "de", nullptr},
-        {"one letter", R"({"country_code":"a"})", nullptr, "", "", "GeoIP country_code is no two-letter code (1 characters)"},
+        {"one letter", R"({"country_code":"a"})", nullptr, "", "",
+         "GeoIP country_code is no two-letter code (1 characters)"},
         {"letters that are no code", R"({"country_code":"d3"})", "fr", "fr", "fr", "no two-letter code"},
-        {"no JSON", "<html>", "fr", "fr", "fr", "GeoIP parse error. url=https://consent.example.com/bowfolk/geoip"},
+        {"no JSON", "<html>", "fr", "fr", "fr",
+         "GeoIP parse error. url=https://consent.example.com/bowfolk/geoip"},
         {"no member", "{}", nullptr, "", "", "GeoIP missing country_code."},
-        {"cached value that is no code", nullptr, "<script>", "", "<script>", "Cached region code is no two-letter code (8 characters)"},
+        {"cached value that is no code", nullptr, "<script>", "", "<script>",
+         "Cached region code is no two-letter code (8 characters)"},
         {"failed request, good cache", nullptr, "it", "it", "it", "GeoIP failure. reason=request_failed"},
     };
     for (const Case& c : cases) {
@@ -50,7 +53,8 @@ TEST(RegionCode, OnlyATwoLetterCodeComesOutOfTheNetworkOrTheStore) {
         if (c.body)
             rig.answers.byUrl[rig.settings->GeoIpUrl] = Answers::Body(c.body);
         else
-            rig.answers.byUrl[rig.settings->GeoIpUrl] = Platform::HttpGetResult{false, 503, "", "HTTP status 503"};
+            rig.answers.byUrl[rig.settings->GeoIpUrl] =
+                Platform::HttpGetResult{false, 503, "", "HTTP status 503"};
         Engine::LogCapture log;
         EXPECT_EQ(Lookup(rig), c.expected);
         EXPECT_EQ(rig.prefs->GetString(RegionCode::PrefKey), c.stored);
@@ -62,7 +66,8 @@ TEST(RegionCode, OnlyATwoLetterCodeComesOutOfTheNetworkOrTheStore) {
             EXPECT_EQ(log.Count(LogLevel::Error), 0u);
         }
         if (std::string(c.name) == "cached value that is no code") {
-            EXPECT_FALSE(log.ContainsFragment(LogLevel::Error, "<script>")) << "a bad value is said by its length";
+            EXPECT_FALSE(log.ContainsFragment(LogLevel::Error, "<script>"))
+                << "a bad value is said by its length";
         }
     }
 }
@@ -74,7 +79,8 @@ TEST(RegionCode, ALookupThatNeverAnswersTimesOutOnRealTimeAndLeavesNoQueryInTheL
     rig.settings->GeoIpUrl = "https://consent.example.com/geoip?key=secret";
     Engine::LogCapture log;
     EXPECT_EQ(Lookup(rig), "");
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Info, "GeoIP failure. reason=timeout url=https://consent.example.com/geoip "));
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Info,
+                                     "GeoIP failure. reason=timeout url=https://consent.example.com/geoip "));
     EXPECT_FALSE(log.ContainsFragment(LogLevel::Info, "secret"));
 }
 
@@ -115,6 +121,36 @@ TEST(UserConsentSettingsCountries, AFailedDownloadFallsBackToYesterdaysCachedLis
     EXPECT_EQ(rig.answers.asked.size(), 1u) << "yesterday's list is downloaded again";
     EXPECT_EQ(rig.settings->CmpCountryCodes(), (std::vector<std::string>{"pl", "cz"}));
     EXPECT_TRUE(log.ContainsFragment(LogLevel::Info, "Failed to download CMP countries list: timed out"));
+}
+
+// Today's cached region and country list answer without a request, except in a development
+// build, which always asks the network and stores the fresh answers.
+TEST(RegionCode, DevelopmentBuildsBypassTodaysCachesAndStoreWhatTheNetworkSays) {
+    for (const bool bypass : {false, true}) {
+        SCOPED_TRACE(bypass ? "development build" : "release build");
+        ConsentRig rig;
+        Engine::Testing::TempDirectory dir{"bowfolk-bypass"};
+        rig.prefs = std::make_shared<Engine::Prefs>(dir.path() / "prefs.json");
+        ConsentEnvironment environment = rig.Environment();
+        environment.bypassDailyCaches = bypass;
+        rig.prefs->SetString(RegionCode::PrefKey, "it");
+        rig.prefs->SetString(RegionCode::DateKey, environment.LocalDate());
+        rig.prefs->SetString(UserConsentSettings::CountryCodesKey, "pl,cz");
+        rig.prefs->SetString(UserConsentSettings::CountryCodesDateKey, environment.LocalDate());
+        rig.answers.byUrl[rig.settings->GeoIpUrl] = Answers::Body(R"({"country_code":"de"})");
+        rig.answers.byUrl[rig.settings->UrlCmpCountriesList] = Answers::Body("de,at");
+
+        Engine::Task<std::string> region = RegionCode::Get(rig.settings, environment);
+        Engine::Task<void> countries = UserConsentSettings::UpdateCountries(rig.settings, environment);
+        for (int i = 0; i < 60 && !(region.IsCompleted() && countries.IsCompleted()); ++i) rig.Play(1);
+        ASSERT_TRUE(region.IsCompleted() && countries.IsCompleted());
+        EXPECT_EQ(rig.answers.asked.size(), bypass ? 2u : 0u);
+        EXPECT_EQ(region.Result(), bypass ? "de" : "it");
+        EXPECT_EQ(rig.prefs->GetString(RegionCode::PrefKey), bypass ? "de" : "it");
+        EXPECT_EQ(rig.settings->CmpCountryCodes(),
+                  bypass ? (std::vector<std::string>{"de", "at"}) : (std::vector<std::string>{"pl", "cz"}));
+        EXPECT_EQ(rig.prefs->GetString(UserConsentSettings::CountryCodesKey), bypass ? "de,at" : "pl,cz");
+    }
 }
 
 }  // namespace

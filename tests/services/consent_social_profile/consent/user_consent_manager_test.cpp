@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "services/consent_social_profile/consent/open_cmp_button.h"
 #include "tests/services/consent_social_profile/consent/consent_rig.h"
 #include "tests/services/consent_social_profile/consent/test_user_consent.h"
 
@@ -151,8 +152,8 @@ TEST(UserConsentManager, TheStepListIsCheckedWhenTheManagerIsMade) {
     }
 }
 
-// The consent-settings button shows only with privacy options required, no SDK error this run,
-// a network, and a fresh answer.
+// The consent-settings button shows only with privacy options required, no SDK error this run
+// (a failed initialisation), a network, and a fresh answer (never shown: none).
 TEST(UserConsentManager, TheConsentSettingsButtonRule) {
     struct Case {
         const char* name;
@@ -182,6 +183,12 @@ TEST(UserConsentManager, TheConsentSettingsButtonRule) {
         if (!c.answered) rig.manager->flow().context->ResetCmpAnswered();
         if (!c.online) rig.network->state = Platform::NetworkReachability::NotReachable;
         EXPECT_EQ(manager.NeedShowCmpButton(), c.shown);
+        // The consent-settings button follows the rule, decided when it starts.
+        Engine::DiContainer container;
+        container.Bind<::Bowfolk::IUserConsentManager>().FromInstance(Testing::NotOwned(manager));
+        OpenCMPButton* button = Testing::MakeButton<OpenCMPButton>(rig, container, "CmpButton");
+        rig.Play(2);
+        EXPECT_EQ(button->gameObject().activeSelf(), c.shown);
     }
 }
 
