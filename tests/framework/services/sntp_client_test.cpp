@@ -83,7 +83,7 @@ TEST_F(SntpClientTest, IgnoresDatagramsFromOtherSenders) {
 
 TEST_F(SntpClientTest, SilentServerTimesOut) {
     TestSntpServer server(ReplyBuilder(kSeconds2020, 0).bytes, TestSntpServer::Mode::Silent);
-    SntpClient client(SntpClientOptions{std::chrono::milliseconds(100), {}});
+    SntpClient client(SntpClientOptions{std::chrono::milliseconds(100), {}, {}});
     const SntpOutcome outcome = Await(client.Query(server.address()));
     EXPECT_FALSE(outcome.transmitUtc);
     EXPECT_EQ(outcome.error, "NTP server did not respond");
@@ -92,7 +92,7 @@ TEST_F(SntpClientTest, SilentServerTimesOut) {
 TEST_F(SntpClientTest, BadEntriesAndAnUnreachableNetworkSendNothing) {
     TestSntpServer server(ReplyBuilder(kSeconds2020, 0).bytes);
     bool online = false;
-    SntpClient client(SntpClientOptions{std::chrono::milliseconds(3000), [&] { return online; }});
+    SntpClient client(SntpClientOptions{std::chrono::milliseconds(3000), [&] { return online; }, {}});
     struct Case {
         std::string server;
         std::string error;
