@@ -119,11 +119,13 @@ void SlingshotStuntman::Awake() {
 void SlingshotStuntman::OnDestroy() {
     StopFlightSound();
     if (FlightControl_) FlightControl_->Stop();
+    // Unheard first: a boost stopped by the stuntman's going must not move its dying jetpack.
+    jetpackActiveChanged_ = {};
     if (Jetpack_) Jetpack_->Stop();
     ragdollSettled_ = {};
-    jetpackActiveChanged_ = {};
     // A jetpack that fell away lies at the scene's root: it goes with its stuntman.
-    if (Engine::GameObject* jetpack = jetpack_.Get(); jetpack && !jetpack->transform().parent())
+    if (Engine::GameObject* jetpack = jetpack_.Get();
+        jetpack && isJetpackDetached_ && !jetpack->transform().parent() && !jetpack->IsDestroyPending())
         world().Destroy(jetpack);
 }
 

@@ -230,6 +230,7 @@ private:
     Engine::Quaternion jetpackInitialLocalRotation_ = Engine::Quaternion::identity();
     Engine::Vector3 jetpackInitialLocalScale_ = Engine::Vector3::one();
     bool isJetpackViewInitialized_ = false;
+    bool isJetpackDetached_ = false;
 
     // The boost: real-time clocks of the ramp in and out, and the velocity it laid on the base
     // motion last step.

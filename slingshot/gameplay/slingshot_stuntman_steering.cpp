@@ -280,6 +280,7 @@ void SlingshotStuntman::RestoreJetpackAttachment() {
     if (!jetpack) return;
     Engine::Transform& t = jetpack->transform();
     t.SetParent(jetpackInitialParent_.Get(), false);
+    isJetpackDetached_ = false;
     t.SetLocalPosition(jetpackInitialLocalPosition_);
     t.SetLocalRotation(jetpackInitialLocalRotation_);
     t.SetLocalScale(jetpackInitialLocalScale_);
@@ -310,10 +311,11 @@ void SlingshotStuntman::ActivateJetpackView() {
 void SlingshotStuntman::DetachJetpackView() {
     if (SlingshotStuntmanUpgradeCloth* cloth = upgradeCloth_.Get()) cloth->SetCurrentBackpackVisible(true);
     Engine::GameObject* jetpack = jetpack_.Get();
-    if (!isJetpackViewInitialized_ || !jetpack || !jetpack->activeSelf()) return;
+    if (!isJetpackViewInitialized_ || !jetpack || !jetpack->activeSelf() || jetpack->IsDestroyPending()) return;
     SetJetpackEffectsPlaying(false);
     // It falls away on its own: nothing of it stays tied to the stuntman but its destruction.
     jetpack->transform().SetParent(nullptr, true);
+    isJetpackDetached_ = true;
     if (Engine::Collider* collider = jetpackCollider_.Get()) collider->SetEnabled(true);
     HoldJetpackBody(true);
 }
