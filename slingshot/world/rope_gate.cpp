@@ -185,6 +185,10 @@ void RopeGate::Use(SlingshotShooter* shooter) {
     if (isActiveAndEnabled()) Subscribe();
 }
 
+void RopeGate::SetSaggingRope(Engine::SplineContainer* rope) {
+    saggingRope_ = rope;
+}
+
 void RopeGate::Visit(Engine::FieldVisitor& v) {
     v.Field("ropeMesh", ropeMesh_);
     v.Field("leftAnchor", leftAnchor_);
@@ -209,7 +213,8 @@ void RopeGate::Awake() {
         }
         ropeMesh_ = child->AddComponent<SlingshotRopeMesh>();
     }
-    if (rope && !rope->Splines().empty()) {
+    // A rope curve of fewer than two knots has no ends to hang from: nothing is drawn.
+    if (rope && !rope->Splines().empty() && rope->Splines().front().Knots.size() >= 2) {
         Vector3 a;
         Vector3 m;
         Vector3 b;

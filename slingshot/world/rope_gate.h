@@ -91,6 +91,8 @@ class RopeGate final : public Engine::Component {
 public:
     void Inject(Engine::Injector& injector) override;
     void Use(SlingshotShooter* shooter);
+    // As the template sets it, before the gate wakes.
+    void SetSaggingRope(Engine::SplineContainer* rope);
 
     bool IsAiming() const { return isAiming_; }
     bool IsReleasing() const { return isReleasing_; }
