@@ -9,17 +9,12 @@
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/transform_tweens.h"
-#include "slingshot/contracts/i_slingshot_upgrades_service.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
 
 namespace SlingshotGame {
 
 Engine::Tween PlaySlingshotPop(Engine::GameObject& target) {
     return Engine::Tweens::PunchScale(target.transform(), {0.2f, 0.2f, 0.2f}, 0.3f, 2, 1.0f).SetLink(target);
-}
-
-int SlingshotUpgradeTier(int level, int milestoneStep) {
-    return level / (milestoneStep >= 2 ? milestoneStep : 1);
 }
 
 // --- one outfit
@@ -57,13 +52,12 @@ bool SlingshotStuntmanClothSet::IsPopping() const {
 // --- the outfit by tier
 
 void SlingshotStuntmanUpgradeCloth::Inject(Engine::Injector& injector) {
-    Upgrades_ = injector.TryGet<ISlingshotUpgradesService>();
+    Upgrades_.Use(injector.TryGet<ISlingshotUpgradesService>());
 }
 
 void SlingshotStuntmanUpgradeCloth::Use(std::shared_ptr<ISlingshotUpgradesService> upgrades) {
-    Upgrades_ = std::move(upgrades);
-    levelUp_ = {};
-    if (HasStarted()) Subscribe();
+    Upgrades_.Use(std::move(upgrades));
+    if (HasStarted()) Upgrades_.Listen([this] { UpdateView(); });
 }
 
 void SlingshotStuntmanUpgradeCloth::Visit(Engine::FieldVisitor& v) {
@@ -80,27 +74,17 @@ void SlingshotStuntmanUpgradeCloth::Awake() {
 }
 
 void SlingshotStuntmanUpgradeCloth::Start() {
-    Subscribe();
+    Upgrades_.Listen([this] { UpdateView(); });
     UpdateView();
 }
 
-void SlingshotStuntmanUpgradeCloth::Subscribe() {
-    if (!Upgrades_ || levelUp_.connected()) return;
-    levelUp_ = Upgrades_->UpgradeLevelUpEvent().Subscribe([this](SlingshotUpgradeType type) {
-        if (type == SlingshotUpgradeType::Aerodynamics) UpdateView();
-    });
-}
-
 void SlingshotStuntmanUpgradeCloth::OnDestroy() {
-    levelUp_ = {};
+    Upgrades_.Stop();
 }
 
 void SlingshotStuntmanUpgradeCloth::UpdateView() {
     if (ClothSets.empty()) return;
-    const int level = Upgrades_ ? Upgrades_->UpgradeFor(SlingshotUpgradeType::Aerodynamics).Level : 0;
-    const int step = Upgrades_ ? Upgrades_->MilestoneStep() : 1;
-    const int tier = SlingshotUpgradeTier(level, step);
-    ApplyCloth(std::clamp(tier, 0, static_cast<int>(ClothSets.size()) - 1), true);
+    ApplyCloth(std::clamp(Upgrades_.Tier(), 0, static_cast<int>(ClothSets.size()) - 1), true);
 }
 
 SlingshotStuntmanClothSet* SlingshotStuntmanUpgradeCloth::SetAt(int index) const {
@@ -137,13 +121,12 @@ void SlingshotStuntmanUpgradeCloth::SetCurrentBackpackVisible(bool visible) {
 // --- the level-up effect
 
 void SlingshotStuntmanLevelUpAnimation::Inject(Engine::Injector& injector) {
-    UpgradesService_ = injector.TryGet<ISlingshotUpgradesService>();
+    UpgradesService_.Use(injector.TryGet<ISlingshotUpgradesService>());
 }
 
 void SlingshotStuntmanLevelUpAnimation::Use(std::shared_ptr<ISlingshotUpgradesService> upgrades) {
-    UpgradesService_ = std::move(upgrades);
-    levelUp_ = {};
-    if (HasStarted()) Subscribe();
+    UpgradesService_.Use(std::move(upgrades));
+    if (HasStarted()) Listen();
 }
 
 void SlingshotStuntmanLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
@@ -153,24 +136,20 @@ void SlingshotStuntmanLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
 
 void SlingshotStuntmanLevelUpAnimation::Start() {
     stuntman_ = gameObject().GetComponentInParent<SlingshotStuntman>(true);
-    Subscribe();
+    Listen();
 }
 
-void SlingshotStuntmanLevelUpAnimation::Subscribe() {
-    if (!UpgradesService_ || levelUp_.connected()) return;
-    levelUp_ = UpgradesService_->UpgradeLevelUpEvent().Subscribe([this](SlingshotUpgradeType type) {
-        if (type != SlingshotUpgradeType::Aerodynamics) return;
-        const int level = UpgradesService_->UpgradeFor(type).Level;
-        const int step = UpgradesService_->MilestoneStep();
-        if (level % (step >= 2 ? step : 1) != 0)
-            PlayAnimation();
-        else
+void SlingshotStuntmanLevelUpAnimation::Listen() {
+    UpgradesService_.Listen([this] {
+        if (UpgradesService_.IsNewTier())
             PlayTierUpgradeAnimation();
+        else
+            PlayAnimation();
     });
 }
 
 void SlingshotStuntmanLevelUpAnimation::OnDestroy() {
-    levelUp_ = {};
+    UpgradesService_.Stop();
 }
 
 void SlingshotStuntmanLevelUpAnimation::Pop() {

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween.h"
+#include "slingshot/gameplay/slingshot_upgrade_listener.h"
 
 namespace Engine {
 class GameObject;
@@ -21,10 +22,6 @@ class SlingshotStuntman;
 // The pop of an outfit or a level-up: a short elastic punch of the local scale, ended with the
 // object it animates.
 Engine::Tween PlaySlingshotPop(Engine::GameObject& target);
-
-// The outfit tier of an upgrade level: every milestone step of levels is one tier; a step below 2
-// makes every level a tier of its own.
-int SlingshotUpgradeTier(int level, int milestoneStep);
 
 // One outfit of the stuntman: its pieces, shown together with a pop, and the backpack or wings it
 // hides while the jetpack flies.
@@ -74,12 +71,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Subscribe();
     // The set at the index, or the nearest lower one when the list has a gap there.
     SlingshotStuntmanClothSet* SetAt(int index) const;
 
-    std::shared_ptr<ISlingshotUpgradesService> Upgrades_;
-    Engine::Connection levelUp_;
+    SlingshotUpgradeListener Upgrades_{SlingshotUpgradeType::Aerodynamics};
     int currentClothIndex_ = 0;
 };
 
@@ -103,15 +98,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Subscribe();
+    void Listen();
     void Pop();
 
-    std::shared_ptr<ISlingshotUpgradesService> UpgradesService_;
+    SlingshotUpgradeListener UpgradesService_{SlingshotUpgradeType::Aerodynamics};
     Engine::Ref<Engine::ParticleSystem> vfx_;
     Engine::Ref<Engine::ParticleSystem> tierUpgradeVfx_;
     Engine::Ref<SlingshotStuntman> stuntman_;
     Engine::Tween upgradeAnimation_;
-    Engine::Connection levelUp_;
 };
 
 }  // namespace SlingshotGame

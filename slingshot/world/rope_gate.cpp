@@ -377,16 +377,12 @@ void SlingshotRopeGateSkinSet::Deactivate() const {
 }
 
 void SlingshotRopeGateUpgradeSkin::Inject(Engine::Injector& injector) {
-    Upgrades_ = injector.TryGet<ISlingshotUpgradesService>();
+    Upgrades_.Use(injector.TryGet<ISlingshotUpgradesService>());
 }
 
 void SlingshotRopeGateUpgradeSkin::Use(std::shared_ptr<ISlingshotUpgradesService> upgrades) {
-    Upgrades_ = std::move(upgrades);
-    levelUp_ = {};
-    if (HasStarted()) {
-        Subscribe();
-        UpdateView();
-    }
+    Upgrades_.Use(std::move(upgrades));
+    if (HasStarted()) Start();
 }
 
 void SlingshotRopeGateUpgradeSkin::Visit(Engine::FieldVisitor& v) {
@@ -395,27 +391,18 @@ void SlingshotRopeGateUpgradeSkin::Visit(Engine::FieldVisitor& v) {
 }
 
 void SlingshotRopeGateUpgradeSkin::Start() {
-    Subscribe();
+    Upgrades_.Listen([this] { UpdateView(); });
     UpdateView();
 }
 
-void SlingshotRopeGateUpgradeSkin::Subscribe() {
-    if (!Upgrades_ || levelUp_.connected()) return;
-    levelUp_ = Upgrades_->UpgradeLevelUpEvent().Subscribe([this](SlingshotUpgradeType type) {
-        if (type == SlingshotUpgradeType::LaunchForce) UpdateView();
-    });
-}
-
 void SlingshotRopeGateUpgradeSkin::OnDestroy() {
-    levelUp_ = {};
+    Upgrades_.Stop();
 }
 
 void SlingshotRopeGateUpgradeSkin::UpdateView() {
     // Without skins the gate keeps the material it was authored with.
-    if (!Upgrades_ || SkinSets.empty() || ropeRenderers.empty()) return;
-    const int tier = SlingshotUpgradeTier(Upgrades_->UpgradeFor(SlingshotUpgradeType::LaunchForce).Level,
-                                          Upgrades_->MilestoneStep());
-    ApplySkinSet(std::clamp(tier, 0, static_cast<int>(SkinSets.size()) - 1));
+    if (!Upgrades_.HasService() || SkinSets.empty() || ropeRenderers.empty()) return;
+    ApplySkinSet(std::clamp(Upgrades_.Tier(), 0, static_cast<int>(SkinSets.size()) - 1));
 }
 
 void SlingshotRopeGateUpgradeSkin::ApplySkinSet(int skinIndex) {
@@ -429,13 +416,12 @@ void SlingshotRopeGateUpgradeSkin::ApplySkinSet(int skinIndex) {
 // --- the level-up punch
 
 void SlingshotRopeGateLevelUpAnimation::Inject(Engine::Injector& injector) {
-    UpgradesService_ = injector.TryGet<ISlingshotUpgradesService>();
+    UpgradesService_.Use(injector.TryGet<ISlingshotUpgradesService>());
 }
 
 void SlingshotRopeGateLevelUpAnimation::Use(std::shared_ptr<ISlingshotUpgradesService> upgrades) {
-    UpgradesService_ = std::move(upgrades);
-    levelUp_ = {};
-    if (HasStarted()) Subscribe();
+    UpgradesService_.Use(std::move(upgrades));
+    if (HasStarted()) Listen();
 }
 
 void SlingshotRopeGateLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
@@ -444,23 +430,20 @@ void SlingshotRopeGateLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
 }
 
 void SlingshotRopeGateLevelUpAnimation::Start() {
-    Subscribe();
+    Listen();
 }
 
-void SlingshotRopeGateLevelUpAnimation::Subscribe() {
-    if (!UpgradesService_ || levelUp_.connected()) return;
-    levelUp_ = UpgradesService_->UpgradeLevelUpEvent().Subscribe([this](SlingshotUpgradeType type) {
-        if (type != SlingshotUpgradeType::LaunchForce) return;
-        const int step = UpgradesService_->MilestoneStep() >= 2 ? UpgradesService_->MilestoneStep() : 1;
-        if (UpgradesService_->UpgradeFor(type).Level % step != 0)
-            PlayAnimation();
-        else
+void SlingshotRopeGateLevelUpAnimation::Listen() {
+    UpgradesService_.Listen([this] {
+        if (UpgradesService_.IsNewTier())
             PlayTierUpgradeAnimation();
+        else
+            PlayAnimation();
     });
 }
 
 void SlingshotRopeGateLevelUpAnimation::OnDestroy() {
-    levelUp_ = {};
+    UpgradesService_.Stop();
 }
 
 void SlingshotRopeGateLevelUpAnimation::Pop() {

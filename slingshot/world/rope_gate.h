@@ -11,6 +11,7 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween.h"
+#include "slingshot/gameplay/slingshot_upgrade_listener.h"
 
 namespace Engine {
 class GameObject;
@@ -182,10 +183,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Subscribe();
-
-    std::shared_ptr<ISlingshotUpgradesService> Upgrades_;
-    Engine::Connection levelUp_;
+    SlingshotUpgradeListener Upgrades_{SlingshotUpgradeType::LaunchForce};
     int currentSkin_ = -1;
 };
 
@@ -210,14 +208,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Subscribe();
+    void Listen();
     void Pop();
 
-    std::shared_ptr<ISlingshotUpgradesService> UpgradesService_;
+    SlingshotUpgradeListener UpgradesService_{SlingshotUpgradeType::LaunchForce};
     std::vector<Engine::Ref<Engine::ParticleSystem>> vfx_;
     std::vector<Engine::Ref<Engine::ParticleSystem>> tierUpgradeVfx_;
     Engine::Tween upgradeAnimation_;
-    Engine::Connection levelUp_;
     int tierAnimations_ = 0;
     int normalAnimations_ = 0;
 };

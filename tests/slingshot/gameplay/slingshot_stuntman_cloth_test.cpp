@@ -79,8 +79,6 @@ TEST(SlingshotStuntmanCloth, TheOutfitIsTheTierOfTheAerodynamicsLevel) {
         EXPECT_EQ(rig.cloth->CurrentClothIndex(), c.outfit) << "step " << c.step << ", level " << c.level;
         EXPECT_EQ(rig.Shown(), c.outfit) << "step " << c.step << ", level " << c.level;
     }
-    EXPECT_EQ(SlingshotGame::SlingshotUpgradeTier(6, 3), 2);
-    EXPECT_EQ(SlingshotGame::SlingshotUpgradeTier(6, 1), 6);
 }
 
 TEST(SlingshotStuntmanCloth, ALevelUpOfAerodynamicsSwitchesAndPopsOtherUpgradesChangeNothing) {
