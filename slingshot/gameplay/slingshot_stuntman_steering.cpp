@@ -89,7 +89,7 @@ void SlingshotStuntman::GetClosestReferenceFrame(Vector3 p, bool advanceProgress
 
 float SlingshotStuntman::GetDesiredOffsetVelocity(float offset, float offsetVelocity) const {
     const float e = flightControlTargetOffset_ - offset;
-    if (std::abs(e) <= kEpsilon || !Finite(e)) return 0.0f;
+    if (!Settings_ || std::abs(e) <= kEpsilon || !Finite(e)) return 0.0f;
     const float v = e / std::max(0.01f, Settings_->FlightControlTargetFollowTime());
     if (e * offsetVelocity <= 0.0f) return v;
     // Already moving towards the target: no faster than the braking acceleration can stop.
