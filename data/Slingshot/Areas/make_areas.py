@@ -442,7 +442,7 @@ def jetpack_button():
         {"type": "RectTransform", "fields": {"anchorMin": {"x": 1.0, "y": 0.0}, "anchorMax": {"x": 1.0, "y": 0.0},
                                              "anchoredPosition": {"x": -170, "y": 220},
                                              "sizeDelta": {"x": 240, "y": 240}}},
-        {"type": "Image", "fields": {"color": color(0.95, 0.5, 0.12), "sprite": "button"}},
+        {"type": "Image", "fields": {"color": color(0.7, 0.3, 0.05), "sprite": "button"}},
         {"type": "Button", "fields": {"targetGraphic": "."}},
         {"type": "SlingshotJetpackButton", "fields": {"button": "."}}],
         "children": [text("Label", "Jetpack", 48, (0, 0), (240, 240), anchor=(0.5, 0.5))]}
