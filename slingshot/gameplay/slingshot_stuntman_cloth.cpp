@@ -118,16 +118,7 @@ void SlingshotStuntmanUpgradeCloth::SetCurrentBackpackVisible(bool visible) {
     if (SlingshotStuntmanClothSet* set = SetAt(currentClothIndex_)) set->SetBackpackVisible(visible);
 }
 
-// --- the level-up effect
-
-void SlingshotStuntmanLevelUpAnimation::Inject(Engine::Injector& injector) {
-    UpgradesService_.Use(injector.TryGet<ISlingshotUpgradesService>());
-}
-
-void SlingshotStuntmanLevelUpAnimation::Use(std::shared_ptr<ISlingshotUpgradesService> upgrades) {
-    UpgradesService_.Use(std::move(upgrades));
-    if (HasStarted()) Listen();
-}
+// --- the level-up pops
 
 void SlingshotStuntmanLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
     v.Field("vfx", vfx_);
@@ -136,25 +127,7 @@ void SlingshotStuntmanLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
 
 void SlingshotStuntmanLevelUpAnimation::Start() {
     stuntman_ = gameObject().GetComponentInParent<SlingshotStuntman>(true);
-    Listen();
-}
-
-void SlingshotStuntmanLevelUpAnimation::Listen() {
-    UpgradesService_.Listen([this] {
-        if (UpgradesService_.IsNewTier())
-            PlayTierUpgradeAnimation();
-        else
-            PlayAnimation();
-    });
-}
-
-void SlingshotStuntmanLevelUpAnimation::OnDestroy() {
-    UpgradesService_.Stop();
-}
-
-void SlingshotStuntmanLevelUpAnimation::Pop() {
-    if (upgradeAnimation_.IsActive()) upgradeAnimation_.Kill(true);
-    upgradeAnimation_ = PlaySlingshotPop(gameObject());
+    SlingshotLevelUpPop::Start();
 }
 
 void SlingshotStuntmanLevelUpAnimation::PlayAnimation() {

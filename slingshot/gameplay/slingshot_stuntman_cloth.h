@@ -80,32 +80,24 @@ private:
 
 // Plays an effect and a pop on every aerodynamics level-up; a new tier plays the stronger effect
 // and the stuntman's own tier animation.
-class SlingshotStuntmanLevelUpAnimation final : public Engine::Component {
+class SlingshotStuntmanLevelUpAnimation final : public SlingshotLevelUpPop {
     BOWFOLK_COMPONENT(SlingshotStuntmanLevelUpAnimation)
 
 public:
-    void Inject(Engine::Injector& injector) override;
-    void Use(std::shared_ptr<ISlingshotUpgradesService> upgrades);
+    SlingshotStuntmanLevelUpAnimation() : SlingshotLevelUpPop(SlingshotUpgradeType::Aerodynamics) {}
 
-    void PlayAnimation();
-    void PlayTierUpgradeAnimation();
-    bool IsPopping() const { return upgradeAnimation_.IsActive(); }
+    void PlayAnimation() override;
+    void PlayTierUpgradeAnimation() override;
 
     void Visit(Engine::FieldVisitor& v) override;
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void Listen();
-    void Pop();
-
-    SlingshotUpgradeListener UpgradesService_{SlingshotUpgradeType::Aerodynamics};
     Engine::Ref<Engine::ParticleSystem> vfx_;
     Engine::Ref<Engine::ParticleSystem> tierUpgradeVfx_;
     Engine::Ref<SlingshotStuntman> stuntman_;
-    Engine::Tween upgradeAnimation_;
 };
 
 }  // namespace SlingshotGame

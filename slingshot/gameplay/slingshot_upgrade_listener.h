@@ -2,7 +2,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/component.h"
 #include "engine/core/connection.h"
+#include "engine/tween/tween.h"
 #include "slingshot/contracts/i_slingshot_upgrades_service.h"
 
 namespace SlingshotGame {
@@ -42,6 +44,32 @@ private:
     SlingshotUpgradeType type_;
     std::shared_ptr<ISlingshotUpgradesService> upgrades_;
     Engine::Connection levelUp_;
+};
+
+// A look that pops on every level-up of one upgrade (the stuntman for aerodynamics, the sling
+// for launch force): the ordinary effect on most levels, the stronger one on a tier's first.
+class SlingshotLevelUpPop : public Engine::Component {
+public:
+    void Inject(Engine::Injector& injector) override;
+    // Outside a scene's container (tests).
+    void Use(std::shared_ptr<ISlingshotUpgradesService> upgrades);
+
+    virtual void PlayAnimation() = 0;
+    virtual void PlayTierUpgradeAnimation() = 0;
+    bool IsPopping() const { return upgradeAnimation_.IsActive(); }
+
+protected:
+    explicit SlingshotLevelUpPop(SlingshotUpgradeType type) : UpgradesService_(type) {}
+    void Start() override;
+    void OnDestroy() override;
+    // Ends a running pop at its end and pops the object again.
+    void Pop();
+
+private:
+    void Listen();
+
+    SlingshotUpgradeListener UpgradesService_;
+    Engine::Tween upgradeAnimation_;
 };
 
 }  // namespace SlingshotGame

@@ -415,40 +415,9 @@ void SlingshotRopeGateUpgradeSkin::ApplySkinSet(int skinIndex) {
 
 // --- the level-up punch
 
-void SlingshotRopeGateLevelUpAnimation::Inject(Engine::Injector& injector) {
-    UpgradesService_.Use(injector.TryGet<ISlingshotUpgradesService>());
-}
-
-void SlingshotRopeGateLevelUpAnimation::Use(std::shared_ptr<ISlingshotUpgradesService> upgrades) {
-    UpgradesService_.Use(std::move(upgrades));
-    if (HasStarted()) Listen();
-}
-
 void SlingshotRopeGateLevelUpAnimation::Visit(Engine::FieldVisitor& v) {
     v.Field("vfx", vfx_);
     v.Field("tierUpgradeVfx", tierUpgradeVfx_);
-}
-
-void SlingshotRopeGateLevelUpAnimation::Start() {
-    Listen();
-}
-
-void SlingshotRopeGateLevelUpAnimation::Listen() {
-    UpgradesService_.Listen([this] {
-        if (UpgradesService_.IsNewTier())
-            PlayTierUpgradeAnimation();
-        else
-            PlayAnimation();
-    });
-}
-
-void SlingshotRopeGateLevelUpAnimation::OnDestroy() {
-    UpgradesService_.Stop();
-}
-
-void SlingshotRopeGateLevelUpAnimation::Pop() {
-    if (upgradeAnimation_.IsActive()) upgradeAnimation_.Kill(true);
-    upgradeAnimation_ = PlaySlingshotPop(gameObject());
 }
 
 void SlingshotRopeGateLevelUpAnimation::PlayAnimation() {

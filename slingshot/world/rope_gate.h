@@ -188,33 +188,22 @@ private:
 };
 
 // A punch and particle effects on every launch-force level-up; stronger at a new tier.
-class SlingshotRopeGateLevelUpAnimation final : public Engine::Component {
+class SlingshotRopeGateLevelUpAnimation final : public SlingshotLevelUpPop {
     BOWFOLK_COMPONENT(SlingshotRopeGateLevelUpAnimation)
 
 public:
-    void Inject(Engine::Injector& injector) override;
-    void Use(std::shared_ptr<ISlingshotUpgradesService> upgrades);
+    SlingshotRopeGateLevelUpAnimation() : SlingshotLevelUpPop(SlingshotUpgradeType::LaunchForce) {}
 
-    void PlayAnimation();
-    void PlayTierUpgradeAnimation();
-    bool IsPopping() const { return upgradeAnimation_.IsActive(); }
+    void PlayAnimation() override;
+    void PlayTierUpgradeAnimation() override;
     int TierAnimations() const { return tierAnimations_; }
     int NormalAnimations() const { return normalAnimations_; }
 
     void Visit(Engine::FieldVisitor& v) override;
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
 private:
-    void Listen();
-    void Pop();
-
-    SlingshotUpgradeListener UpgradesService_{SlingshotUpgradeType::LaunchForce};
     std::vector<Engine::Ref<Engine::ParticleSystem>> vfx_;
     std::vector<Engine::Ref<Engine::ParticleSystem>> tierUpgradeVfx_;
-    Engine::Tween upgradeAnimation_;
     int tierAnimations_ = 0;
     int normalAnimations_ = 0;
 };
