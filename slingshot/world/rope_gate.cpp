@@ -189,6 +189,11 @@ void RopeGate::SetSaggingRope(Engine::SplineContainer* rope) {
     saggingRope_ = rope;
 }
 
+void RopeGate::SetAnchors(Engine::Transform* left, Engine::Transform* right) {
+    leftAnchor_ = left;
+    rightAnchor_ = right;
+}
+
 void RopeGate::Visit(Engine::FieldVisitor& v) {
     v.Field("ropeMesh", ropeMesh_);
     v.Field("leftAnchor", leftAnchor_);

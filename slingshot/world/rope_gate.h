@@ -92,8 +92,9 @@ class RopeGate final : public Engine::Component {
 public:
     void Inject(Engine::Injector& injector) override;
     void Use(SlingshotShooter* shooter);
-    // As the template sets it, before the gate wakes.
+    // As the template sets them, before the gate wakes.
     void SetSaggingRope(Engine::SplineContainer* rope);
+    void SetAnchors(Engine::Transform* left, Engine::Transform* right);
 
     bool IsAiming() const { return isAiming_; }
     bool IsReleasing() const { return isReleasing_; }
