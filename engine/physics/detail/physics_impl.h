@@ -113,13 +113,14 @@ struct BodyRecord {
     bool kinematicInWorld = false;
     uint64_t seenChange = UINT64_MAX;  // the transform's change count when last synced
     // Interpolation: the pose before and after the step numbered `poseStep`, and, while the
-    // transform shows a pose between steps, its change count then and the local pose it had.
+    // transform shows a pose between steps, its change count then, the local pose it had before
+    // and the local pose drawn.
     uint64_t poseStep = 0;
     Vector3 fromPosition, toPosition;
     Quaternion fromRotation, toRotation;
     uint64_t shownChange = UINT64_MAX;
-    Vector3 savedLocalPosition;
-    Quaternion savedLocalRotation;
+    Vector3 savedLocalPosition, drawnLocalPosition;
+    Quaternion savedLocalRotation, drawnLocalRotation;
     ContactListenerCache listeners;    // of the body's object
 
     btTransform PoseTransform() const;  // the transform pose (without the centre-of-mass frame)

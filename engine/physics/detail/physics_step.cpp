@@ -188,6 +188,8 @@ void PhysicsImpl::ShowBetweenSteps(float fraction, float fixedDelta) {
         body->savedLocalRotation = t.localRotation();
         ChangeBodyTransform(*body, [&](Transform& tr) { tr.SetPositionAndRotation(p, q); });
         body->shownChange = t.changeCount();
+        body->drawnLocalPosition = t.localPosition();
+        body->drawnLocalRotation = t.localRotation();
         shown.push_back(body);
     }
 }
@@ -195,7 +197,6 @@ void PhysicsImpl::ShowBetweenSteps(float fraction, float fixedDelta) {
 void PhysicsImpl::RestoreSimulatedPose(BodyRecord& body) {
     if (body.shownChange == UINT64_MAX) return;
     Transform& t = body.component->transform();
-    // A transform moved since it was drawn keeps that move: the next step takes it as a teleport.
     if (t.changeCount() == body.shownChange) {
         // The local pose as it was, bit for bit, so the world pose is the simulated one again.
         ChangeBodyTransform(body, [&](Transform& tr) {
@@ -203,6 +204,17 @@ void PhysicsImpl::RestoreSimulatedPose(BodyRecord& body) {
             tr.SetLocalRotation(body.savedLocalRotation);
         });
         body.seenChange = t.changeCount();
+    } else {
+        // Game code moved it since: what it set is kept (the next step takes it as a teleport),
+        // what it left as drawn goes back to the simulated pose, so turning a body does not also
+        // carry its drawn position into the simulation.
+        const bool keptPosition = t.localPosition() == body.drawnLocalPosition;
+        const bool keptRotation = t.localRotation() == body.drawnLocalRotation;
+        if (keptPosition || keptRotation)
+            ChangeBodyTransform(body, [&](Transform& tr) {
+                if (keptPosition) tr.SetLocalPosition(body.savedLocalPosition);
+                if (keptRotation) tr.SetLocalRotation(body.savedLocalRotation);
+            });
     }
     body.shownChange = UINT64_MAX;
     std::erase(shown, &body);

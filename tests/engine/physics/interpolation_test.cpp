@@ -135,22 +135,26 @@ TEST(RigidbodyInterpolation, UpdatesSeeThePoseBetweenSteps) {
 }
 
 // What game code does to a drawn body in an update wins over the drawing: a transform moved by
-// hand is a teleport for the next step (also when the next frame has no step to take it), and a
-// body switched off keeps its simulated pose, not the drawn one.
+// hand is a teleport for the next step (also when the next frame has no step to take it), a body
+// only turned by hand keeps the turn but gets its simulated position back, and a body switched off
+// keeps its simulated pose, not the drawn one.
 TEST(RigidbodyInterpolation, GameCodeMovesWinOverTheDrawnPose) {
     WorldOptions quick;
     quick.frameDelta = 0.005;  // most frames take no step
     World world(quick);
     GameObject* mover = Box(world, "Mover", {0, 0, 0}, {1, 1, 1});
     GameObject* leaver = Box(world, "Leaver", {0, 0, 5}, {1, 1, 1});
+    GameObject* turner = Box(world, "Turner", {0, 0, 10}, {1, 1, 1});
     Rigidbody* moverBody = Body(mover);
     Rigidbody* leaverBody = Body(leaver);
-    for (Rigidbody* rb : {moverBody, leaverBody}) {
+    Rigidbody* turnerBody = Body(turner);
+    for (Rigidbody* rb : {moverBody, leaverBody, turnerBody}) {
         rb->SetUseGravity(false);
         rb->SetVelocity({2, 0, 0});
         rb->SetInterpolation(RigidbodyInterpolation::Interpolate);
     }
-    Vector3 leaverSimulated;
+    Vector3 leaverSimulated, turnerSimulated;
+    const Quaternion turn = Quaternion::AngleAxis(90.0f, Vector3::up());
     int64_t actFrame = -1;
     mover->AddComponent<OnUpdate>()->fn = [&] {
         if (world.time().frameCount() != 13) return;
@@ -159,12 +163,17 @@ TEST(RigidbodyInterpolation, GameCodeMovesWinOverTheDrawnPose) {
         mover->transform().SetPosition({100, 0, 0});
         leaverSimulated = leaverBody->position();
         leaverBody->SetEnabled(false);
+        ASSERT_FALSE(turner->transform().position() == turnerBody->position());
+        turnerSimulated = turnerBody->position();
+        turner->transform().SetRotation(turn);
     };
     // Steps fall in frames 4, 8, 12, ...: frame 13 draws a quarter of the way to the next.
     for (int frame = 0; frame < 13; ++frame) world.Frame();
     ASSERT_EQ(actFrame, 13);
     EXPECT_EQ(mover->transform().position().x, 100.0f);
     EXPECT_TRUE(leaver->transform().position() == leaverSimulated);
+    EXPECT_TRUE(turner->transform().position() == turnerSimulated);
+    EXPECT_TRUE(turner->transform().rotation() == turn);
     // A frame without a step draws nothing over the move, and the next step starts from it.
     world.Frame();
     EXPECT_EQ(mover->transform().position().x, 100.0f);

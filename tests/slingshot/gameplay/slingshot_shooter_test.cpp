@@ -236,7 +236,8 @@ TEST_F(ShooterFixture, TheRopeFollowsTheAimAndSpringsBackToRestAfterTheLaunch) {
 
     input->OnBeginDrag(SlingshotPointerData(0, {540, 960}));
     input->OnDrag(SlingshotPointerData(0, {240, 660}));
-    world.Step(2);
+    // The stuntman is drawn between physics steps, one step behind: a few frames for it to arrive.
+    world.Step(5);
     ASSERT_TRUE(rope->IsAiming());
     const Engine::Vector3 pulled = rope->LastRenderedPouchPosition();
     EXPECT_LT(pulled.x, rest.x - 0.5f) << "drawn back with the stuntman";
