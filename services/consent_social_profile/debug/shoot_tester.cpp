@@ -16,6 +16,7 @@
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/line_renderer.h"
 #include "engine/serialization/field_visitor.h"
 
 namespace Bowfolk {
@@ -59,8 +60,10 @@ bool ShootTester::Check() {
             if (archer) targets.push_back({archer, archer->transform().position()});
     const Engine::Vector2 range =
         player_ ? player_->levelTemplate().PlayerBarrageRange() : Engine::Vector2{0.0f, 0.0f};
-    return CheckFrom(GetUnitsMiddlePoint() + Engine::Vector3{0.0f, kOriginHeight, 0.0f}, std::move(targets),
-                     range);
+    const Engine::Vector3 origin = GetUnitsMiddlePoint() + Engine::Vector3{0.0f, kOriginHeight, 0.0f};
+    Engine::Log::Info("[ShootTester] {} enemy archers; the fan starts at ({:.1f}, {:.1f}, {:.1f})", targets.size(),
+                      origin.x, origin.y, origin.z);
+    return CheckFrom(origin, std::move(targets), range);
 }
 
 bool ShootTester::CheckFrom(const Engine::Vector3& origin, std::vector<Target> targets,
@@ -75,6 +78,7 @@ bool ShootTester::CheckFrom(const Engine::Vector3& origin, std::vector<Target> t
         for (float angle = startAngle; angle < endAngle; angle += stepAngle) {
             const ProjectilePath path(angle, force, origin, 0.0f);
             if (TryGetThere(path)) {
+                DrawBounds();
                 Engine::Log::Info("{}", kCanBeFinished);
                 return true;
             }
@@ -82,8 +86,47 @@ bool ShootTester::CheckFrom(const Engine::Vector3& origin, std::vector<Target> t
     } else {
         Engine::Log::Warning("[ShootTester] The angle step {} does not climb; no path is tried", stepAngle);
     }
+    DrawBounds();
     Engine::Log::Error("{}", kCannotBeFinished);
     return false;
+}
+
+void ShootTester::LateUpdate() {
+    if (gizmo_ && gizmo_->activeSelf() != drawGizmo) gizmo_->SetActive(drawGizmo);
+}
+
+void ShootTester::DrawBounds() {
+    if (gizmo_) world().Destroy(gizmo_.Get());
+    gizmo_ = nullptr;
+    if (bounds_.empty()) return;
+    Engine::GameObject* root = world().CreateGameObject("Gizmo", &transform());
+    gizmo_ = root;
+    size_t first = 0;
+    for (size_t path = 0; path < samplesPerPath_.size(); ++path) {
+        std::vector<Engine::Vector3> points;
+        const size_t end = std::min(bounds_.size(), first + static_cast<size_t>(samplesPerPath_[path]));
+        for (size_t i = first; i < end; ++i) {
+            const Engine::Vector3& c = bounds_[i].center;
+            const Engine::Vector3& e = bounds_[i].halfExtents;
+            auto corner = [&](float sx, float sy, float sz) {
+                return Engine::Vector3{c.x + sx * e.x, c.y + sy * e.y, c.z + sz * e.z};
+            };
+            // One strip over the twelve edges: the bottom loop, then each upright and the top.
+            const Engine::Vector3 b[4] = {corner(-1, -1, -1), corner(1, -1, -1), corner(1, -1, 1), corner(-1, -1, 1)};
+            const Engine::Vector3 t[4] = {corner(-1, 1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(-1, 1, 1)};
+            points.insert(points.end(), {b[0], b[1], b[2], b[3], b[0], t[0], t[1], b[1], t[1], t[2], b[2], t[2],
+                                         t[3], b[3], t[3], t[0]});
+        }
+        first = end;
+        auto* line = world().CreateGameObject("Path " + std::to_string(path), &root->transform())
+                         ->AddComponent<Engine::LineRenderer>();
+        line->SetPositions(std::move(points));
+        line->SetStartWidth(0.15f);
+        line->SetEndWidth(0.15f);
+        line->SetStartColor(kGizmoColor);
+        line->SetEndColor(kGizmoColor);
+    }
+    root->SetActive(drawGizmo);
 }
 
 bool ShootTester::TryGetThere(const ProjectilePath& path) {

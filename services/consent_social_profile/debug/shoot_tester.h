@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component_registry.h"
@@ -70,8 +72,15 @@ public:
     const std::vector<Target>& targets() const { return targets_; }
     // The samples each path of the last check took, in fan order.
     const std::vector<int>& samplesPerPath() const { return samplesPerPath_; }
+    // The world lines of the last check's boxes (one strip per path), shown while drawGizmo is set.
+    Engine::GameObject* gizmo() const { return gizmo_.Get(); }
+    static constexpr Engine::Color kGizmoColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
+protected:
+    void LateUpdate() override;
 
 private:
+    void DrawBounds();
     bool TryGetThere(const ProjectilePath& path);
     void TryFindTarget(const Box& box);
 
@@ -82,6 +91,7 @@ private:
     std::vector<Target> targets_;
     std::vector<Target> foundTargets_;
     std::vector<int> samplesPerPath_;
+    Engine::Ref<Engine::GameObject> gizmo_;
 };
 
 }  // namespace Bowfolk

@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/line_renderer.h"
 
 namespace {
 
@@ -138,6 +139,28 @@ TEST(ShootTester, AWallBeforeTheEnemyMakesTheLevelUnfinishable) {
             }
         }
     }
+}
+
+TEST(ShootTester, TheLastChecksBoxesAreDrawnAsYellowWireBoxesOneLinePerPath) {
+    Rig rig;
+    rig.tester->endAngle = 10.0f;
+    rig.tester->CheckFrom(kOrigin, At({{-100.0f, 0.0f, 0.0f}}), {2.0f, 2.0f});
+    rig.tester->CheckFrom(kOrigin, At({{-100.0f, 0.0f, 0.0f}}), {2.0f, 2.0f});
+    rig.world.Step(1);
+    ASSERT_NE(rig.tester->gizmo(), nullptr);
+    EXPECT_EQ(rig.tester->transform().childCount(), 1) << "a new check replaces the old lines";
+    std::vector<Engine::LineRenderer*> lines = rig.tester->gizmo()->GetComponentsInChildren<Engine::LineRenderer>();
+    ASSERT_EQ(lines.size(), 2u);
+    for (Engine::LineRenderer* line : lines) {
+        EXPECT_EQ(line->positionCount(), 16 * ShootTester::kSampleLimit) << "twelve edges in sixteen points a box";
+        EXPECT_EQ(line->startColor(), ShootTester::kGizmoColor);
+    }
+    // The first box of the first path: twice its half-extents wide.
+    EXPECT_EQ(lines[0]->positions()[0], (Engine::Vector3{-2.0f, 1.0f, -30.0f}));
+    EXPECT_EQ(lines[0]->positions()[2], (Engine::Vector3{2.0f, 1.0f, 30.0f}));
+    rig.tester->drawGizmo = false;
+    rig.world.Step(1);
+    EXPECT_FALSE(rig.tester->gizmo()->activeSelf());
 }
 
 TEST(ShootTester, WithoutTheBattlesSidesThePathsStartThreeUpFromTheOriginAndNothingIsRaised) {
