@@ -25,6 +25,7 @@
 #include "meta/force_update/force_update_system_adapter.h"
 #include "meta/proposals/proposal_controller.h"
 #include "screens/tutorials/menu_tutorials_bindings.h"
+#include "services/consent_social_profile/debug/shoot_tester.h"
 
 namespace Bowfolk {
 
@@ -88,7 +89,10 @@ void BowfolkMainInstaller::InstallBindings(Engine::DiContainer& container) {
     BindStatuesManager(container);
     // FreeRewardAssetFactory: bound with the chains, for the screens of the loading scene's canvas.
     Bowfolk::BindChestOpeningUIActor(container, false);
-    // ShootTester (field shootTester): comes with the debug tools
+#if BOWFOLK_DEVELOPMENT
+    // The level designers' check, from a development-only template (no scene names it).
+    container.Bind<ShootTester>().FromComponentInNewPrefab(std::string(ShootTester::kTemplate)).AsSingle().NonLazy();
+#endif
     BindShootTutorialSettings(container);
     BindPlayerAbilityCollection(container);
     BindPeekSettings(container);

@@ -9,6 +9,9 @@
 #include "slingshot/gameplay/slingshot_camera_follower.h"
 #include "slingshot/gameplay/slingshot_shoot_trajectory.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
+#if BOWFOLK_DEVELOPMENT
+#include "services/consent_social_profile/debug/level_debug.h"
+#endif
 
 namespace SlingshotGame {
 
@@ -31,6 +34,10 @@ void SlingshotSceneInstaller::InstallBindings(Engine::DiContainer& container) {
     BindField<SlingshotCameraFollower>(container, "cameraFollower");
     BindField<SlingshotGameFlowController>(container, "gameFlowController");
     BindSlingshotSceneServices(container);
+#if BOWFOLK_DEVELOPMENT
+    // The level's Fail and Complete buttons on the screen canvas: development builds only.
+    Bowfolk::BindLevelDebugPlacer(container);
+#endif
 }
 
 }  // namespace SlingshotGame

@@ -7,14 +7,20 @@
 #include "framework/boot/module_order.h"
 #include "services/consent_social_profile/consent/consent_registration.h"
 #include "services/consent_social_profile/consent/gdpr_installer.h"
+#include "services/consent_social_profile/debug/async_spawn_level.h"
+#include "services/consent_social_profile/debug/copy_skeleton_pose.h"
 #include "services/consent_social_profile/debug/debug_button.h"
 #include "services/consent_social_profile/debug/debug_component.h"
+#include "services/consent_social_profile/debug/debug_graphy_object.h"
 #include "services/consent_social_profile/debug/debug_console.h"
 #include "services/consent_social_profile/debug/debug_panel.h"
 #include "services/consent_social_profile/debug/debug_panel_factory.h"
+#include "services/consent_social_profile/debug/debug_menu.h"
 #include "services/consent_social_profile/debug/debug_panel_installer.h"
+#include "services/consent_social_profile/debug/level_debug.h"
 #include "services/consent_social_profile/debug/option_views.h"
 #include "services/consent_social_profile/debug/options_panels.h"
+#include "services/consent_social_profile/debug/shoot_tester.h"
 #include "services/consent_social_profile/social/social_achievements_button.h"
 
 namespace Bowfolk {
@@ -51,6 +57,15 @@ void RegisterConsentSocialProfileComponents(Engine::ComponentRegistry& registry)
     registry.Register<FloatOptionsPanel>();
     registry.Register<ToggleOptionsPanel>();
     registry.Register<InvokableOptionsPanel>();
+#if BOWFOLK_DEVELOPMENT
+    // The development tools: their templates are placed by development builds alone.
+    registry.Register<Bowfolk::ShootTester>();
+    registry.Register<Bowfolk::DebugMenu>();
+    registry.Register<Bowfolk::CopySkeletonPose>();
+    registry.Register<Bowfolk::LevelDebug>();
+    registry.Register<Bowfolk::AsyncSpawnLevel>();
+    registry.Register<Bowfolk::DebugGraphyObject>();
+#endif
     // The menu's button to the platform's achievements screen.
     registry.Register<Ombrel::Social::SocialAchievementsButton>();
 }

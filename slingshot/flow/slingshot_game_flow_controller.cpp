@@ -64,7 +64,11 @@ SlingshotShooter* SlingshotGameFlowController::Shooter() const {
     return s_.Shooter ? s_.Shooter->instance() : nullptr;
 }
 
-void SlingshotGameFlowController::OnShotSettled() {
+void SlingshotGameFlowController::OnShotSettled() { Settle(std::nullopt); }
+
+void SlingshotGameFlowController::EndAttempt(bool completing) { Settle(completing); }
+
+void SlingshotGameFlowController::Settle(std::optional<bool> completing) {
     if (settled_) return;
     settled_ = true;
     const SlingshotShooter* shooter = Shooter();
@@ -84,7 +88,7 @@ void SlingshotGameFlowController::OnShotSettled() {
     SlingshotLevelArea* level = parent ? parent->Level() : nullptr;
     const SlingshotFinish* finish = level ? level->Finish() : nullptr;
     if (!s_.SignalBus) return;
-    if (finish && finish->Reached())
+    if (completing.value_or(finish && finish->Reached()))
         s_.SignalBus->Fire(SlingshotLevelCompleting(distance, flightControlUsed));
     else
         s_.SignalBus->Fire(SlingshotLevelFailing(distance, flightControlUsed));

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -53,6 +54,9 @@ public:
     int LastReward() const { return lastReward_; }
 
     void OnShotSettled();
+    // Ends the attempt at once as completing or failing with the shooter's distance so far, as
+    // a settled shot would (the development build's level buttons); nothing once it has ended.
+    void EndAttempt(bool completing);
     void ResetAttempt();
 
 protected:
@@ -61,6 +65,8 @@ protected:
 
 private:
     SlingshotShooter* Shooter() const;
+    // A settled shot's result: completing when `completing` says so, else when the finish was reached.
+    void Settle(std::optional<bool> completing);
 
     Services s_;
     bool settled_ = false;

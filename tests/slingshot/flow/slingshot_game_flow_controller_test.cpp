@@ -85,4 +85,18 @@ TEST_F(FlowFixture, ASettledShotIsHandledOnceUntilTheResultScreenGoesOn) {
     EXPECT_FALSE(shot.parent->Level()->Finish()->Reached()) << "the finish starts over";
 }
 
+// The development build's level buttons end the attempt as they say, whatever the finish says,
+// and the shot's own settling that follows changes nothing.
+TEST_F(FlowFixture, AnAttemptEndedAtOnceTakesTheOutcomeGivenAndTheLaterSettlingIsIgnored) {
+    for (bool completing : {true, false}) {
+        SCOPED_TRACE(completing ? "Complete" : "Fail");
+        signals.clear();
+        controller->EndAttempt(completing);
+        controller->EndAttempt(!completing);
+        shot.bus().Fire<SlingshotGame::SlingshotShotSettled>();
+        EXPECT_EQ(signals, std::vector<std::string>{completing ? "Completing" : "Failing"});
+        shot.bus().Fire<SlingshotGame::SlingshotLevelCompleted>();
+    }
+}
+
 }  // namespace
