@@ -30,7 +30,9 @@
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "persistence/game_configs/slingshot_game_config.h"
+#include "slingshot/services/slingshot_ads_schedule_service.h"
 #include "slingshot/services/slingshot_game_statistics.h"
+#include "slingshot/services/slingshot_jetpack_service.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
 #include "slingshot/services/slingshot_prizes_service.h"
 #include "slingshot/services/slingshot_tickets_grant_service.h"
@@ -57,7 +59,8 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle();
     // The upgrades with their save and the settings instance of SlingshotUpgradesSettings.
     BindSlingshotUpgrades(container);
-    // SlingshotJetpackService (also ticked each frame): issue "The slingshot menu".
+    // The jetpack's saved access, ticked each frame, under its contract and itself.
+    Services::BindSlingshotJetpack(container);
     BindSlingshotLevelProvider(container);
     // LevelStateSaver: issue "Slingshot level world".
     // The scene's objects register into these providers when the scene is injected.
@@ -164,7 +167,10 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
             return std::make_shared<SlingshotFlightControlService>(injector.TryGet<SlingshotGameSettings>());
         })
         .AsSingle();
-    // SlingshotAdsScheduleService: issue "The slingshot menu".
+    // The interstitial and no-ads offer schedule, counting from zero on every visit.
+    container.Bind<Services::SlingshotAdsScheduleService, Engine::IInitializable, Engine::IDisposable>()
+        .To<Services::SlingshotAdsScheduleService>()
+        .AsSingle();
     container
         .Bind<SlingshotAttemptStartController, ISlingshotAttemptStarter, Engine::IInitializable,
               Engine::IDisposable>()
