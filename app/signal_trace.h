@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/connection.h"
+#include "engine/core/event.h"
 #include "engine/core/fwd.h"
 #include "engine/di/binder.h"
 #include "engine/di/di_container.h"
@@ -39,6 +40,16 @@ protected:
         connections_.push_back(bus.Subscribe<TSignal>([this, name, fill](const TSignal& signal) {
             Json line = Stamp(name);
             fill(line, signal);
+            Write(line);
+        }));
+    }
+
+    // One line, named like a signal, per raising of a service's event that has no signal.
+    template <typename... Args, typename Fill>
+    void TraceEvent(Engine::Event<Args...>& event, const char* name, Fill fill) {
+        connections_.push_back(event.Subscribe([this, name, fill](Args... args) {
+            Json line = Stamp(name);
+            fill(line, args...);
             Write(line);
         }));
     }

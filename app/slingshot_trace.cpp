@@ -7,6 +7,7 @@
 #include "engine/di/di_container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
+#include "slingshot/contracts/i_slingshot_jetpack_service.h"
 #include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/slingshot_signals.h"
 
@@ -58,6 +59,10 @@ void SlingshotTrace::Attach(Engine::DiContainer& container) {
     Trace<SlingshotTicketOfferOpened>(
         bus, "SlingshotTicketOfferOpened",
         [](Json& j, const SlingshotTicketOfferOpened& s) { j["requestId"] = s.RequestId(); });
+    // The boost has no signal of its own: its service's event stands in for one.
+    if (auto jetpack = container.TryResolve<ISlingshotJetpackService>())
+        TraceEvent(jetpack->ActiveChanged(), "SlingshotJetpackActiveChanged",
+                   [](Json& j, bool active) { j["active"] = active; });
     Trace<SlingshotTicketOfferClosed>(bus, "SlingshotTicketOfferClosed",
                                       [](Json& j, const SlingshotTicketOfferClosed& s) {
                                           j["requestId"] = s.RequestId();

@@ -14,6 +14,10 @@
 #include "slingshot/gameplay/slingshot_shoot_trajectory.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
+#include "slingshot/gameplay/slingshot_stuntman_cloth.h"
+#include "slingshot/stand_ins/slingshot_jetpack_service.h"
+#include "slingshot/tools/backpack_animators.h"
+#include "slingshot/world/rope_gate.h"
 #include "slingshot/screens/go_to_main_game_button.h"
 #include "slingshot/screens/go_to_slingshot_game_button.h"
 #include "slingshot/screens/open_slingshot_game_screen.h"
@@ -60,6 +64,16 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotRagdollController>();
     registry.Register<SlingshotGame::SlingshotCameraFollower>();
     registry.Register<SlingshotGame::SlingshotUITicketsOfferFree>();
+    registry.Register<SlingshotGame::SlingshotStuntmanClothSet>();
+    registry.Register<SlingshotGame::SlingshotStuntmanUpgradeCloth>();
+    registry.Register<SlingshotGame::SlingshotStuntmanLevelUpAnimation>();
+    registry.Register<SlingshotGame::SlingshotJetpackButton>();
+    registry.Register<SlingshotGame::RopeGate>();
+    registry.Register<SlingshotGame::SlingshotRopeMesh>();
+    registry.Register<SlingshotGame::SlingshotRopeGateUpgradeSkin>();
+    registry.Register<SlingshotGame::SlingshotRopeGateLevelUpAnimation>();
+    registry.Register<SlingshotGame::BackpackPropellerAnimator>();
+    registry.Register<SlingshotGame::ButterflyBackpackWingAnimator>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -8,6 +8,7 @@
 #include "engine/app/physics_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/path/path_creator.h"
+#include "engine/path/spline_container.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/boot_probe.h"
 #include "engine/scene/component_registry.h"
@@ -24,6 +25,7 @@ void RegisterEngineComponents(Engine::ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
     registry.Register<PathCreator>();
+    registry.Register<SplineContainer>();
 }
 
 }  // namespace Engine

@@ -26,6 +26,30 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     Changed();
 }
 
+bool Mesh::WriteVertices(const std::vector<Vector3>& vertices, bool recalculateBounds) {
+    if (vertices.size() != vertices_.size()) {
+        Log::Warning("[Mesh] {}: {} positions written over {} vertices; left as they were", name_,
+                     vertices.size(), vertices_.size());
+        return false;
+    }
+    std::copy(vertices.begin(), vertices.end(), vertices_.begin());
+    if (recalculateBounds) RecalculateBounds();
+    Changed();
+    return true;
+}
+
+bool Mesh::WriteNormals(const std::vector<Vector3>& normals) {
+    if (normals.size() != vertices_.size()) {
+        Log::Warning("[Mesh] {}: {} normals written over {} vertices; left as they were", name_,
+                     normals.size(), vertices_.size());
+        return false;
+    }
+    if (normals_.size() != normals.size()) normals_.resize(normals.size());
+    std::copy(normals.begin(), normals.end(), normals_.begin());
+    Changed();
+    return true;
+}
+
 bool Mesh::SetNormals(std::vector<Vector3> normals) {
     if (!normals.empty() && normals.size() != vertices_.size()) {
         Log::Warning("[Mesh] {}: {} normals for {} vertices; normals left as they were", name_,
@@ -188,6 +212,7 @@ void Mesh::Visit(FieldVisitor& v) {
     v.Field("uv", uv);
     v.Field("colors", colors);
     v.Field("indexFormat", format);
+    if (v.IsReading() || !readable_) v.Field("readable", readable_);
     v.Field("subMeshes", subMeshes);
     if (!v.IsReading()) return;
     std::vector<uint32_t> single;

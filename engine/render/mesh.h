@@ -71,6 +71,22 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
+    // Bounds given by the caller, for meshes rewritten every frame that know their extent.
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+
+    // Rewrites the positions (and normals) in place, one per existing vertex: nothing else is
+    // dropped and no storage is allocated. Refused (with a warning) for another count.
+    // `recalculateBounds` false leaves the bounds to SetBounds.
+    bool WriteVertices(const std::vector<Vector3>& vertices, bool recalculateBounds = true);
+    bool WriteNormals(const std::vector<Vector3>& normals);
+
+    // A hint for drawing backends: the mesh is rewritten often (stream its buffers).
+    bool isDynamic() const { return dynamic_; }
+    void MarkDynamic() { dynamic_ = true; }
+    // Whether game code may read the mesh's data; data sets "readable": false for meshes kept
+    // only for drawing.
+    bool isReadable() const { return readable_; }
+    void SetReadable(bool readable) { readable_ = readable; }
     // Drops everything but the name and the index format.
     void Clear();
 
@@ -96,6 +112,8 @@ private:
     Bounds bounds_;
     IndexFormat indexFormat_ = IndexFormat::UInt16;
     uint64_t version_ = 1;
+    bool dynamic_ = false;
+    bool readable_ = true;
 };
 
 }  // namespace Engine

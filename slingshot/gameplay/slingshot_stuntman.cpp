@@ -8,6 +8,7 @@
 #include "collection/skins/trails/projectile_trail.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -23,12 +24,14 @@
 #include "engine/serialization/field_visitor.h"
 #include "framework/services/sound_manager.h"
 #include "framework/services/taptic_manager.h"
+#include "slingshot/contracts/i_slingshot_jetpack_service.h"
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/gameplay/slingshot_ballistics.h"
 #include "slingshot/gameplay/slingshot_flight_control_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/gameplay/slingshot_ragdoll_controller.h"
 #include "slingshot/gameplay/slingshot_shot_data.h"
+#include "slingshot/gameplay/slingshot_stuntman_cloth.h"
 
 namespace SlingshotGame {
 
@@ -63,13 +66,23 @@ void SlingshotStuntman::Inject(Engine::Injector& injector) {
     Settings_ = injector.TryGet<SlingshotGameSettings>();
     SignalBus_ = &injector.container().signalBus();
     FlightControl_ = injector.TryGet<SlingshotFlightControlService>();
+    Jetpack_ = injector.TryGet<ISlingshotJetpackService>();
 }
 
 void SlingshotStuntman::Use(std::shared_ptr<const SlingshotGameSettings> settings, Engine::SignalBus* bus,
-                            std::shared_ptr<SlingshotFlightControlService> flightControl) {
+                            std::shared_ptr<SlingshotFlightControlService> flightControl,
+                            std::shared_ptr<ISlingshotJetpackService> jetpack) {
     Settings_ = std::move(settings);
     SignalBus_ = bus;
     FlightControl_ = std::move(flightControl);
+    Jetpack_ = std::move(jetpack);
+    jetpackActiveChanged_ = {};
+    if (HasAwoken()) SubscribeJetpack();
+}
+
+void SlingshotStuntman::SubscribeJetpack() {
+    if (!Jetpack_ || jetpackActiveChanged_.connected()) return;
+    jetpackActiveChanged_ = Jetpack_->ActiveChanged().Subscribe([this](bool active) { HandleJetpackActiveChanged(active); });
 }
 
 void SlingshotStuntman::Visit(Engine::FieldVisitor& v) {
@@ -78,6 +91,9 @@ void SlingshotStuntman::Visit(Engine::FieldVisitor& v) {
     v.Field("ropePouchAnchor", ropePouchAnchor_);
     v.Field("trail", trail_);
     v.Field("jetpack", jetpack_);
+    v.Field("jetpackEffects", jetpackEffects_);
+    v.Field("jetpackRigidbody", jetpackRigidbody_);
+    v.Field("jetpackCollider", jetpackCollider_);
 }
 
 void SlingshotStuntman::Awake() {
@@ -86,8 +102,12 @@ void SlingshotStuntman::Awake() {
     animator_ = gameObject().GetComponentInChildren<Engine::Animator>(true);
     if (!trail_.Get()) trail_ = Bowfolk::ProjectileTrail::FindOrCreateInChildren(&gameObject());
     ragdoll_ = gameObject().GetComponent<SlingshotRagdollController>();
+    upgradeCloth_ = gameObject().GetComponentInChildren<SlingshotStuntmanUpgradeCloth>(true);
+    InitializeJetpackView();
+    ResetJetpackView();
     if (SlingshotRagdollController* ragdoll = ragdoll_.Get())
         ragdollSettled_ = ragdoll->Settled().Subscribe([this] { HandleRagdollSettled(); });
+    SubscribeJetpack();
     Engine::Rigidbody* body = rootBody_.Get();
     launchPosition_ = body ? body->transform().position() : transform().position();
     launchRotation_ = body ? body->transform().rotation() : transform().rotation();
@@ -99,7 +119,14 @@ void SlingshotStuntman::Awake() {
 void SlingshotStuntman::OnDestroy() {
     StopFlightSound();
     if (FlightControl_) FlightControl_->Stop();
+    // Unheard first: a boost stopped by the stuntman's going must not move its dying jetpack.
+    jetpackActiveChanged_ = {};
+    if (Jetpack_) Jetpack_->Stop();
     ragdollSettled_ = {};
+    // A jetpack that fell away lies at the scene's root: it goes with its stuntman.
+    if (Engine::GameObject* jetpack = jetpack_.Get();
+        jetpack && isJetpackDetached_ && !jetpack->transform().parent() && !jetpack->IsDestroyPending())
+        world().Destroy(jetpack);
 }
 
 void SlingshotStuntman::LoadFeedback() {
@@ -183,6 +210,9 @@ void SlingshotStuntman::Prepare(Vector3 position) {
 void SlingshotStuntman::ResetStuntman() {
     StopFlightSound();
     if (FlightControl_) FlightControl_->Stop();
+    if (Jetpack_) Jetpack_->ResetForShot();
+    ResetJetpackBoost();
+    ResetJetpackView();
     flightControlTargetOffset_ = 0.0f;
     flightDuration_ = 0.0f;
     maxFlightDuration_ = 0.0f;
@@ -271,6 +301,7 @@ void SlingshotStuntman::Launch(const SlingshotShotData& shot) {
     flightDuration_ = SlingshotBallistics::GetFlightDuration(shot);
     maxFlightDuration_ =
         std::max(Settings_->MaxFlightTime(), flightDuration_ + Settings_->FlightDurationSafetyMargin());
+    ResetJetpackBoost();
     BuildReferenceTrajectory();
     if (FlightControl_) FlightControl_->ResetForShot();
     flightControlTargetOffset_ = 0.0f;
@@ -328,27 +359,28 @@ void SlingshotStuntman::TickFlightSteps() {
     }
 }
 
-Vector3 SlingshotStuntman::GetFlightControlAcceleration(float) const {
-    // The steering's pull towards its target offset comes with the steering itself.
-    return {};
-}
-
-void SlingshotStuntman::TickFlight(float h, float /*jetpackDeltaTime*/) {
+void SlingshotStuntman::TickFlight(float h, float r) {
     Bowfolk::ProjectileTrail* trail = trail_.Get();
     if (trail && !trail->IsVisible()) trail->EnsureVisible();
     const Vector3 p0 = context_.Position;
     const Vector3 vel0 = context_.Velocity;
     const float t0 = context_.Time;
 
-    Vector3 c = GetFlightControlAcceleration(h);
-    const Vector3 g = SlingshotBallistics::GetAcceleration(context_.Gravity, {});
-    // Braking never turns the forward motion back.
-    if (c.x < 0.0f) c *= std::clamp((g.x + vel0.x / h) / (-c.x), 0.0f, 1.0f);
-    Vector3 a = g + c;
-    a.x = std::max(a.x, -vel0.x / h);
-    const Vector3 next = p0 + vel0 * h + a * (h * h / 2.0f);
-    Vector3 nextVelocity = vel0 + a * h;
-    nextVelocity.x = std::max(0.0f, nextVelocity.x);
+    Vector3 next;
+    Vector3 nextVelocity;
+    if (isJetpackBoostActive_) {
+        CalculateJetpackFlightStep(h, r, next, nextVelocity);
+    } else {
+        Vector3 c = GetFlightControlAcceleration(h);
+        const Vector3 g = SlingshotBallistics::GetAcceleration(context_.Gravity, {});
+        // Braking never turns the forward motion back.
+        if (c.x < 0.0f) c *= std::clamp((g.x + vel0.x / h) / (-c.x), 0.0f, 1.0f);
+        Vector3 a = g + c;
+        a.x = std::max(a.x, -vel0.x / h);
+        next = p0 + vel0 * h + a * (h * h / 2.0f);
+        nextVelocity = vel0 + a * h;
+        nextVelocity.x = std::max(0.0f, nextVelocity.x);
+    }
     if (!Finite(next) || !Finite(nextVelocity)) {
         // Nothing that is not a number reaches the body: the flight stops where it is.
         TeleportToContext();
@@ -380,6 +412,7 @@ void SlingshotStuntman::TickFlight(float h, float /*jetpackDeltaTime*/) {
     context_.Position = next;
     context_.Velocity = nextVelocity;
     context_.Time = t0 + h;
+    if (Jetpack_) Jetpack_->Tick(r);
     OrientContextAlong(context_.Velocity);
     UpdateFlightNormalized();
     if (trail) trail->UpdateFlightProgress(context_.Time, flightDuration_);
@@ -404,10 +437,12 @@ void SlingshotStuntman::UpdateFlightNormalized() {
 }
 
 bool SlingshotStuntman::IsOwnOrJetpack(const Engine::Collider& collider) const {
-    const Engine::Transform& t = collider.transform();
-    if (t.IsChildOf(transform())) return true;
+    return collider.transform().IsChildOf(transform()) || IsJetpackCollider(collider);
+}
+
+bool SlingshotStuntman::IsJetpackCollider(const Engine::Collider& collider) const {
     const Engine::GameObject* jetpack = jetpack_.Get();
-    return jetpack && t.IsChildOf(jetpack->transform());
+    return jetpack && collider.transform().IsChildOf(jetpack->transform());
 }
 
 bool SlingshotStuntman::TryGetFlightHit(Vector3 origin, Quaternion rotation, Vector3 direction,
@@ -461,6 +496,7 @@ void SlingshotStuntman::EnterRagdoll(const Engine::RaycastHit& hit) {
     PlaySound(fallSfx_);
     PlayTaptic(fallTaptics_);
     if (FlightControl_) FlightControl_->Stop();
+    if (Jetpack_) Jetpack_->Stop();
     if (Bowfolk::ProjectileTrail* trail = trail_.Get()) trail->Hide();
     ConfigureRootForFlight();
     Engine::Collider* collider = rootCollider_.Get();
@@ -495,6 +531,7 @@ void SlingshotStuntman::FinishFlight() {
     if (State_ != SlingshotStuntmanState::Flying) return;
     StopFlightSound();
     if (FlightControl_) FlightControl_->Stop();
+    if (Jetpack_) Jetpack_->Stop();
     if (Bowfolk::ProjectileTrail* trail = trail_.Get()) trail->Hide();
     ConfigureRootForFlight();
     SetState(SlingshotStuntmanState::Finished);
@@ -502,7 +539,7 @@ void SlingshotStuntman::FinishFlight() {
 }
 
 void SlingshotStuntman::SetFlightControl(float steering, float engagement) {
-    if (State_ != SlingshotStuntmanState::Flying) {
+    if (State_ != SlingshotStuntmanState::Flying || isJetpackBoostActive_) {
         steering = 0.0f;
         engagement = 0.0f;
     }

@@ -16,6 +16,7 @@
 namespace Engine {
 class Animator;
 class CapsuleCollider;
+class ParticleSystem;
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -30,8 +31,10 @@ class TapticSettings;
 
 namespace SlingshotGame {
 
+class ISlingshotJetpackService;
 class SlingshotFlightControlService;
 class SlingshotGameSettings;
+class SlingshotStuntmanUpgradeCloth;
 class SlingshotRagdollController;
 class SlingshotShotData;
 
@@ -76,7 +79,8 @@ public:
     void Inject(Engine::Injector& injector) override;
     // Outside a scene's container (tests, benchmarks): the services it reads.
     void Use(std::shared_ptr<const SlingshotGameSettings> settings, Engine::SignalBus* bus,
-             std::shared_ptr<SlingshotFlightControlService> flightControl);
+             std::shared_ptr<SlingshotFlightControlService> flightControl,
+             std::shared_ptr<ISlingshotJetpackService> jetpack = nullptr);
 
     // --- called by the shooter
     void Prepare(Engine::Vector3 position);
@@ -84,8 +88,8 @@ public:
     void SetAimingNormalized(float value);
     void Launch(const SlingshotShotData& launchShot);
     void SetFlightControl(float steering, float engagement);
-    // The jetpack comes with the steering; until then it never starts.
-    bool TryActivateJetpack() { return false; }
+    // The flight's one boost; it starts through the service's ActiveChanged.
+    bool TryActivateJetpack();
     void ResetStuntman();
     void PlayTierUpgradeAnimation();
 
@@ -119,6 +123,38 @@ public:
     Bowfolk::ProjectileTrail* Trail() const { return trail_.Get(); }
     SlingshotRagdollController* Ragdoll() const { return ragdoll_.Get(); }
 
+    // --- steering and the jetpack (public for the flight's tests)
+    // The pull across the reference path towards the target offset, for a flight-time step.
+    Engine::Vector3 GetFlightControlAcceleration(float deltaTime);
+    float GetDesiredOffsetVelocity(float currentOffset, float currentOffsetVelocity) const;
+    // The nearest point of the reference path, searched a few segments ahead of the last match.
+    void GetClosestReferenceFrame(Engine::Vector3 position, bool advanceProgress, Engine::Vector3& closestPosition,
+                                  Engine::Vector3& closestVelocity);
+    static Engine::Vector3 GetTrajectoryNormal(Engine::Vector3 velocity);
+    void HandleJetpackActiveChanged(bool active);
+    void BeginJetpackBoost();
+    // 0..1; advances the boost's real-time clocks.
+    float GetJetpackBoostWeight(float realDeltaTime);
+    void CalculateJetpackFlightStep(float deltaTime, float jetpackDeltaTime, Engine::Vector3& nextPosition,
+                                    Engine::Vector3& nextVelocity);
+    void CompleteJetpackBoost();
+    void ResetJetpackBoost();
+    bool IsJetpackCollider(const Engine::Collider& collider) const;
+    bool IsJetpackBoostActive() const { return isJetpackBoostActive_; }
+    bool IsJetpackRecovering() const { return isJetpackRecovering_; }
+    Engine::Vector3 JetpackVelocityBonus() const { return jetpackVelocityBonus_; }
+    float JetpackTargetBoostSpeed() const { return jetpackTargetBoostSpeed_; }
+    float FlightControlTargetOffset() const { return flightControlTargetOffset_; }
+    int ReferenceSegmentIndex() const { return referenceSegmentIndex_; }
+    FlightContext& Context() { return context_; }
+    // Replaces the reference path (tests of the search).
+    void SetReferenceTrajectory(std::vector<FlightReferenceSample> samples, int segmentIndex = 0) {
+        referenceTrajectory_ = std::move(samples);
+        referenceSegmentIndex_ = segmentIndex;
+    }
+    Engine::GameObject* Jetpack() const { return jetpack_.Get(); }
+    SlingshotStuntmanUpgradeCloth* UpgradeCloth() const { return upgradeCloth_.Get(); }
+
     void Visit(Engine::FieldVisitor& v) override;
 
 protected:
@@ -149,7 +185,15 @@ private:
     void PlaySound(const std::shared_ptr<Bowfolk::SoundData>& sound);
     void PlayTaptic(const std::shared_ptr<const Bowfolk::TapticSettings>& taptic);
     void LoadFeedback();
-    Engine::Vector3 GetFlightControlAcceleration(float deltaTime) const;
+    void SubscribeJetpack();
+    void BeginJetpackRecovery();
+    bool InitializeJetpackView();
+    void ResetJetpackView();
+    void ActivateJetpackView();
+    void DetachJetpackView();
+    void RestoreJetpackAttachment();
+    void HoldJetpackBody(bool dynamic);
+    void SetJetpackEffectsPlaying(bool playing);
 
     bool HasAnimatorParameter(int32_t hash, int type) const;
     void SetAnimatorBool(int32_t hash, bool value);
@@ -160,6 +204,7 @@ private:
     std::shared_ptr<const SlingshotGameSettings> Settings_;
     Engine::SignalBus* SignalBus_ = nullptr;
     std::shared_ptr<SlingshotFlightControlService> FlightControl_;
+    std::shared_ptr<ISlingshotJetpackService> Jetpack_;
 
     // Set on the template.
     Engine::Ref<Engine::CapsuleCollider> rootCapsule_;
@@ -167,12 +212,34 @@ private:
     Engine::Ref<Engine::Transform> ropePouchAnchor_;
     Engine::Ref<Bowfolk::ProjectileTrail> trail_;
     Engine::Ref<Engine::GameObject> jetpack_;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> jetpackEffects_;
+    Engine::Ref<Engine::Rigidbody> jetpackRigidbody_;
+    Engine::Ref<Engine::Collider> jetpackCollider_;
 
     // Found when created.
     Engine::Ref<Engine::Collider> rootCollider_;
     Engine::Ref<Engine::Animator> animator_;
     Engine::Ref<SlingshotRagdollController> ragdoll_;
     Engine::Connection ragdollSettled_;
+    Engine::Ref<SlingshotStuntmanUpgradeCloth> upgradeCloth_;
+    Engine::Connection jetpackActiveChanged_;
+
+    // Where the jetpack sits on the body, so a detached one can be put back.
+    Engine::Ref<Engine::Transform> jetpackInitialParent_;
+    Engine::Vector3 jetpackInitialLocalPosition_;
+    Engine::Quaternion jetpackInitialLocalRotation_ = Engine::Quaternion::identity();
+    Engine::Vector3 jetpackInitialLocalScale_ = Engine::Vector3::one();
+    bool isJetpackViewInitialized_ = false;
+    bool isJetpackDetached_ = false;
+
+    // The boost: real-time clocks of the ramp in and out, and the velocity it laid on the base
+    // motion last step.
+    bool isJetpackBoostActive_ = false;
+    bool isJetpackRecovering_ = false;
+    Engine::Vector3 jetpackVelocityBonus_;
+    float jetpackBoostRealTime_ = 0.0f;
+    float jetpackRecoveryRealTime_ = 0.0f;
+    float jetpackTargetBoostSpeed_ = 0.0f;
 
     SlingshotStuntmanState State_ = SlingshotStuntmanState::Ready;
     FlightContext context_;

@@ -262,7 +262,7 @@ void BindSlingshotJetpack(Engine::DiContainer& container) {
         Thornvale::Saves::SaveTypeList::Of<SlingshotJetpackSave>());
     container
         .Bind<SlingshotJetpackService, Engine::IInitializable, Engine::ITickable, Thornvale::Saves::ISaveable,
-              Thornvale::Saves::ISaveableOf<SlingshotJetpackSave>, ISlingshotJetpackService>()
+              Thornvale::Saves::ISaveableOf<SlingshotJetpackSave>>()
         .To<SlingshotJetpackService>()
         .AsSingle();
 }

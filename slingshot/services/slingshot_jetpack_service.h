@@ -109,8 +109,8 @@ private:
     Engine::Event<> stateChanged_;
 };
 
-// Binds the jetpack service, ticked, under its contracts and itself, with its save-data class, into
-// the application container.
+// Binds the jetpack service, ticked, as itself and its save interfaces, with its save-data class, into
+// the application container. The flights' ISlingshotJetpackService is bound beside it.
 void BindSlingshotJetpack(Engine::DiContainer& container);
 
 }  // namespace SlingshotGame::Services

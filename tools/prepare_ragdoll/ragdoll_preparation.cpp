@@ -278,7 +278,30 @@ Json* HeadMesh(Json& node) {
 
 }  // namespace
 
+// Every outfit set below the node, inactive ones included, depth first and self first: the list
+// the stuntman's outfit picker holds (it finds the same when a template ships none).
+static void FindClothPaths(const Json& node, const std::string& path, std::vector<std::string>& out) {
+    if (!path.empty() && HasComponent(node, "SlingshotStuntmanClothSet")) out.push_back(path);
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const Json& child : *it)
+            FindClothPaths(child, path.empty() ? child.value("name", "") : path + "/" + child.value("name", ""),
+                           out);
+}
+
+static void PrepareClothList(Json& document) {
+    if (auto it = document.find("components"); it != document.end() && it->is_array())
+        for (Json& c : *it) {
+            if (c.value("type", "") != "SlingshotStuntmanUpgradeCloth") continue;
+            std::vector<std::string> paths;
+            FindClothPaths(document, "", paths);
+            Json& fields = c["fields"];
+            if (!fields.is_object()) fields = Json::object();
+            fields["ClothSets"] = paths;
+        }
+}
+
 bool RagdollPreparation::Prepare(Json& document, std::string_view name) {
+    PrepareClothList(document);
     Json* rig = FindRig(document);
     if (!rig) {
         Engine::Log::Error("[PrepareRagdoll] {}: the template has no RagdollRig on its root", name);

@@ -127,8 +127,41 @@ def sling():
                 look("Base", "Cylinder", (0.0, 1.0, 0.0), (0.5, 1.0, 0.5), wood),
                 look("LeftArm", "Cylinder", (0.0, 2.6, -0.7), (0.3, 0.8, 0.3), wood, {"x": 0.2588190, "y": 0.0, "z": 0.0, "w": 0.9659258}),
                 look("RightArm", "Cylinder", (0.0, 2.6, 0.7), (0.3, 0.8, 0.3), wood, {"x": -0.2588190, "y": 0.0, "z": 0.0, "w": 0.9659258}),
-                look("Band", "Cube", (0.0, 3.2, 0.0), (0.12, 0.12, 1.9), (0.8, 0.25, 0.2)),
+                rope_gate(),
             ]}
+
+
+# The gate's path in its area: the area's references are written from the area's root.
+GATE = "Start/RopeGate"
+ROPE_SKINS = ("Slingshot/Materials/RopeRed", "Slingshot/Materials/RopeGold", "Slingshot/Materials/RopeBlue")
+
+
+def rope_gate():
+    """The sling's rope between the two arms' tips, a tube of 12 segments through the stuntman's
+    pouch; its look changes with every launch-force milestone: the rope's material and the knobs
+    on the arms' tips."""
+    knobs = []
+    for k, rgb in enumerate(((0.8, 0.25, 0.2), (0.95, 0.78, 0.2), (0.25, 0.5, 0.95))):
+        knobs.append({"name": f"Knobs{k + 1}", "active": k == 0, "children": [
+            look("LeftKnob", "Sphere", (0.0, 3.35, -0.95), (0.32, 0.32, 0.32), rgb),
+            look("RightKnob", "Sphere", (0.0, 3.35, 0.95), (0.32, 0.32, 0.32), rgb)]})
+    return {"name": "RopeGate",
+            "components": [
+                {"type": "RopeGate", "fields": {"ropeMesh": f"{GATE}/Rope", "leftAnchor": f"{GATE}/LeftAnchor",
+                                                "rightAnchor": f"{GATE}/RightAnchor", "releaseDuration": 0.1}},
+                {"type": "SlingshotRopeGateUpgradeSkin", "fields": {
+                    "SkinSets": [{"RopeMaterial": m, "GateElements": [f"{GATE}/Knobs{k + 1}"]}
+                                 for k, m in enumerate(ROPE_SKINS)],
+                    "ropeRenderers": [f"{GATE}/Rope"]}},
+                {"type": "SlingshotRopeGateLevelUpAnimation"}],
+            "children": [{"name": "LeftAnchor", "transform": {"position": vec(0.0, 3.2, -0.9)}},
+                         {"name": "RightAnchor", "transform": {"position": vec(0.0, 3.2, 0.9)}},
+                         {"name": "Rope", "components": [
+                             {"type": "MeshFilter"},
+                             {"type": "MeshRenderer", "fields": {"materialNames": [ROPE_SKINS[0]]}},
+                             {"type": "SlingshotRopeMesh", "fields": {"radius": 0.07, "radialSegments": 8,
+                                                                      "segmentsPerSide": 6, "sagAmount": 0.05}}]}]
+                        + knobs}
 
 
 def finish(x, y):
@@ -164,7 +197,8 @@ def stuntman_template():
             for side, z in (("Left", -0.36), ("Right", 0.36))]
     spine = bone("Spine", "Capsule", (0.0, 0.35, 0.0), (0.5, 0.4, 0.34), suit,
                  arms + [bone("Head", "Sphere", (0.0, 0.75, 0.0), (0.42, 0.42, 0.42), skin,
-                              [look("Helmet", "Sphere", (0.0, 0.08, 0.0), (0.46, 0.36, 0.46), helmet)])])
+                              [look("Helmet", "Sphere", (0.0, 0.08, 0.0), (0.46, 0.36, 0.46), helmet)]),
+                         outfits(), jetpack()])
     hips = bone("Hips", "Cube", (0.0, 0.95, 0.0), (0.4, 0.25, 0.3), (0.2, 0.3, 0.7), [spine] + legs)
     trail = {"name": "Trail", "transform": {"position": vec(0.0, 1.0, 0.0)}, "active": False,
              "components": [{"type": "TrailRenderer", "fields": {"time": 0.6, "minVertexDistance": 0.3,
@@ -178,10 +212,84 @@ def stuntman_template():
                            {"type": "Animator", "fields": {"controller": "Slingshot/Animators/Stuntman"}},
                            {"type": "SlingshotStuntman", "fields": {"rootCapsule": ".", "rootBody": ".",
                                                                     "ropePouchAnchor": "PouchAnchor",
-                                                                    "trail": "Trail"}},
+                                                                    "trail": "Trail",
+                                                                    "jetpack": "Hips/Spine/Jetpack"}},
                            ragdoll_rig(),
-                           {"type": "SlingshotRagdollController", "fields": {"ragdollRig": "."}}],
+                           {"type": "SlingshotRagdollController", "fields": {"ragdollRig": "."}},
+                           {"type": "SlingshotStuntmanUpgradeCloth", "fields": {
+                               "ClothSets": [f"Hips/Spine/Outfits/{name}" for name, _, _ in OUTFITS]}}],
             "children": [hips, {"name": "PouchAnchor", "transform": {"position": vec(0.0, 1.0, 0.0)}}, trail]}
+
+
+# One outfit per aerodynamics tier: a vest in the tier's colour and its backpack.
+OUTFITS = (("Outfit1", (0.95, 0.6, 0.15), "pack"), ("Outfit2", (0.2, 0.75, 0.45), "propeller"),
+           ("Outfit3", (0.65, 0.3, 0.85), "wings"))
+
+
+def backpack(kind):
+    """The backpack of an outfit, on the stuntman's back (-x of the spine, which faces +z)."""
+    if kind == "pack":
+        return {"name": "Backpack", "transform": {"position": vec(0.0, 0.05, -0.3)},
+                "children": [look("Pack", "Cube", (0.0, 0.0, 0.0), (0.36, 0.42, 0.18), (0.45, 0.3, 0.18))]}
+    if kind == "propeller":
+        blade = (0.85, 0.85, 0.9)
+        return {"name": "Backpack", "transform": {"position": vec(0.0, 0.05, -0.3)},
+                "components": [{"type": "BackpackPropellerAnimator", "fields": {"rotationsPerSecond": 6.0,
+                                                                                "rotationAxis": vec(0.0, 1.0, 0.0)}}],
+                "children": [look("Pack", "Cube", (0.0, 0.0, 0.0), (0.34, 0.4, 0.18), (0.3, 0.3, 0.35)),
+                             look("Mast", "Cylinder", (0.0, 0.3, 0.0), (0.05, 0.12, 0.05), (0.3, 0.3, 0.35)),
+                             {"name": "PropellerAssembly", "transform": {"position": vec(0.0, 0.44, 0.0)},
+                              "children": [look("BladeA", "Cube", (0.0, 0.0, 0.0), (0.9, 0.02, 0.1), blade),
+                                           look("BladeB", "Cube", (0.0, 0.0, 0.0), (0.1, 0.02, 0.9), blade)]}]}
+    return {"name": "Backpack", "transform": {"position": vec(0.0, 0.1, -0.28)},
+            "components": [{"type": "ButterflyBackpackWingAnimator"}],
+            "children": [{"name": "Wings", "transform": {"rotation": {"x": 0.0, "y": 0.0, "z": 0.0, "w": 1.0}},
+                          "components": [{"type": "MeshFilter", "fields": {"mesh": "Slingshot/Meshes/ButterflyWings"}},
+                                         {"type": "MeshRenderer", "fields": {"materials": [
+                                             {"color": color(0.95, 0.45, 0.75)}]}}]}]}
+
+
+def outfits():
+    sets = []
+    for name, rgb, kind in OUTFITS:
+        vest = look("Vest", "Capsule", (0.0, 0.0, 0.0), (0.54, 0.36, 0.38), rgb)
+        own = f"Hips/Spine/Outfits/{name}"
+        sets.append({"name": name, "components": [{"type": "SlingshotStuntmanClothSet", "fields": {
+            "ClothElements": [f"{own}/Vest", f"{own}/Backpack"], "BackpackOrWings": f"{own}/Backpack"}}],
+            "children": [vest, backpack(kind)]})
+    return {"name": "Outfits", "components": [{"type": "SlingshotStuntmanLevelUpAnimation"}], "children": sets}
+
+
+def jetpack():
+    """The jetpack the boost shows in place of the backpack: it falls away as a body of its own
+    when the boost ends."""
+    tank = (0.75, 0.75, 0.8)
+    return {"name": "Jetpack", "transform": {"position": vec(0.0, 0.05, -0.32)}, "active": False,
+            "components": [{"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False, "mass": 4.0}},
+                           {"type": "BoxCollider", "fields": {"size": vec(0.5, 0.5, 0.25)}}],
+            "children": [look("LeftTank", "Cylinder", (-0.12, 0.0, 0.0), (0.16, 0.24, 0.16), tank),
+                         look("RightTank", "Cylinder", (0.12, 0.0, 0.0), (0.16, 0.24, 0.16), tank),
+                         look("LeftFlame", "Sphere", (-0.12, -0.32, 0.0), (0.12, 0.2, 0.12), (1.0, 0.55, 0.1)),
+                         look("RightFlame", "Sphere", (0.12, -0.32, 0.0), (0.12, 0.2, 0.12), (1.0, 0.55, 0.1))]}
+
+
+def butterfly_wings():
+    """Two flat wings either side of a narrow body, in a grid fine enough to bend: x across."""
+    vertices, normals, triangles = [], [], []
+    columns, rows = 12, 4
+    for r in range(rows + 1):
+        for c in range(columns + 1):
+            x = -0.6 + 1.2 * c / columns
+            top = 0.35 - 0.15 * abs(x) / 0.6
+            y = -0.25 + (top + 0.25) * r / rows
+            vertices.append(vec(x, y, 0.0))
+            normals.append(vec(0.0, 0.0, -1.0))
+    for r in range(rows):
+        for c in range(columns):
+            a = r * (columns + 1) + c
+            b, d, e = a + 1, a + columns + 1, a + columns + 2
+            triangles += [a, d, b, b, d, e, a, b, d, b, e, d]
+    return {"name": "ButterflyWings", "vertices": vertices, "normals": normals, "triangles": triangles}
 
 
 def ragdoll_rig():
@@ -324,7 +432,20 @@ def game_screen():
     label = text("DistanceLabel", "0 m", 72, (0, -220), (500, 110))
     label["components"].append({"type": "SlingshotDistanceLabel", "fields": {"text": "DistanceLabel"}})
     return {"name": "SlingshotUIGameScreen", "components": [full_screen(), {"type": "SlingshotUIGameScreen"}],
-            "children": [panel, plate("DistancePlate", (0, -220), (360, 120), (0.5, 1.0)), label]}
+            "children": [panel, plate("DistancePlate", (0, -220), (360, 120), (0.5, 1.0)), label,
+                         {"name": "JetpackButton", "template": "UI/Screens/Widget_SlingshotJetpackButton"}]}
+
+
+def jetpack_button():
+    """The jetpack's button, bottom right: a widget of its own, so any game screen can place it."""
+    return {"name": "JetpackButton", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 1.0, "y": 0.0}, "anchorMax": {"x": 1.0, "y": 0.0},
+                                             "anchoredPosition": {"x": -170, "y": 220},
+                                             "sizeDelta": {"x": 240, "y": 240}}},
+        {"type": "Image", "fields": {"color": color(0.7, 0.3, 0.05), "sprite": "button"}},
+        {"type": "Button", "fields": {"targetGraphic": "."}},
+        {"type": "SlingshotJetpackButton", "fields": {"button": "."}}],
+        "children": [text("Label", "Jetpack", 48, (0, 0), (240, 240), anchor=(0.5, 0.5))]}
 
 
 def preview(name, scale):
@@ -387,6 +508,10 @@ def main():
     write("Slingshot/ProgressMarker.json", progress_marker())
     write("UI/Screens/SlingshotUIMenuScreen.json", menu_screen())
     write("Slingshot/Stuntman.json", stuntman_template())
+    write("Slingshot/Meshes/ButterflyWings.json", butterfly_wings())
+    for name, rgb in zip(ROPE_SKINS, ((0.8, 0.25, 0.2), (0.95, 0.78, 0.2), (0.25, 0.5, 0.95))):
+        write(f"{name}.json", {"name": name.rsplit("/", 1)[1], "color": color(*rgb)})
+    write("UI/Screens/Widget_SlingshotJetpackButton.json", jetpack_button())
     write("Slingshot/Animators/Stuntman.json", stuntman_animator())
     write("UI/Screens/SlingshotUIGameScreen.json", game_screen())
     for name in ("SlingshotUIWinScreen", "SlingshotUILoseScreen"):

@@ -15,6 +15,8 @@
 #include "slingshot/gameplay/slingshot_shoot_trajectory.h"
 #include "slingshot/services/slingshot_upgrades_service.h"
 #include "tests/slingshot/gameplay/slingshot_shot_rig.h"
+#include "engine/render/mesh_filter.h"
+#include "slingshot/world/rope_gate.h"
 
 namespace {
 
@@ -207,6 +209,50 @@ TEST_F(ShooterFixture, PointerPositionsThatAreNotNumbersAreIgnored) {
     input->OnBeginDrag(SlingshotPointerData(0, {540, 960}));
     input->OnDrag(SlingshotPointerData(0, {240, nan}));
     EXPECT_FALSE(shooter->CurrentShot().IsValid());
+}
+
+// The sling's rope over the shooter: its middle follows the stuntman while aiming and eases back
+// to rest over the release time after the launch.
+TEST_F(ShooterFixture, TheRopeFollowsTheAimAndSpringsBackToRestAfterTheLaunch) {
+    Engine::World& world = shot.rig.world;
+    tickets->tickets = 1;
+    Engine::GameObject* gate = world.CreateGameObject("Gate");
+    Engine::GameObject* left = world.CreateGameObject("Left");
+    Engine::GameObject* right = world.CreateGameObject("Right");
+    left->transform().SetPosition(Engine::Vector3(0, 3, -1));
+    right->transform().SetPosition(Engine::Vector3(0, 3, 1));
+    Engine::GameObject* ropeObject = world.CreateGameObject("Rope");
+    ropeObject->transform().SetParent(&gate->transform(), false);
+    ropeObject->AddComponent<Engine::MeshFilter>();
+    ropeObject->AddComponent<SlingshotGame::SlingshotRopeMesh>();
+    gate->SetActive(false);
+    auto* rope = gate->AddComponent<SlingshotGame::RopeGate>();
+    rope->SetAnchors(&left->transform(), &right->transform());
+    gate->SetActive(true);
+    rope->Use(shooter);
+    world.Step(2);
+    const Engine::Vector3 rest = rope->RestPouchPosition();
+    EXPECT_EQ(rope->LastRenderedPouchPosition(), rest);
+
+    input->OnBeginDrag(SlingshotPointerData(0, {540, 960}));
+    input->OnDrag(SlingshotPointerData(0, {240, 660}));
+    world.Step(2);
+    ASSERT_TRUE(rope->IsAiming());
+    const Engine::Vector3 pulled = rope->LastRenderedPouchPosition();
+    EXPECT_LT(pulled.x, rest.x - 0.5f) << "drawn back with the stuntman";
+    const int redraws = rope->RopeMesh()->RedrawCount();
+    world.Step(3);
+    EXPECT_EQ(rope->RopeMesh()->RedrawCount(), redraws) << "a still pull draws nothing new";
+
+    input->OnEndDrag(SlingshotPointerData(0, {240, 660}));
+    EXPECT_TRUE(rope->IsReleasing());
+    world.Step(1);
+    const Engine::Vector3 easing = rope->LastRenderedPouchPosition();
+    EXPECT_GT(easing.x, pulled.x);
+    EXPECT_LT(easing.x, rest.x);
+    world.Step(12);  // past the release time of 0.1 s
+    EXPECT_FALSE(rope->IsReleasing());
+    EXPECT_NEAR((rope->LastRenderedPouchPosition() - rest).magnitude(), 0.0f, 1e-5f);
 }
 
 }  // namespace

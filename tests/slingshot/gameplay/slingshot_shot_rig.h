@@ -41,7 +41,7 @@ inline std::string ShotAreaTemplate(const std::string& animator = "") {
                 {"type": "CapsuleCollider", "fields": {"center": {"x": 0, "y": 1, "z": 0}, "radius": 0.4, "height": 2}},
                 {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},)" +
            animatorComponent + R"(
-                {"type": "SlingshotStuntman", "fields": {"rootCapsule": "Stuntman", "rootBody": "Stuntman"}}],
+                {"type": "SlingshotStuntman", "fields": {"rootCapsule": "Stuntman", "rootBody": "Stuntman", "jetpack": "Stuntman/Jetpack"}}],
              "children": [{"name": "Jetpack", "components": [{"type": "SphereCollider"}]}]}]})";
 }
 
