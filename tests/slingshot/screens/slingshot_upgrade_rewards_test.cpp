@@ -1,0 +1,149 @@
+// The menu's upgrade rules: which state a button shows, its placements and duration texts, and the
+// rewarded grants that outlive the button that started them.
+#include "slingshot/screens/slingshot_upgrade_rewards.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "economy/rewards/reward_service.h"
+#include "engine/routines/task_completion_source.h"
+#include "persistence/settings/settings_instance.h"
+#include "slingshot/services/slingshot_jetpack_service.h"
+#include "slingshot/services/slingshot_upgrades_settings.h"
+
+namespace {
+
+using namespace SlingshotGame;
+using Bowfolk::Davizer::Result;
+
+// A rewarded action the test pays (or refuses) when it likes.
+class HeldReward final : public Bowfolk::Davizer::IRewardService {
+public:
+    std::vector<std::string> placements;
+    Engine::TaskCompletionSource<Result> pending;
+
+    Engine::Task<Result> TryGetReward(std::string placement) override {
+        placements.push_back(std::move(placement));
+        pending = Engine::TaskCompletionSource<Result>();
+        return pending.task();
+    }
+    bool IsRewardAvailable(const std::string&) const override { return true; }
+    bool IsRewardCapped(const std::string&) const override { return false; }
+    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return true; }
+    Engine::Event<>& Updated() override { return updated_; }
+
+private:
+    Engine::Event<> updated_;
+};
+
+// Levels granted for rewards, by type.
+class CountingUpgrades final : public ISlingshotUpgradesService {
+public:
+    std::vector<SlingshotUpgradeType> rewarded;
+    Engine::Event<SlingshotUpgradeType>& UpgradeLevelUpEvent() override { return levelUp_; }
+    int MilestoneStep() const override { return 5; }
+    bool TryLevelUp(SlingshotUpgradeType) override { return false; }
+    bool TryLevelUpForReward(SlingshotUpgradeType type) override {
+        rewarded.push_back(type);
+        return true;
+    }
+    bool CanLevelUp(SlingshotUpgradeType) override { return false; }
+    bool IsUnlocked(SlingshotUpgradeType) const override { return true; }
+    bool IsPurchased(SlingshotUpgradeType) override { return false; }
+    UpgradeState UpgradeFor(SlingshotUpgradeType type) const override { return {type, 0, 0.0f, 10, ""}; }
+    int GetCheapestUpgradesCost(float) const override { return 10; }
+    float DistanceBonusFor(SlingshotUpgradeType) const override { return 0.0f; }
+    void Reset() override {}
+
+private:
+    Engine::Event<SlingshotUpgradeType> levelUp_;
+};
+
+TEST(SlingshotUpgradeRewards, AnUnaffordableLevelIsOfferedForAnAdFromTheThirdAttemptWithVideosLoaded) {
+    struct Case {
+        bool canLevelUp;
+        int totalAttempts;
+        bool videos;
+        UpgradeButtonState state;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const Case& c : {Case{true, 0, false, UpgradeButtonState::EnoughMoney},
+                          Case{true, 5, true, UpgradeButtonState::EnoughMoney},
+                          Case{false, 0, true, UpgradeButtonState::NotEnoughMoney},
+                          Case{false, 1, true, UpgradeButtonState::NotEnoughMoney},
+                          Case{false, 2, true, UpgradeButtonState::Rewarded},
+                          Case{false, 2, false, UpgradeButtonState::NotEnoughMoney},
+                          Case{false, kMax, true, UpgradeButtonState::Rewarded}}) {
+        SCOPED_TRACE(testing::Message() << c.canLevelUp << " " << c.totalAttempts << " " << c.videos);
+        EXPECT_EQ(ChooseUpgradeButtonState(c.canLevelUp, c.totalAttempts, 3, c.videos), c.state);
+    }
+}
+
+TEST(SlingshotUpgradeRewards, PlacementsAndDurationTexts) {
+    EXPECT_EQ(RewardPlacementFor(SlingshotUpgradeType::LaunchForce), "slingshot_menu_free_launch_force");
+    EXPECT_EQ(RewardPlacementFor(SlingshotUpgradeType::Aerodynamics), "slingshot_menu_free_aerodynamics");
+    EXPECT_EQ(RewardPlacementFor(SlingshotUpgradeType::Income), "slingshot_menu_free_income");
+    EXPECT_THROW((void)RewardPlacementFor(SlingshotUpgradeType::Jetpack), std::out_of_range);
+    struct Case {
+        float seconds;
+        const char* countdown;
+        const char* inactive;
+    };
+    for (const Case& c :
+         {Case{125.2f, "2:06", "3 min"}, Case{600.0f, "10:00", "10 min"}, Case{60.0f, "1:00", "1 min"},
+          Case{0.1f, "0:01", "1 min"}, Case{0.0f, "0:00", "0 min"}, Case{-5.0f, "0:00", "0 min"},
+          Case{std::nanf(""), "0:00", "0 min"}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(FormatCountdown(c.seconds), c.countdown);
+        EXPECT_EQ(FormatInactiveDuration(c.seconds), c.inactive);
+    }
+}
+
+// The button that started the action is gone (its task dropped) before the ad ends.
+TEST(SlingshotUpgradeRewards, AWatchedAdGrantsItsLevelEvenWhenNobodyWaitsForTheGrant) {
+    struct Case {
+        Result result;
+        size_t levels;
+    };
+    for (const Case& c : {Case{Result::Watched, 1}, Case{Result::UseDavizer, 1}, Case{Result::Closed, 0}}) {
+        auto rewards = std::make_shared<HeldReward>();
+        auto upgrades = std::make_shared<CountingUpgrades>();
+        { (void)GrantRewardedUpgrade(rewards, upgrades, SlingshotUpgradeType::Aerodynamics); }
+        ASSERT_EQ(rewards->placements, std::vector<std::string>{"slingshot_menu_free_aerodynamics"});
+        EXPECT_TRUE(upgrades->rewarded.empty()) << "nothing before the ad ends";
+        rewards->pending.TrySetResult(c.result);
+        EXPECT_EQ(upgrades->rewarded.size(), c.levels);
+    }
+}
+
+struct Instance final : Thornvale::Settings::ISettingsInstance<SlingshotUpgradesSettings> {
+    std::shared_ptr<SlingshotUpgradesSettings> settings = std::make_shared<SlingshotUpgradesSettings>();
+    std::shared_ptr<SlingshotUpgradesSettings> S() const override { return settings; }
+};
+
+TEST(SlingshotUpgradeRewards, AWatchedAdGrantsJetpackAccessOnlyAfterTheFreeOne) {
+    int64_t now = Engine::kUnixEpochTicks;
+    auto jetpack = std::make_shared<Services::SlingshotJetpackService>();
+    jetpack->Use(std::make_shared<Instance>(), [&now] { return now; });
+    jetpack->PrepareInitial();
+    auto rewards = std::make_shared<HeldReward>();
+
+    Engine::Task<bool> early = GrantRewardedJetpackAccess(rewards, jetpack);
+    rewards->pending.TrySetResult(Result::Watched);
+    EXPECT_FALSE(early.Result()) << "the free activation comes first";
+
+    ASSERT_TRUE(jetpack->TryActivateFreeAccess());
+    now += 61 * Engine::kTicksPerSecond;
+    { (void)GrantRewardedJetpackAccess(rewards, jetpack); }
+    EXPECT_EQ(rewards->placements.back(), "slingshot_menu_jetpack");
+    rewards->pending.TrySetResult(Result::Watched);
+    EXPECT_FLOAT_EQ(jetpack->AccessRemainingDuration(), 180.0f);
+}
+
+}  // namespace
