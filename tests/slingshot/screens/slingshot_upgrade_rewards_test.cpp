@@ -11,59 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/reward_service.h"
-#include "engine/routines/task_completion_source.h"
 #include "persistence/settings/settings_instance.h"
 #include "slingshot/services/slingshot_jetpack_service.h"
 #include "slingshot/services/slingshot_upgrades_settings.h"
+#include "tests/slingshot/screens/slingshot_menu_fakes.h"
 
 namespace {
 
 using namespace SlingshotGame;
 using Bowfolk::Davizer::Result;
-
-// A rewarded action the test pays (or refuses) when it likes.
-class HeldReward final : public Bowfolk::Davizer::IRewardService {
-public:
-    std::vector<std::string> placements;
-    Engine::TaskCompletionSource<Result> pending;
-
-    Engine::Task<Result> TryGetReward(std::string placement) override {
-        placements.push_back(std::move(placement));
-        pending = Engine::TaskCompletionSource<Result>();
-        return pending.task();
-    }
-    bool IsRewardAvailable(const std::string&) const override { return true; }
-    bool IsRewardCapped(const std::string&) const override { return false; }
-    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return true; }
-    Engine::Event<>& Updated() override { return updated_; }
-
-private:
-    Engine::Event<> updated_;
-};
-
-// Levels granted for rewards, by type.
-class CountingUpgrades final : public ISlingshotUpgradesService {
-public:
-    std::vector<SlingshotUpgradeType> rewarded;
-    Engine::Event<SlingshotUpgradeType>& UpgradeLevelUpEvent() override { return levelUp_; }
-    int MilestoneStep() const override { return 5; }
-    bool TryLevelUp(SlingshotUpgradeType) override { return false; }
-    bool TryLevelUpForReward(SlingshotUpgradeType type) override {
-        rewarded.push_back(type);
-        return true;
-    }
-    bool CanLevelUp(SlingshotUpgradeType) override { return false; }
-    bool IsUnlocked(SlingshotUpgradeType) const override { return true; }
-    bool IsPurchased(SlingshotUpgradeType) override { return false; }
-    UpgradeState UpgradeFor(SlingshotUpgradeType type) const override { return {type, 0, 0.0f, 10, ""}; }
-    int GetCheapestUpgradesCost(float) const override { return 10; }
-    float DistanceBonusFor(SlingshotUpgradeType) const override { return 0.0f; }
-    void Reset() override {}
-
-private:
-    Engine::Event<SlingshotUpgradeType> levelUp_;
-};
+using SlingshotMenuTest::CountingUpgrades;
+using SlingshotMenuTest::HeldReward;
 
 TEST(SlingshotUpgradeRewards, AnUnaffordableLevelIsOfferedForAnAdFromTheThirdAttemptWithVideosLoaded) {
     struct Case {
@@ -122,15 +80,10 @@ TEST(SlingshotUpgradeRewards, AWatchedAdGrantsItsLevelEvenWhenNobodyWaitsForTheG
     }
 }
 
-struct Instance final : Thornvale::Settings::ISettingsInstance<SlingshotUpgradesSettings> {
-    std::shared_ptr<SlingshotUpgradesSettings> settings = std::make_shared<SlingshotUpgradesSettings>();
-    std::shared_ptr<SlingshotUpgradesSettings> S() const override { return settings; }
-};
-
 TEST(SlingshotUpgradeRewards, AWatchedAdGrantsJetpackAccessOnlyAfterTheFreeOne) {
     int64_t now = Engine::kUnixEpochTicks;
     auto jetpack = std::make_shared<Services::SlingshotJetpackService>();
-    jetpack->Use(std::make_shared<Instance>(), [&now] { return now; });
+    jetpack->Use(std::make_shared<SlingshotMenuTest::UpgradesInstance>(), [&now] { return now; });
     jetpack->PrepareInitial();
     auto rewards = std::make_shared<HeldReward>();
 
