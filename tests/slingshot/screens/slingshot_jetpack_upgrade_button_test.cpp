@@ -94,9 +94,9 @@ TEST_F(JetpackButtonFixture, HiddenUntilAnAerodynamicsLevelUnlocksTheJetpack) {
     Make();
     EXPECT_FALSE(root->activeSelf());
     upgrades->unlocked = true;
-    upgrades->LevelUp(SlingshotUpgradeType::Income);
+    upgrades->Announce(SlingshotUpgradeType::Income);
     EXPECT_FALSE(root->activeSelf()) << "other upgrades do not refresh it";
-    upgrades->LevelUp(SlingshotUpgradeType::Aerodynamics);
+    upgrades->Announce(SlingshotUpgradeType::Aerodynamics);
     EXPECT_TRUE(root->activeSelf());
     EXPECT_EQ(Duration(), "1 min");
 }
