@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
+#include "engine/di/template_instantiator.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
 #include "framework/commands/provider.h"
@@ -33,7 +34,8 @@ void SlingshotUIMenuScreen::Inject(Engine::Injector& injector) {
     Statistics = injector.TryGet<ISlingshotGameStatistics>();
     LevelProvider = injector.TryGet<ISlingshotLevelProvider>();
     SceneLoader = injector.TryGet<ISlingshotSceneLoader>();
-    Instantiator = &injector.container();
+    // The factory makes the jetpack button with injection; without a template store there is none.
+    Instantiator = injector.TryGet<Engine::ITemplateInstantiator>() ? &injector.container() : nullptr;
     AdsSchedule = injector.TryGet<Services::SlingshotAdsScheduleService>();
     AdsSave = injector.TryGet<Thornvale::Bowfolk::Save::AdsSave>();
     Settings = injector.TryGet<SlingshotGameSettings>();

@@ -45,7 +45,8 @@ class SlingshotUIMenuScreen final : public Thornvale::UI::UIScreen {
 
 public:
     // The template of the jetpack access button made beside the upgrade buttons.
-    static constexpr const char* kDefaultJetpackButtonTemplate = "UI/Screens/Widget_SlingshotJetpackUpgradeButton";
+    static constexpr const char* kDefaultJetpackButtonTemplate =
+        "UI/Screens/Widget_SlingshotJetpackUpgradeButton";
 
     void Inject(Engine::Injector& injector) override;
     void Visit(Engine::FieldVisitor& v) override;

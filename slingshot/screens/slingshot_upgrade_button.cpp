@@ -68,7 +68,8 @@ void SlingshotUpgradeButton::Visit(Engine::FieldVisitor& v) {
     v.Field("valuePostfix", valuePostfix_);
     v.Field("icon", icon_);
     v.Field("progress", progress_);
-    v.Field("whiteProgressSprite", whiteProgressSprite_);
+    // The flash image over the bar; its name says image so nobody reads it as a picture name.
+    v.Field("progressFlash", whiteProgressSprite_);
     v.Field("priceIcon", priceIcon_);
     v.Field("rewardedAdIcon", rewardedAdIcon_);
     v.Field("davizerIcon", davizerIcon_);

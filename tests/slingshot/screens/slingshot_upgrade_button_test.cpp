@@ -38,7 +38,7 @@ constexpr const char* kButton = R"({"name": "Menu", "components": [{"type": "Rec
     {"type": "Button", "fields": {"targetGraphic": "Upgrade"}},
     {"type": "SlingshotUpgradeButton", "fields": {"type": "Aerodynamics", "button": "Upgrade",
       "level": "Upgrade/level", "value": "Upgrade/value", "price": "Upgrade/price", "valuePostfix": " m",
-      "icon": ["Upgrade/icon"], "progress": "Upgrade/progress", "whiteProgressSprite": "Upgrade/progress/flash",
+      "icon": ["Upgrade/icon"], "progress": "Upgrade/progress", "progressFlash": "Upgrade/progress/flash",
       "priceIcon": "Upgrade/price_icon", "rewardedAdIcon": "ad", "davizerIcon": "davizer",
       "greyButton": "Upgrade/grey"}}],
   "children": [
