@@ -63,13 +63,8 @@ struct JetpackButtonFixture : testing::Test {
         w.Write("Test/Jetpack", kButton);
     }
     void Make() {
-        Engine::InstantiateOptions options;
-        options.parent = &w.canvas->transform();
-        options.inject = [this](Engine::GameObject& made) { w.container.InjectGameObject(made); };
-        Engine::LogCapture log;
-        Engine::GameObject* menu =
-            w.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Test/Jetpack", options);
-        ASSERT_NE(menu, nullptr) << testing::PrintToString(log.Lines(Engine::LogLevel::Error));
+        Engine::GameObject* menu = SlingshotMenuTest::MakeOnCanvas(w, "Test/Jetpack");
+        ASSERT_NE(menu, nullptr);
         root = w.driver.Find("Menu/Jetpack", true);
         ASSERT_NE(root, nullptr);
         w.world.Step(1);

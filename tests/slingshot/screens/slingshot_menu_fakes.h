@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "economy/rewards/reward_service.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/routines/task_completion_source.h"
+#include "engine/scene/template_instantiator.h"
 #include "persistence/settings/settings_instance.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 #include "slingshot/contracts/i_slingshot_game_statistics.h"
 #include "slingshot/contracts/i_slingshot_upgrades_service.h"
 #include "slingshot/services/slingshot_upgrades_settings.h"
+#include "tests/framework/ui/screen_test_world.h"
 
 namespace SlingshotMenuTest {
 
@@ -113,5 +119,18 @@ struct UpgradesInstance final : Thornvale::Settings::ISettingsInstance<Slingshot
     std::shared_ptr<SlingshotUpgradesSettings> settings = std::make_shared<SlingshotUpgradesSettings>();
     std::shared_ptr<SlingshotUpgradesSettings> S() const override { return settings; }
 };
+
+// A copy of the test template `name` under the screen canvas, injected as a screen is; null, with the
+// failure recorded, when it can not be made.
+inline Engine::GameObject* MakeOnCanvas(ScreenTest::ScreenWorld& w, const std::string& name) {
+    Engine::InstantiateOptions options;
+    options.parent = &w.canvas->transform();
+    options.inject = [&w](Engine::GameObject& made) { w.container.InjectGameObject(made); };
+    Engine::LogCapture log;
+    Engine::GameObject* made =
+        w.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(name, options);
+    EXPECT_NE(made, nullptr) << testing::PrintToString(log.Lines(Engine::LogLevel::Error));
+    return made;
+}
 
 }  // namespace SlingshotMenuTest

@@ -99,12 +99,8 @@ struct MenuFixture : testing::Test {
         // Templates are read once per name.
         const std::string name = ownJetpack ? "Test/MenuWithJetpack" : "Test/Menu";
         w.Write(name, Menu(ownJetpack));
-        Engine::InstantiateOptions options;
-        options.parent = &w.canvas->transform();
-        options.inject = [this](Engine::GameObject& made) { w.container.InjectGameObject(made); };
-        Engine::LogCapture log;
-        menu = w.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(name, options);
-        ASSERT_NE(menu, nullptr) << testing::PrintToString(log.Lines(Engine::LogLevel::Error));
+        menu = SlingshotMenuTest::MakeOnCanvas(w, name);
+        ASSERT_NE(menu, nullptr);
         w.world.Step(1);
     }
     SlingshotUIMenuScreen& Screen() { return *menu->GetComponent<SlingshotUIMenuScreen>(); }

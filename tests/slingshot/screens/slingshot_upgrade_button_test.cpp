@@ -70,13 +70,8 @@ struct UpgradeButtonFixture : testing::Test {
         w.Write("Test/Upgrade", kButton);
     }
     void Make() {
-        Engine::InstantiateOptions options;
-        options.parent = &w.canvas->transform();
-        options.inject = [this](Engine::GameObject& made) { w.container.InjectGameObject(made); };
-        Engine::LogCapture log;
-        Engine::GameObject* menu =
-            w.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Test/Upgrade", options);
-        ASSERT_NE(menu, nullptr) << testing::PrintToString(log.Lines(Engine::LogLevel::Error));
+        Engine::GameObject* menu = SlingshotMenuTest::MakeOnCanvas(w, "Test/Upgrade");
+        ASSERT_NE(menu, nullptr);
         root = w.driver.Find("Menu/Upgrade", true);
         ASSERT_NE(root, nullptr);
         w.world.Step(1);
