@@ -35,6 +35,8 @@
 #include "slingshot/world/slingshot_level_progress_marker.h"
 #include "slingshot/world/slingshot_start.h"
 #include "slingshot/world/slingshot_theme_holder.h"
+#include "slingshot/screens/slingshot_jetpack_upgrade_button.h"
+#include "slingshot/screens/slingshot_upgrade_button.h"
 
 namespace Bowfolk {
 
@@ -74,6 +76,8 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotRopeGateLevelUpAnimation>();
     registry.Register<SlingshotGame::BackpackPropellerAnimator>();
     registry.Register<SlingshotGame::ButterflyBackpackWingAnimator>();
+    registry.Register<SlingshotGame::SlingshotJetpackUpgradeButton>();
+    registry.Register<SlingshotGame::SlingshotUpgradeButton>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

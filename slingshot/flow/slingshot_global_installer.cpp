@@ -30,7 +30,9 @@
 #include "slingshot/screens/slingshot_ui_menu_screen.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "persistence/game_configs/slingshot_game_config.h"
+#include "slingshot/services/slingshot_ads_schedule_service.h"
 #include "slingshot/services/slingshot_game_statistics.h"
+#include "slingshot/services/slingshot_jetpack_service.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
 #include "slingshot/services/slingshot_prizes_service.h"
 #include "slingshot/services/slingshot_tickets_grant_service.h"
@@ -76,6 +78,8 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
     // The least jetpack, with the jetpack setup of the upgrades, until SlingshotJetpackService of
     // issue "The slingshot menu" (also ticked each frame) takes its place.
     BindSlingshotJetpackStandIn(container, JetpackSetupOfUpgrades(container));
+    // The jetpack's saved access, ticked each frame; the flights still boost through the stand-in.
+    Services::BindSlingshotJetpack(container);
     BindSlingshotLevelProvider(container);
     // LevelStateSaver: issue "Slingshot level world".
     // The scene's objects register into these providers when the scene is injected.
@@ -182,7 +186,10 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
             return std::make_shared<SlingshotFlightControlService>(injector.TryGet<SlingshotGameSettings>());
         })
         .AsSingle();
-    // SlingshotAdsScheduleService: issue "The slingshot menu".
+    // The interstitial and no-ads offer schedule, counting from zero on every visit.
+    container.Bind<Services::SlingshotAdsScheduleService, Engine::IInitializable, Engine::IDisposable>()
+        .To<Services::SlingshotAdsScheduleService>()
+        .AsSingle();
     container
         .Bind<SlingshotAttemptStartController, ISlingshotAttemptStarter, Engine::IInitializable,
               Engine::IDisposable>()

@@ -179,6 +179,7 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         "SkinsService",
         "PlayerProfiler",
         "SlingshotUpgradesService",
+        "SlingshotJetpackService",
         "SlingshotLevelProvider",
         "SlingshotLevelProgressService",
         "SlingshotGameStatistics",
