@@ -33,14 +33,6 @@ namespace {
 
 using ScreenType = UIMainPanel::ScreenType;
 
-Engine::RectTransform* RectOf(Engine::Component* component) {
-    return component ? dynamic_cast<Engine::RectTransform*>(&component->transform()) : nullptr;
-}
-
-Engine::RectTransform* TabRect(UIMainPanel* panel, ScreenType type) {
-    return panel ? RectOf(panel->GetButtonByScreenType(type)) : nullptr;
-}
-
 }  // namespace
 
 void HeroTavernTutorial::Inject(Engine::Injector& injector) {

@@ -11,8 +11,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/menu/ui_main_panel_button.h"
 
 namespace Bowfolk {
+
+Engine::RectTransform* RectOf(Engine::Component* component) {
+    return component ? dynamic_cast<Engine::RectTransform*>(&component->transform()) : nullptr;
+}
+
+Engine::RectTransform* TabRect(UIMainPanel* panel, UIMainPanel::ScreenType type) {
+    return panel ? RectOf(panel->GetButtonByScreenType(type)) : nullptr;
+}
+
 
 Engine::RectTransform* MenuTutorial::CreateFakeButton(Engine::RectTransform& target, Engine::Button* clickOf,
                                                       TapHandler onTap) {

@@ -7,12 +7,18 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_screen.h"
+#include "screens/menu/ui_main_panel.h"
 
 namespace Engine {
 class Button;
 }  // namespace Engine
 
 namespace Bowfolk {
+
+// The rect transform a control sits on, or null; what a tutorial step lays its fake button over.
+Engine::RectTransform* RectOf(Engine::Component* component);
+// The main panel's tab button of a screen, or null.
+Engine::RectTransform* TabRect(UIMainPanel* panel, UIMainPanel::ScreenType type);
 
 // The base screen of the main menu's step tutorials. A step lays a transparent fake button
 // exactly over a real control and points at it with a pulsing finger; a tap on the fake button
