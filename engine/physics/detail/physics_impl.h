@@ -325,6 +325,7 @@ public:
     void RestoreSimulatedPoses();
     void RestoreSimulatedPose(BodyRecord& body);
     uint64_t stepCount = 0;
+    size_t interpolatedBodies = 0;  // bodies with drawn poses from the last step
     std::vector<BodyRecord*> shown;  // in the order shown: parents first
     std::vector<BodyRecord*> showScratch;
     void GatherContacts();

@@ -113,6 +113,13 @@ void PhysicsImpl::Step(float dt) {
         BodyRecord& body = *bodyPtr;
         btRigidBody& b = *body.body;
         Rigidbody& rb = *body.component;
+        // Where a drawn body starts from: Bullet's pose before the step (for a kinematic move,
+        // the pose it moves from).
+        if (rb.interpolation() != RigidbodyInterpolation::None) {
+            const btTransform from = b.getInterpolationWorldTransform() * body.com.inverse();
+            body.fromPosition = FromBt(from.getOrigin());
+            body.fromRotation = FromBt(from.getRotation());
+        }
         if (rb.isKinematic()) {
             const btTransform current = b.getInterpolationWorldTransform();
             body.preStepVelocity = FromBt((b.getWorldTransform().getOrigin() - current.getOrigin()) / dt);
@@ -129,17 +136,12 @@ void PhysicsImpl::Step(float dt) {
         }
         body.preStepVelocity = FromBt(b.getLinearVelocity());
     }
-    // Where drawn bodies start from: Bullet's pose before the step (for a kinematic move, the pose
-    // it moves from).
-    for (BodyRecord* body : bodyList) {
-        if (body->component->interpolation() == RigidbodyInterpolation::None) continue;
-        const btTransform from = body->body->getInterpolationWorldTransform() * body->com.inverse();
-        body->fromPosition = FromBt(from.getOrigin());
-        body->fromRotation = FromBt(from.getRotation());
-    }
     dynamics.stepSimulation(dt, 0, dt);
-    for (BodyRecord* body : bodyList)
-        if (!body->component->isKinematic()) ClampAngular(*body->body, body->component->maxAngularVelocity());
+    interpolatedBodies = 0;
+    for (BodyRecord* body : bodyList) {
+        Rigidbody& rb = *body->component;
+        if (!rb.isKinematic()) ClampAngular(*body->body, rb.maxAngularVelocity());
+    }
     WriteBack();
     for (BodyRecord* body : bodyList) {
         if (body->component->interpolation() == RigidbodyInterpolation::None) continue;
@@ -147,12 +149,14 @@ void PhysicsImpl::Step(float dt) {
         body->toPosition = t.position();
         body->toRotation = t.rotation();
         body->poseStep = stepCount;
+        ++interpolatedBodies;
     }
     GatherContacts();
 }
 
 void PhysicsImpl::ShowBetweenSteps(float fraction, float fixedDelta) {
-    if (stepCount == 0 || !shown.empty()) return;
+    // Nothing drawn between the last two steps: no pass over the bodies.
+    if (interpolatedBodies == 0 || !shown.empty()) return;
     RefreshWriteOrder();
     // Which bodies may be drawn is decided before any moves: a parent's move changes its children's
     // change counts.
@@ -217,7 +221,11 @@ void PhysicsImpl::RestoreSimulatedPose(BodyRecord& body) {
             });
     }
     body.shownChange = UINT64_MAX;
-    std::erase(shown, &body);
+    // The whole restore goes from the back; a single body leaving may sit anywhere.
+    if (!shown.empty() && shown.back() == &body)
+        shown.pop_back();
+    else
+        std::erase(shown, &body);
 }
 
 void PhysicsImpl::RestoreSimulatedPoses() {
