@@ -1,7 +1,7 @@
 // The development build's developer tools through the built game, on a copy of the slingshot
-// fixture: the debug panel's Game tab runs the level check on the battle behind the menu, and
-// in the slingshot mode the level buttons' Complete ends a running attempt at once, so the win
-// screen opens with the distance flown so far. On a new player's data the check runs on level 1.
+// fixture: the debug panel's Game tab runs the level check on the battle behind the menu and the
+// command that makes the tavern tutorial due again, and in the slingshot mode the level buttons'
+// Complete ends a running attempt at once, so the win screen opens with the distance flown so far. On a new player's data the check runs on level 1.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -24,12 +24,15 @@ TEST(DevToolsScript, TheLevelCheckFindsTheLevelFinishableAndCompleteEndsTheAttem
     // Tickets for the attempt (the fixture's player has none).
     nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
     prefs["entries"]["G_SlingshotTicket"] = {{"type", "int"}, {"value", 3}};
+    // The tavern tutorial already shown, for the developer command to make it due again.
+    prefs["entries"]["HeroTavernTutorialShown"] = {{"type", "int"}, {"value", 1}};
     std::ofstream(data / "prefs.json") << prefs.dump(2);
     const std::filesystem::path script = std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts/dev_tools.json";
     const AppTestSupport::GameRun run = AppTestSupport::PlayIn(data, "--script '" + script.string() + "'", work.path());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(run.Has(AppTestSupport::AllStepsPassed(script))) << run.output;
     EXPECT_TRUE(run.Has("This level can be finished.")) << run.output;
+    EXPECT_TRUE(run.Has("'odysseus' is back to not bought and the tavern tutorial is due again")) << run.output;
     EXPECT_FALSE(run.Has("This level can't be finished.")) << run.output;
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "win.png"));
 

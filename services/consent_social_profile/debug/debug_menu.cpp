@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/di/injector.h"
 #include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/ui/button.h"
@@ -48,13 +49,13 @@ void AddCaption(Engine::World& world, Engine::GameObject& row, const std::string
 
 }  // namespace
 
-bool InvokeDebugMethod(const DebugMethodEntry& method, Engine::World& world) {
+bool InvokeDebugMethod(const DebugMethodEntry& method, Engine::World& world, Engine::DiContainer* services) {
     if (!method.invoke) {
         Engine::Log::Error("[DebugMenu] The command '{}' has nothing to run", method.methodName);
         return false;
     }
     try {
-        method.invoke(world);
+        method.invoke(world, services);
         return true;
     } catch (const std::exception& e) {
         Engine::Log::Error("[DebugMenu] The command '{}' failed: {}", method.methodName, e.what());
@@ -65,6 +66,8 @@ bool InvokeDebugMethod(const DebugMethodEntry& method, Engine::World& world) {
 }
 
 void DebugMenu::Visit(Engine::FieldVisitor& v) { v.Field("fillFromTable", fillFromTable); }
+
+void DebugMenu::Inject(Engine::Injector& injector) { services_ = &injector.container(); }
 
 void DebugMenu::Start() {
     if (!fillFromTable) return;
@@ -112,7 +115,7 @@ void DebugMenu::AddMethod(const DebugMethodEntry& method, const DebugMethodAttri
     AddCaption(world(), row, "Name", attribute.Name, 25);
     auto* button = row.AddComponent<Engine::Button>();
     button->SetTargetGraphic(background);
-    clicks_.push_back(button->onClick().Subscribe([this, method] { InvokeDebugMethod(method, world()); }));
+    clicks_.push_back(button->onClick().Subscribe([this, method] { InvokeDebugMethod(method, world(), services_); }));
     widgets_.emplace_back(&row);
 }
 

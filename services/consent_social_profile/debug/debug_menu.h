@@ -10,7 +10,9 @@
 #include "engine/scene/component_registry.h"
 
 namespace Engine {
+class DiContainer;
 class GameObject;
+class Injector;
 class World;
 }  // namespace Engine
 
@@ -23,11 +25,12 @@ struct DebugMethodAttribute {
 inline DebugMethodAttribute DebugMethod(std::string name) { return {std::move(name)}; }
 
 // One marked command: the method's own name and what it runs. A command takes the world it
-// is pressed in, as a command of a scene component reaches its scene.
+// is pressed in, as a command of a scene component reaches its scene, and the container the
+// menu was made in (none when the menu was made outside one), for the saves a command edits.
 struct DebugMethodEntry {
     std::string methodName;
     DebugMethodAttribute attribute;
-    void (*invoke)(Engine::World& world) = nullptr;
+    void (*invoke)(Engine::World& world, Engine::DiContainer* services) = nullptr;
 };
 
 // A column of developer command buttons under the object that holds it.
@@ -54,6 +57,7 @@ public:
     const std::vector<Engine::Ref<Engine::GameObject>>& widgets() const { return widgets_; }
 
     void Visit(Engine::FieldVisitor& v) override;
+    void Inject(Engine::Injector& injector) override;
 
 protected:
     void Start() override;
@@ -68,12 +72,13 @@ private:
     Engine::Ref<Engine::GameObject> methodsGroup_;
     std::vector<Engine::Ref<Engine::GameObject>> widgets_;
     std::vector<Engine::Connection> clicks_;
+    Engine::DiContainer* services_ = nullptr;
     int rows_ = 0;
 };
 
 // Runs one marked command as its button does: an exception becomes one error line naming it.
 // True when it ran through.
-bool InvokeDebugMethod(const DebugMethodEntry& method, Engine::World& world);
+bool InvokeDebugMethod(const DebugMethodEntry& method, Engine::World& world, Engine::DiContainer* services = nullptr);
 
 }  // namespace Bowfolk
 #endif

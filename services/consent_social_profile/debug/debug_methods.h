@@ -12,7 +12,11 @@ namespace Bowfolk {
 const std::vector<DebugMethodEntry>& DebugMethods();
 
 // The "Level check" command: runs the battle scene's level check, when a battle is loaded.
-void RunLevelCheck(Engine::World& world);
+void RunLevelCheck(Engine::World& world, Engine::DiContainer* services);
+
+// The tavern tutorial's hero back to not bought, off the castle, at level 0, and the tutorial
+// due again, through the heroes' save and preferences of the menu's container.
+void ClearTavernTutorPrefs(Engine::World& world, Engine::DiContainer* services);
 
 }  // namespace Bowfolk
 #endif

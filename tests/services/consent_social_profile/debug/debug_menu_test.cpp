@@ -24,8 +24,8 @@ using Bowfolk::DebugMethod;
 using Bowfolk::DebugMethodEntry;
 
 int g_runs = 0;
-void Count(Engine::World&) { ++g_runs; }
-void Throw(Engine::World&) { throw std::runtime_error("the save is locked"); }
+void Count(Engine::World&, Engine::DiContainer*) { ++g_runs; }
+void Throw(Engine::World&, Engine::DiContainer*) { throw std::runtime_error("the save is locked"); }
 
 struct MenuRig {
     Engine::World world;
@@ -110,16 +110,20 @@ TEST(DebugMenu, ClearRemovesTheMethodButtonsAndKeepsTheLabelAndTheColumn) {
     EXPECT_EQ(group->transform().GetChild(0)->gameObject().name(), "Label");
 }
 
-TEST(DebugMenu, ThePanelPageListsTheTablesCommandsAndLevelCheckNeedsABattle) {
+TEST(DebugMenu, ThePanelPageListsTheTablesCommandsAndEachWarnsWithoutWhatItNeeds) {
     MenuRig r;
     r.menu->fillFromTable = true;
     r.world.Step(1);
     ASSERT_NE(r.menu->methodsGroup(), nullptr);
     ASSERT_NE(r.Row("LevelCheck"), nullptr);
+    ASSERT_NE(r.Row("ClearTavernTutorPrefs"), nullptr);
     EXPECT_EQ(r.menu->widgets().size(), Bowfolk::DebugMethods().size());
     Engine::LogCapture log;
     r.Click("LevelCheck");
     EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Warning, "[ShootTester] No battle is loaded"));
+    // Made outside a container, the menu has no heroes' save to hand the command.
+    r.Click("ClearTavernTutorPrefs");
+    EXPECT_TRUE(log.ContainsFragment(Engine::LogLevel::Warning, "[DebugMenu] No heroes' save to clear"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
