@@ -206,6 +206,18 @@ TEST(Level, TheNextLevelsEnemyCastleIsPreloadedAcrossPacksAndRoundTheLastOne) {
     }
 }
 
+TEST(Level, TheEnemySideIsBuiltTheFrameAfterThePlayersCastleSoNoFrameBuildsBoth) {
+    for (int currentLevel : {0, 1}) {
+        SCOPED_TRACE(currentLevel);
+        LevelWorld w;
+        w.OpenBattle(currentLevel);
+        ASSERT_TRUE(w.world.RunUntil([&] { return w.level->PlayerContent() != nullptr; }, 60));
+        EXPECT_EQ(w.ai->Content(), nullptr) << "the frame that built the player's castle";
+        ASSERT_TRUE(w.RunUntilReady());
+        EXPECT_NE(w.ai->Content(), nullptr);
+    }
+}
+
 TEST(Level, ANextBattleSceneReusesTheHeldThemeAndCastleOfItsLand) {
     LevelWorld w;
     w.OpenBattle(1);
