@@ -242,15 +242,15 @@ Engine::Owned<void> Level::Begin() {
     PlayerController* player = player_.Get();
     if (player) player->SetupController(levelTemplate_);
 
+    // The ground, the player's castle and the enemy side are each built in a frame of their
+    // own: with their content already loaded, any two of them would make one long frame.
     co_await Await(InitializeGround());
     if (setupStopped_) co_return;
+    co_await Engine::Tasks::NextFrame(world());
     if ((player = player_.Get())) player->CleanupUnits();
     co_await Await(InitializeCastles());
     if (setupStopped_) co_return;
-    // The enemy side builds its castle and army the frame after the player's castle, so that no
-    // one frame builds both: with the content already loaded either is a frame's worth of work.
     co_await Engine::Tasks::NextFrame(world());
-    if (setupStopped_) co_return;
     if (AIController* ai = ai_.Get()) ai->SetupController(levelTemplate_);
     // No more archers than the castle has slots for.
     if (economySave_ && balance_ && (player = player_.Get())) {

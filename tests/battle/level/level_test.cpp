@@ -206,11 +206,13 @@ TEST(Level, TheNextLevelsEnemyCastleIsPreloadedAcrossPacksAndRoundTheLastOne) {
     }
 }
 
-TEST(Level, TheEnemySideIsBuiltTheFrameAfterThePlayersCastleSoNoFrameBuildsBoth) {
+TEST(Level, TheGroundThePlayersCastleAndTheEnemySideAreBuiltInFramesOfTheirOwn) {
     for (int currentLevel : {0, 1}) {
         SCOPED_TRACE(currentLevel);
         LevelWorld w;
         w.OpenBattle(currentLevel);
+        ASSERT_TRUE(w.world.RunUntil([&] { return w.level->theme() != nullptr; }, 60));
+        EXPECT_EQ(w.level->PlayerContent(), nullptr) << "the frame that built the ground";
         ASSERT_TRUE(w.world.RunUntil([&] { return w.level->PlayerContent() != nullptr; }, 60));
         EXPECT_EQ(w.ai->Content(), nullptr) << "the frame that built the player's castle";
         ASSERT_TRUE(w.RunUntilReady());
