@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
+#include "engine/log/log.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/services/sound_manager.h"
 #include "screens/results/rw_roulette.h"
@@ -75,6 +76,7 @@ void SlingshotUILoseScreen::OnRewardedGroupRevealed() {
 void SlingshotUILoseScreen::OnRouletteResolved(float multiplier, int32_t totalCoins) {
     if (!IsCurrent()) return;
     selectedCoins_ = totalCoins;
+    Engine::Log::Info("[SlingshotUILoseScreen] The roulette resolved at x{}: {} coins", multiplier, totalCoins);
     if (multiplier > 1.0f)
         CloseAndComplete();
     else
