@@ -7,45 +7,25 @@
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/serialization/field_visitor.h"
-#include "engine/ui/button.h"
-#include "framework/commands/provider.h"
 #include "framework/ui/ui_controller.h"
-#include "persistence/configs/features_config.h"
 #include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 
 namespace SlingshotGame {
 
 void SlingshotUIOpenFreeOfferButton::Inject(Engine::Injector& injector) {
-    UIController_ = injector.TryGet<Thornvale::Core::IProvider<Thornvale::UI::UIController>>();
-    FeaturesConfig_ = injector.TryGet<Thornvale::Bowfolk::FeaturesConfig>();
+    SlingshotUIOpenOfferButton::Inject(injector);
     Items_ = injector.TryGet<Thornvale::Shop::ShopItemsStorage>();
 }
 
 void SlingshotUIOpenFreeOfferButton::Visit(Engine::FieldVisitor& v) {
-    v.Field("button", button_);
+    SlingshotUIOpenOfferButton::Visit(v);
     v.Field("freeTicketsItem", freeTicketsItem_);
     v.Field("indicator", indicator_);
 }
 
-void SlingshotUIOpenFreeOfferButton::Start() {
-    if (!FeaturesConfig_ || !FeaturesConfig_->SlingshotModeEnabled) {
-        gameObject().SetActive(false);
-        return;
-    }
-    if (Engine::Button* button = button_.Get())
-        clicked_ = button->onClick().Subscribe([this] {
-            if (!opening_) Open().Forget();
-        });
-    RefreshIndicator();
-}
-
-void SlingshotUIOpenFreeOfferButton::OnEnable() {
-    RefreshIndicator();
-}
-
 void SlingshotUIOpenFreeOfferButton::OnDestroy() {
-    clicked_.Disconnect();
     offerClosed_.Disconnect();
+    SlingshotUIOpenOfferButton::OnDestroy();
 }
 
 void SlingshotUIOpenFreeOfferButton::RefreshIndicator() {
@@ -59,11 +39,11 @@ void SlingshotUIOpenFreeOfferButton::RefreshIndicator() {
 }
 
 Engine::Owned<void> SlingshotUIOpenFreeOfferButton::Open() {
-    Thornvale::UI::UIController* ui = UIController_ ? UIController_->instance() : nullptr;
+    Thornvale::UI::UIController* ui = controller();
     if (!ui) co_return;
     opening_ = true;
-    SlingshotUITicketsOfferFree* offer =
-        co_await ui->AddScreenAsync<SlingshotUITicketsOfferFree>(std::string(SlingshotUITicketsOfferFree::kAddressableKey));
+    SlingshotUITicketsOfferFree* offer = co_await ui->AddScreenAsync<SlingshotUITicketsOfferFree>(
+        std::string(SlingshotUITicketsOfferFree::kAddressableKey));
     opening_ = false;
     if (!offer) co_return;
     offer->SetShowReason("icon_click");

@@ -8,10 +8,9 @@ menu's two offer buttons as widgets. Run from anywhere."""
 import json
 import os
 
-from ui_template_parts import colour, rect
+from ui_template_parts import CREAM, centre, colour, image, label, obj, rect, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CREAM = colour(0.97, 0.93, 0.84)
 DARK = colour(0.08, 0.07, 0.06, 0.78)
 INK = colour(0.15, 0.15, 0.2)
 GOLD = colour(1.0, 0.8, 0.25)
@@ -20,35 +19,6 @@ GREEN = colour(0.13, 0.45, 0.18)
 ORANGE = colour(0.72, 0.3, 0.06)
 GREY = colour(0.45, 0.42, 0.4)
 BLUE, MID_GREEN, DEEP_ORANGE = colour(0.14, 0.3, 0.56), colour(0.12, 0.42, 0.18), colour(0.62, 0.27, 0.04)
-
-
-def centre(pos, size):
-    return rect((0.5, 0.5), (0.5, 0.5), pos, size)
-
-
-def image(tint, sprite=None, raycast=False):
-    fields = {"color": tint, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    return {"type": "Image", "fields": fields}
-
-
-def label(value, size, tint=CREAM, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align,
-                                       "raycastTarget": False, "color": tint}}
-
-
-def obj(name, components, children=None, active=True):
-    o = {"name": name, "components": components}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
-
-
-def text(name, value, size, pos, box, tint=CREAM, align="MiddleCenter"):
-    return obj(name, [centre(pos, box), label(value, size, tint, align)])
 
 
 def button(name, path, caption, pos, size, tint, caption_size=60, extra=None, caption_box=None):

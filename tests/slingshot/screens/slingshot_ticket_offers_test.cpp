@@ -9,12 +9,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/ui/button.h"
 #include "engine/scene/component_registry.h"
 #include "screens/offers/ui_gems_offer.h"
+#include "persistence/configs/features_config.h"
 #include "slingshot/screens/slingshot_tickets_shop_item_view.h"
+#include "slingshot/screens/slingshot_ui_open_free_offer_button.h"
+#include "slingshot/screens/slingshot_ui_open_paid_offer_button.h"
 #include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 #include "slingshot/screens/slingshot_ui_tickets_offer_paid.h"
 #include "tests/framework/ui/screen_test_world.h"
+#include "tests/slingshot/screens/slingshot_menu_fakes.h"
 
 namespace {
 
@@ -34,9 +39,14 @@ TEST(SlingshotOfferTime, RoundsUpToTheNextWholeSecondAndShowsHoursOnlyFromAnHour
 
 struct OfferPopupFixture : testing::Test {
     ScreenTest::ScreenWorld w;
+    std::shared_ptr<Thornvale::Bowfolk::FeaturesConfig> features =
+        std::make_shared<Thornvale::Bowfolk::FeaturesConfig>();
 
     OfferPopupFixture() {
         Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
+        registry.Register<SlingshotUIOpenFreeOfferButton>();
+        registry.Register<SlingshotUIOpenPaidOfferButton>();
+        w.container.Bind<Thornvale::Bowfolk::FeaturesConfig>().FromInstance(features);
         registry.Register<SlingshotUITicketsOfferFree>();
         registry.Register<SlingshotUITicketsOfferPaid>();
         registry.Register<SlingshotTicketsShopItemView>();
@@ -86,6 +96,25 @@ TEST_F(OfferPopupFixture, TheShopOfferReportsScreenOpenWithoutAReasonAndClosesOn
     offer->shopItemsViews()[1].Get()->ItemBoughtSucceeded().Invoke();
     EXPECT_TRUE(offer->IsClosing());
     EXPECT_TRUE(offer->isClosingAfterPurchase());
+}
+
+TEST_F(OfferPopupFixture, TheOpenButtonsHideThemselvesWhileTheModeIsOffAndOpenTheirPopupOtherwise) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "the mode on" : "the mode off");
+        features->SlingshotModeEnabled = enabled;
+        Engine::GameObject* free = SlingshotMenuTest::MakeOnCanvas(w, "UI/Screens/Widget_SlingshotOpenFreeOfferButton");
+        Engine::GameObject* paid = SlingshotMenuTest::MakeOnCanvas(w, "UI/Screens/Widget_SlingshotOpenPaidOfferButton");
+        ASSERT_TRUE(free && paid);
+        w.world.Step(1);
+        EXPECT_EQ(free->activeSelf(), enabled);
+        EXPECT_EQ(paid->activeSelf(), enabled);
+        if (!enabled) continue;
+        paid->GetComponent<Engine::Button>()->onClick().Invoke();
+        w.world.Step(60);
+        SlingshotUITicketsOfferPaid* offer = nullptr;
+        ASSERT_TRUE(w.controller->TryGetActiveScreen(offer));
+        EXPECT_EQ(offer->ShowReason(), "icon_click");
+    }
 }
 
 }  // namespace
