@@ -176,7 +176,7 @@ Engine::Owned<void> SlingshotUIResultScreen::RunContinue() {
             s_.Advertiser->HasInterstitialAndNotCapped(placement, level))
             (void)co_await s_.Advertiser->ShowInterstitialAd(placement);
     } catch (const Engine::OperationCanceled&) {
-        throw;
+        // The advertisement was called off; the screen still goes on.
     } catch (...) {
         Engine::Log::Error("[SlingshotUIResultScreen] The continue interstitial failed: {}",
                            Thornvale::UI::FailureText(std::current_exception()));
@@ -204,7 +204,7 @@ Engine::Owned<void> SlingshotUIResultScreen::RunDoubleReward(Money reward) {
             s_.Prizes->TryClaimRewarded(attemptId_, reward))
             CloseAndComplete();
     } catch (const Engine::OperationCanceled&) {
-        throw;
+        // Called off: nothing is granted and the buttons work again.
     } catch (...) {
         Engine::Log::Error("[SlingshotUIResultScreen] The rewarded bonus failed: {}",
                            Thornvale::UI::FailureText(std::current_exception()));
