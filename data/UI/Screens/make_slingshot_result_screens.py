@@ -41,6 +41,8 @@ def progress_bar():
         {"type": "SlingshotLevelProgressBar", "fields": {
             "slider": "Track", "sliderHandle": "Track/Handle", "progressText": "Percent",
             "bestSlider": "BestSlider", "bestSliderHandle": "BestSlider/Handle"}}], [
+        # A backing of its own, so the percentage reads over the sky of the game screen too.
+        obj("Plate", [rect((0, 0), (1, 1)), image(DARK, "pill")]),
         obj("Track", [rect((0, 0.5), (0, 0.5), (370, -10), (740, 44)), image(DARK, "pill"),
                       {"type": "Slider", "fields": {"interactable": False, "fillRect": "Track/Fill",
                                                     "handleRect": "Track/Handle"}}], [
