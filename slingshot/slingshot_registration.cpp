@@ -37,6 +37,15 @@
 #include "slingshot/world/slingshot_theme_holder.h"
 #include "slingshot/screens/slingshot_jetpack_upgrade_button.h"
 #include "slingshot/screens/slingshot_upgrade_button.h"
+#include "slingshot/screens/slingshot_distance_text.h"
+#include "slingshot/screens/slingshot_level_progress_bar.h"
+#include "slingshot/screens/slingshot_result_animation.h"
+#include "slingshot/screens/slingshot_ui_prize_reward_view.h"
+#include "slingshot/screens/slingshot_ui_rewards_result.h"
+#include "slingshot/screens/slingshot_tickets_shop_item_view.h"
+#include "slingshot/screens/slingshot_ui_open_free_offer_button.h"
+#include "slingshot/screens/slingshot_ui_open_paid_offer_button.h"
+#include "slingshot/screens/slingshot_ui_tickets_offer_paid.h"
 
 namespace Bowfolk {
 
@@ -78,6 +87,15 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::ButterflyBackpackWingAnimator>();
     registry.Register<SlingshotGame::SlingshotJetpackUpgradeButton>();
     registry.Register<SlingshotGame::SlingshotUpgradeButton>();
+    registry.Register<SlingshotGame::SlingshotResultAnimation>();
+    registry.Register<SlingshotGame::SlingshotDistanceText>();
+    registry.Register<SlingshotGame::SlingshotLevelProgressBar>();
+    registry.Register<SlingshotGame::SlingshotUIRewardsResult>();
+    registry.Register<SlingshotGame::SlingshotUIPrizeRewardView>();
+    registry.Register<SlingshotGame::SlingshotTicketsShopItemView>();
+    registry.Register<SlingshotGame::SlingshotUITicketsOfferPaid>();
+    registry.Register<SlingshotGame::SlingshotUIOpenFreeOfferButton>();
+    registry.Register<SlingshotGame::SlingshotUIOpenPaidOfferButton>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

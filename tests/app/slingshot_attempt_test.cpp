@@ -90,7 +90,7 @@ TEST(SlingshotTicketOffer, ALaunchWithoutATicketOpensTheOfferAndClosingItReturns
         {"step": "screenshot", "file": "offer.png"},
         {"note": "the offer holds the touches: a drag reaches no aim", "step": "drag", "from": [540, 1500], "to": [300, 1300], "frames": 10},
         {"step": "wait", "object": "Trajectory/CurrentPath/Dot", "active": false},
-        {"note": "offline the pack waits for network time: nothing is charged", "step": "tap", "path": "Popup_TicketOffer_Free/Panel/BuyButton"},
+        {"note": "offline the pack waits for network time: nothing is charged", "step": "tap", "path": "Popup_TicketOffer_Free/Panel/Packs/Pack0/BuyButton"},
         {"step": "expect", "pref": "G_PlayerGems", "value": null},
         {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/CloseButton"},
         {"step": "wait", "signal": "SlingshotSwitchToMenu"},
@@ -131,7 +131,7 @@ TEST(SlingshotTicketOffer, TakingTheFreePackLetsTheNextDragLaunchInTheSameAttemp
         Thornvale::Time::Testing::ReplyBuilder(1798718400u + 2208988800u, 0).bytes);
     Engine::Testing::WriteFile(data / "reachability.json", R"({"Mode": "ForceOnline"})");
     Engine::Testing::WriteFile(work / "offer_taken.json", std::string(R"({"timeout": 60, "steps": [)") + kToTheOffer + R"(
-        {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/BuyButton"},
+        {"step": "tap", "path": "Popup_TicketOffer_Free/Panel/Packs/Pack0/BuyButton"},
         {"step": "wait", "object": "ScreenCanvas/Screens/Popup_TicketOffer_Free", "active": false},
         {"step": "expect", "pref": "G_PlayerGems", "value": null},
         {"step": "wait", "seconds": 0.5},

@@ -514,8 +514,7 @@ def main():
     write("UI/Screens/Widget_SlingshotJetpackButton.json", jetpack_button())
     write("Slingshot/Animators/Stuntman.json", stuntman_animator())
     write("UI/Screens/SlingshotUIGameScreen.json", game_screen())
-    for name in ("SlingshotUIWinScreen", "SlingshotUILoseScreen"):
-        write(f"UI/Screens/{name}.json", least_screen(name))
+    # The result screens come from UI/Screens/make_slingshot_result_screens.py.
     write("Scenes/Slingshot.json", scene())
 
 

@@ -12,3 +12,35 @@ def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
     if pivot:
         fields["pivot"] = {"x": pivot[0], "y": pivot[1]}
     return {"type": "RectTransform", "fields": fields}
+
+
+CREAM = colour(0.97, 0.93, 0.84)
+
+
+def centre(pos, size):
+    return rect((0.5, 0.5), (0.5, 0.5), pos, size)
+
+
+def image(tint, sprite=None, raycast=False):
+    fields = {"color": tint, "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    return {"type": "Image", "fields": fields}
+
+
+def label(value, size, tint=CREAM, align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align,
+                                       "raycastTarget": False, "color": tint}}
+
+
+def obj(name, components, children=None, active=True):
+    o = {"name": name, "components": components}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def text(name, value, size, pos, box, tint=CREAM, align="MiddleCenter"):
+    return obj(name, [centre(pos, box), label(value, size, tint, align)])

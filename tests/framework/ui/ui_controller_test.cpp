@@ -51,6 +51,8 @@ struct UIControllerFixture : testing::Test {
                 ScreenTest::ScreenTemplate("HookedScreen", "HookedScreen", {"SlingshotCoins"}));
         w.Write("NeedsMissingNode",
                 ScreenTest::ScreenTemplate("NeedsMissingNode", "PlainScreen", {"SlingshotTickets"}));
+        // The game ships a tickets node; this world's copy of it does not read.
+        w.Write("UI/Nodes/SlingshotTickets", "{ \"name\": ");
     }
     ~UIControllerFixture() override { HookNode::onInitialize = nullptr; }
 

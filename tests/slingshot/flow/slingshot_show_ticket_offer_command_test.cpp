@@ -18,6 +18,8 @@
 #include "slingshot/contracts/slingshot_signals.h"
 #include "slingshot/flow/slingshot_global_installer.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
+#include "screens/offers/ui_gems_offer.h"
+#include "slingshot/screens/slingshot_tickets_shop_item_view.h"
 #include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 #include "tests/framework/ui/screen_test_world.h"
 
@@ -44,7 +46,10 @@ struct OfferFixture : testing::Test {
     std::vector<Engine::Connection> listening;
 
     OfferFixture() {
-        Engine::ComponentRegistry::Of(w.world).Register<SlingshotUITicketsOfferFree>();
+        Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Of(w.world);
+        registry.Register<SlingshotUITicketsOfferFree>();
+        registry.Register<SlingshotTicketsShopItemView>();
+        if (!registry.Find("UIGemsOffer")) registry.Register<UI::ScreensElements::UIGemsOffer>();
         features->SlingshotModeEnabled = true;
         DeclareSlingshotSignals(w.container);
         w.container.Bind<ISlingshotTicketsPass>().FromInstance(tickets);
