@@ -39,7 +39,7 @@ public:
         std::shared_ptr<Thornvale::Wallet::IWallet> Wallet;
         std::shared_ptr<Thornvale::Shop::PurchaseRecordBook> Records;
         // Forgets the completed level's object states (its collected prizes).
-        std::shared_ptr<LevelStateSaver> LevelState;
+        std::shared_ptr<LevelStateSaver> LevelState = nullptr;
     };
 
     void Inject(Engine::Injector& injector);

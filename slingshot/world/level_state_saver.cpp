@@ -66,7 +66,8 @@ void LevelStateSaver::CaptureLevel(const LevelSaveableRegistry& registry) {
     EnsureSaveIsInitialized();
     // A cleared level's objects may stand until the next area replaces them; saving them would
     // bring the cleared states back.
-    if (&registry == cleared_.Get()) return;
+    // A level being replaced only saves through the current one.
+    if (&registry == cleared_.Get() || &registry != Registry()) return;
     PopulateLevelStateSave(registry, GetOrCreateLevelState(LevelNumberOf(registry)));
 }
 
