@@ -43,9 +43,10 @@ AREAS = [
 
 # Each area's prizes along the flight paths: (level saveable id, currency, x, y, coins' upgrade
 # count or the amount). The ids are the prizes' saved identity in their level: never change one.
-# Area_01's first coin hangs where a 45 degree shot at four fifths of the pull flies by.
+# Area_01's first coin hangs where a flat shot (a pull 300 px left, 200 px down) flies by, below
+# the path of the 45 degree one.
 PRIZES = {
-    "Area_01": [("6997850d185c4a189d2aba44d8c36885", "SlingshotCoin", 20.5, 13.8, 1.0),
+    "Area_01": [("6997850d185c4a189d2aba44d8c36885", "SlingshotCoin", 20.5, 7.0, 1.0),
                 ("a75a563e7622489fba039069ddb225f7", "SlingshotCoin", 45.0, 16.0, 1.5),
                 ("d1d2f28790664fef9d5ebdca4494a5a2", "SlingshotTicket", 85.0, 22.0, 1),
                 ("6d88ac46e575412f8fd20a7eab64b59b", "SlingshotCoin", 120.0, 8.0, 2.0)],
