@@ -12,10 +12,12 @@
 #include "engine/scene/template_instantiator.h"
 #include "engine/ui/text.h"
 #include "slingshot/world/slingshot_level_marker.h"
+#include "slingshot/world/slingshot_level_markers_panel.h"
 #include "slingshot/world/slingshot_level_markers_registry.h"
 #include "slingshot/world/slingshot_marker_layout.h"
 #include "slingshot/world/slingshot_marker_selector.h"
 #include "slingshot/world/slingshot_marker_target.h"
+#include "tests/engine/ui/ui_test_world.h"
 #include "tests/slingshot/world/slingshot_world_rig.h"
 
 namespace {
@@ -167,6 +169,40 @@ TEST(SlingshotLevelMarker, TheDistanceShowsWholeMetresAndIsRewrittenOnlyWhenTheN
     EXPECT_EQ(text->text(), "kept") << "the same whole number: no rewrite";
     marker->Show("icon_slingshot_coin", 13.0f, {300.0f, -20.0f}, {0.0f, 1.0f});
     EXPECT_EQ(text->text(), "13 m");
+}
+
+}  // namespace
+
+namespace {
+
+// The panel over a whole 1080 x 1920 overlay canvas: marker centres keep half a footprint plus
+// the padding inside the safe area, and no room leaves no bounds.
+TEST(SlingshotLevelMarkersPanel, MarkerCentresKeepHalfAFootprintAndThePaddingInsideTheSafeArea) {
+    UiTest::UiWorld ui;
+    Engine::RectTransform& rect = ui.Rect("Panel", nullptr, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* panel = rect.gameObject().AddComponent<SlingshotGame::SlingshotLevelMarkersPanel>();
+    ui.Layout();
+    struct Case {
+        Engine::Rect safe;
+        bool valid;
+        Engine::Vector2 min, max;
+    };
+    const Case cases[] = {
+        {Engine::Rect(0, 0, 1080, 1920), true, {-540 + 105 + 20, -960 + 125 + 20}, {540 - 125, 960 - 145}},
+        {Engine::Rect(0, 60, 1080, 1780), true, {-415, -960 + 60 + 145}, {415, 960 - 80 - 145}},
+        {Engine::Rect(400, 0, 250, 1920), false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        ui.input().SetSafeArea(c.safe);
+        Engine::Rect bounds;
+        ASSERT_EQ(panel->TryGetBounds(bounds), c.valid) << c.safe.x;
+        if (!c.valid) continue;
+        UiTest::ExpectNear(bounds.min(), c.min);
+        UiTest::ExpectNear(bounds.max(), c.max);
+    }
+    // Without a level, a registry or a shooter it shows nothing, and makes nothing.
+    panel->Refresh();
+    EXPECT_TRUE(panel->Views().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
 #include "slingshot/world/slingshot_level_prize_collector.h"
@@ -159,6 +160,23 @@ TEST(SlingshotPrizePickupFeedback, ThePictureFliesAnArcOntoTheTargetPoppingEarly
         EXPECT_NEAR(p.x, c.x, 1e-4f) << c.u;
         EXPECT_NEAR(p.y, c.y, 1e-4f) << c.u;
     }
+}
+
+TEST(SlingshotPrizePickupFeedback, APictureFlyingToACharacterBackInTheSlingIsRemoved) {
+    SlingshotTestSupport::SlingshotWorldRig rig;
+    rig.assets.Write("Character.json", R"({"name": "Character", "components": [
+            {"type": "CapsuleCollider"}, {"type": "SlingshotStuntman"},
+            {"type": "SlingshotLevelPrizeCollector", "fields": {"Stuntman": "."}}]})");
+    Engine::GameObject* character = rig.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Character");
+    auto* collector = character->GetComponent<SlingshotLevelPrizeCollector>();
+    ASSERT_EQ(collector->Stuntman()->State(), SlingshotStuntmanState::Ready);
+    auto* source = rig.world.CreateGameObject("Prize")->AddComponent<Engine::SpriteRenderer>();
+    source->SetSpriteName("loot_slingshot_coin");
+    Engine::GameObject* flying = rig.world.CreateGameObject("Feedback");
+    flying->AddComponent<SlingshotPrizePickupFeedback>()->Play(*source, collector, nullptr, nullptr);
+    const Engine::Ref<Engine::GameObject> alive = flying;
+    rig.world.Step(2);
+    EXPECT_FALSE(alive.Get()) << "a new attempt ends the flight";
 }
 
 }  // namespace
