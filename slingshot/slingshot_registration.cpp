@@ -29,7 +29,15 @@
 #include "slingshot/stand_ins/slingshot_distance_label.h"
 #include "slingshot/stand_ins/slingshot_input_panel.h"
 #include "slingshot/stand_ins/slingshot_play_button.h"
+#include "slingshot/world/level_saveable_registry.h"
 #include "slingshot/world/slingshot_finish.h"
+#include "slingshot/world/slingshot_level_marker.h"
+#include "slingshot/world/slingshot_level_markers_panel.h"
+#include "slingshot/world/slingshot_level_markers_registry.h"
+#include "slingshot/world/slingshot_level_prize.h"
+#include "slingshot/world/slingshot_level_prize_collector.h"
+#include "slingshot/world/slingshot_marker_target.h"
+#include "slingshot/world/slingshot_prize_pickup_feedback.h"
 #include "slingshot/world/slingshot_level_area.h"
 #include "slingshot/world/slingshot_level_area_parent.h"
 #include "slingshot/world/slingshot_level_progress_marker.h"
@@ -96,6 +104,14 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotUITicketsOfferPaid>();
     registry.Register<SlingshotGame::SlingshotUIOpenFreeOfferButton>();
     registry.Register<SlingshotGame::SlingshotUIOpenPaidOfferButton>();
+    registry.Register<SlingshotGame::LevelSaveableRegistry>();
+    registry.Register<SlingshotGame::SlingshotLevelPrize>();
+    registry.Register<SlingshotGame::SlingshotLevelPrizeCollector>();
+    registry.Register<SlingshotGame::SlingshotPrizePickupFeedback>();
+    registry.Register<SlingshotGame::SlingshotMarkerTarget>();
+    registry.Register<SlingshotGame::SlingshotLevelMarkersRegistry>();
+    registry.Register<SlingshotGame::SlingshotLevelMarker>();
+    registry.Register<SlingshotGame::SlingshotLevelMarkersPanel>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

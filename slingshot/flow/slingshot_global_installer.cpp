@@ -38,6 +38,9 @@
 #include "slingshot/services/slingshot_tickets_grant_service.h"
 #include "slingshot/services/slingshot_tickets_pass.h"
 #include "slingshot/services/slingshot_upgrades_service.h"
+#include "slingshot/world/level_saveable_registry.h"
+#include "slingshot/world/level_state_saver.h"
+#include "slingshot/world/slingshot_level_markers_registry.h"
 #include "slingshot/world/slingshot_theme_holder.h"
 #include "slingshot/stand_ins/slingshot_jetpack_service.h"
 #include "persistence/settings/settings_instance.h"
@@ -81,11 +84,12 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
     // The jetpack's saved access, ticked each frame; the flights still boost through the stand-in.
     Services::BindSlingshotJetpack(container);
     BindSlingshotLevelProvider(container);
-    // LevelStateSaver: issue "Slingshot level world".
+    // The level objects' saved states, restored on every SlingshotLevelCreated.
+    BindLevelStateSaver(container);
     // The scene's objects register into these providers when the scene is injected.
     Thornvale::Core::BindProvider<ISlingshotLevelAreaParent>(container);
-    // The lazy provider of LevelSaveableRegistry: issue "Slingshot level world".
-    // The lazy provider of SlingshotLevelMarkersRegistry: issue "Slingshot level world".
+    Thornvale::Core::BindProvider<LevelSaveableRegistry>(container);
+    Thornvale::Core::BindProvider<SlingshotLevelMarkersRegistry>(container);
     BindSlingshotLevelProgressService(container);
     BindSlingshotGameStatistics(container);
     Thornvale::Core::BindProvider<SlingshotThemeHolder>(container);
@@ -195,7 +199,7 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
               Engine::IDisposable>()
         .To<SlingshotAttemptStartController>()
         .AsSingle();
-    container.Bind<SlingshotPrizesService, Engine::IInitializable, Engine::IDisposable>()
+    container.Bind<SlingshotPrizesService, ISlingshotAttemptRewards, Engine::IInitializable, Engine::IDisposable>()
         .To<SlingshotPrizesService>()
         .AsSingle();
     // SlingshotLastAttemptBodyService: issue "Slingshot last attempt".

@@ -12,6 +12,7 @@
 #include "slingshot/contracts/i_slingshot_level_progress_service.h"
 #include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/i_slingshot_upgrades_service.h"
+#include "slingshot/world/level_state_saver.h"
 
 namespace SlingshotGame {
 
@@ -22,6 +23,7 @@ void SlingshotNextLevelMove::Inject(Engine::Injector& injector) {
     s.Upgrades = injector.TryGet<ISlingshotUpgradesService>();
     s.Wallet = injector.TryGet<Thornvale::Wallet::IWallet>();
     s.Records = injector.TryGet<Thornvale::Shop::PurchaseRecordBook>();
+    s.LevelState = injector.TryGet<LevelStateSaver>();
     s_ = std::move(s);
 }
 
@@ -32,7 +34,9 @@ void SlingshotNextLevelMove::Initialize() {
 }
 
 void SlingshotNextLevelMove::StartOver(int levelNumber) {
-    // The level's saved object states are cleared with the last attempt's body.
+    // The level left behind is the one the provider still holds: its prizes are all there again
+    // when that number comes back.
+    if (s_.LevelState && s_.LevelProvider) s_.LevelState->ClearLevel(s_.LevelProvider->CurrentLevelNumber());
     if (s_.LevelProgress) s_.LevelProgress->Reset();
     if (s_.Upgrades) s_.Upgrades->Reset();
     if (s_.LevelProvider) s_.LevelProvider->MoveTo(levelNumber);

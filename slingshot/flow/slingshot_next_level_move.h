@@ -19,9 +19,11 @@ namespace SlingshotGame {
 class ISlingshotLevelProgressService;
 class ISlingshotLevelProvider;
 class ISlingshotUpgradesService;
+class LevelStateSaver;
 
-// The move to the mode's next level after a completed one: the coins are wiped and the level
-// number, upgrades and distance progress start over, as one durable step. The coins live in the
+// The move to the mode's next level after a completed one: the coins are wiped, the completed
+// level's object states forgotten and the level number, upgrades and distance progress start
+// over, as one durable step. The coins live in the
 // preferences and the rest in the save, so the wipe carries a record of the move: a start that
 // finds the wipe without the move in its save finishes the move instead of leaving an empty
 // wallet on the old level.
@@ -36,6 +38,8 @@ public:
         std::shared_ptr<ISlingshotUpgradesService> Upgrades;
         std::shared_ptr<Thornvale::Wallet::IWallet> Wallet;
         std::shared_ptr<Thornvale::Shop::PurchaseRecordBook> Records;
+        // Forgets the completed level's object states (its collected prizes).
+        std::shared_ptr<LevelStateSaver> LevelState = nullptr;
     };
 
     void Inject(Engine::Injector& injector);
@@ -43,8 +47,8 @@ public:
     // Hands the records the way to finish a move cut short.
     void Initialize() override;
 
-    // Coins to 0, the level's progress and upgrades forgotten, the next level number. Tickets
-    // and jetpack access stay.
+    // Coins to 0, the level's object states, progress and upgrades forgotten, the next level
+    // number. Tickets and jetpack access stay.
     void MoveToNextLevel();
 
     // Finishes a recorded move whose level the loaded save lacks; false when the goods do not read.

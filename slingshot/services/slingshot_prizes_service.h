@@ -9,6 +9,7 @@
 #include "engine/core/connection.h"
 #include "engine/core/event.h"
 #include "engine/di/lifecycle_interfaces.h"
+#include "slingshot/contracts/i_slingshot_attempt_rewards.h"
 
 namespace Engine {
 class Injector;
@@ -35,7 +36,9 @@ struct SlingshotRewardSources {
 // result screens read a snapshot of it and may add their bonus once, and settling moves it all
 // into the wallet. Whatever a screen leaves pending is settled by the next attempt's start or by
 // leaving the attempt, so captured rewards always reach the wallet.
-class SlingshotPrizesService final : public Engine::IInitializable, public Engine::IDisposable {
+class SlingshotPrizesService final : public Engine::IInitializable,
+                                     public Engine::IDisposable,
+                                     public ISlingshotAttemptRewards {
 public:
     struct Services {
         std::shared_ptr<Thornvale::Wallet::IBackpack> Backpack;
@@ -62,7 +65,7 @@ public:
     bool HasPendingReward() const { return rewardPending_; }
     // Raised after an attempt's rewards reached the wallet: what was picked up in the level is
     // collected for good only then.
-    Engine::Event<>& SettledEvent() { return settled_; }
+    Engine::Event<>& SettledEvent() override { return settled_; }
 
     // Settles the attempt into the wallet; `totalCoins`, the lose screen's roulette result, tops
     // the coins up to it. False, changing nothing, for another attempt or nothing pending.

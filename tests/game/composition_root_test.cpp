@@ -181,6 +181,7 @@ TEST(CompositionRoot, TheSaveComponentsComeInTheirFixedOrder) {
         "SlingshotUpgradesService",
         "SlingshotJetpackService",
         "SlingshotLevelProvider",
+        "LevelStateSaver",
         "SlingshotLevelProgressService",
         "SlingshotGameStatistics",
         "PurchaseRecordBook",

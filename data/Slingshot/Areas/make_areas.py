@@ -9,8 +9,14 @@ area's slope. The finish is a trigger gate; the stuntman (Slingshot/Stuntman) st
 the shooter with its two dotted previews and the least attempt flow. The stuntman's ragdoll rig
 (its bodies, colliders, joints and parts) is built into Slingshot/Stuntman by the prepare_ragdoll
 content command from the bones and the rig's fields written here: run it after this script.
+Each area also carries its prizes (coins and one ticket, each with a fixed level saveable id) and
+the registries of its saved object states and of its marker targets; the prizes' pickup feedback
+and the off-screen markers' widgets are written here too.
 Run from anywhere: python3 data/Slingshot/Areas/make_areas.py; build/<preset>/tools/prepare_ragdoll/prepare_ragdoll
+With --areas-only it writes the area files alone, leaving the hand- and tool-edited assets (the
+stuntman with its rig, the screens) as they are.
 """
+import argparse
 import json
 import math
 import os
@@ -34,6 +40,31 @@ AREAS = [
      (0.55, 0.68, 0.3), (0.38, 0.5, 0.2)),
     ("Area_03", 250.0, [(50.0, 0.0), (50.0, 5.0), (90.0, -8.0), (1e9, -1.0)], (0.82, 0.76, 0.52), (0.6, 0.5, 0.32)),
 ]
+
+# Each area's prizes along the flight paths: (level saveable id, currency, x, y, coins' upgrade
+# count or the amount). The ids are the prizes' saved identity in their level: never change one.
+# Area_01's first coin hangs where a flat shot (a pull 300 px left, 200 px down) flies by, below
+# the path of the 45 degree one.
+PRIZES = {
+    "Area_01": [("6997850d185c4a189d2aba44d8c36885", "SlingshotCoin", 20.5, 7.0, 1.0),
+                ("a75a563e7622489fba039069ddb225f7", "SlingshotCoin", 45.0, 16.0, 1.5),
+                ("d1d2f28790664fef9d5ebdca4494a5a2", "SlingshotTicket", 85.0, 22.0, 1),
+                ("6d88ac46e575412f8fd20a7eab64b59b", "SlingshotCoin", 120.0, 8.0, 2.0)],
+    "Area_02": [("26ef9d086fc04e1c99fe13ec39ae7d0d", "SlingshotCoin", 25.0, 15.0, 1.0),
+                ("9f522ac942604dbc8980d74653ac8577", "SlingshotCoin", 60.0, 20.0, 1.5),
+                ("91fd40ed834c40ca8aa501405e6abe25", "SlingshotCoin", 110.0, 14.0, 2.0),
+                ("368410e1d0d74912a47f150f3a68f490", "SlingshotTicket", 150.0, 18.0, 1),
+                ("a673944386a7414697d1e4c81ae506e3", "SlingshotCoin", 180.0, 6.0, 2.5)],
+    "Area_03": [("685b67a58826424a9e3d209a3cc48a81", "SlingshotCoin", 30.0, 17.0, 1.0),
+                ("3cded1554406489a93ed0a1ef9c696d6", "SlingshotTicket", 95.0, 26.0, 1),
+                ("9dd42b73a21648e385522726e06dca76", "SlingshotCoin", 160.0, 14.0, 2.0),
+                ("c36097e52ed24350a58c8033bf25c65f", "SlingshotCoin", 220.0, 6.0, 3.0)],
+}
+PRIZE_RADIUS = 1.5
+PICKUP_FEEDBACK = "Slingshot/Prizes/PickupFeedback"
+# The picture over the track, its tint and the marker's icon of each currency.
+PRIZE_LOOKS = {"SlingshotCoin": ("loot_slingshot_coin", (1.0, 0.82, 0.25), "icon_slingshot_coin"),
+               "SlingshotTicket": ("loot_slingshot_ticket", (1.0, 1.0, 1.0), "icon_slingshot_ticket")}
 
 
 def vec(x, y, z):
@@ -178,10 +209,18 @@ def finish(x, y):
             ]}
 
 
-def bone(name, shape, position, scale, rgb, children=None):
+# The flight's root capsule picks up prizes, and so do the ragdoll's pelvis and chest once it lies
+# or slides (prepare_ragdoll adds their bodies and colliders beside it).
+PRIZE_COLLECTOR = {"type": "SlingshotLevelPrizeCollector", "fields": {"Stuntman": "."}}
+
+
+def bone(name, shape, position, scale, rgb, children=None, components=None):
     """A bone object of the stuntman's rig with its simple mesh on a child, so the bone keeps scale 1."""
-    return {"name": name, "transform": {"position": vec(*position)},
-            "children": [look(f"{name}Mesh", shape, (0.0, 0.0, 0.0), scale, rgb)] + (children or [])}
+    o = {"name": name, "transform": {"position": vec(*position)},
+         "children": [look(f"{name}Mesh", shape, (0.0, 0.0, 0.0), scale, rgb)] + (children or [])}
+    if components:
+        o["components"] = components
+    return o
 
 
 def stuntman_template():
@@ -198,8 +237,9 @@ def stuntman_template():
     spine = bone("Spine", "Capsule", (0.0, 0.35, 0.0), (0.5, 0.4, 0.34), suit,
                  arms + [bone("Head", "Sphere", (0.0, 0.75, 0.0), (0.42, 0.42, 0.42), skin,
                               [look("Helmet", "Sphere", (0.0, 0.08, 0.0), (0.46, 0.36, 0.46), helmet)]),
-                         outfits(), jetpack()])
-    hips = bone("Hips", "Cube", (0.0, 0.95, 0.0), (0.4, 0.25, 0.3), (0.2, 0.3, 0.7), [spine] + legs)
+                         outfits(), jetpack()], [dict(PRIZE_COLLECTOR)])
+    hips = bone("Hips", "Cube", (0.0, 0.95, 0.0), (0.4, 0.25, 0.3), (0.2, 0.3, 0.7), [spine] + legs,
+                [dict(PRIZE_COLLECTOR)])
     trail = {"name": "Trail", "transform": {"position": vec(0.0, 1.0, 0.0)}, "active": False,
              "components": [{"type": "TrailRenderer", "fields": {"time": 0.6, "minVertexDistance": 0.3,
                                                                  "startWidth": 0.5, "endWidth": 0.0}},
@@ -217,7 +257,8 @@ def stuntman_template():
                            ragdoll_rig(),
                            {"type": "SlingshotRagdollController", "fields": {"ragdollRig": "."}},
                            {"type": "SlingshotStuntmanUpgradeCloth", "fields": {
-                               "ClothSets": [f"Hips/Spine/Outfits/{name}" for name, _, _ in OUTFITS]}}],
+                               "ClothSets": [f"Hips/Spine/Outfits/{name}" for name, _, _ in OUTFITS]}},
+                           PRIZE_COLLECTOR],
             "children": [hips, {"name": "PouchAnchor", "transform": {"position": vec(0.0, 1.0, 0.0)}}, trail]}
 
 
@@ -336,15 +377,97 @@ def scenery(points, end_x, dark):
     return out
 
 
+def prize(index, prize_id, currency, x, y, value):
+    """A pickup hanging over the track: its picture faces the camera side (-z), its trigger
+    catches the stuntman, and an off-screen marker points to it. Coins count towards the markers'
+    limit; the one ticket of an area always gets its marker."""
+    name = f"Prize{index}"
+    loot, tint, icon = PRIZE_LOOKS[currency]
+    fields = {"id": prize_id, "Currency": currency, "pickupFeedback": PICKUP_FEEDBACK,
+              "prizeView": f"Prizes/{name}/View"}
+    if currency == "SlingshotCoin":
+        fields["UpgradeCount"] = value
+    else:
+        fields["Amount"] = value
+    return {"name": name, "transform": {"position": vec(x, y, 0.0)},
+            "components": [{"type": "SphereCollider", "fields": {"isTrigger": True, "radius": PRIZE_RADIUS}},
+                           {"type": "SlingshotLevelPrize", "fields": fields},
+                           {"type": "SlingshotMarkerTarget", "fields": {
+                               "icon": icon, "hideWhenBehind": True,
+                               "countsTowardsLimit": currency == "SlingshotCoin"}}],
+            "children": [{"name": "View", "components": [{"type": "SpriteRenderer", "fields": {
+                "sprite": loot, "color": color(*tint), "size": {"x": 2.4, "y": 2.4}, "sortingOrder": 1}}]}]}
+
+
 def area(name, finish_x, slopes, grass, dark):
     end_x = finish_x + GROUND_PAST_FINISH
     points = ground_profile(slopes, end_x)
+    prizes = [prize(i + 1, *entry) for i, entry in enumerate(PRIZES[name])]
     return {"name": name,
             "components": [{"type": "SlingshotLevelArea",
-                            "fields": {"Start": "Start", "Finish": "Finish", "Stuntman": "Stuntman"}}],
+                            "fields": {"Start": "Start", "Finish": "Finish", "Stuntman": "Stuntman"}},
+                           {"type": "LevelSaveableRegistry"},
+                           {"type": "SlingshotLevelMarkersRegistry"}],
             "children": [sling(), finish(finish_x, round(height_at(points, finish_x), 4)), stuntman(),
                          {"name": "Track", "children": ground_boxes(points, grass)},
-                         {"name": "Scenery", "children": scenery(points, end_x, dark)}]}
+                         {"name": "Scenery", "children": scenery(points, end_x, dark)},
+                         {"name": "Prizes", "children": prizes}]}
+
+
+def pickup_feedback():
+    """The picked-up prize's flying picture with its trail and a burst of sparks on arrival."""
+    return {"name": "PickupFeedback",
+            "components": [{"type": "SlingshotPrizePickupFeedback", "fields": {
+                "view": "View", "trail": "Trail", "arrival": "Sparks", "duration": 0.38, "arcHeight": 0.8,
+                "popScale": 1.15, "arrivalLifetime": 0.4}}],
+            "children": [
+                {"name": "View", "components": [{"type": "SpriteRenderer", "fields": {"size": {"x": 2.4, "y": 2.4}}}]},
+                {"name": "Trail", "components": [{"type": "TrailRenderer", "fields": {
+                    "time": 0.25, "minVertexDistance": 0.2, "startWidth": 0.6, "endWidth": 0.0}}]},
+                {"name": "Sparks", "components": [{"type": "ParticleSystem", "fields": {
+                    "main": {"duration": 0.3, "loop": False, "startLifetime": 0.35, "startSpeed": 5.0,
+                             "startSize": 0.3, "startColor": color(1.0, 0.85, 0.25), "gravityModifier": 0.3,
+                             "playOnAwake": False},
+                    "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 16}]},
+                    "shape": {"shapeType": "Sphere", "radius": 0.4}}}]}]}
+
+
+def level_marker():
+    """One off-screen marker on a 1080 x 1920 canvas: a round plate with the target's icon, the
+    arrow on a pivot turned towards the target, and the distance below."""
+    arrow = {"name": "ArrowPivot", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+                                             "anchoredPosition": {"x": 0, "y": 20}, "sizeDelta": {"x": 0, "y": 0}}}],
+        "children": [{"name": "Arrow", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+                                                 "anchoredPosition": {"x": 82, "y": 0},
+                                                 "sizeDelta": {"x": 34, "y": 34}}},
+            {"type": "Image", "fields": {"color": color(1.0, 0.85, 0.2), "raycastTarget": False}}]}]}
+    disc = {"name": "Plate", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+                                             "anchoredPosition": {"x": 0, "y": 20}, "sizeDelta": {"x": 130, "y": 130}}},
+        {"type": "Image", "fields": {"color": color(0.1, 0.14, 0.24, 0.85), "sprite": "button",
+                                     "raycastTarget": False}}]}
+    icon = {"name": "Icon", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+                                             "anchoredPosition": {"x": 0, "y": 20}, "sizeDelta": {"x": 100, "y": 100}}},
+        {"type": "Image", "fields": {"raycastTarget": False}}]}
+    distance = text("Distance", "0 m", 40, (0, -80), (210, 60), anchor=(0.5, 0.5))
+    return {"name": "SlingshotLevelMarker", "active": False, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+                                             "anchoredPosition": {"x": 0, "y": 0}, "sizeDelta": {"x": 210, "y": 250}}},
+        {"type": "SlingshotLevelMarker", "fields": {"icon": "Icon", "distanceText": "Distance",
+                                                    "arrowPivot": "ArrowPivot"}}],
+        "children": [arrow, disc, icon, distance]}
+
+
+def level_markers_panel():
+    """The markers' panel over the whole game screen; the markers keep to its safe area."""
+    return {"name": "LevelMarkersPanel", "components": [
+        full_screen(),
+        {"type": "SlingshotLevelMarkersPanel", "fields": {
+            "markerPrefab": "UI/Screens/Widget_SlingshotLevelMarker", "nearestTargetLimit": 2,
+            "edgePadding": 20, "markerGap": 12, "markerFootprint": {"x": 210, "y": 250}}}]}
 
 
 def flag(name, rgb):
@@ -432,7 +555,9 @@ def game_screen():
     label = text("DistanceLabel", "0 m", 72, (0, -220), (500, 110))
     label["components"].append({"type": "SlingshotDistanceLabel", "fields": {"text": "DistanceLabel"}})
     return {"name": "SlingshotUIGameScreen", "components": [full_screen(), {"type": "SlingshotUIGameScreen"}],
-            "children": [panel, plate("DistancePlate", (0, -220), (360, 120), (0.5, 1.0)), label,
+            "children": [panel,
+                         {"name": "LevelMarkersPanel", "template": "UI/Screens/Widget_SlingshotLevelMarkersPanel"},
+                         plate("DistancePlate", (0, -220), (360, 120), (0.5, 1.0)), label,
                          {"name": "JetpackButton", "template": "UI/Screens/Widget_SlingshotJetpackButton"}]}
 
 
@@ -500,11 +625,20 @@ def scene():
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--areas-only", action="store_true",
+                        help="write the level areas, their collection and the prizes' feedback only")
+    args = parser.parse_args()
     names = []
     for name, finish_x, slopes, grass, dark in AREAS:
         write(f"Slingshot/Areas/{name}.json", area(name, finish_x, slopes, grass, dark))
         names.append(f"Slingshot/Areas/{name}")
     write("Settings/SlingshotLevelAreaCollection.json", {"Levels": names})
+    write(f"{PICKUP_FEEDBACK}.json", pickup_feedback())
+    write("UI/Screens/Widget_SlingshotLevelMarker.json", level_marker())
+    write("UI/Screens/Widget_SlingshotLevelMarkersPanel.json", level_markers_panel())
+    if args.areas_only:
+        return
     write("Slingshot/ProgressMarker.json", progress_marker())
     write("UI/Screens/SlingshotUIMenuScreen.json", menu_screen())
     write("Slingshot/Stuntman.json", stuntman_template())
