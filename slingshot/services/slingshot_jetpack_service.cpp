@@ -261,8 +261,8 @@ void BindSlingshotJetpack(Engine::DiContainer& container) {
     container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
         Thornvale::Saves::SaveTypeList::Of<SlingshotJetpackSave>());
     container
-        .Bind<SlingshotJetpackService, Engine::IInitializable, Engine::ITickable, Thornvale::Saves::ISaveable,
-              Thornvale::Saves::ISaveableOf<SlingshotJetpackSave>>()
+        .Bind<SlingshotJetpackService, ISlingshotJetpackService, Engine::IInitializable, Engine::ITickable,
+              Thornvale::Saves::ISaveable, Thornvale::Saves::ISaveableOf<SlingshotJetpackSave>>()
         .To<SlingshotJetpackService>()
         .AsSingle();
 }

@@ -109,8 +109,8 @@ private:
     Engine::Event<> stateChanged_;
 };
 
-// Binds the jetpack service, ticked, as itself and its save interfaces, with its save-data class, into
-// the application container. The flights' ISlingshotJetpackService is bound beside it.
+// Binds the jetpack service, ticked, as itself, the flights' jetpack and its save interfaces, with its
+// save-data class, into the application container.
 void BindSlingshotJetpack(Engine::DiContainer& container);
 
 }  // namespace SlingshotGame::Services

@@ -32,13 +32,14 @@ float SettledDistance(const std::vector<nlohmann::json>& trace) {
     return -1.0f;
 }
 
-// Plays a script on a copy of the slingshot fixture with three tickets; the trace's lines.
-std::vector<nlohmann::json> Play(const Engine::Testing::TempDirectory& work, const std::string& name) {
+// Plays a script on a copy of the slingshot fixture with three tickets and those coins; the trace's lines.
+std::vector<nlohmann::json> Play(const Engine::Testing::TempDirectory& work, const std::string& name, int coins) {
     const std::filesystem::path data = work / "data";
     std::filesystem::create_directory(data);
     AppTestSupport::CopyFixture("slingshot", data);
     nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
     prefs["entries"]["G_SlingshotTicket"] = {{"type", "int"}, {"value", 3}};
+    if (coins > 0) prefs["entries"]["G_SlingshotCoin"] = {{"type", "int"}, {"value", coins}};
     std::ofstream(data / "prefs.json") << prefs.dump(2);
     const std::filesystem::path script = std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts" / name;
     const AppTestSupport::GameRun run =
@@ -51,7 +52,7 @@ std::vector<nlohmann::json> Play(const Engine::Testing::TempDirectory& work, con
 
 TEST(SlingshotSteer, SteeringUpAndOneJetpackBoostCarryTheFlightFartherThanTheUnsteeredShot) {
     Engine::Testing::TempDirectory work;
-    const std::vector<nlohmann::json> trace = Play(work, "slingshot_steer.json");
+    const std::vector<nlohmann::json> trace = Play(work, "slingshot_steer.json", 200);
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "rope.png"));
     int started = 0;
     int stopped = 0;
@@ -59,12 +60,12 @@ TEST(SlingshotSteer, SteeringUpAndOneJetpackBoostCarryTheFlightFartherThanTheUns
         if (line.value("signal", "") != "SlingshotJetpackActiveChanged") continue;
         (line["active"].get<bool>() ? started : stopped) += 1;
     }
-    EXPECT_EQ(started, 1) << "two taps, one boost";
+    EXPECT_EQ(started, 1) << "one boost per flight";
     EXPECT_EQ(stopped, 1) << "its charge ran out";
     const float steered = SettledDistance(trace);
 
     Engine::Testing::TempDirectory unsteeredWork;
-    const float unsteered = SettledDistance(Play(unsteeredWork, "slingshot_shot.json"));
+    const float unsteered = SettledDistance(Play(unsteeredWork, "slingshot_shot.json", 0));
     ASSERT_GT(unsteered, 0.0f);
     EXPECT_GT(steered, unsteered + 10.0f) << steered << " m against " << unsteered << " m";
 }
