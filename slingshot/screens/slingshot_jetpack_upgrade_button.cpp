@@ -103,10 +103,11 @@ void SlingshotJetpackUpgradeButton::ActivateAccess() {
 
 Engine::Owned<void> SlingshotJetpackUpgradeButton::ActivateRewardedAccess() {
     Thornvale::UI::UIController* ui = controller();
-    const bool online = ui ? ui->CheckInternetConnection(true) : true;
     if (ui) ui->BlockScreen(kRewardBlockSeconds);
     if (!RewardService_ || !RewardService_->IsRewardAvailable(std::string(RewardPlacement))) {
-        if (online && ui) ui->ShowNetworkProblemPopup();
+        // Only a missing reward is the network's fault: offline the no-internet popup, else the
+        // network-problem one. A loaded ad plays offline too.
+        if (ui && ui->CheckInternetConnection(true)) ui->ShowNetworkProblemPopup();
         co_return;
     }
     rewardInProgress_ = true;
