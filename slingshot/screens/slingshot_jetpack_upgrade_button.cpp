@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/commands/provider.h"
+#include "framework/ui/rewarded_ad_view.h"
 #include "framework/ui/ui_controller.h"
 #include "slingshot/screens/slingshot_upgrade_rewards.h"
 #include "slingshot/services/slingshot_jetpack_service.h"
@@ -76,13 +77,17 @@ void SlingshotJetpackUpgradeButton::Refresh() {
         text->SetText(running ? FormatCountdown(duration) : FormatInactiveDuration(duration));
     }
     if (Engine::GameObject* marker = freeMarker_.Get()) marker->SetActive(free);
+    // The rewarded state's icon is the ad widget's (the Davizer while one pays instead); the other
+    // states set theirs and keep the widget off it.
+    Thornvale::UI::RewardedAdView* adView = gameObject().GetComponent<Thornvale::UI::RewardedAdView>();
+    if (adView) adView->SetUpdateView(!running && !free);
     if (Engine::Image* icon = stateIcon_.Get()) {
         icon->gameObject().SetActive(true);
         if (running) {
             icon->SetSpriteName(clockIcon_);
         } else if (free) {
             icon->SetSpriteName(giftIcon_);
-        } else {
+        } else if (!adView) {
             const bool davizer =
                 Wallet_ && Wallet_->GetAmountOf<Thornvale::Wallet::Davizer>() > Thornvale::Wallet::Amount(0);
             icon->SetSpriteName(davizer ? davizerIcon_ : rewardedAdIcon_);

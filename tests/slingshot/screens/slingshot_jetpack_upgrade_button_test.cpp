@@ -127,6 +127,26 @@ TEST_F(JetpackButtonFixture, FreeOnceThenACountdownThenAccessForAnAd) {
     EXPECT_TRUE(Interactable());
 }
 
+TEST_F(JetpackButtonFixture, TheAdWidgetPicksTheRewardedIconAndLeavesTheClockAndTheGiftAlone) {
+    std::string withView = kButton;
+    const std::string own = R"({"type": "SlingshotJetpackUpgradeButton")";
+    withView.insert(withView.find(own), R"({"type": "RewardedAdView", "fields": {"icon": "Jetpack/state_icon",
+        "defaultSprite": "widget_ad"}}, )");
+    w.Write("Test/Jetpack", withView);
+    w.container.Bind<Thornvale::UI::IRewardAvailability>().FromInstance(rewards);
+    Make();
+    EXPECT_EQ(Icon(), "gift") << "the free state";
+    Button().ActivateAccess();
+    EXPECT_EQ(Icon(), "clock");
+    rewards->Updated().Invoke();
+    EXPECT_EQ(Icon(), "clock") << "a reward update while access runs changes nothing";
+    Seconds(60);
+    EXPECT_EQ(Icon(), "icon_Davizer") << "the rewarded state: a Davizer pays instead of an ad";
+    rewards->available = false;
+    rewards->Updated().Invoke();
+    EXPECT_EQ(Icon(), "widget_ad");
+}
+
 TEST_F(JetpackButtonFixture, AMenuDestroyedDuringTheAdStillGrantsTheWatchedAccess) {
     ASSERT_TRUE(jetpack->TryActivateFreeAccess());
     Seconds(60);
