@@ -5,18 +5,12 @@ python3 data/Sprites/make_clock_pictures.py (the same bytes on every run)."""
 import math
 
 import png_file
+from make_calendar_pictures import near_segment
 
 SIZE = 128
 RIM = (0.16, 0.42, 0.85)
 FACE = (0.97, 0.97, 1.0)
 HAND = (0.12, 0.14, 0.22)
-
-
-def near_segment(px, py, ax, ay, bx, by, width):
-    vx, vy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
-    dx, dy = px - (ax + t * vx), py - (ay + t * vy)
-    return dx * dx + dy * dy <= width * width
 
 
 def hand(angle_degrees, length):

@@ -64,7 +64,8 @@ void SlingshotJetpackUpgradeButton::OnUpgradeLevelUp(SlingshotUpgradeType type) 
 }
 
 void SlingshotJetpackUpgradeButton::Refresh() {
-    const bool unlocked = Upgrades_ && Jetpack_ && Upgrades_->IsUnlocked(SlingshotUpgradeType::Jetpack);
+    const bool unlocked =
+        Upgrades_ && Jetpack_ && Jetpack_->HasSetup() && Upgrades_->IsUnlocked(SlingshotUpgradeType::Jetpack);
     gameObject().SetActive(unlocked);
     if (!unlocked) return;
     const bool running = Jetpack_->HasAccess();

@@ -96,6 +96,14 @@ TEST_F(JetpackButtonFixture, HiddenUntilAnAerodynamicsLevelUnlocksTheJetpack) {
     EXPECT_EQ(Duration(), "1 min");
 }
 
+TEST_F(JetpackButtonFixture, UpgradesSettingsWithoutAJetpackSetupShowNoButton) {
+    auto instance = std::make_shared<SlingshotMenuTest::UpgradesInstance>();
+    instance->settings->HasJetpackSetup = false;
+    jetpack->Use(instance, [this] { return now; });
+    Make();
+    EXPECT_FALSE(root->activeSelf()) << "unlocked, but there is no jetpack";
+}
+
 TEST_F(JetpackButtonFixture, FreeOnceThenACountdownThenAccessForAnAd) {
     Make();
     EXPECT_EQ(Duration(), "1 min");
