@@ -30,6 +30,8 @@ public:
     static constexpr const char* kDefaultJetpackIndicationTemplate = "UI/Screens/Widget_SlingshotJetpackIndication";
 
     void Inject(Engine::Injector& injector) override;
+    // Outside a container (tests): the shooter only, no indication made.
+    void Use(std::shared_ptr<Thornvale::Core::IProvider<SlingshotShooter>> shooter) { Shooter_ = std::move(shooter); }
     void Visit(Engine::FieldVisitor& v) override;
 
     void RefreshTutorials(SlingshotShooterState state);

@@ -11,6 +11,9 @@
 #include "engine/core/transform.h"
 #include "engine/scene/template_instantiator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "persistence/settings/settings_instance.h"
@@ -19,6 +22,8 @@
 #include "slingshot/gameplay/slingshot_input_service.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/screens/joystick_view.h"
+#include "slingshot/screens/slingshot_ui_flight_indications.h"
+#include "slingshot/screens/slingshot_ui_game_screen.h"
 #include "slingshot/screens/slingshot_ui_jetpack_button.h"
 #include "slingshot/screens/slingshot_ui_trajectory_widget.h"
 #include "slingshot/services/slingshot_jetpack_service.h"
@@ -195,6 +200,86 @@ TEST_F(FlightFixture, TheJoystickSpanNeverNarrowsBelowItsBaseAndStopsGrowingAtIt
     EXPECT_NEAR(span.localScale().x, 8.0f, 1e-4f) << "another finger moves nothing";
     input->OnEndDrag(SlingshotPointerData(3, {540, 1020}));
     EXPECT_FALSE(joystick->IsTracking());
+}
+
+TEST_F(FlightFixture, TheGameScreenShowsTheAimTutorialUntilLaunchAndTheFlyTutorialUntilTheFirstSteer) {
+    shot.rig.assets.Write("Screen.json", R"({"name": "Screen", "components": [{"type": "RectTransform"},
+        {"type": "SlingshotUIGameScreen", "fields": {"aimTutorial": "Aim", "flyTutorial": "Fly", "jetpackIndication": ""}}],
+        "children": [
+          {"name": "Aim", "active": false, "components": [{"type": "RectTransform"}]},
+          {"name": "Fly", "active": false, "components": [{"type": "RectTransform"}]},
+          {"name": "Joystick", "active": false, "components": [{"type": "RectTransform"}, {"type": "JoystickView"}]}]})");
+    Engine::InstantiateOptions options;
+    options.inject = [this](Engine::GameObject& root) {
+        root.GetComponent<SlingshotGame::SlingshotUIGameScreen>()->Use(shooters);
+    };
+    Engine::GameObject* root =
+        shot.rig.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Screen", options);
+    ASSERT_NE(root, nullptr);
+    shot.rig.world.Step(1);
+    auto shown = [root](const char* name) { return root->transform().Find(name)->gameObject().activeSelf(); };
+    EXPECT_TRUE(shown("Joystick")) << "switched on by the screen";
+    EXPECT_TRUE(shown("Aim"));
+    EXPECT_FALSE(shown("Fly"));
+    Launch();
+    EXPECT_FALSE(shown("Aim"));
+    EXPECT_TRUE(shown("Fly"));
+    shooter->OnFlightControlDragStarted().Invoke();
+    EXPECT_FALSE(shown("Fly")) << "the first steer dismisses it";
+    auto* screen = root->GetComponent<SlingshotGame::SlingshotUIGameScreen>();
+    screen->RefreshTutorials(SlingshotShooterState::Flying);
+    EXPECT_FALSE(shown("Fly")) << "for the rest of the flight";
+    screen->RefreshTutorials(SlingshotShooterState::Finished);
+    screen->RefreshTutorials(SlingshotShooterState::Flying);
+    EXPECT_TRUE(shown("Fly")) << "the next flight shows it again";
+}
+
+TEST_F(FlightFixture, TheJetpackIndicationFadesInWithTheBoostShowsItsChargeAndHidesWhenItEnds) {
+    shot.rig.assets.Write("Indication.json", R"({"name": "Indication", "components": [{"type": "RectTransform"},
+        {"type": "SlingshotUIJetpackIndication"}],
+        "children": [{"name": "Vignette", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}],
+          "children": [
+            {"name": "Charge", "components": [{"type": "RectTransform"}, {"type": "Slider", "fields": {"fillRect": "Vignette/Charge/Fill"}}],
+             "children": [{"name": "Fill", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+            {"name": "Time", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})");
+    Engine::InstantiateOptions options;
+    options.inject = [this](Engine::GameObject& root) {
+        root.GetComponent<SlingshotGame::SlingshotUIJetpackIndication>()->Use(jetpack);
+    };
+    Engine::GameObject* root =
+        shot.rig.world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate("Indication", options);
+    ASSERT_NE(root, nullptr);
+    shot.rig.world.Step(1);
+    Engine::Transform& vignette = *root->transform().Find("Vignette");
+    auto alpha = [&vignette] { return vignette.gameObject().GetComponent<Engine::CanvasGroup>()->alpha(); };
+    auto time = [root] { return root->transform().Find("Vignette/Time")->gameObject().GetComponent<Engine::Text>()->text(); };
+    auto* fill = root->transform().Find("Vignette/Charge/Fill")->gameObject().GetComponent<Engine::Image>();
+    EXPECT_EQ(alpha(), 0.0f) << "hidden at once without a boost";
+    EXPECT_EQ(time(), "1.8s") << "the flight's full charge, 1.75 s";
+    EXPECT_NEAR(fill->color().r, 0.85f, 1e-6f) << "the fill takes the indication's red";
+
+    ASSERT_TRUE(jetpack->TryActivateFreeAccess());
+    jetpack->ResetForShot();
+    ASSERT_TRUE(jetpack->TryActivate());
+    EXPECT_EQ(time(), "1.8s");
+    EXPECT_LT(alpha(), 1.0f) << "it fades in";
+    for (int i = 0; i < 30 && alpha() < 1.0f; ++i) shot.rig.world.Step(1);
+    EXPECT_EQ(alpha(), 1.0f);
+    jetpack->Tick(0.55f);
+    EXPECT_EQ(time(), "1.2s");
+    EXPECT_NEAR(root->transform().Find("Vignette/Charge")->gameObject().GetComponent<Engine::Slider>()->value(),
+                1.2f / 1.75f, 1e-4f);
+    jetpack->Stop();
+    for (int i = 0; i < 30 && alpha() > 0.0f; ++i) shot.rig.world.Step(1);
+    EXPECT_EQ(alpha(), 0.0f);
+
+    // Disabled, it hides at once and hears nothing; enabled again it shows the state as it is.
+    jetpack->ResetForShot();
+    root->SetActive(false);
+    ASSERT_TRUE(jetpack->TryActivate());
+    EXPECT_EQ(alpha(), 0.0f);
+    root->SetActive(true);
+    EXPECT_EQ(alpha(), 1.0f) << "shown at once, no fade";
 }
 
 }  // namespace
