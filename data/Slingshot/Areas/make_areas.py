@@ -488,6 +488,7 @@ def scene():
             "sfxGroup": {"mixer": "Settings/AudioMixer", "group": "Effects"},
             "startMasterVol": 1, "sfxVol": 0, "musicVol": 0, "ambientVol": 0}}]},
         {"name": "TapticManager", "components": [{"type": "TapticManager"}]},
+        {"name": "InputCanvas", "template": "UI/Screens/SlingshotInputCanvas"},
         {"name": "ScreenCanvas", "template": "UI/ScreenCanvas"},
         {"name": "SceneContext", "components": [{"type": "SceneContext"}], "children": [
             {"name": "SlingshotSceneInstaller", "components": [
@@ -506,17 +507,15 @@ def main():
         names.append(f"Slingshot/Areas/{name}")
     write("Settings/SlingshotLevelAreaCollection.json", {"Levels": names})
     write("Slingshot/ProgressMarker.json", progress_marker())
-    write("UI/Screens/SlingshotUIMenuScreen.json", menu_screen())
     write("Slingshot/Stuntman.json", stuntman_template())
     write("Slingshot/Meshes/ButterflyWings.json", butterfly_wings())
     for name, rgb in zip(ROPE_SKINS, ((0.8, 0.25, 0.2), (0.95, 0.78, 0.2), (0.25, 0.5, 0.95))):
         write(f"{name}.json", {"name": name.rsplit("/", 1)[1], "color": color(*rgb)})
-    write("UI/Screens/Widget_SlingshotJetpackButton.json", jetpack_button())
     write("Slingshot/Animators/Stuntman.json", stuntman_animator())
-    write("UI/Screens/SlingshotUIGameScreen.json", game_screen())
     for name in ("SlingshotUIWinScreen", "SlingshotUILoseScreen"):
         write(f"UI/Screens/{name}.json", least_screen(name))
     write("Scenes/Slingshot.json", scene())
+    # The menu, the game screen and its jetpack button are edited as templates of their own.
 
 
 if __name__ == "__main__":
