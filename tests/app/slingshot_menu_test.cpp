@@ -18,11 +18,8 @@ TEST(SlingshotMenu, TheJetpackBoostsOnceTheNoAdsOfferFollowsTheFirstAttemptAndTh
     Engine::Testing::TempDirectory work;
     const std::filesystem::path data = work / "data";
     std::filesystem::create_directory(data);
-    AppTestSupport::CopyFixture("slingshot", data);
-    nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
-    prefs["entries"]["G_SlingshotCoin"] = {{"type", "int"}, {"value", 200}};
-    prefs["entries"]["G_SlingshotTicket"] = {{"type", "int"}, {"value", 3}};
-    std::ofstream(data / "prefs.json") << prefs.dump(2);
+    // 200 slingshot coins and three tickets.
+    AppTestSupport::CopyFixture("slingshot_menu", data);
     const std::filesystem::path script =
         std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts/slingshot_menu.json";
     const AppTestSupport::GameRun run =
