@@ -15,7 +15,6 @@
 #include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
 #include "slingshot/gameplay/slingshot_stuntman_cloth.h"
-#include "slingshot/stand_ins/slingshot_jetpack_service.h"
 #include "slingshot/tools/backpack_animators.h"
 #include "slingshot/world/rope_gate.h"
 #include "slingshot/screens/go_to_main_game_button.h"
@@ -27,7 +26,6 @@
 #include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "slingshot/stand_ins/slingshot_distance_label.h"
-#include "slingshot/stand_ins/slingshot_input_panel.h"
 #include "slingshot/stand_ins/slingshot_play_button.h"
 #include "slingshot/world/level_saveable_registry.h"
 #include "slingshot/world/slingshot_finish.h"
@@ -54,6 +52,11 @@
 #include "slingshot/screens/slingshot_ui_open_free_offer_button.h"
 #include "slingshot/screens/slingshot_ui_open_paid_offer_button.h"
 #include "slingshot/screens/slingshot_ui_tickets_offer_paid.h"
+#include "slingshot/screens/joystick_view.h"
+#include "slingshot/screens/slingshot_ui_flight_indications.h"
+#include "slingshot/screens/slingshot_ui_input_panel.h"
+#include "slingshot/screens/slingshot_ui_jetpack_button.h"
+#include "slingshot/screens/slingshot_ui_trajectory_widget.h"
 
 namespace Bowfolk {
 
@@ -74,7 +77,7 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotThemeHolder>();
     registry.Register<SlingshotGame::SlingshotShooter>();
     registry.Register<SlingshotGame::SlingshotShootTrajectory>();
-    registry.Register<SlingshotGame::SlingshotInputPanel>();
+    registry.Register<SlingshotGame::SlingshotUIInputPanel>();
     registry.Register<SlingshotGame::SlingshotPlayButton>();
     registry.Register<SlingshotGame::SlingshotDistanceLabel>();
     registry.Register<SlingshotGame::SlingshotGameFlowController>();
@@ -86,7 +89,11 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotStuntmanClothSet>();
     registry.Register<SlingshotGame::SlingshotStuntmanUpgradeCloth>();
     registry.Register<SlingshotGame::SlingshotStuntmanLevelUpAnimation>();
-    registry.Register<SlingshotGame::SlingshotJetpackButton>();
+    registry.Register<SlingshotGame::SlingshotUIJetpackButton>();
+    registry.Register<SlingshotGame::JoystickView>();
+    registry.Register<SlingshotGame::SlingshotUIFlightControlIndication>();
+    registry.Register<SlingshotGame::SlingshotUIJetpackIndication>();
+    registry.Register<SlingshotGame::SlingshotUITrajectoryWidget>();
     registry.Register<SlingshotGame::RopeGate>();
     registry.Register<SlingshotGame::SlingshotRopeMesh>();
     registry.Register<SlingshotGame::SlingshotRopeGateUpgradeSkin>();

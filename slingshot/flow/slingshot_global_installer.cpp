@@ -42,7 +42,6 @@
 #include "slingshot/world/level_state_saver.h"
 #include "slingshot/world/slingshot_level_markers_registry.h"
 #include "slingshot/world/slingshot_theme_holder.h"
-#include "slingshot/stand_ins/slingshot_jetpack_service.h"
 #include "persistence/settings/settings_instance.h"
 #include "slingshot/services/slingshot_upgrades_settings.h"
 
@@ -55,19 +54,6 @@ void Declare(Engine::SignalBus& bus) {
     if (!bus.IsDeclared<TSignal>()) bus.DeclareSignal<TSignal>();
 }
 
-// Read when the jetpack asks, once the upgrades' settings have loaded.
-SlingshotJetpackService::SetupSource JetpackSetupOfUpgrades(Engine::DiContainer& container) {
-    Engine::DiContainer* owner = &container;
-    return [owner]() -> std::optional<SlingshotJetpackSetup> {
-        auto instance = owner->TryResolve<Thornvale::Settings::ISettingsInstance<SlingshotUpgradesSettings>>();
-        const auto settings = instance ? instance->S() : nullptr;
-        if (!settings) return std::nullopt;
-        const SlingshotJetpackUpgradeSetup& j = settings->Jetpack;
-        return SlingshotJetpackSetup{j.Duration,   j.TransitionPercent,  j.RecoveryDuration, j.BoostAngle,
-                                     j.Distance,   j.MaxHorizontalSpeed, j.MaxFallSpeed,     j.MinimumUpwardSpeed};
-    };
-}
-
 }  // namespace
 
 void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
@@ -78,10 +64,7 @@ void SlingshotGlobalInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle();
     // The upgrades with their save and the settings instance of SlingshotUpgradesSettings.
     BindSlingshotUpgrades(container);
-    // The least jetpack, with the jetpack setup of the upgrades, until SlingshotJetpackService of
-    // issue "The slingshot menu" (also ticked each frame) takes its place.
-    BindSlingshotJetpackStandIn(container, JetpackSetupOfUpgrades(container));
-    // The jetpack's saved access, ticked each frame; the flights still boost through the stand-in.
+    // The jetpack's saved access and each flight's boost, ticked each frame.
     Services::BindSlingshotJetpack(container);
     BindSlingshotLevelProvider(container);
     // The level objects' saved states, restored on every SlingshotLevelCreated.

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/commands/provider.h"
+#include "framework/ui/rewarded_ad_view.h"
 #include "framework/ui/ui_controller.h"
 #include "slingshot/screens/slingshot_upgrade_rewards.h"
 #include "slingshot/services/slingshot_jetpack_service.h"
@@ -63,7 +64,8 @@ void SlingshotJetpackUpgradeButton::OnUpgradeLevelUp(SlingshotUpgradeType type) 
 }
 
 void SlingshotJetpackUpgradeButton::Refresh() {
-    const bool unlocked = Upgrades_ && Jetpack_ && Upgrades_->IsUnlocked(SlingshotUpgradeType::Jetpack);
+    const bool unlocked =
+        Upgrades_ && Jetpack_ && Jetpack_->HasSetup() && Upgrades_->IsUnlocked(SlingshotUpgradeType::Jetpack);
     gameObject().SetActive(unlocked);
     if (!unlocked) return;
     const bool running = Jetpack_->HasAccess();
@@ -76,13 +78,17 @@ void SlingshotJetpackUpgradeButton::Refresh() {
         text->SetText(running ? FormatCountdown(duration) : FormatInactiveDuration(duration));
     }
     if (Engine::GameObject* marker = freeMarker_.Get()) marker->SetActive(free);
+    // The rewarded state's icon is the ad widget's (the Davizer while one pays instead); the other
+    // states set theirs and keep the widget off it.
+    Thornvale::UI::RewardedAdView* adView = gameObject().GetComponent<Thornvale::UI::RewardedAdView>();
+    if (adView) adView->SetUpdateView(!running && !free);
     if (Engine::Image* icon = stateIcon_.Get()) {
         icon->gameObject().SetActive(true);
         if (running) {
             icon->SetSpriteName(clockIcon_);
         } else if (free) {
             icon->SetSpriteName(giftIcon_);
-        } else {
+        } else if (!adView) {
             const bool davizer =
                 Wallet_ && Wallet_->GetAmountOf<Thornvale::Wallet::Davizer>() > Thornvale::Wallet::Amount(0);
             icon->SetSpriteName(davizer ? davizerIcon_ : rewardedAdIcon_);
@@ -103,10 +109,11 @@ void SlingshotJetpackUpgradeButton::ActivateAccess() {
 
 Engine::Owned<void> SlingshotJetpackUpgradeButton::ActivateRewardedAccess() {
     Thornvale::UI::UIController* ui = controller();
-    const bool online = ui ? ui->CheckInternetConnection(true) : true;
     if (ui) ui->BlockScreen(kRewardBlockSeconds);
     if (!RewardService_ || !RewardService_->IsRewardAvailable(std::string(RewardPlacement))) {
-        if (online && ui) ui->ShowNetworkProblemPopup();
+        // Only a missing reward is the network's fault: offline the no-internet popup, else the
+        // network-problem one. A loaded ad plays offline too.
+        if (ui && ui->CheckInternetConnection(true)) ui->ShowNetworkProblemPopup();
         co_return;
     }
     rewardInProgress_ = true;

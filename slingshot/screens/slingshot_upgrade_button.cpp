@@ -176,11 +176,12 @@ void SlingshotUpgradeButton::TryLevelUp() {
 
 Engine::Owned<void> SlingshotUpgradeButton::LevelUpForReward() {
     Thornvale::UI::UIController* ui = controller();
-    const bool online = ui ? ui->CheckInternetConnection(true) : true;
     if (ui) ui->BlockScreen(kRewardBlockSeconds);
     const std::string placement(RewardPlacementFor(type_));
     if (!RewardService_ || !RewardService_->IsRewardAvailable(placement)) {
-        if (online && ui) ui->ShowNetworkProblemPopup();
+        // Only a missing reward is the network's fault: offline the no-internet popup, else the
+        // network-problem one. A loaded ad plays offline too.
+        if (ui && ui->CheckInternetConnection(true)) ui->ShowNetworkProblemPopup();
         co_return;
     }
     rewardInProgress_ = true;

@@ -60,6 +60,13 @@ void SlingshotJetpackService::Use(std::shared_ptr<Settings> settings, UtcTicks u
 
 const SlingshotJetpackUpgradeSetup* SlingshotJetpackService::Setup() const {
     const std::shared_ptr<SlingshotUpgradesSettings> settings = settings_ ? settings_->S() : nullptr;
+    if (settings && !settings->HasJetpackSetup) {
+        if (!missingSetupReported_)
+            Engine::Log::Error(
+                "[SlingshotJetpackService] The upgrades' settings have no jetpack setup; there is no jetpack");
+        missingSetupReported_ = true;
+        return nullptr;
+    }
     return settings ? &settings->Jetpack : nullptr;
 }
 
@@ -261,8 +268,8 @@ void BindSlingshotJetpack(Engine::DiContainer& container) {
     container.Bind<Thornvale::Saves::SaveTypeList>().FromInstance(
         Thornvale::Saves::SaveTypeList::Of<SlingshotJetpackSave>());
     container
-        .Bind<SlingshotJetpackService, Engine::IInitializable, Engine::ITickable, Thornvale::Saves::ISaveable,
-              Thornvale::Saves::ISaveableOf<SlingshotJetpackSave>>()
+        .Bind<SlingshotJetpackService, ISlingshotJetpackService, Engine::IInitializable, Engine::ITickable,
+              Thornvale::Saves::ISaveable, Thornvale::Saves::ISaveableOf<SlingshotJetpackSave>>()
         .To<SlingshotJetpackService>()
         .AsSingle();
 }

@@ -51,6 +51,8 @@ public:
     bool TryActivateRewardedAccess();
     float FreeAccessDuration() const;
     float RewardedAccessDuration() const;
+    // A jetpack setup is there to read (an asset without one has no jetpack).
+    bool HasSetup() const { return Setup() != nullptr; }
 
     // --- the boost of the current flight
     bool CanActivate();
@@ -99,6 +101,8 @@ private:
     int64_t accessExpiresAtUtcTicks_ = 0;
     int64_t accessLastObservedUtcTicks_ = 0;
     int lastNotifiedAccessSeconds_ = -1;
+    // The missing setup is one error, however often it is asked for.
+    mutable bool missingSetupReported_ = false;
 
     bool isActive_ = false;
     bool hasBeenUsed_ = false;
@@ -109,8 +113,8 @@ private:
     Engine::Event<> stateChanged_;
 };
 
-// Binds the jetpack service, ticked, as itself and its save interfaces, with its save-data class, into
-// the application container. The flights' ISlingshotJetpackService is bound beside it.
+// Binds the jetpack service, ticked, as itself, the flights' jetpack and its save interfaces, with its
+// save-data class, into the application container.
 void BindSlingshotJetpack(Engine::DiContainer& container);
 
 }  // namespace SlingshotGame::Services

@@ -32,6 +32,7 @@ const SlingshotUpgradeSetup* SlingshotUpgradesSettings::SetupFor(SlingshotUpgrad
 
 void SlingshotUpgradesSettings::Visit(Engine::FieldVisitor& v) {
     v.Field("Setups", Setups);
+    if (v.IsReading()) HasJetpackSetup = v.Peek("Jetpack") == Engine::FieldPresence::Present;
     v.Field("Jetpack", Jetpack);
     v.Field("MilestoneStep", MilestoneStep);
 }

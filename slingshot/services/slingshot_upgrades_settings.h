@@ -62,6 +62,8 @@ public:
     std::vector<SlingshotUpgradeSetup> Setups;
     SlingshotJetpackUpgradeSetup Jetpack;
     int32_t MilestoneStep = 5;
+    // False when the asset read had no jetpack setup: then there is no jetpack at all. Not stored.
+    bool HasJetpackSetup = true;
 
     // The first setup of that type, or null.
     const SlingshotUpgradeSetup* SetupFor(SlingshotUpgradeType type) const;

@@ -1,6 +1,7 @@
-// The built game steers a slingshot flight and fires its jetpack: the boost starts once however
-// often its button is tapped, the trace shows it, and the flight settles farther than the
-// unsteered first shot of slingshot_shot.json with the same seed.
+// The built game steers a slingshot flight and fires its jetpack: the boost starts once and its
+// button hides, the trace shows it, and the flight settles farther than the unsteered
+// first shot of slingshot_shot.json with the same seed (this one also has the aerodynamics level
+// that unlocks the jetpack).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -32,14 +33,12 @@ float SettledDistance(const std::vector<nlohmann::json>& trace) {
     return -1.0f;
 }
 
-// Plays a script on a copy of the slingshot fixture with three tickets; the trace's lines.
-std::vector<nlohmann::json> Play(const Engine::Testing::TempDirectory& work, const std::string& name) {
+// Plays a script on a copy of a slingshot fixture with three tickets; the trace's lines.
+std::vector<nlohmann::json> Play(const Engine::Testing::TempDirectory& work, const std::string& name,
+                                 const std::string& fixture) {
     const std::filesystem::path data = work / "data";
     std::filesystem::create_directory(data);
-    AppTestSupport::CopyFixture("slingshot", data);
-    nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
-    prefs["entries"]["G_SlingshotTicket"] = {{"type", "int"}, {"value", 3}};
-    std::ofstream(data / "prefs.json") << prefs.dump(2);
+    AppTestSupport::CopyFixture(fixture, data);
     const std::filesystem::path script = std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts" / name;
     const AppTestSupport::GameRun run =
         AppTestSupport::PlayIn(data, "--script '" + script.string() + "'", work.path());
@@ -51,7 +50,7 @@ std::vector<nlohmann::json> Play(const Engine::Testing::TempDirectory& work, con
 
 TEST(SlingshotSteer, SteeringUpAndOneJetpackBoostCarryTheFlightFartherThanTheUnsteeredShot) {
     Engine::Testing::TempDirectory work;
-    const std::vector<nlohmann::json> trace = Play(work, "slingshot_steer.json");
+    const std::vector<nlohmann::json> trace = Play(work, "slingshot_steer.json", "slingshot_menu");
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "rope.png"));
     int started = 0;
     int stopped = 0;
@@ -59,12 +58,12 @@ TEST(SlingshotSteer, SteeringUpAndOneJetpackBoostCarryTheFlightFartherThanTheUns
         if (line.value("signal", "") != "SlingshotJetpackActiveChanged") continue;
         (line["active"].get<bool>() ? started : stopped) += 1;
     }
-    EXPECT_EQ(started, 1) << "two taps, one boost";
+    EXPECT_EQ(started, 1) << "one boost per flight";
     EXPECT_EQ(stopped, 1) << "its charge ran out";
     const float steered = SettledDistance(trace);
 
     Engine::Testing::TempDirectory unsteeredWork;
-    const float unsteered = SettledDistance(Play(unsteeredWork, "slingshot_shot.json"));
+    const float unsteered = SettledDistance(Play(unsteeredWork, "slingshot_shot.json", "slingshot_shot"));
     ASSERT_GT(unsteered, 0.0f);
     EXPECT_GT(steered, unsteered + 10.0f) << steered << " m against " << unsteered << " m";
 }

@@ -494,83 +494,10 @@ def text(name, value, size, position, box, rgb=(1.0, 1.0, 1.0), anchor=(0.5, 1.0
                                     "raycastTarget": False, "color": color(*rgb)}}]}
 
 
-def plate(name, position, box, anchor):
-    """A dark backing that keeps the white words readable over any sky."""
-    return {"name": name, "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": anchor[0], "y": anchor[1]},
-                                             "anchorMax": {"x": anchor[0], "y": anchor[1]},
-                                             "anchoredPosition": {"x": position[0], "y": position[1]},
-                                             "sizeDelta": {"x": box[0], "y": box[1]}}},
-        {"type": "Image", "fields": {"color": color(0.1, 0.14, 0.24, 0.85), "raycastTarget": False}}]}
-
-
 def full_screen():
     """A screen's rectangle over the whole canvas."""
     return {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
                                                 "anchoredPosition": {"x": 0, "y": 0}, "sizeDelta": {"x": 0, "y": 0}}}
-
-
-def menu_screen():
-    """The mode's menu on a 1080 x 1920 canvas: its title, its hint and the way back to the main game."""
-    back = {"name": "GoToMainGameButton", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.0, "y": 1.0}, "anchorMax": {"x": 0.0, "y": 1.0},
-                                             "anchoredPosition": {"x": 170, "y": -110},
-                                             "sizeDelta": {"x": 260, "y": 130}}},
-        {"type": "Image", "fields": {"color": color(0.16, 0.36, 0.7), "sprite": "button"}},
-        {"type": "Button", "fields": {"targetGraphic": "GoToMainGameButton"}},
-        {"type": "GoToMainGameButton", "fields": {"button": "GoToMainGameButton"}}],
-        "children": [text("Label", "Back", 52, (0, 0), (260, 130), anchor=(0.5, 0.5))]}
-    return {"name": "SlingshotUIMenuScreen", "components": [full_screen(), {"type": "SlingshotUIMenuScreen"}],
-            "children": [back,
-                         plate("TitlePlate", (0, -300), (620, 170), (0.5, 1.0)),
-                         text("Title", "Slingshot", 96, (0, -300), (600, 140), (1.0, 1.0, 1.0)),
-                         play_button(),
-                         plate("HintPlate", (0, 260), (700, 110), (0.5, 0.0)),
-                         text("Hint", "Pull back and let fly!", 48, (0, 260), (680, 100), anchor=(0.5, 0.0))]}
-
-
-def least_screen(name):
-    """A screen of the mode that only exists so far, for the chains to open and close."""
-    return {"name": name, "components": [full_screen(), {"type": name}]}
-
-
-def play_button():
-    """The menu's Play: opens the game screen for an attempt."""
-    return {"name": "PlayButton", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0.5, "y": 0.0}, "anchorMax": {"x": 0.5, "y": 0.0},
-                                             "anchoredPosition": {"x": 0, "y": 480},
-                                             "sizeDelta": {"x": 420, "y": 170}}},
-        {"type": "Image", "fields": {"color": color(0.1, 0.42, 0.16), "sprite": "button"}},
-        {"type": "Button", "fields": {"targetGraphic": "PlayButton"}},
-        {"type": "SlingshotPlayButton", "fields": {"button": "PlayButton"}}],
-        "children": [text("Label", "Play", 72, (0, 0), (420, 170), anchor=(0.5, 0.5))]}
-
-
-def game_screen():
-    """The least game screen: a screen-wide input panel under a distance label."""
-    panel = {"name": "InputPanel", "components": [
-        full_screen(),
-        {"type": "Image", "fields": {"color": color(0.0, 0.0, 0.0, 0.0)}},
-        {"type": "SlingshotInputPanel"}]}
-    label = text("DistanceLabel", "0 m", 72, (0, -220), (500, 110))
-    label["components"].append({"type": "SlingshotDistanceLabel", "fields": {"text": "DistanceLabel"}})
-    return {"name": "SlingshotUIGameScreen", "components": [full_screen(), {"type": "SlingshotUIGameScreen"}],
-            "children": [panel,
-                         {"name": "LevelMarkersPanel", "template": "UI/Screens/Widget_SlingshotLevelMarkersPanel"},
-                         plate("DistancePlate", (0, -220), (360, 120), (0.5, 1.0)), label,
-                         {"name": "JetpackButton", "template": "UI/Screens/Widget_SlingshotJetpackButton"}]}
-
-
-def jetpack_button():
-    """The jetpack's button, bottom right: a widget of its own, so any game screen can place it."""
-    return {"name": "JetpackButton", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": 1.0, "y": 0.0}, "anchorMax": {"x": 1.0, "y": 0.0},
-                                             "anchoredPosition": {"x": -170, "y": 220},
-                                             "sizeDelta": {"x": 240, "y": 240}}},
-        {"type": "Image", "fields": {"color": color(0.7, 0.3, 0.05), "sprite": "button"}},
-        {"type": "Button", "fields": {"targetGraphic": "."}},
-        {"type": "SlingshotJetpackButton", "fields": {"button": "."}}],
-        "children": [text("Label", "Jetpack", 48, (0, 0), (240, 240), anchor=(0.5, 0.5))]}
 
 
 def preview(name, scale):
@@ -613,6 +540,7 @@ def scene():
             "sfxGroup": {"mixer": "Settings/AudioMixer", "group": "Effects"},
             "startMasterVol": 1, "sfxVol": 0, "musicVol": 0, "ambientVol": 0}}]},
         {"name": "TapticManager", "components": [{"type": "TapticManager"}]},
+        {"name": "InputCanvas", "template": "UI/Screens/SlingshotInputCanvas"},
         {"name": "ScreenCanvas", "template": "UI/ScreenCanvas"},
         {"name": "SceneContext", "components": [{"type": "SceneContext"}], "children": [
             {"name": "SlingshotSceneInstaller", "components": [
@@ -640,16 +568,14 @@ def main():
     if args.areas_only:
         return
     write("Slingshot/ProgressMarker.json", progress_marker())
-    write("UI/Screens/SlingshotUIMenuScreen.json", menu_screen())
     write("Slingshot/Stuntman.json", stuntman_template())
     write("Slingshot/Meshes/ButterflyWings.json", butterfly_wings())
     for name, rgb in zip(ROPE_SKINS, ((0.8, 0.25, 0.2), (0.95, 0.78, 0.2), (0.25, 0.5, 0.95))):
         write(f"{name}.json", {"name": name.rsplit("/", 1)[1], "color": color(*rgb)})
-    write("UI/Screens/Widget_SlingshotJetpackButton.json", jetpack_button())
     write("Slingshot/Animators/Stuntman.json", stuntman_animator())
-    write("UI/Screens/SlingshotUIGameScreen.json", game_screen())
     # The result screens come from UI/Screens/make_slingshot_result_screens.py.
     write("Scenes/Slingshot.json", scene())
+    # The menu, the game screen and its jetpack button are edited as templates of their own.
 
 
 if __name__ == "__main__":

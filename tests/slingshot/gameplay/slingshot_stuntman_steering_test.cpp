@@ -1,5 +1,5 @@
 // Steering across the reference path and the jetpack's one boost, on the shot rig's flat level
-// with a stand-in jetpack whose setup each test picks.
+// with a jetpack whose setup each test picks and whose free access is taken at the start.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,15 +10,18 @@
 #include "engine/core/transform.h"
 #include "slingshot/gameplay/slingshot_shot_data.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
-#include "slingshot/stand_ins/slingshot_jetpack_service.h"
+#include "persistence/settings/settings_instance.h"
+#include "slingshot/services/slingshot_jetpack_service.h"
+#include "slingshot/services/slingshot_upgrades_settings.h"
 #include "tests/slingshot/gameplay/slingshot_shot_rig.h"
 
 namespace {
 
 using Engine::Vector3;
 using SlingshotGame::FlightReferenceSample;
-using SlingshotGame::SlingshotJetpackService;
-using SlingshotGame::SlingshotJetpackSetup;
+using SlingshotGame::SlingshotJetpackUpgradeSetup;
+using SlingshotGame::SlingshotUpgradesSettings;
+using SlingshotGame::Services::SlingshotJetpackService;
 using SlingshotGame::SlingshotShotData;
 using SlingshotGame::SlingshotStuntmanState;
 
@@ -28,18 +31,42 @@ SlingshotShotData Shot(float angle, float speed, Vector3 origin = {}) {
                              1.0f, Vector3(0.0f, -9.81f, 0.0f));
 }
 
-// The shot rig with a jetpack of that setup wired to its stuntman.
+struct UpgradesInstance final : Thornvale::Settings::ISettingsInstance<SlingshotUpgradesSettings> {
+    std::shared_ptr<SlingshotUpgradesSettings> settings = std::make_shared<SlingshotUpgradesSettings>();
+    std::shared_ptr<SlingshotUpgradesSettings> S() const override { return settings; }
+};
+
+// The boost's tuning of a rig, in the order the cases list it.
+struct BoostTuning {
+    float Duration, TransitionPercent, RecoveryDuration, BoostAngle, Distance, MaxHorizontalSpeed, MaxFallSpeed,
+        MinimumUpwardSpeed;
+};
+
+// The shot rig with a jetpack of that setup wired to its stuntman, its free access taken.
 struct JetpackRig {
     SlingshotTestSupport::ShotRig shot;
-    SlingshotJetpackSetup setup;
-    bool access = true;
-    std::shared_ptr<SlingshotJetpackService> jetpack;
+    std::shared_ptr<UpgradesInstance> upgrades = std::make_shared<UpgradesInstance>();
+    int64_t now = 1'000'000'000'000'000LL;
+    std::shared_ptr<SlingshotJetpackService> jetpack = std::make_shared<SlingshotJetpackService>();
 
-    explicit JetpackRig(SlingshotJetpackSetup s = {1.75f, 0.15f, 0.5f, 20.0f, 30.0f, 100.0f, 25.0f, 5.0f})
-        : setup(s) {
-        jetpack = std::make_shared<SlingshotJetpackService>([this] { return std::optional(setup); },
-                                                            [this] { return access; });
+    explicit JetpackRig(BoostTuning t = {1.75f, 0.15f, 0.5f, 20.0f, 30.0f, 100.0f, 25.0f, 5.0f}) {
+        SlingshotJetpackUpgradeSetup& j = upgrades->settings->Jetpack;
+        j.Duration = t.Duration;
+        j.TransitionPercent = t.TransitionPercent;
+        j.RecoveryDuration = t.RecoveryDuration;
+        j.BoostAngle = t.BoostAngle;
+        j.Distance = t.Distance;
+        j.MaxHorizontalSpeed = t.MaxHorizontalSpeed;
+        j.MaxFallSpeed = t.MaxFallSpeed;
+        j.MinimumUpwardSpeed = t.MinimumUpwardSpeed;
+        jetpack->Use(upgrades, [this] { return now; });
+        jetpack->PrepareInitial();
+        EXPECT_TRUE(jetpack->TryActivateFreeAccess());
         shot.stuntman()->Use(shot.settings, &shot.bus(), shot.flightControl, jetpack);
+    }
+    // The free access runs out.
+    void EndAccess() {
+        now += static_cast<int64_t>(upgrades->settings->Jetpack.FreeAccessDuration + 1.0f) * 10'000'000LL;
     }
     SlingshotGame::SlingshotStuntman& stuntman() { return *shot.stuntman(); }
 };
@@ -153,7 +180,7 @@ TEST(SlingshotJetpack, OneBoostPerFlightAndANewFlightMayBoostAgain) {
     EXPECT_FALSE(rig.stuntman().TryActivateJetpack()) << "no flight, no boost";
     rig.stuntman().Launch(Shot(35.0f, 22.0f, Vector3(0.0f, 30.0f, 0.0f)));
     EXPECT_TRUE(rig.stuntman().TryActivateJetpack());
-    rig.access = false;
+    rig.EndAccess();
     rig.stuntman().ResetStuntman();
     rig.stuntman().Launch(Shot(35.0f, 22.0f, Vector3(0.0f, 30.0f, 0.0f)));
     EXPECT_FALSE(rig.stuntman().TryActivateJetpack()) << "without access";
@@ -193,7 +220,7 @@ TEST(SlingshotJetpack, ABoostCarriesTheFlightFartherAndEndsOnANewReferencePathWi
 
 struct SetupCase {
     const char* what;
-    SlingshotJetpackSetup setup;
+    BoostTuning setup;
     float startSpeedX;
 };
 

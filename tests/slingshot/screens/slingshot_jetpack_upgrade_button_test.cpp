@@ -96,6 +96,14 @@ TEST_F(JetpackButtonFixture, HiddenUntilAnAerodynamicsLevelUnlocksTheJetpack) {
     EXPECT_EQ(Duration(), "1 min");
 }
 
+TEST_F(JetpackButtonFixture, UpgradesSettingsWithoutAJetpackSetupShowNoButton) {
+    auto instance = std::make_shared<SlingshotMenuTest::UpgradesInstance>();
+    instance->settings->HasJetpackSetup = false;
+    jetpack->Use(instance, [this] { return now; });
+    Make();
+    EXPECT_FALSE(root->activeSelf()) << "unlocked, but there is no jetpack";
+}
+
 TEST_F(JetpackButtonFixture, FreeOnceThenACountdownThenAccessForAnAd) {
     Make();
     EXPECT_EQ(Duration(), "1 min");
@@ -125,6 +133,26 @@ TEST_F(JetpackButtonFixture, FreeOnceThenACountdownThenAccessForAnAd) {
     EXPECT_FALSE(jetpack->HasAccess()) << "a closed ad grants nothing";
     EXPECT_FALSE(Button().RewardInProgress());
     EXPECT_TRUE(Interactable());
+}
+
+TEST_F(JetpackButtonFixture, TheAdWidgetPicksTheRewardedIconAndLeavesTheClockAndTheGiftAlone) {
+    std::string withView = kButton;
+    const std::string own = R"({"type": "SlingshotJetpackUpgradeButton")";
+    withView.insert(withView.find(own), R"({"type": "RewardedAdView", "fields": {"icon": "Jetpack/state_icon",
+        "defaultSprite": "widget_ad"}}, )");
+    w.Write("Test/Jetpack", withView);
+    w.container.Bind<Thornvale::UI::IRewardAvailability>().FromInstance(rewards);
+    Make();
+    EXPECT_EQ(Icon(), "gift") << "the free state";
+    Button().ActivateAccess();
+    EXPECT_EQ(Icon(), "clock");
+    rewards->Updated().Invoke();
+    EXPECT_EQ(Icon(), "clock") << "a reward update while access runs changes nothing";
+    Seconds(60);
+    EXPECT_EQ(Icon(), "icon_Davizer") << "the rewarded state: a Davizer pays instead of an ad";
+    rewards->available = false;
+    rewards->Updated().Invoke();
+    EXPECT_EQ(Icon(), "widget_ad");
 }
 
 TEST_F(JetpackButtonFixture, AMenuDestroyedDuringTheAdStillGrantsTheWatchedAccess) {

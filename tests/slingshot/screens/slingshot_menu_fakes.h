@@ -29,15 +29,16 @@ class HeldReward final : public Bowfolk::Davizer::IRewardService {
 public:
     std::vector<std::string> placements;
     Engine::TaskCompletionSource<Result> pending;
+    bool available = true;
 
     Engine::Task<Result> TryGetReward(std::string placement) override {
         placements.push_back(std::move(placement));
         pending = Engine::TaskCompletionSource<Result>();
         return pending.task();
     }
-    bool IsRewardAvailable(const std::string&) const override { return true; }
+    bool IsRewardAvailable(const std::string&) const override { return available; }
     bool IsRewardCapped(const std::string&) const override { return false; }
-    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return true; }
+    bool IsRewardAvailableFor(Thornvale::UI::RewardSource) const override { return available; }
     Engine::Event<>& Updated() override { return updated_; }
 
 private:

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/ui/no_internet_popup.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "tests/framework/ui/screen_test_world.h"
 #include "tests/slingshot/screens/slingshot_menu_fakes.h"
@@ -153,6 +154,27 @@ TEST_F(UpgradeButtonFixture, AMenuDestroyedDuringTheAdStillGrantsTheWatchedLevel
     rewards->pending.TrySetResult(Result::Watched);
     w.world.Step(1);
     EXPECT_EQ(upgrades->rewarded, std::vector<SlingshotUpgradeType>{SlingshotUpgradeType::Aerodynamics});
+}
+
+TEST_F(UpgradeButtonFixture, OfflineALoadedAdStillPlaysAndOnlyAMissingOneOpensTheNoInternetPopup) {
+    statistics->total = 2;
+    w.internet->online = false;
+    Make();
+    ASSERT_EQ(Button().CurrentState(), UpgradeButtonState::Rewarded);
+    Button().TryLevelUp();
+    w.world.Step(3);
+    EXPECT_EQ(rewards->placements, std::vector<std::string>{"slingshot_menu_free_aerodynamics"});
+    EXPECT_EQ(w.controller->ActiveScreensCount(), 0) << "no popup over a playing ad";
+    rewards->pending.TrySetResult(Result::Watched);
+    w.world.Step(1);
+    EXPECT_EQ(upgrades->rewarded, std::vector<SlingshotUpgradeType>{SlingshotUpgradeType::Aerodynamics});
+
+    rewards->available = false;
+    Button().TryLevelUp();
+    w.world.Step(3);
+    Thornvale::UI::NoInternetPopup* popup = nullptr;
+    EXPECT_TRUE(w.controller->TryGetActiveScreen(popup)) << "offline and no reward";
+    EXPECT_EQ(rewards->placements.size(), 1u);
 }
 
 TEST_F(UpgradeButtonFixture, AClosedAdGrantsNothingAndFreesTheButton) {

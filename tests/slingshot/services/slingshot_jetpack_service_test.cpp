@@ -230,3 +230,35 @@ TEST(SlingshotJetpackService, WithoutSettingsNothingBoostsAndTheTuningFallsBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlingshotJetpackService, UpgradesSettingsWithoutAJetpackSetupHaveNoJetpackAndSayItOnce) {
+    auto instance = std::make_shared<Instance>();
+    const Engine::Json without = Engine::Json::parse(R"({"Setups": [], "MilestoneStep": 5})");
+    Engine::JsonReader reader(without);
+    instance->settings->Visit(reader);
+    ASSERT_FALSE(instance->settings->HasJetpackSetup);
+
+    Engine::LogCapture log;
+    int64_t now = kStart;
+    SlingshotJetpackService jetpack;
+    jetpack.Use(instance, [&now] { return now; });
+    jetpack.PrepareInitial();
+    EXPECT_FALSE(jetpack.HasSetup());
+    EXPECT_FALSE(jetpack.TryActivateFreeAccess());
+    jetpack.ResetForShot();
+    EXPECT_FALSE(jetpack.CanActivate());
+    EXPECT_FLOAT_EQ(jetpack.BoostAngle(), 20.0f) << "the tuning falls back";
+    EXPECT_EQ(log.Lines(Engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "[SlingshotJetpackService] The upgrades' settings have no jetpack setup; there is no jetpack"});
+
+    const Engine::Json with = Engine::Json::parse(R"({"Setups": [], "Jetpack": {"Duration": 2}})");
+    Engine::JsonReader again(with);
+    instance->settings->Visit(again);
+    EXPECT_TRUE(jetpack.HasSetup());
+    EXPECT_FLOAT_EQ(jetpack.TotalDuration(), 2.0f);
+}
+
+}  // namespace
