@@ -37,6 +37,7 @@
 #include "slingshot/world/slingshot_theme_holder.h"
 #include "slingshot/screens/slingshot_jetpack_upgrade_button.h"
 #include "slingshot/screens/slingshot_upgrade_button.h"
+#include "slingshot/gameplay/slingshot_last_attempt_body_view.h"
 
 namespace Bowfolk {
 
@@ -78,6 +79,7 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::ButterflyBackpackWingAnimator>();
     registry.Register<SlingshotGame::SlingshotJetpackUpgradeButton>();
     registry.Register<SlingshotGame::SlingshotUpgradeButton>();
+    registry.Register<SlingshotGame::SlingshotLastAttemptBodyView>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {
