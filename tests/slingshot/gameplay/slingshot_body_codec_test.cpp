@@ -134,6 +134,12 @@ TEST(SlingshotBodyCodec, OnlyExactlyAValidRecordUnpacks) {
              PutInt32(r, 4, 2);
              return Packed(r);
          }},
+        {"4097 nodes claimed",
+         [&] {
+             auto r = good;
+             PutInt32(r, 20, 4097);
+             return Packed(r);
+         }},
         {"a negative node count",
          [&] {
              auto r = good;
