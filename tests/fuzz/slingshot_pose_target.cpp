@@ -2,8 +2,6 @@
 // fixed statue. An input starting with 'R' is taken as the inflated record and one starting with
 // 'D' as the Deflate stream: the target packs them the rest of the way first, so the record reader
 // is reached as well; any other input is the packed text itself.
-#include <zlib.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,22 +13,9 @@
 #include "slingshot/gameplay/slingshot_body_codec.h"
 #include "slingshot/gameplay/slingshot_body_pose.h"
 #include "tests/fuzz/fuzz_targets.h"
+#include "tests/slingshot/gameplay/raw_deflate.h"
 
 namespace {
-
-std::vector<uint8_t> Deflated(FuzzTargets::Input record) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(record.size())));
-    stream.next_in = const_cast<Bytef*>(record.data());
-    stream.avail_in = static_cast<uInt>(record.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 // The statue the poses are laid onto: a root with a hips, spine and head chain and two legs,
 // inactive as the shipped statue is.
@@ -57,7 +42,7 @@ void SlingshotPose(Input data) {
     static Statue statue;
     std::string text;
     if (!data.empty() && data[0] == 'R') {
-        text = Engine::Base64::Encode(Deflated(data.subspan(1)));
+        text = Engine::Base64::Encode(SlingshotTestSupport::RawDeflate(data.subspan(1)));
     } else if (!data.empty() && data[0] == 'D') {
         text = Engine::Base64::Encode(std::vector<uint8_t>(data.begin() + 1, data.end()));
     } else {

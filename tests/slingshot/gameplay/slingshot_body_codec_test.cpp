@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/text/base64.h"
+#include "tests/slingshot/gameplay/raw_deflate.h"
 
 namespace {
 
@@ -35,17 +36,7 @@ SlingshotAttemptBodyData Body() {
 
 // Base64 of a raw-Deflated record, for records the codec never writes.
 std::string Packed(const std::vector<uint8_t>& record) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(record.size())));
-    stream.next_in = const_cast<Bytef*>(record.data());
-    stream.avail_in = static_cast<uInt>(record.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
-    deflateEnd(&stream);
-    return Engine::Base64::Encode(out);
+    return Engine::Base64::Encode(SlingshotTestSupport::RawDeflate(record));
 }
 
 // The inflated record of a packed text.

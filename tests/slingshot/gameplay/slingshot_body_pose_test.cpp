@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -324,4 +326,25 @@ TEST_F(PoseFixture, TheShippedStatueTakesAPoseOfTheShippedStuntman) {
                stuntman->transform().Find("Hips/Spine/Head")->position(), "the head");
 }
 
+// A pose the game saved after a shot (tests/fixtures/slingshot_pose/) still dresses and poses the
+// shipped statue: what players have saved keeps standing when the statue or the stuntman changes.
+TEST_F(PoseFixture, ASavedPoseOfTheGameStillFitsTheShippedStatue) {
+    std::ifstream in(TestSupport::DataSource().parent_path() / "tests/fixtures/slingshot_pose/last_attempt_body.txt");
+    const std::string packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<SlingshotAttemptBodyData> pose = SlingshotBodyCodec::Unpack(packed);
+    ASSERT_TRUE(pose.has_value()) << packed.size() << " characters";
+    EXPECT_EQ(pose->LevelNumber, 1);
+    rig.world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
+    Engine::TemplateInstanceOptions options;
+    options.parent = &level->transform();
+    Engine::GameObject* statue =
+        rig.container.Resolve<Engine::ITemplateInstantiator>()->InstantiateTemplate("Slingshot/StuntmanStatue", options);
+    ASSERT_NE(statue, nullptr);
+    Engine::LogCapture log;
+    EXPECT_TRUE(statue->GetComponent<SlingshotLastAttemptBodyView>()->Restore(*pose));
+    EXPECT_TRUE(log.Lines(Engine::LogLevel::Warning).empty());
+    EXPECT_GT(statue->transform().localPosition().x, 100.0f) << "where that shot came to rest";
+}
+
 }  // namespace
+
