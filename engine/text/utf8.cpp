@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // How many bytes the well-formed sequence at `at` takes, or 0 when none starts there; `consumed`
 // says how many bytes the ill-formed prefix covers (at least one), so one replacement stands for it.

@@ -142,8 +142,7 @@ bool SlingshotBodyCodec::IsValid(const SlingshotAttemptBodyData& body) {
     if (body.Version != kVersion || body.Nodes.size() > static_cast<size_t>(kMaxNodes)) return false;
     for (const SlingshotBodyNodeData& node : body.Nodes)
         if (!Valid(node.Position, 3) || !Valid(node.Rotation, 4) || !Valid(node.Scale, 3) ||
-            node.Path.size() > kMaxStringBytes ||
-            node.Name.size() > kMaxStringBytes)
+            node.Path.size() > kMaxStringBytes || node.Name.size() > kMaxStringBytes)
             return false;
     return true;
 }

@@ -17,8 +17,12 @@ namespace {
 // Below this squared length a saved rotation says nothing about a direction.
 constexpr double kMinRotationLengthSquared = 0.0001;
 
-std::vector<float> Floats(const Engine::Vector3& v) { return {v.x, v.y, v.z}; }
-std::vector<float> Floats(const Engine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+std::vector<float> Floats(const Engine::Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+std::vector<float> Floats(const Engine::Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // Active itself and every object above it up to (not including) the root.
 bool ActiveBelow(const Engine::Transform& node, const Engine::Transform& root) {
@@ -106,8 +110,9 @@ Engine::Transform* SlingshotBodyPose::Resolve(Engine::Transform& root, std::stri
     }
 }
 
-SlingshotAttemptBodyData SlingshotBodyPose::Capture(const Engine::Transform& root, const Engine::Transform& level,
-                                                    int levelNumber, int aerodynamicsLevel, int clothIndex) {
+SlingshotAttemptBodyData SlingshotBodyPose::Capture(const Engine::Transform& root,
+                                                    const Engine::Transform& level, int levelNumber,
+                                                    int aerodynamicsLevel, int clothIndex) {
     SlingshotAttemptBodyData data;
     data.Version = 1;
     data.LevelNumber = levelNumber;
@@ -116,7 +121,8 @@ SlingshotAttemptBodyData SlingshotBodyPose::Capture(const Engine::Transform& roo
 
     // What is seen: enabled mesh renderers in active branches, and the objects leading to them.
     std::unordered_set<const Engine::Transform*> set;
-    for (Engine::MeshRenderer* renderer : root.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+    for (Engine::MeshRenderer* renderer :
+         root.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true)) {
         const Engine::Transform& node = renderer->transform();
         if (!renderer->enabled() || !ActiveBelow(node, root)) continue;
         AddWithAncestors(node, root, set);
@@ -124,9 +130,12 @@ SlingshotAttemptBodyData SlingshotBodyPose::Capture(const Engine::Transform& roo
 
     const Engine::Vector3 levelScale = level.lossyScale();
     const Engine::Vector3 rootScale = root.lossyScale();
-    data.Nodes.push_back({"", "", Floats(level.InverseTransformPoint(root.position())),
-                          Floats(Engine::Quaternion::Inverse(level.rotation()) * root.rotation()),
-                          {rootScale.x / levelScale.x, rootScale.y / levelScale.y, rootScale.z / levelScale.z}});
+    data.Nodes.push_back(
+        {"",
+         "",
+         Floats(level.InverseTransformPoint(root.position())),
+         Floats(Engine::Quaternion::Inverse(level.rotation()) * root.rotation()),
+         {rootScale.x / levelScale.x, rootScale.y / levelScale.y, rootScale.z / levelScale.z}});
     EmitInHierarchyOrder(root, root, set, data);
     return data;
 }

@@ -42,7 +42,8 @@ void SlingshotLastAttemptBodyService::Dispose() {
 void SlingshotLastAttemptBodyService::Restore() {
     if (Engine::GameObject* previous = statue_.Get()) Engine::Destroy(previous);
     statue_ = nullptr;
-    const std::optional<SlingshotAttemptBodyData>* body = s_.Progress ? &s_.Progress->LastAttemptBody() : nullptr;
+    const std::optional<SlingshotAttemptBodyData>* body =
+        s_.Progress ? &s_.Progress->LastAttemptBody() : nullptr;
     if (!body || !body->has_value()) return;
     const int levelNumber = s_.Levels ? s_.Levels->CurrentLevelNumber() : 1;
     if ((*body)->LevelNumber != levelNumber) return;
@@ -56,7 +57,8 @@ void SlingshotLastAttemptBodyService::Restore() {
     Engine::Transform* level = area ? area->LevelTransform() : nullptr;
     auto instantiator = s_.Container ? s_.Container->TryResolve<Engine::ITemplateInstantiator>() : nullptr;
     if (!level || !instantiator) {
-        Engine::Log::Warning("[SlingshotLastAttemptBodyService] No level to put the last attempt's statue in");
+        Engine::Log::Warning(
+            "[SlingshotLastAttemptBodyService] No level to put the last attempt's statue in");
         return;
     }
     // Built with its lifecycle held back: a template saved active never wakes.
@@ -73,9 +75,10 @@ void SlingshotLastAttemptBodyService::Restore() {
     }
     auto* view = copy->GetComponent<SlingshotLastAttemptBodyView>();
     if (!view) {
-        Engine::Log::Warning("[SlingshotLastAttemptBodyService] The statue template '{}' has no "
-                             "SlingshotLastAttemptBodyView on its root",
-                             prefab);
+        Engine::Log::Warning(
+            "[SlingshotLastAttemptBodyService] The statue template '{}' has no "
+            "SlingshotLastAttemptBodyView on its root",
+            prefab);
         world.DestroyImmediate(copy);
         return;
     }

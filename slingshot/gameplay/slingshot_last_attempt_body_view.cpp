@@ -51,7 +51,8 @@ bool SlingshotLastAttemptBodyView::IsVisualOnly() const {
             if (Is<Engine::Transform>(c) || Is<Engine::MeshFilter>(c) || Is<Engine::Renderer>(c) ||
                 Is<SlingshotLastAttemptBodyView>(c) || Is<SlingshotStuntmanClothSet>(c))
                 continue;
-            if (const auto* cloth = dynamic_cast<const SlingshotStuntmanUpgradeCloth*>(c); cloth && !cloth->enabled())
+            if (const auto* cloth = dynamic_cast<const SlingshotStuntmanUpgradeCloth*>(c);
+                cloth && !cloth->enabled())
                 continue;
             foreign = true;
         }
@@ -77,7 +78,8 @@ bool SlingshotLastAttemptBodyView::Restore(const SlingshotAttemptBodyData& data)
         // A copy that has not woken yet has not gathered its outfits; it gathers them as its own
         // waking would.
         if (cloth->ClothSets.empty())
-            for (SlingshotStuntmanClothSet* set : SlingshotStuntmanUpgradeCloth::FindCloth(cloth->gameObject()))
+            for (SlingshotStuntmanClothSet* set :
+                 SlingshotStuntmanUpgradeCloth::FindCloth(cloth->gameObject()))
                 cloth->ClothSets.emplace_back(set);
         cloth->ApplyCloth(data.ClothIndex, false);
     }

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 const fs::path kSource = BOWFOLK_SOURCE_DIR;
 
 Thornvale::Saves::SavePacker Packer() {
-    const nlohmann::json asset = AppTestSupport::ReadJson(kSource / "data/Settings/SaveEncryptionSettings.json");
+    const nlohmann::json asset =
+        AppTestSupport::ReadJson(kSource / "data/Settings/SaveEncryptionSettings.json");
     Thornvale::Saves::SaveEncryptionSettings settings;
     settings.KeyData = asset.value("KeyData", "");
     settings.Sgs = asset.value("Sgs", "");
@@ -83,9 +84,9 @@ std::vector<std::string> PoseWarnings(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("[W] ", 0) == 0 && (line.find("pose") != std::string::npos ||
-                                           line.find("Slingshot body") != std::string::npos ||
-                                           line.find("statue") != std::string::npos))
+        if (line.rfind("[W] ", 0) == 0 &&
+            (line.find("pose") != std::string::npos || line.find("Slingshot body") != std::string::npos ||
+             line.find("statue") != std::string::npos))
             lines.push_back(line);
     return lines;
 }
@@ -123,7 +124,8 @@ TEST(SlingshotStatue, TheFirstShotStandsAsAStatueInTheRebuiltLevelAndATamperedPo
     const nlohmann::json& progress = save["SlingshotLevelProgressData"];
     ASSERT_TRUE(progress.contains("PackedLastAttemptBody") && progress["PackedLastAttemptBody"].is_string())
         << progress.dump();
-    const auto pose = SlingshotGame::SlingshotBodyCodec::Unpack(progress["PackedLastAttemptBody"].get<std::string>());
+    const auto pose =
+        SlingshotGame::SlingshotBodyCodec::Unpack(progress["PackedLastAttemptBody"].get<std::string>());
     ASSERT_TRUE(pose.has_value());
     EXPECT_EQ(pose->LevelNumber, 1);
     EXPECT_GT(pose->Nodes.size(), 10u) << "the whole visible body";

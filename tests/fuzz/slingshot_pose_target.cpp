@@ -48,7 +48,8 @@ void SlingshotPose(Input data) {
     } else {
         text.assign(data.begin(), data.end());
     }
-    const std::optional<SlingshotGame::SlingshotAttemptBodyData> pose = SlingshotGame::SlingshotBodyCodec::Unpack(text);
+    const std::optional<SlingshotGame::SlingshotAttemptBodyData> pose =
+        SlingshotGame::SlingshotBodyCodec::Unpack(text);
     if (pose) (void)SlingshotGame::SlingshotBodyPose::TryApply(*statue.root, &*pose);
 }
 

@@ -190,7 +190,8 @@ TEST(SlingshotBodyCodec, TheInflatedLimitHoldsToTheByteAndPackWritesNothingUnpac
 TEST(SlingshotBodyCodec, IllFormedUtf8InANameReadsWithReplacementCharacters) {
     SlingshotAttemptBodyData body = Body();
     body.Nodes[1].Name = "Spi\xffne\xe2\x82";
-    const std::optional<SlingshotAttemptBodyData> read = SlingshotBodyCodec::Unpack(*SlingshotBodyCodec::Pack(body));
+    const std::optional<SlingshotAttemptBodyData> read =
+        SlingshotBodyCodec::Unpack(*SlingshotBodyCodec::Pack(body));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->Nodes[1].Name, "Spi\xEF\xBF\xBDne\xEF\xBF\xBD");
     EXPECT_EQ(read->Nodes[2].Name, "Head");

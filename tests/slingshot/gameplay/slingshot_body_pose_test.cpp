@@ -142,9 +142,10 @@ TEST_F(PoseFixture, ACaptureTakesTheRootThenTheSeenBranchesInHierarchyOrder) {
     ASSERT_TRUE(SlingshotBodyPose::TryApply(statue.root->transform(), &data));
     ExpectNear(statue.root->transform().position(), body.root->transform().position(), "root");
     ExpectNear(statue.head->transform().position(), body.head->transform().position(), "head");
-    EXPECT_GT(Engine::Quaternion::Dot(statue.head->transform().rotation(), body.head->transform().rotation()) *
-                  Engine::Quaternion::Dot(statue.head->transform().rotation(), body.head->transform().rotation()),
-              0.9999f);
+    EXPECT_GT(
+        Engine::Quaternion::Dot(statue.head->transform().rotation(), body.head->transform().rotation()) *
+            Engine::Quaternion::Dot(statue.head->transform().rotation(), body.head->transform().rotation()),
+        0.9999f);
     ExpectNear(statue.head->transform().lossyScale(), body.head->transform().lossyScale(), "scale");
 }
 
@@ -155,7 +156,8 @@ TEST_F(PoseFixture, PathsResolveOnlyWhenEveryPieceIsAnIndexInRange) {
     EXPECT_EQ(SlingshotBodyPose::Resolve(root, "0/0"), &body.head->transform());
     EXPECT_EQ(SlingshotBodyPose::GetPath(body.head->transform(), root), "0/0");
     EXPECT_EQ(SlingshotBodyPose::GetPath(root, root), "");
-    for (const char* path : {"0/-1", "0/ 1", "0/+0", "0/99999999999", "0//0", "0/", "/0", "4", "1/1", "x", "0/0x"})
+    for (const char* path :
+         {"0/-1", "0/ 1", "0/+0", "0/99999999999", "0//0", "0/", "/0", "4", "1/1", "x", "0/0x"})
         EXPECT_EQ(SlingshotBodyPose::Resolve(root, path), nullptr) << path;
 }
 
@@ -173,7 +175,10 @@ TEST_F(PoseFixture, ABadPoseChangesNothing) {
         {"a rotation that is no number", [](auto& d) { d.Nodes[2].Rotation[0] = kNaN; }},
         {"an infinite position",
          [](auto& d) { d.Nodes[0].Position[1] = std::numeric_limits<float>::infinity(); }},
-        {"a rotation of zero length", [](auto& d) { d.Nodes[1].Rotation = {0, 0, 0, 0.009f}; }},
+        {"a rotation of zero length",
+         [](auto& d) {
+             d.Nodes[1].Rotation = {0, 0, 0, 0.009f};
+         }},
         {"a negative index", [](auto& d) { d.Nodes[2].Path = "0/-1"; }},
         {"a blank in the path", [](auto& d) { d.Nodes[2].Path = "0/ 1"; }},
         {"an index past the int range", [](auto& d) { d.Nodes[2].Path = "0/99999999999"; }},
@@ -221,7 +226,8 @@ struct Statue {
 
     explicit Statue(SlingshotTestSupport::SlingshotWorldRig& rig) : body(rig.world, "Statue") {
         body.root->SetActive(false);
-        rig.assets.Write("Stone.json", R"({"name": "Stone", "color": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1}})");
+        rig.assets.Write("Stone.json",
+                         R"({"name": "Stone", "color": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1}})");
         view = body.root->AddComponent<SlingshotLastAttemptBodyView>();
         view->statueMaterial = "Stone";
         for (const char* name : {"OutfitA", "OutfitB"}) {
@@ -246,7 +252,8 @@ TEST_F(PoseFixture, AStatueThatCouldTakePartInPlayIsRefusedBeforeAnyChange) {
         {"a joint", [](Statue& s) { s.body.head->AddComponent<Engine::ConfigurableJoint>(); }},
         {"an animator", [](Statue& s) { s.body.root->AddComponent<Engine::Animator>(); }},
         {"an enabled outfit controller", [](Statue& s) { s.cloth->SetEnabled(true); }},
-        {"another behaviour", [](Statue& s) { s.body.head->AddComponent<SlingshotGame::SlingshotRagdollController>(); }},
+        {"another behaviour",
+         [](Statue& s) { s.body.head->AddComponent<SlingshotGame::SlingshotRagdollController>(); }},
         {"no material", [](Statue& s) { s.view->statueMaterial.clear(); }},
     };
     for (const auto& [what, spoil] : cases) {
@@ -280,7 +287,8 @@ TEST_F(PoseFixture, ARestoredStatueWearsTheSavedOutfitTakesThePoseAndIsStone) {
     EXPECT_TRUE(statue.outfits[1]->activeSelf());
     EXPECT_FALSE(statue.cloth->enabled());
     EXPECT_EQ(statue.body.head->transform().localScale().y, 1.1f);
-    for (Engine::MeshRenderer* renderer : statue.body.root->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+    for (Engine::MeshRenderer* renderer :
+         statue.body.root->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
         ASSERT_EQ(renderer->sharedMaterials().size(), 1u) << renderer->gameObject().name();
         EXPECT_EQ(renderer->sharedMaterial()->name(), "Stone") << renderer->gameObject().name();
     }
@@ -329,7 +337,8 @@ TEST_F(PoseFixture, TheShippedStatueTakesAPoseOfTheShippedStuntman) {
 // A pose the game saved after a shot (tests/fixtures/slingshot_pose/) still dresses and poses the
 // shipped statue: what players have saved keeps standing when the statue or the stuntman changes.
 TEST_F(PoseFixture, ASavedPoseOfTheGameStillFitsTheShippedStatue) {
-    std::ifstream in(TestSupport::DataSource().parent_path() / "tests/fixtures/slingshot_pose/last_attempt_body.txt");
+    std::ifstream in(TestSupport::DataSource().parent_path() /
+                     "tests/fixtures/slingshot_pose/last_attempt_body.txt");
     const std::string packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::optional<SlingshotAttemptBodyData> pose = SlingshotBodyCodec::Unpack(packed);
     ASSERT_TRUE(pose.has_value()) << packed.size() << " characters";
@@ -337,8 +346,8 @@ TEST_F(PoseFixture, ASavedPoseOfTheGameStillFitsTheShippedStatue) {
     rig.world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(TestSupport::DataSource());
     Engine::TemplateInstanceOptions options;
     options.parent = &level->transform();
-    Engine::GameObject* statue =
-        rig.container.Resolve<Engine::ITemplateInstantiator>()->InstantiateTemplate("Slingshot/StuntmanStatue", options);
+    Engine::GameObject* statue = rig.container.Resolve<Engine::ITemplateInstantiator>()->InstantiateTemplate(
+        "Slingshot/StuntmanStatue", options);
     ASSERT_NE(statue, nullptr);
     Engine::LogCapture log;
     EXPECT_TRUE(statue->GetComponent<SlingshotLastAttemptBodyView>()->Restore(*pose));
@@ -347,4 +356,3 @@ TEST_F(PoseFixture, ASavedPoseOfTheGameStillFitsTheShippedStatue) {
 }
 
 }  // namespace
-

@@ -80,7 +80,8 @@ struct ServiceFixture : testing::Test {
         rig.assets.Write("ActiveStatue.json", StatueTemplate(true));
         auto collection = std::make_shared<SlingshotGame::SlingshotLevelAreaCollection>();
         collection->Levels = {"Areas/Area"};
-        parent = rig.world.CreateGameObject("LevelAreaParent")->AddComponent<SlingshotGame::SlingshotLevelAreaParent>();
+        parent = rig.world.CreateGameObject("LevelAreaParent")
+                     ->AddComponent<SlingshotGame::SlingshotLevelAreaParent>();
         parent->Use(&rig.container, collection);
         auto provider = std::make_shared<ParentProvider>();
         provider->parent = parent;
