@@ -57,6 +57,7 @@
 #include "slingshot/screens/slingshot_ui_input_panel.h"
 #include "slingshot/screens/slingshot_ui_jetpack_button.h"
 #include "slingshot/screens/slingshot_ui_trajectory_widget.h"
+#include "slingshot/gameplay/slingshot_last_attempt_body_view.h"
 
 namespace Bowfolk {
 
@@ -119,6 +120,7 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotLevelMarkersRegistry>();
     registry.Register<SlingshotGame::SlingshotLevelMarker>();
     registry.Register<SlingshotGame::SlingshotLevelMarkersPanel>();
+    registry.Register<SlingshotGame::SlingshotLastAttemptBodyView>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -153,7 +153,7 @@ void ConsentSdkStandIn::ShowForm(std::string_view kind, UmpCallback onDismissed)
     for (const auto& [path, consent] : {std::pair{"Window/ConsentButton", true}, std::pair{"Window/DenyButton", false}})
         if (Engine::Transform* at = form->transform().Find(path))
             if (auto* button = at->gameObject().GetComponent<Engine::Button>())
-                formButtons_.push_back(button->onClick().Subscribe([this, consent] { Answer(consent); }));
+                formButtons_.push_back(button->onClick().Subscribe([this, answer = consent] { Answer(answer); }));
     trace_.Write("Asking", {{"form", formKind_}});
 }
 

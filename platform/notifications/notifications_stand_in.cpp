@@ -405,9 +405,9 @@ std::string NotificationsStandIn::StoreText() const {
         for (const auto& [id, entry] : notifications_) {
             text += first ? "\n  " : ",\n  ";
             first = false;
-            AppendObject(text, 2, [&entry](Members& m) {
-                NotificationMembers(m, entry.notification);
-                m.Add("delivered", entry.delivered);
+            AppendObject(text, 2, [&held = entry](Members& m) {
+                NotificationMembers(m, held.notification);
+                m.Add("delivered", held.delivered);
             });
         }
         text += "\n ]";
@@ -441,7 +441,7 @@ void NotificationsStandIn::Deliver() {
         entry.delivered = true;
         dirty_ = true;
         Engine::Log::Info("{} Notification {} is shown: {}", kTag, id, entry.notification.title);
-        Trace("Delivered", Fields([&](Members& m) { m.Add("id", id); }));
+        Trace("Delivered", Fields([&shown = id](Members& m) { m.Add("id", shown); }));
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include "engine/math/vector3.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace SlingshotGame {
 
 class SlingshotStuntman;
@@ -19,6 +23,9 @@ public:
     virtual float LevelDistance() const = 0;
     virtual const std::string& AnalyticsName() const = 0;
     virtual int AnalyticsLoop() const = 0;
+    // The level object itself, which what belongs to the level (the last attempt's statue) is put
+    // under; null when the area has none to offer.
+    virtual Engine::Transform* LevelTransform() const { return nullptr; }
 };
 
 }  // namespace SlingshotGame

@@ -17,7 +17,10 @@
 #include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/i_slingshot_upgrades_service.h"
 #include "slingshot/contracts/slingshot_signals.h"
+#include "slingshot/gameplay/slingshot_body_pose.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
+#include "slingshot/gameplay/slingshot_stuntman.h"
+#include "slingshot/gameplay/slingshot_stuntman_cloth.h"
 #include "slingshot/services/slingshot_prizes_service.h"
 #include "slingshot/world/slingshot_finish.h"
 #include "slingshot/world/slingshot_level_area.h"
@@ -74,8 +77,8 @@ void SlingshotGameFlowController::Settle(std::optional<bool> completing) {
     const SlingshotShooter* shooter = Shooter();
     const float distance = shooter ? shooter->DistanceTravelled() : 0.0f;
     const bool flightControlUsed = shooter && shooter->HasUsedFlightControl();
-    // The landing pose comes with the last attempt's body.
-    if (s_.LevelProgress) s_.LevelProgress->RegisterDistance(distance, std::nullopt);
+    // The pose is captured before the distance joins the progress, which keeps it with it.
+    if (s_.LevelProgress) s_.LevelProgress->RegisterDistance(distance, CaptureBody());
 
     const float income = s_.Upgrades ? s_.Upgrades->UpgradeFor(SlingshotUpgradeType::Income).Value : 0.0f;
     lastReward_ = DistanceIncome(distance, income);
@@ -92,6 +95,19 @@ void SlingshotGameFlowController::Settle(std::optional<bool> completing) {
         s_.SignalBus->Fire(SlingshotLevelCompleting(distance, flightControlUsed));
     else
         s_.SignalBus->Fire(SlingshotLevelFailing(distance, flightControlUsed));
+}
+
+std::optional<SlingshotAttemptBodyData> SlingshotGameFlowController::CaptureBody() const {
+    const SlingshotShooter* shooter = Shooter();
+    const SlingshotStuntman* stuntman = shooter ? shooter->Stuntman() : nullptr;
+    ISlingshotLevelAreaParent* parent = s_.LevelParent ? s_.LevelParent->instance() : nullptr;
+    const SlingshotLevelArea* level = parent ? parent->Level() : nullptr;
+    if (!stuntman || !level) return std::nullopt;
+    const int levelNumber = s_.LevelProvider ? s_.LevelProvider->CurrentLevelNumber() : 1;
+    const int aerodynamics = s_.Upgrades ? s_.Upgrades->UpgradeFor(SlingshotUpgradeType::Aerodynamics).Level : 0;
+    const auto* cloth = stuntman->gameObject().GetComponent<SlingshotStuntmanUpgradeCloth>();
+    return SlingshotBodyPose::Capture(stuntman->transform(), level->transform(), levelNumber, aerodynamics,
+                                      cloth ? cloth->CurrentClothIndex() : 0);
 }
 
 void SlingshotGameFlowController::ResetAttempt() {

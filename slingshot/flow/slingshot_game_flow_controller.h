@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
 #include "engine/scene/component_registry.h"
+#include "slingshot/contracts/slingshot_attempt_body_data.h"
 
 namespace Engine {
 class SignalBus;
@@ -26,9 +27,10 @@ class ISlingshotLevelProvider;
 class ISlingshotUpgradesService;
 class SlingshotShooter;
 
-// Decides a settled shot's result: the distance joins the level's progress, its income goes to
-// the backpack, and the level is completing when the finish was reached, else failing. The
-// result screens' going on resets the attempt for the next launch.
+// Decides a settled shot's result: the distance joins the level's progress with the pose the
+// stuntman came to rest in, its income goes to the backpack, and the level is completing when the
+// finish was reached, else failing. The result screens' going on resets the attempt for the next
+// launch.
 class SlingshotGameFlowController final : public Engine::Component {
     BOWFOLK_COMPONENT(SlingshotGameFlowController)
 
@@ -67,6 +69,8 @@ private:
     SlingshotShooter* Shooter() const;
     // A settled shot's result: completing when `completing` says so, else when the finish was reached.
     void Settle(std::optional<bool> completing);
+    // The stuntman's body as it lies now, relative to the live level; none without either.
+    std::optional<SlingshotAttemptBodyData> CaptureBody() const;
 
     Services s_;
     bool settled_ = false;

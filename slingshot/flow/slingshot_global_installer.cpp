@@ -24,6 +24,7 @@
 #include "slingshot/gameplay/slingshot_flight_control_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/gameplay/slingshot_input_service.h"
+#include "slingshot/gameplay/slingshot_last_attempt_body_service.h"
 #include "slingshot/gameplay/slingshot_shooter.h"
 #include "slingshot/screens/slingshot_ui_game_screen.h"
 #include "slingshot/screens/slingshot_ui_lose_screen.h"
@@ -185,7 +186,8 @@ void BindSlingshotSceneServices(Engine::DiContainer& container) {
     container.Bind<SlingshotPrizesService, ISlingshotAttemptRewards, Engine::IInitializable, Engine::IDisposable>()
         .To<SlingshotPrizesService>()
         .AsSingle();
-    // SlingshotLastAttemptBodyService: issue "Slingshot last attempt".
+    // The last attempt's statue, put into every level built after it.
+    BindSlingshotLastAttemptBodyService(container);
 }
 
 }  // namespace SlingshotGame

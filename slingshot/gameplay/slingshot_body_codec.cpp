@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/text/base64.h"
+#include "engine/text/utf8.h"
 
 namespace SlingshotGame {
 
@@ -16,13 +17,6 @@ namespace {
 constexpr int32_t kFormatMarker = 1;
 constexpr int32_t kVersion = 1;
 constexpr size_t kChunk = 4096;
-
-bool FiniteOfLength(const std::vector<float>& values, size_t count) {
-    if (values.size() != count) return false;
-    for (float v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
 
 // Little-endian writes into a byte record.
 class RecordWriter {
@@ -61,7 +55,9 @@ public:
         uint32_t length = 0;
         if (!Unsigned(2, length) || length > SlingshotBodyCodec::kMaxStringBytes) return false;
         if (bytes_.size() - at_ < length) return false;
-        out.assign(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+        // Ill-formed UTF-8 reads with replacement characters, as the text it was written from would.
+        out = Engine::Utf8::Sanitize(
+            std::string_view(reinterpret_cast<const char*>(bytes_.data() + at_), length));
         at_ += length;
         return true;
     }
@@ -135,12 +131,18 @@ std::optional<std::vector<uint8_t>> Inflate(const std::vector<uint8_t>& packed) 
 
 }  // namespace
 
+bool SlingshotBodyCodec::Valid(const std::vector<float>& values, size_t count) {
+    if (values.size() != count) return false;
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 bool SlingshotBodyCodec::IsValid(const SlingshotAttemptBodyData& body) {
     if (body.Version != kVersion || body.Nodes.size() > static_cast<size_t>(kMaxNodes)) return false;
     for (const SlingshotBodyNodeData& node : body.Nodes)
-        if (!FiniteOfLength(node.Position, 3) || !FiniteOfLength(node.Rotation, 4) ||
-            !FiniteOfLength(node.Scale, 3) || node.Path.size() > kMaxStringBytes ||
-            node.Name.size() > kMaxStringBytes)
+        if (!Valid(node.Position, 3) || !Valid(node.Rotation, 4) || !Valid(node.Scale, 3) ||
+            node.Path.size() > kMaxStringBytes || node.Name.size() > kMaxStringBytes)
             return false;
     return true;
 }
@@ -161,6 +163,8 @@ std::optional<std::string> SlingshotBodyCodec::Pack(const SlingshotAttemptBodyDa
         writer.Floats(node.Rotation);
         writer.Floats(node.Scale);
     }
+    // A record past what Unpack reads back would be saved only to be refused at the next start.
+    if (writer.bytes.size() > kMaxRecordBytes) return std::nullopt;
     std::optional<std::vector<uint8_t>> packed = Deflate(writer.bytes);
     if (!packed) return std::nullopt;
     return Engine::Base64::Encode(*packed);

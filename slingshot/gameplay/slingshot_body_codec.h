@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "slingshot/contracts/slingshot_attempt_body_data.h"
 
@@ -16,12 +17,15 @@ public:
     static constexpr size_t kMaxPackedChars = 2'097'152;
     static constexpr size_t kMaxRecordBytes = 1'048'576;
 
-    // The packed text, or none when the pose is not valid (checked before anything is written).
+    // The packed text, or none when the pose is not valid (checked before anything is written) or
+    // its record would be longer than Unpack accepts.
     static std::optional<std::string> Pack(const SlingshotAttemptBodyData& body);
     // The pose, or none for empty, oversized, damaged or incompatible text; never a partial pose.
     static std::optional<SlingshotAttemptBodyData> Unpack(std::string_view packed);
     // The pose passes the checks Pack makes.
     static bool IsValid(const SlingshotAttemptBodyData& body);
+    // Exactly `count` values, all finite.
+    static bool Valid(const std::vector<float>& values, size_t count);
 };
 
 }  // namespace SlingshotGame

@@ -23,6 +23,14 @@ float HeldDistance(float distance) {
 void SlingshotLevelProgressService::RegisterDistance(float distance,
                                                      std::optional<SlingshotAttemptBodyData> body) {
     packedLastAttemptBody_ = body ? SlingshotBodyCodec::Pack(*body) : std::nullopt;
+    if (body && !packedLastAttemptBody_) {
+        // A pose that cannot be saved would show as a statue this visit and be gone at the next
+        // start; keeping none is the same on both.
+        Engine::Log::Warning(
+            "[SlingshotLevelProgressService] The attempt's pose cannot be packed (a value that is no "
+            "number, or too many or too long nodes); no pose is kept");
+        body.reset();
+    }
     lastAttemptBody_ = std::move(body);
     if (!std::isfinite(distance))
         Engine::Log::Warning("[SlingshotLevelProgressService] The distance {} is no distance; it counts as 0",

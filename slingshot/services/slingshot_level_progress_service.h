@@ -28,7 +28,7 @@ public:
     }
     using ISlingshotLevelProgressService::RegisterDistance;
     // A negative distance, or one that is not a number, counts as 0 (the latter after a warning); a
-    // pose the codec refuses is kept for this run but not saved.
+    // pose the codec refuses is not kept at all (after a warning).
     void RegisterDistance(float distance, std::optional<SlingshotAttemptBodyData> body) override;
     // Does nothing (no save, no event) when there is nothing to clear.
     void Reset() override;

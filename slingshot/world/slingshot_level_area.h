@@ -30,6 +30,7 @@ public:
     Engine::Vector3 LaunchPoint() const override;
     SlingshotStuntman* LevelStuntman() const override { return Stuntman(); }
     float LevelDistance() const override;
+    Engine::Transform* LevelTransform() const override { return &transform(); }
     void SetAnalytics(std::string name, int loop) {
         AnalyticsName_ = std::move(name);
         AnalyticsLoop_ = loop;

@@ -21,6 +21,8 @@ void RemoteConfigApply(Input data);
 void ConfigFiller(Input data);
 // A template or scene document parsed and, when it parses, built.
 void ObjectTemplateParse(Input data);
+// A packed last-attempt pose read back and, when it reads, laid onto a statue.
+void SlingshotPose(Input data);
 
 // One entry point and the folder under tests/fuzz/corpus/ that keeps its inputs.
 struct Target {
@@ -34,6 +36,7 @@ inline constexpr Target kTargets[] = {
     {"remote_config_apply", RemoteConfigApply},
     {"config_filler", ConfigFiller},
     {"object_template", ObjectTemplateParse},
+    {"slingshot_pose", SlingshotPose},
 };
 
 }  // namespace FuzzTargets

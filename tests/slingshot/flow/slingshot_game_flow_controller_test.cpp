@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "framework/commands/provider.h"
+#include "slingshot/gameplay/slingshot_shooter.h"
+#include "slingshot/gameplay/slingshot_stuntman.h"
 #include "slingshot/services/slingshot_level_progress_service.h"
 #include "slingshot/services/slingshot_prizes_service.h"
 #include "slingshot/services/slingshot_upgrades_service.h"
@@ -97,6 +101,36 @@ TEST_F(FlowFixture, AnAttemptEndedAtOnceTakesTheOutcomeGivenAndTheLaterSettlingI
         EXPECT_EQ(signals, std::vector<std::string>{completing ? "Completing" : "Failing"});
         shot.bus().Fire<SlingshotGame::SlingshotLevelCompleted>();
     }
+}
+
+// The settled shot keeps the pose the stuntman lies in, relative to the level, with the distance.
+TEST_F(FlowFixture, ASettledShotKeepsTheStuntmansPoseWithItsDistance) {
+    auto* shooter = shot.rig.world.CreateGameObject("Shooter")->AddComponent<SlingshotGame::SlingshotShooter>();
+    SlingshotGame::SlingshotShooter::Services services;
+    services.LevelParentProvider = shot.parents;
+    services.Settings = shot.settings;
+    shooter->Use(services);
+    auto shooters = std::make_shared<Thornvale::Core::Provider<SlingshotGame::SlingshotShooter>>();
+    shooters->Registry(shooter);
+    SlingshotGameFlowController::Services s;
+    s.SignalBus = &shot.bus();
+    s.Shooter = shooters;
+    s.LevelParent = shot.parents;
+    s.LevelProgress = progress;
+    controller->Use(s);
+    Engine::Transform& body = shot.stuntman()->transform();
+    body.SetPosition(body.position() + Engine::Vector3(31, 0.25f, 0));
+
+    shot.bus().Fire<SlingshotGame::SlingshotShotSettled>();
+    const auto& pose = progress->LastAttemptBody();
+    ASSERT_TRUE(pose.has_value());
+    EXPECT_EQ(pose->LevelNumber, 1);
+    EXPECT_EQ(pose->ClothIndex, 0) << "no outfit controller";
+    ASSERT_FALSE(pose->Nodes.empty());
+    const Engine::Vector3 local = shot.parent->Level()->transform().InverseTransformPoint(body.position());
+    EXPECT_EQ(pose->Nodes[0].Path, "");
+    EXPECT_EQ(pose->Nodes[0].Position, (std::vector<float>{local.x, local.y, local.z}));
+    EXPECT_TRUE(progress->Serialize()->PackedLastAttemptBody.has_value()) << "kept packed for the save";
 }
 
 }  // namespace

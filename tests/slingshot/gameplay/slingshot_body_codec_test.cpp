@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/text/base64.h"
+#include "tests/slingshot/gameplay/raw_deflate.h"
 
 namespace {
 
@@ -35,17 +36,7 @@ SlingshotAttemptBodyData Body() {
 
 // Base64 of a raw-Deflated record, for records the codec never writes.
 std::string Packed(const std::vector<uint8_t>& record) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(record.size())));
-    stream.next_in = const_cast<Bytef*>(record.data());
-    stream.avail_in = static_cast<uInt>(record.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
-    deflateEnd(&stream);
-    return Engine::Base64::Encode(out);
+    return Engine::Base64::Encode(SlingshotTestSupport::RawDeflate(record));
 }
 
 // The inflated record of a packed text.
@@ -134,6 +125,12 @@ TEST(SlingshotBodyCodec, OnlyExactlyAValidRecordUnpacks) {
              PutInt32(r, 4, 2);
              return Packed(r);
          }},
+        {"4097 nodes claimed",
+         [&] {
+             auto r = good;
+             PutInt32(r, 20, 4097);
+             return Packed(r);
+         }},
         {"a negative node count",
          [&] {
              auto r = good;
@@ -160,6 +157,44 @@ TEST(SlingshotBodyCodec, OnlyExactlyAValidRecordUnpacks) {
     claim.push_back(0x10);  // 4097, little-endian
     claim.resize(claim.size() + 4097 + 2 + 40, 0);
     EXPECT_FALSE(SlingshotBodyCodec::Unpack(Packed(claim)).has_value());
+}
+
+// 256 nodes whose path lengths make the record `size` bytes long.
+SlingshotAttemptBodyData BodyOfRecordSize(size_t size) {
+    SlingshotAttemptBodyData body;
+    const size_t perNode = 2 + 2 + 40;
+    size_t rest = size - 24 - 256 * perNode;
+    for (int i = 0; i < 256; ++i) {
+        const size_t path = std::min<size_t>(rest, 4096);
+        rest -= path;
+        body.Nodes.push_back(Node(std::string(path, 'p'), ""));
+    }
+    return body;
+}
+
+TEST(SlingshotBodyCodec, TheInflatedLimitHoldsToTheByteAndPackWritesNothingUnpackWouldRefuse) {
+    SlingshotAttemptBodyData body = BodyOfRecordSize(1'048'576);
+    const std::vector<uint8_t> exact = Record(*SlingshotBodyCodec::Pack(body));
+    ASSERT_EQ(exact.size(), 1'048'576u);
+    EXPECT_TRUE(SlingshotBodyCodec::Unpack(Packed(exact)).has_value()) << "exactly the limit";
+
+    // One byte more in the last name: the same nodes, one byte past the limit.
+    std::vector<uint8_t> over = exact;
+    over.insert(over.end() - 40, 'n');
+    over[over.size() - 40 - 1 - 2] = 1;  // that name's length, little-endian
+    EXPECT_FALSE(SlingshotBodyCodec::Unpack(Packed(over)).has_value());
+    body.Nodes.back().Name = "n";
+    EXPECT_FALSE(SlingshotBodyCodec::Pack(body).has_value()) << "it would not read back";
+}
+
+TEST(SlingshotBodyCodec, IllFormedUtf8InANameReadsWithReplacementCharacters) {
+    SlingshotAttemptBodyData body = Body();
+    body.Nodes[1].Name = "Spi\xffne\xe2\x82";
+    const std::optional<SlingshotAttemptBodyData> read =
+        SlingshotBodyCodec::Unpack(*SlingshotBodyCodec::Pack(body));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Nodes[1].Name, "Spi\xEF\xBF\xBDne\xEF\xBF\xBD");
+    EXPECT_EQ(read->Nodes[2].Name, "Head");
 }
 
 }  // namespace
