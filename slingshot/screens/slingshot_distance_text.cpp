@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -74,16 +75,11 @@ void SlingshotDistanceText::PrepareAnimation() {
 
 Engine::Tween SlingshotDistanceText::CreateDistanceTween(float duration) {
     const int target = targetDistance_;
-    Engine::Ref<SlingshotDistanceText> self(this);
+    const Engine::Owner owner(*this);
     return Engine::Tweens::Float(world(), 0.0f, static_cast<float>(target), duration,
-                                 [self](float value) {
-                                     if (SlingshotDistanceText* text = self.Get())
-                                         text->SetDistance(WholeMetres(value));
-                                 })
+                                 owner.Bind([this](float value) { SetDistance(WholeMetres(value)); }))
         .SetEase(Engine::Ease::OutCubic)
-        .OnComplete([self, target] {
-            if (SlingshotDistanceText* text = self.Get()) text->SetDistance(target);
-        });
+        .OnComplete(owner.Bind([this, target] { SetDistance(target); }));
 }
 
 Engine::Transform* SlingshotDistanceText::BestScoreTarget() const {

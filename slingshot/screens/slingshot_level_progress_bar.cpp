@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/di/injector.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/slider.h"
@@ -107,19 +108,15 @@ void SlingshotLevelProgressBar::PrepareResultAnimation() {
 }
 
 Engine::Tween SlingshotLevelProgressBar::CreateProgressTween(float duration) {
-    Engine::Ref<SlingshotLevelProgressBar> self(this);
-    return Engine::Tweens::Float(world(), 0.0f, targetProgress_, duration,
-                                 [self](float value) {
-                                     if (SlingshotLevelProgressBar* bar = self.Get())
-                                         bar->ApplyValues(value, bar->targetBestProgress_, bar->targetBestVisible_);
-                                 })
+    const Engine::Owner owner(*this);
+    return Engine::Tweens::Float(world(), 0.0f, targetProgress_, duration, owner.Bind([this](float value) {
+                                     ApplyValues(value, targetBestProgress_, targetBestVisible_);
+                                 }))
         .SetEase(Engine::Ease::OutCubic)
-        .OnComplete([self] {
-            SlingshotLevelProgressBar* bar = self.Get();
-            if (!bar) return;
-            bar->ApplyValues(bar->targetProgress_, bar->targetBestProgress_, bar->targetBestVisible_);
-            bar->resultAnimationPrepared_ = false;
-        });
+        .OnComplete(owner.Bind([this] {
+            ApplyValues(targetProgress_, targetBestProgress_, targetBestVisible_);
+            resultAnimationPrepared_ = false;
+        }));
 }
 
 }  // namespace SlingshotGame

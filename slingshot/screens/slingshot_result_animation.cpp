@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/tween/transform_tweens.h"
@@ -200,13 +201,10 @@ Engine::Sequence SlingshotResultAnimation::OnShow() {
     if (showRewardedLayout_) {
         if (rewardedGroup_.get()) {
             sequence.Append(PopIn(rewardedGroup_));
-            Engine::Ref<SlingshotResultAnimation> self(this);
-            sequence.AppendCallback([self] {
-                SlingshotResultAnimation* animation = self.Get();
-                if (!animation) return;
-                if (animation->onRewardedGroupRevealed_) animation->onRewardedGroupRevealed_();
-                animation->StartPulse();
-            });
+            sequence.AppendCallback(Engine::Owner(*this).Bind([this] {
+                if (onRewardedGroupRevealed_) onRewardedGroupRevealed_();
+                StartPulse();
+            }));
             if (rewardedContinue_.get()) {
                 if (buttonBetweenDelay_ > 0.0f) sequence.AppendInterval(buttonBetweenDelay_);
                 sequence.Append(PopIn(rewardedContinue_));

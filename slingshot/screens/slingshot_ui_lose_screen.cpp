@@ -5,6 +5,7 @@
 #include "engine/di/injector.h"
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/serialization/field_visitor.h"
 #include "framework/services/sound_manager.h"
 #include "screens/results/rw_roulette.h"
@@ -50,12 +51,10 @@ void SlingshotUILoseScreen::OnStartShow() {
         }
         const SlingshotPrizesService* prizes = Prizes();
         const int32_t base = prizes ? prizes->CoinsReward().Value() : 0;
-        Engine::Ref<SlingshotUILoseScreen> self(this);
         (void)roulette->Setup(
             base, RewardPlacement(),
-            [self](float multiplier, int32_t total) {
-                if (SlingshotUILoseScreen* screen = self.Get()) screen->OnRouletteResolved(multiplier, total);
-            },
+            Engine::Owner(*this).Bind(
+                [this](float multiplier, int32_t total) { OnRouletteResolved(multiplier, total); }),
             std::move(freeSpin));
         roulette->SetInputEnabled(false, false);
     }

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/di/injector.h"
 #include "engine/log/log.h"
+#include "engine/routines/owner.h"
 #include "engine/routines/task.h"
 #include "engine/serialization/field_visitor.h"
 #include "engine/tween/tweens.h"
@@ -116,15 +117,12 @@ void SlingshotUIResultScreen::OnStartShow() {
         Engine::GameObject& root = gameObject();
         Engine::GameObject* defaultGroup = defaultGroup_.Get();
         Engine::GameObject* rewardedGroup = doubleRewardGroup_.Get();
-        Engine::Ref<SlingshotUIResultScreen> self(this);
         animation->Configure(root.GetComponentInChildren<SlingshotDistanceText>(true),
                              root.GetComponentInChildren<SlingshotLevelProgressBar>(true),
                              root.GetComponentInChildren<SlingshotUIRewardsResult>(true),
                              defaultGroup ? &defaultGroup->transform() : nullptr,
                              rewardedGroup ? &rewardedGroup->transform() : nullptr, GetRewardedContinueButton(),
-                             showRewarded, [self] {
-                                 if (SlingshotUIResultScreen* screen = self.Get()) screen->OnRewardedGroupRevealed();
-                             });
+                             showRewarded, Engine::Owner(*this).Bind([this] { OnRewardedGroupRevealed(); }));
     }
     RefreshView();
 }
