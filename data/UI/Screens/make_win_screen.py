@@ -6,7 +6,7 @@ values under it, claim and decline) for one that did. Run from anywhere."""
 import json
 import os
 
-from ui_template_parts import colour, rect
+from ui_template_parts import centre, colour, image, label, obj, rect, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CREAM = {"r": 0.97, "g": 0.93, "b": 0.84, "a": 1.0}
@@ -15,37 +15,8 @@ GOLD = {"r": 1.0, "g": 0.8, "b": 0.25, "a": 1.0}
 WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
 
 
-def centre(pos, size):
-    return rect((0.5, 0.5), (0.5, 0.5), pos, size)
-
-
 def top(pos, size):
     return rect((0.5, 1), (0.5, 1), pos, size)
-
-
-def image(tint, sprite=None, raycast=False):
-    fields = {"color": tint, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    return {"type": "Image", "fields": fields}
-
-
-def label(value, size, tint=CREAM, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align,
-                                       "raycastTarget": False, "color": tint}}
-
-
-def obj(name, components, children=None, active=True):
-    o = {"name": name, "components": components}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
-
-
-def text(name, value, size, pos, box, tint=CREAM, align="MiddleCenter"):
-    return obj(name, [centre(pos, box), label(value, size, tint, align)])
 
 
 def button(name, path, caption, pos, size, tint, caption_size=60, extra=None):
