@@ -26,7 +26,6 @@
 #include "slingshot/screens/slingshot_ui_tickets_offer_free.h"
 #include "slingshot/screens/slingshot_ui_win_screen.h"
 #include "slingshot/stand_ins/slingshot_distance_label.h"
-#include "slingshot/stand_ins/slingshot_play_button.h"
 #include "slingshot/world/level_saveable_registry.h"
 #include "slingshot/world/slingshot_finish.h"
 #include "slingshot/world/slingshot_level_marker.h"
@@ -79,7 +78,6 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotShooter>();
     registry.Register<SlingshotGame::SlingshotShootTrajectory>();
     registry.Register<SlingshotGame::SlingshotUIInputPanel>();
-    registry.Register<SlingshotGame::SlingshotPlayButton>();
     registry.Register<SlingshotGame::SlingshotDistanceLabel>();
     registry.Register<SlingshotGame::SlingshotGameFlowController>();
     registry.Register<SlingshotGame::RagdollRig>();

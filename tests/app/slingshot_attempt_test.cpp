@@ -73,7 +73,7 @@ const char* const kToTheOffer = R"(
         {"step": "tap", "path": "UIMenuScreen/GoToSlingshotGameButton"},
         {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotUIMenuScreen", "active": true},
         {"step": "wait", "seconds": 0.5},
-        {"step": "tap", "path": "SlingshotUIMenuScreen/PlayButton"},
+        {"step": "input", "events": [{"frame": 0, "type": "down", "x": 540, "y": 620}, {"frame": 1, "type": "up", "x": 540, "y": 620}]},
         {"step": "wait", "object": "ScreenCanvas/Screens/SlingshotUIGameScreen", "active": true},
         {"step": "wait", "seconds": 0.5},
         {"step": "drag", "from": [540, 960], "to": [240, 660], "frames": 30},
