@@ -8,7 +8,6 @@
 #include "engine/di/signal_bus.h"
 #include "engine/log/log.h"
 #include "framework/commands/provider.h"
-#include "persistence/saves/save_record_copy.h"
 #include "persistence/saves/save_type_catalogue.h"
 #include "slingshot/contracts/i_slingshot_level_provider.h"
 #include "slingshot/contracts/slingshot_signals.h"
@@ -40,12 +39,11 @@ LevelSaveableRegistry* LevelStateSaver::Registry() const {
 }
 
 void LevelStateSaver::EnsureSaveIsInitialized() {
-    if (!save_) save_ = std::make_shared<LevelStateSave>();
-    if (!save_->Levels) save_->Levels.emplace();
+    if (!record_->Levels) record_.Edit().Levels.emplace();
 }
 
 LevelState& LevelStateSaver::GetOrCreateLevelState(int levelNumber) {
-    LevelState& state = (*save_->Levels)[levelNumber];
+    LevelState& state = (*record_.Edit().Levels)[levelNumber];
     if (!state.Saveables) state.Saveables.emplace();
     return state;
 }
@@ -58,8 +56,9 @@ int LevelStateSaver::LevelNumberOf(const LevelSaveableRegistry& registry) const 
 std::shared_ptr<LevelStateSave> LevelStateSaver::Serialize() {
     EnsureSaveIsInitialized();
     if (LevelSaveableRegistry* registry = Registry()) CaptureLevel(*registry);
-    // The worker converts the copy while the level goes on changing its own.
-    return Thornvale::Saves::CopySaveRecord(*save_);
+    // Shared with the document: the level's next change copies the record while the worker
+    // still converts it.
+    return record_.Snapshot();
 }
 
 void LevelStateSaver::CaptureLevel(const LevelSaveableRegistry& registry) {
@@ -72,7 +71,7 @@ void LevelStateSaver::CaptureLevel(const LevelSaveableRegistry& registry) {
 }
 
 void LevelStateSaver::Deserialize(std::shared_ptr<LevelStateSave> save, Engine::DateTime) {
-    save_ = save ? std::move(save) : std::make_shared<LevelStateSave>();
+    record_.Reset(std::move(save));
     EnsureSaveIsInitialized();
 }
 
@@ -104,15 +103,19 @@ void LevelStateSaver::RestoreCurrentLevel() {
     EnsureSaveIsInitialized();
     LevelSaveableRegistry* registry = Registry();
     if (!registry) return;
-    const auto entry = save_->Levels->find(LevelNumberOf(*registry));
-    if (entry != save_->Levels->end()) PopulateLevelWithSaveData(*registry, entry->second);
+    const auto& levels = *record_->Levels;
+    const auto entry = levels.find(LevelNumberOf(*registry));
+    if (entry != levels.end()) PopulateLevelWithSaveData(*registry, entry->second);
 }
 
 void LevelStateSaver::ClearLevel(int levelNumber) {
     EnsureSaveIsInitialized();
     if (LevelSaveableRegistry* registry = Registry(); registry && LevelNumberOf(*registry) == levelNumber)
         cleared_ = registry;
-    if (save_->Levels->erase(levelNumber) > 0) ScheduleSave();
+    if (record_->Levels->contains(levelNumber)) {
+        record_.Edit().Levels->erase(levelNumber);
+        ScheduleSave();
+    }
 }
 
 void BindLevelStateSaver(Engine::DiContainer& container) {

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/di/lifecycle_interfaces.h"
 #include "persistence/saves/saveable_component.h"
+#include "persistence/saves/shared_save_record.h"
 #include "slingshot/world/level_state_save.h"
 
 namespace Engine {
@@ -51,7 +52,7 @@ public:
     void CaptureLevel(const LevelSaveableRegistry& registry);
 
     LevelSaveableRegistry* Registry() const;
-    const LevelStateSave& save() const { return *save_; }
+    const LevelStateSave& save() const { return record_.Get(); }
 
 private:
     void EnsureSaveIsInitialized();
@@ -62,7 +63,7 @@ private:
     static void PopulateLevelWithSaveData(const LevelSaveableRegistry& registry, const LevelState& levelState);
 
     Services s_;
-    std::shared_ptr<LevelStateSave> save_ = std::make_shared<LevelStateSave>();
+    Thornvale::Saves::SharedSaveRecord<LevelStateSave, Thornvale::Saves::SaveRecordCopying::ByFields> record_;
     // The registry of a level cleared while its objects still stand: it is never saved again.
     Engine::Ref<LevelSaveableRegistry> cleared_;
     Engine::Connection levelCreated_;
