@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -62,9 +63,25 @@ public:
         pending_.push_back({std::move(path), slot, std::move(field), owner_, base_});
     }
 
-    bool Resolve(const std::vector<GameObject*>& roots, std::string& error) const {
+    // Notes an object as it is built, under its node path ("Archer/Bow"), when a path lookup from
+    // the roots would reach it: the first root of its name (no parent), else the first child of
+    // its name under such an object. References then find their targets without walking the
+    // tree; a path the index does not hold is walked as before.
+    void Built(const std::string& path, GameObject* parent, GameObject* object) {
+        const std::string_view name = object->name();
+        if (name.empty() || name.find('/') != std::string_view::npos || !path.ends_with(name)) return;
+        if (parent) {
+            const size_t slash = path.size() - name.size() - 1;
+            if (path.size() <= name.size() || path[slash] != '/') return;
+            const auto it = byPath_.find(std::string_view(path).substr(0, slash));
+            if (it == byPath_.end() || it->second != parent) return;
+        }
+        byPath_.emplace(path, object);
+    }
+
+    bool Resolve(const std::vector<GameObject*>& roots, std::string& error) {
         for (const Pending& p : pending_) {
-            GameObject* target = p.base && !p.base->empty() ? FindBelow(FindNode(roots, *p.base), p.path)
+            GameObject* target = p.base && !p.base->empty() ? FindBelow(roots, *p.base, p.path)
                                                             : Find(roots, p.path);
             if (!target) {
                 error = fmt::format("reference '{}' in {}.{} names no object", p.path, *p.owner, p.field);
@@ -99,23 +116,31 @@ private:
         }
         return nullptr;
     }
-    // A template-style path below `base` ("." is base itself).
-    static GameObject* FindBelow(GameObject* base, std::string_view path) {
-        if (!base) return nullptr;
-        if (path == "." || path.empty()) return base;
-        Transform* t = base->transform().Find(path);
+    // A template-style path below the object at node path `base` ("." is base itself).
+    GameObject* FindBelow(const std::vector<GameObject*>& roots, const std::string& base,
+                          std::string_view path) {
+        const bool self = path == "." || path.empty();
+        key_.assign(base);
+        if (!self) key_.append("/").append(path);
+        if (const auto it = byPath_.find(std::string_view(key_)); it != byPath_.end()) return it->second;
+        GameObject* below = FindNode(roots, base);
+        if (!below || self) return below;
+        Transform* t = below->transform().Find(path);
         return t ? &t->gameObject() : nullptr;
     }
 
     // Templates: paths below the root ("." is the root itself). Scenes: the first name is a
     // root object of the scene.
-    GameObject* Find(const std::vector<GameObject*>& roots, std::string_view path) const {
+    GameObject* Find(const std::vector<GameObject*>& roots, std::string_view path) {
         if (roots.empty()) return nullptr;
         if (kind_ == Kind::Template) {
             if (path == "." || path.empty()) return roots.front();
+            key_.assign(roots.front()->name()).append("/").append(path);
+            if (const auto it = byPath_.find(std::string_view(key_)); it != byPath_.end()) return it->second;
             Transform* t = roots.front()->transform().Find(path);
             return t ? &t->gameObject() : nullptr;
         }
+        if (const auto it = byPath_.find(path); it != byPath_.end()) return it->second;
         const size_t slash = path.find('/');
         const std::string_view first = path.substr(0, slash);
         for (GameObject* root : roots) {
@@ -131,6 +156,9 @@ private:
     const std::string* owner_ = nullptr;
     const std::string* base_ = nullptr;
     std::vector<Pending> pending_;
+    // Built objects by node path; the names are the template's own, which outlives the build.
+    std::unordered_map<std::string_view, GameObject*> byPath_;
+    std::string key_;  // the path being looked up, kept to reuse its storage
 };
 
 namespace {
@@ -306,7 +334,7 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(const ComponentR
 }
 
 GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform* parent, Scene* scene,
-                                      Resolver& resolver) const {
+                                      Resolver& resolver, bool root) const {
     GameObjectOptions options;
     options.parent = parent;
     options.scene = parent ? nullptr : scene;
@@ -332,7 +360,8 @@ GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform*
             component->Visit(reader);
         }
     }
-    for (const Node& child : node.children) BuildNode(world, child, &go->transform(), scene, resolver);
+    resolver.Built(node.path, root ? nullptr : &parent->gameObject(), go);
+    for (const Node& child : node.children) BuildNode(world, child, &go->transform(), scene, resolver, false);
     return go;
 }
 
@@ -342,7 +371,7 @@ std::vector<GameObject*> ObjectTemplate::Build(World& world, const BuildOptions&
     std::vector<GameObject*> roots;
     roots.reserve(roots_.size());
     Transform* parent = kind_ == Kind::Template ? options.parent : nullptr;
-    for (const Node& node : roots_) roots.push_back(BuildNode(world, node, parent, options.scene, resolver));
+    for (const Node& node : roots_) roots.push_back(BuildNode(world, node, parent, options.scene, resolver, true));
     if (!resolver.Resolve(roots, error)) {
         // Their Awake never ran, so they go without a callback and leave nothing behind.
         for (GameObject* root : roots) world.DestroyImmediate(root);

@@ -78,8 +78,9 @@ private:
     struct ComponentData;
     class Resolver;
     ObjectTemplate();
+    // `root` tells a root of the template from a child: a root may still be placed under a parent.
     GameObject* BuildNode(World& world, const Node& node, Transform* parent, Scene* scene,
-                          Resolver& resolver) const;
+                          Resolver& resolver, bool root) const;
 
     std::string source_;
     Kind kind_ = Kind::Template;

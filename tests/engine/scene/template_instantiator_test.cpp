@@ -108,6 +108,45 @@ TEST_F(TemplateInstantiatorTest, BuildsTheTreeFillsFieldsAndResolvesReferencesBy
     EXPECT_EQ(bow->path[1].Get(), &arm.transform());
 }
 
+TEST_F(TemplateInstantiatorTest, AReferenceFindsWhatAPathLookupFromTheRootFinds) {
+    // Twins, a name with a slash and a nameless object: a reference names the object a path
+    // lookup from the root reaches (the first child of each name), or none when the lookup fails.
+    const std::string twins = R"({"name": "Root", "children": [
+        {"name": "Twin", "children": [{"name": "Leg"}]},
+        {"name": "Twin", "children": [{"name": "Arm"}, {"name": "Leg"}]},
+        {"name": "A/B", "children": [{"name": "C"}]},
+        {"name": "A", "children": [{"name": "B"}]},
+        {"name": "", "children": [{"name": "Hidden"}]},
+        {"name": "Holder", "components": [{"type": "TestBow", "fields": {"arm": "%"}}]}]})";
+    struct Case {
+        const char* path;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Twin", true},     {"Twin/Leg", true}, {"Twin/Arm", false}, {"A/B", true},
+        {"A/B/C", false},   {"A", true},        {"Hidden", false},   {"/Hidden", true},
+        {".", true},        {"Holder", true},   {"Root", false},     {"Twin/Leg/", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string text = twins;
+        text.replace(text.find('%'), 1, c.path);
+        std::string error;
+        const auto parsed = ObjectTemplate::ParseText(Engine::ComponentRegistry::Of(world), text,
+                                                      ObjectTemplate::Kind::Template, "Templates/Case.json", error);
+        ASSERT_NE(parsed, nullptr) << error;
+        GameObject* root = instantiator.Instantiate(*parsed);
+        ASSERT_EQ(root != nullptr, c.found);
+        if (!root) continue;
+        const std::string_view path = c.path;
+        Engine::Transform* expected = path == "." ? &root->transform() : root->transform().Find(path);
+        ASSERT_NE(expected, nullptr);
+        auto* holder = root->transform().Find("Holder")->gameObject().GetComponent<TestBow>();
+        EXPECT_EQ(holder->arm.Get(), &expected->gameObject());
+        world.DestroyImmediate(root);
+    }
+}
+
 TEST_F(TemplateInstantiatorTest, PlacesTheRootUnderTheParentAtTheGivenPose) {
     GameObject* castle = world.CreateGameObject("Castle");
     castle->transform().SetPosition({10, 0, 0});
