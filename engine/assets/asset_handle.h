@@ -13,6 +13,7 @@ namespace Engine {
 enum class AsyncStatus { None, Loading, Succeeded, Failed };
 
 class AssetHandle;
+struct AssetRead;
 
 // One addressable load, shared by the store and every handle to it.
 struct AssetLoad {
@@ -23,6 +24,8 @@ struct AssetLoad {
     std::string error;
     int referenceCount = 0;
     int64_t requestedFrame = 0;
+    // The file's read and parse, started off the frame thread when the load is requested.
+    std::shared_ptr<AssetRead> read;
     std::vector<std::function<void(const AssetHandle&)>> callbacks;
 };
 

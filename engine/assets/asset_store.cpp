@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/routines/worker_pool.h"
 #include "engine/serialization/json_text.h"
 
 namespace Engine {
@@ -35,11 +38,93 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
+JsonAsset ReadJsonUnder(const std::filesystem::path& root, std::string_view name);
+
 }  // namespace
+
+// An asynchronous load's file, read and parsed on a worker while the load waits for its frame.
+// Whichever of the worker and the frame thread claims it first does the work, so a job the pool
+// never starts (it is shutting down) still completes when due; the frame thread waits only for a
+// read already under way. The load completes in the same frame as before, with the same result.
+struct AssetRead {
+    std::filesystem::path root;
+    std::string name;
+    std::mutex mutex;
+    std::condition_variable finished;
+    enum class State { Queued, Reading, Done } state = State::Queued;
+    JsonAsset result;
+
+    // Does the read unless someone else has begun it.
+    void Run() {
+        {
+            std::lock_guard lock(mutex);
+            if (state != State::Queued) return;
+            state = State::Reading;
+        }
+        JsonAsset read = ReadJsonUnder(root, name);
+        std::lock_guard lock(mutex);
+        result = std::move(read);
+        state = State::Done;
+        finished.notify_all();
+    }
+
+    // The result, read here if no worker took it yet, else once the worker is done.
+    JsonAsset Take() {
+        Run();
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return state == State::Done; });
+        return std::move(result);
+    }
+};
 
 AssetStore::AssetStore(World& world) : world_(&world) {
     hook_ = world.AddHook(FramePhase::Update, kAssetHookOrder, [this] { CompleteDueLoads(); });
 }
+
+namespace {
+
+JsonAsset ReadJsonUnder(const std::filesystem::path& root, std::string_view name) {
+    JsonAsset asset;
+    asset.name = std::string(name);
+    asset.file = FileOf(name);
+    std::string reason;
+    if (name.empty()) {
+        asset.error = "an asset needs a name";
+        return asset;
+    }
+    if (!AssetStore::IsSafeName(name, &reason)) {
+        asset.error = "refused: " + reason;
+        return asset;
+    }
+    if (root.empty()) {
+        asset.error = "no asset directory is set";
+        return asset;
+    }
+    const std::filesystem::path path = root / asset.file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        asset.error = "no such file";
+        return asset;
+    }
+    std::string text;
+    if (!ReadFile(path, text)) {
+        asset.error = "the file can not be read";
+        return asset;
+    }
+    auto document = std::make_shared<Json>();
+    std::string error;
+    // Assets include the save key's settings: an error names the place, never the text there.
+    JsonLimits limits;
+    limits.quoteText = false;
+    if (!ParseJson(text, *document, error, limits)) {
+        asset.error = "malformed JSON: " + error;
+        return asset;
+    }
+    asset.document = std::move(document);
+    return asset;
+}
+
+}  // namespace
 
 AssetStore::AssetStore(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -70,44 +155,7 @@ bool AssetStore::IsSafeName(std::string_view name, std::string* reason) {
 }
 
 JsonAsset AssetStore::ReadJson(std::string_view name) const {
-    JsonAsset asset;
-    asset.name = std::string(name);
-    asset.file = FileOf(name);
-    std::string reason;
-    if (name.empty()) {
-        asset.error = "an asset needs a name";
-        return asset;
-    }
-    if (!IsSafeName(name, &reason)) {
-        asset.error = "refused: " + reason;
-        return asset;
-    }
-    if (root_.empty()) {
-        asset.error = "no asset directory is set";
-        return asset;
-    }
-    const std::filesystem::path path = root_ / asset.file;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        asset.error = "no such file";
-        return asset;
-    }
-    std::string text;
-    if (!ReadFile(path, text)) {
-        asset.error = "the file can not be read";
-        return asset;
-    }
-    auto document = std::make_shared<Json>();
-    std::string error;
-    // Assets include the save key's settings: an error names the place, never the text there.
-    JsonLimits limits;
-    limits.quoteText = false;
-    if (!ParseJson(text, *document, error, limits)) {
-        asset.error = "malformed JSON: " + error;
-        return asset;
-    }
-    asset.document = std::move(document);
-    return asset;
+    return ReadJsonUnder(root_, name);
 }
 
 std::shared_ptr<const Json> AssetStore::LoadJson(std::string_view name) const {
@@ -212,6 +260,12 @@ AssetHandle AssetStore::LoadAsync(std::string_view key) {
     load->requestedFrame = world_->time().frameCount();
     loads_.emplace(load->key, load);
     pending_.push_back(load);
+    // Reading and parsing is most of a load's cost: a worker does it meanwhile, so the frame the
+    // load completes in only hands the document over.
+    load->read = std::make_shared<AssetRead>();
+    load->read->root = root_;
+    load->read->name = load->name;
+    world_->GetOrCreateSystem<WorkerPool>().RunInBackground([read = load->read] { read->Run(); });
     return AssetHandle(load);
 }
 
@@ -229,7 +283,8 @@ void AssetStore::CompleteDueLoads() {
     }
     for (const auto& load : due) {
         if (load->status != AsyncStatus::Loading) continue;  // released meanwhile
-        JsonAsset asset = ReadJson(load->name);
+        JsonAsset asset = load->read ? load->read->Take() : ReadJson(load->name);
+        load->read.reset();
         if (asset) {
             load->document = std::move(asset.document);
             load->status = AsyncStatus::Succeeded;
@@ -262,6 +317,7 @@ void AssetStore::Release(AssetHandle& handle) {
     if (--load->referenceCount > 0) return;
     loads_.erase(it);
     pending_.erase(std::remove(pending_.begin(), pending_.end(), load), pending_.end());
+    load->read.reset();
     if (load->status == AsyncStatus::Loading) {
         // Nobody holds it any more: it never completes.
         load->status = AsyncStatus::None;
