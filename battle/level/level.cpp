@@ -242,8 +242,9 @@ Engine::Owned<void> Level::Begin() {
     PlayerController* player = player_.Get();
     if (player) player->SetupController(levelTemplate_);
 
-    // The ground, the player's castle and the enemy side are each built in a frame of their
-    // own: with their content already loaded, any two of them would make one long frame.
+    // The ground, the player's castle, the enemy side and the player's archers are each built in
+    // a frame of their own: with their content already loaded, any two of them would make one
+    // long frame.
     co_await Await(InitializeGround());
     if (setupStopped_) co_return;
     co_await Engine::Tasks::NextFrame(world());
@@ -252,6 +253,8 @@ Engine::Owned<void> Level::Begin() {
     if (setupStopped_) co_return;
     co_await Engine::Tasks::NextFrame(world());
     if (AIController* ai = ai_.Get()) ai->SetupController(levelTemplate_);
+    if (setupStopped_) co_return;
+    co_await Engine::Tasks::NextFrame(world());
     // No more archers than the castle has slots for.
     if (economySave_ && balance_ && (player = player_.Get())) {
         const int cap = player->GetUnitMaxCount();

@@ -206,17 +206,23 @@ TEST(Level, TheNextLevelsEnemyCastleIsPreloadedAcrossPacksAndRoundTheLastOne) {
     }
 }
 
-TEST(Level, TheGroundThePlayersCastleAndTheEnemySideAreBuiltInFramesOfTheirOwn) {
-    for (int currentLevel : {0, 1}) {
-        SCOPED_TRACE(currentLevel);
+TEST(Level, TheGroundThePlayersCastleTheEnemySideAndTheArchersAreBuiltInFramesOfTheirOwn) {
+    const struct {
+        int level;
+        const char* next;  // the enemy castle preloaded once the archers are built
+    } cases[] = {{0, "P0_Enemy1"}, {1, "P0_Enemy2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
         LevelWorld w;
-        w.OpenBattle(currentLevel);
+        w.OpenBattle(c.level);
         ASSERT_TRUE(w.world.RunUntil([&] { return w.level->theme() != nullptr; }, 60));
         EXPECT_EQ(w.level->PlayerContent(), nullptr) << "the frame that built the ground";
         ASSERT_TRUE(w.world.RunUntil([&] { return w.level->PlayerContent() != nullptr; }, 60));
         EXPECT_EQ(w.ai->Content(), nullptr) << "the frame that built the player's castle";
+        ASSERT_TRUE(w.world.RunUntil([&] { return w.ai->Content() != nullptr; }, 60));
+        EXPECT_FALSE(w.contents->Contains(c.next)) << "the frame that set up the enemy side";
         ASSERT_TRUE(w.RunUntilReady());
-        EXPECT_NE(w.ai->Content(), nullptr);
+        EXPECT_TRUE(w.contents->Contains(c.next));
     }
 }
 
