@@ -1,5 +1,6 @@
 #include "app/frame_times.h"
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -19,10 +20,18 @@ double ThreadCpuMs() {
     return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
 }
 
+// The page faults the calling thread has taken without waiting for the disk: a frame that touches
+// memory the process never used before pays one for every page.
+long ThreadMinorFaults() {
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) != 0) return 0;
+    return usage.ru_minflt;
+}
+
 }  // namespace
 
 FrameTimes::FrameTimes(Engine::World& world, const std::filesystem::path& file)
-    : world_(&world), last_(std::chrono::steady_clock::now()), lastCpuMs_(ThreadCpuMs()) {
+    : world_(&world), last_(std::chrono::steady_clock::now()), lastCpuMs_(ThreadCpuMs()), lastFaults_(ThreadMinorFaults()) {
     out_ = std::fopen(file.c_str(), "w");
     if (!out_) {
         Engine::Log::Error("[FrameTimes] Cannot write the frame-time trace {}", file.string());
@@ -44,10 +53,14 @@ void FrameTimes::EndOfFrame() {
     const double cpuNow = ThreadCpuMs();
     const double cpuMs = std::max(0.0, cpuNow - lastCpuMs_);
     lastCpuMs_ = cpuNow;
+    const long faultsNow = ThreadMinorFaults();
+    const long faults = faultsNow - lastFaults_;
+    lastFaults_ = faultsNow;
     const Engine::Time& time = world_->time();
     std::fprintf(out_,
-                 "{\"frame\": %lld, \"time\": %.4f, \"wallMs\": %.4f, \"cpuMs\": %.4f, \"scene\": \"%s\"}\n",
-                 static_cast<long long>(time.frameCount()), time.timeAsDouble(), wallMs, cpuMs,
+                 "{\"frame\": %lld, \"time\": %.4f, \"wallMs\": %.4f, \"cpuMs\": %.4f, \"pageFaults\": %ld, "
+                 "\"scene\": \"%s\"}\n",
+                 static_cast<long long>(time.frameCount()), time.timeAsDouble(), wallMs, cpuMs, faults,
                  world_->activeScene().name().c_str());
 }
 

@@ -42,6 +42,7 @@ TEST(FrameTimes, EveryFrameIsOneLineWithItsWallAndCpuTimeAndScene) {
         EXPECT_NEAR(line["time"].get<double>(), (static_cast<double>(i) + 1) / 60.0, 1e-4);
         EXPECT_GE(line["wallMs"].get<double>(), 0.0);
         EXPECT_GE(line["cpuMs"].get<double>(), 0.0);
+        EXPECT_GE(line["pageFaults"].get<long>(), 0);
         EXPECT_TRUE(line["scene"].is_string());
     }
     // The frame that worked spent CPU time on the frame thread; the count of it is not a timing.
