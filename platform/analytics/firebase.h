@@ -33,6 +33,15 @@ struct FirebaseParameter {
     std::variant<std::string, double> value;
 };
 
+// What identifies the game's Firebase project to the default app. The shipped settings hold empty
+// values; a deployment ships its own. Secrets of the deployment: never written out in full.
+struct FirebaseAppOptions {
+    std::string ProjectId;
+    std::string ApplicationId;
+    std::string ApiKey;
+    std::string MessagingSenderId;
+};
+
 // The Firebase app as the game starts it. Main thread only.
 class IFirebaseApp {
 public:

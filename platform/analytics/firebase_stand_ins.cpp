@@ -60,7 +60,12 @@ FirebaseStandIn::FirebaseStandIn(Engine::World& world, AnalyticsStandInSettings 
 
 void FirebaseStandIn::CheckAndFixDependenciesAsync(
     std::function<void(FirebaseDependencyStatus)> continuation) {
-    trace_.Write("CheckAndFixDependenciesAsync");
+    // Whether each option was given, never its value.
+    trace_.Write("CheckAndFixDependenciesAsync", {{"options",
+                                                   {{"projectId", KeyState(options_.ProjectId)},
+                                                    {"applicationId", KeyState(options_.ApplicationId)},
+                                                    {"apiKey", KeyState(options_.ApiKey)},
+                                                    {"messagingSenderId", KeyState(options_.MessagingSenderId)}}}});
     continuation_ = std::move(continuation);
     if (settings_.start != "never" && !checkFrame_)
         checkFrame_ = trace_.frame() + std::max<int32_t>(1, settings_.startFrames);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/event.h"
 #include "engine/di/lifecycle_interfaces.h"
@@ -45,10 +46,14 @@ public:
 
     void Tick() override;
 
+    // The project the default app is made for, as the deployment's settings give it.
+    void UseOptions(FirebaseAppOptions options) { options_ = std::move(options); }
+
     const std::filesystem::path& traceFile() const { return trace_.file(); }
 
 private:
     FirebaseStandInSettings settings_;
+    FirebaseAppOptions options_;
     StandInTrace trace_;
     std::optional<int64_t> checkFrame_;
     std::function<void(FirebaseDependencyStatus)> continuation_;

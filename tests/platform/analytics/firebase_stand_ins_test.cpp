@@ -146,6 +146,23 @@ TEST(FirebaseStandIn, CallsAreTracedInOrderAndTheTokenReachesListenersButNeverTh
     EXPECT_EQ(lines[3]["token"], "<set>");
 }
 
+// The deployment's project goes with the check; the trace says which options were given, never
+// their values.
+TEST(FirebaseStandIn, TheCheckTracesWhichAppOptionsWereGivenButNoneOfTheirValues) {
+    TempDirectory data;
+    Engine::World world;
+    Platform::FirebaseStandIn firebase(world, AnalyticsStandInSettings{}, data.path());
+    firebase.UseOptions({"bowfolk-project", "", "secret-api-key", ""});
+    firebase.CheckAndFixDependenciesAsync([](FirebaseDependencyStatus) {});
+    const std::string text = ReadFile(data / "trace/firebase.jsonl");
+    EXPECT_EQ(text.find("secret-api-key"), std::string::npos);
+    EXPECT_EQ(text.find("bowfolk-project"), std::string::npos);
+    const auto lines = TraceLines(data / "trace/firebase.jsonl");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["options"].dump(),
+              R"({"projectId":"<set>","applicationId":"<empty>","apiKey":"<set>","messagingSenderId":"<empty>"})");
+}
+
 TEST(FirebaseStandIn, WithoutATokenMessagingIssuesNothing) {
     Engine::World world;
     AnalyticsStandInSettings settings;
