@@ -47,8 +47,10 @@ class IFirebaseApp {
 public:
     virtual ~IFirebaseApp() = default;
     // Begins the dependency check and fix; `continuation` runs on the main thread at a later frame
-    // with the status, or never when the check never ends.
-    virtual void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) = 0;
+    // with the status, or never when the check never ends. It runs only while the returned
+    // connection is held, so whoever waits for the check owns that wait.
+    [[nodiscard]] virtual Engine::Connection CheckAndFixDependenciesAsync(
+        std::function<void(FirebaseDependencyStatus)> continuation) = 0;
     // The default app's name once the check has found the dependencies; empty before.
     virtual std::string DefaultInstance() = 0;
 };

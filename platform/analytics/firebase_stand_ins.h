@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ public:
     FirebaseStandIn(Engine::World& world, AnalyticsStandInSettings settings,
                     const std::filesystem::path& dataDirectory);
 
-    void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) override;
+    [[nodiscard]] Engine::Connection CheckAndFixDependenciesAsync(
+        std::function<void(FirebaseDependencyStatus)> continuation) override;
     std::string DefaultInstance() override;
 
     void SetAnalyticsCollectionEnabled(bool enabled) override;
@@ -56,7 +58,8 @@ private:
     FirebaseAppOptions options_;
     StandInTrace trace_;
     std::optional<int64_t> checkFrame_;
-    std::function<void(FirebaseDependencyStatus)> continuation_;
+    // The continuations waiting for the check under way; none when no check is.
+    std::unique_ptr<Engine::Event<FirebaseDependencyStatus>> waiting_;
     bool available_ = false;
     Engine::Event<const std::string&> tokenReceived_;
     std::optional<int64_t> tokenFrame_;
