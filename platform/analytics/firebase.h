@@ -33,13 +33,24 @@ struct FirebaseParameter {
     std::variant<std::string, double> value;
 };
 
+// What identifies the game's Firebase project to the default app. The shipped settings hold empty
+// values; a deployment ships its own. Secrets of the deployment: never written out in full.
+struct FirebaseAppOptions {
+    std::string ProjectId;
+    std::string ApplicationId;
+    std::string ApiKey;
+    std::string MessagingSenderId;
+};
+
 // The Firebase app as the game starts it. Main thread only.
 class IFirebaseApp {
 public:
     virtual ~IFirebaseApp() = default;
     // Begins the dependency check and fix; `continuation` runs on the main thread at a later frame
-    // with the status, or never when the check never ends.
-    virtual void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) = 0;
+    // with the status, or never when the check never ends. It runs only while the returned
+    // connection is held, so whoever waits for the check owns that wait.
+    [[nodiscard]] virtual Engine::Connection CheckAndFixDependenciesAsync(
+        std::function<void(FirebaseDependencyStatus)> continuation) = 0;
     // The default app's name once the check has found the dependencies; empty before.
     virtual std::string DefaultInstance() = 0;
 };

@@ -58,12 +58,18 @@ FirebaseStandIn::FirebaseStandIn(Engine::World& world, AnalyticsStandInSettings 
     : settings_(std::move(settings.firebase)),
       trace_(world, dataDirectory, kTraceFile, "[FirebaseStandIn]") {}
 
-void FirebaseStandIn::CheckAndFixDependenciesAsync(
+Engine::Connection FirebaseStandIn::CheckAndFixDependenciesAsync(
     std::function<void(FirebaseDependencyStatus)> continuation) {
-    trace_.Write("CheckAndFixDependenciesAsync");
-    continuation_ = std::move(continuation);
+    // Whether each option was given, never its value.
+    trace_.Write("CheckAndFixDependenciesAsync", {{"options",
+                                                   {{"projectId", KeyState(options_.ProjectId)},
+                                                    {"applicationId", KeyState(options_.ApplicationId)},
+                                                    {"apiKey", KeyState(options_.ApiKey)},
+                                                    {"messagingSenderId", KeyState(options_.MessagingSenderId)}}}});
+    if (!waiting_) waiting_ = std::make_unique<Engine::Event<FirebaseDependencyStatus>>();
     if (settings_.start != "never" && !checkFrame_)
         checkFrame_ = trace_.frame() + std::max<int32_t>(1, settings_.startFrames);
+    return waiting_->Subscribe(std::move(continuation));
 }
 
 std::string FirebaseStandIn::DefaultInstance() {
@@ -110,10 +116,9 @@ void FirebaseStandIn::Tick() {
         ParseFirebaseDependencyStatus(settings_.start, status);
         available_ = status == FirebaseDependencyStatus::Available;
         trace_.Write("DependencyStatus", {{"status", std::string(NameOf(status))}});
-        // Taken out first: the continuation may begin another check.
-        std::function<void(FirebaseDependencyStatus)> continuation = std::move(continuation_);
-        continuation_ = nullptr;
-        if (continuation) continuation(status);
+        // Taken out first: a continuation may begin another check, which waits for its own answer.
+        const std::unique_ptr<Engine::Event<FirebaseDependencyStatus>> answered = std::move(waiting_);
+        if (answered) answered->Invoke(status);
     }
     if (tokenFrame_ && trace_.frame() >= *tokenFrame_) {
         tokenFrame_.reset();

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/event.h"
 #include "engine/di/lifecycle_interfaces.h"
@@ -33,7 +35,8 @@ public:
     FirebaseStandIn(Engine::World& world, AnalyticsStandInSettings settings,
                     const std::filesystem::path& dataDirectory);
 
-    void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) override;
+    [[nodiscard]] Engine::Connection CheckAndFixDependenciesAsync(
+        std::function<void(FirebaseDependencyStatus)> continuation) override;
     std::string DefaultInstance() override;
 
     void SetAnalyticsCollectionEnabled(bool enabled) override;
@@ -45,13 +48,18 @@ public:
 
     void Tick() override;
 
+    // The project the default app is made for, as the deployment's settings give it.
+    void UseOptions(FirebaseAppOptions options) { options_ = std::move(options); }
+
     const std::filesystem::path& traceFile() const { return trace_.file(); }
 
 private:
     FirebaseStandInSettings settings_;
+    FirebaseAppOptions options_;
     StandInTrace trace_;
     std::optional<int64_t> checkFrame_;
-    std::function<void(FirebaseDependencyStatus)> continuation_;
+    // The continuations waiting for the check under way; none when no check is.
+    std::unique_ptr<Engine::Event<FirebaseDependencyStatus>> waiting_;
     bool available_ = false;
     Engine::Event<const std::string&> tokenReceived_;
     std::optional<int64_t> tokenFrame_;

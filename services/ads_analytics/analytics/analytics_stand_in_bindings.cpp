@@ -8,6 +8,7 @@
 #include "engine/io/prefs.h"
 #include "platform/analytics/firebase.h"
 #include "platform/analytics/firebase_stand_ins.h"
+#include "services/ads_analytics/analytics/firebase_settings.h"
 
 namespace Thornvale::Analytics {
 
@@ -36,7 +37,11 @@ void BindFirebaseStandIns(Engine::DiContainer& container) {
             .Bind<Platform::FirebaseStandIn, Platform::IFirebaseApp, Platform::IFirebaseAnalytics,
                   Platform::IFirebaseMessaging, Platform::IFirebaseConsent, Engine::ITickable>()
             .FromMethod([](Engine::Injector& injector) {
-                return MakeAnalyticsStandIn<Platform::FirebaseStandIn>(injector);
+                auto standIn = MakeAnalyticsStandIn<Platform::FirebaseStandIn>(injector);
+                // The Firebase module brings the deployment's project; without it the app has none.
+                if (auto settings = injector.TryGet<::Bowfolk::FirebaseSettings>())
+                    standIn->UseOptions(settings->Options());
+                return standIn;
             })
             .AsSingle();
     if (!container.HasBinding<Platform::IFirebaseCrashlytics>())

@@ -4,13 +4,16 @@
 #include "engine/di/di_container.h"
 #include "engine/di/injector.h"
 #include "engine/di/lifecycle_interfaces.h"
+#include "framework/commands/binder_extensions.h"
 #include "persistence/configs/firebase_ab_group_service.h"
 #include "services/ads_analytics/analytics/analytics_stand_in_bindings.h"
 #include "services/ads_analytics/analytics/firebase_manager.h"
+#include "services/ads_analytics/analytics/firebase_settings.h"
 
 namespace Bowfolk {
 
 void BowfolkFirebaseInstaller::InstallBindings(Engine::DiContainer& container) {
+    Thornvale::Core::FromResourceSettings(container.Bind<FirebaseSettings>());
     Thornvale::Analytics::BindFirebaseStandIns(container);
     container.Bind<FirebaseManager, Engine::ITickable>().To<FirebaseManager>().AsSingle();
     // The remote test groups belong to Firebase; the fetcher module only reads the values.

@@ -52,11 +52,9 @@ Engine::Task<void> FirebaseManager::Prepare() {
     } else if (!checkStartedAt_) {
         checkStartedAt_ = Now();
         try {
-            // The continuation belongs to this manager: it does nothing once the manager is gone.
-            App->CheckAndFixDependenciesAsync(
-                [this, alive = std::weak_ptr<int>(alive_)](Platform::FirebaseDependencyStatus status) {
-                    if (alive.lock()) OnDependenciesChecked(status);
-                });
+            // The manager holds the wait, so the continuation ends with it.
+            initTask_ = App->CheckAndFixDependenciesAsync(
+                [this](Platform::FirebaseDependencyStatus status) { OnDependenciesChecked(status); });
         } catch (const std::exception& e) {
             checkStartedAt_.reset();
             Engine::Log::Error("{} The Firebase dependency check did not begin: {}; Firebase stays off", kTag,

@@ -60,8 +60,8 @@ private:
     double Now() const { return RealTime ? RealTime() : 0.0; }
 
     Engine::Connection revenueSubscription_;
-    // The check's continuation runs only while this lives.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The dependency check's continuation, held for the manager's life.
+    Engine::Connection initTask_;
     std::optional<double> checkStartedAt_;
     bool timedOut_ = false;
     bool dropReported_ = false;

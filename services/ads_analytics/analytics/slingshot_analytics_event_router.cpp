@@ -8,8 +8,10 @@
 #include "engine/di/signal_bus.h"
 #include "engine/io/prefs.h"
 #include "engine/log/log.h"
+#include "framework/commands/provider.h"
 #include "slingshot/contracts/i_slingshot_game_statistics.h"
 #include "slingshot/contracts/i_slingshot_level_provider.h"
+#include "slingshot/gameplay/slingshot_shooter.h"
 
 namespace Bowfolk::Analytics {
 
@@ -29,6 +31,14 @@ SlingshotAnalyticsEventRouter::SlingshotAnalyticsEventRouter(Engine::Injector& i
       prefs_(injector.TryGet<Engine::Prefs>()) {
     if (Engine::World* world = injector.container().world())
         Clock = [world] { return world->time().frameTimeAsDouble(); };
+    // The scene's shooter registers in the mode's project-wide provider; outside the scene it is
+    // empty and the attempt's distance comes from the shot's ending signals only.
+    if (auto shooters = injector.TryGet<Thornvale::Core::IProvider<SlingshotShooter>>())
+        Shooter = [shooters]() -> std::optional<ShooterReading> {
+            const SlingshotShooter* shooter = shooters->instance();
+            if (!shooter) return std::nullopt;
+            return ShooterReading{shooter->DistanceTravelled(), shooter->HasUsedFlightControl()};
+        };
 }
 
 SlingshotAnalyticsEventRouter::~SlingshotAnalyticsEventRouter() {

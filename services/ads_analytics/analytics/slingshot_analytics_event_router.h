@@ -48,8 +48,7 @@ public:
 
     void Tick() override;
 
-    // Empty until the mode's scene binds its shooter: the attempt's distance then comes from the
-    // shot's ending signals only.
+    // Reads the shooter the mode's scene registers; none outside that scene. A test may give its own.
     ShooterProvider Shooter;
     // The world's game clock unless a test gives its own.
     std::function<double()> Clock;

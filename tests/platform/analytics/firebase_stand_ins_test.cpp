@@ -99,7 +99,8 @@ TEST(FirebaseStandIn, TheDependencyCheckAnswersTheConfiguredStatusFramesLaterOrN
         Platform::FirebaseStandIn firebase(world, settings, {});
         std::optional<FirebaseDependencyStatus> answer;
         int answeredAt = -1;
-        firebase.CheckAndFixDependenciesAsync([&](FirebaseDependencyStatus status) { answer = status; });
+        const Engine::Connection waiting =
+            firebase.CheckAndFixDependenciesAsync([&](FirebaseDependencyStatus status) { answer = status; });
         firebase.Tick();
         EXPECT_FALSE(answer) << "never inside the call's frame";
         for (int frame = 1; frame <= 50 && !answer; ++frame) {
@@ -144,6 +145,47 @@ TEST(FirebaseStandIn, CallsAreTracedInOrderAndTheTokenReachesListenersButNeverTh
         << "in the order given, the value a number";
     EXPECT_EQ(lines[3]["call"], "TokenReceived");
     EXPECT_EQ(lines[3]["token"], "<set>");
+}
+
+// The wait belongs to whoever holds it: one dropped before the answer hears nothing, one held
+// hears it once, and a check begun from the answer waits for its own.
+TEST(FirebaseStandIn, OnlyAHeldWaitHearsTheCheckAndOnlyOnce) {
+    Engine::World world;
+    Platform::FirebaseStandIn firebase(world, AnalyticsStandInSettings{}, {});
+    int dropped = 0;
+    int held = 0;
+    Engine::Connection again;
+    std::optional<Engine::Connection> droppedWait =
+        firebase.CheckAndFixDependenciesAsync([&](FirebaseDependencyStatus) { ++dropped; });
+    const Engine::Connection heldWait = firebase.CheckAndFixDependenciesAsync([&](FirebaseDependencyStatus) {
+        ++held;
+        again = firebase.CheckAndFixDependenciesAsync([&](FirebaseDependencyStatus) { ++held; });
+    });
+    droppedWait.reset();
+    Frame(world, firebase);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(held, 1) << "the check begun from the answer is not answered by it";
+    Frame(world, firebase);
+    EXPECT_EQ(held, 2);
+    for (int i = 0; i < 3; ++i) Frame(world, firebase);
+    EXPECT_EQ(held, 2);
+}
+
+// The deployment's project goes with the check; the trace says which options were given, never
+// their values.
+TEST(FirebaseStandIn, TheCheckTracesWhichAppOptionsWereGivenButNoneOfTheirValues) {
+    TempDirectory data;
+    Engine::World world;
+    Platform::FirebaseStandIn firebase(world, AnalyticsStandInSettings{}, data.path());
+    firebase.UseOptions({"bowfolk-project", "", "secret-api-key", ""});
+    const Engine::Connection waiting = firebase.CheckAndFixDependenciesAsync([](FirebaseDependencyStatus) {});
+    const std::string text = ReadFile(data / "trace/firebase.jsonl");
+    EXPECT_EQ(text.find("secret-api-key"), std::string::npos);
+    EXPECT_EQ(text.find("bowfolk-project"), std::string::npos);
+    const auto lines = TraceLines(data / "trace/firebase.jsonl");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["options"].dump(),
+              R"({"projectId":"<set>","applicationId":"<empty>","apiKey":"<set>","messagingSenderId":"<empty>"})");
 }
 
 TEST(FirebaseStandIn, WithoutATokenMessagingIssuesNothing) {

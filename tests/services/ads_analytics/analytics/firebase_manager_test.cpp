@@ -31,9 +31,10 @@ class FakeFirebase final : public Platform::IFirebaseApp,
                            public Platform::IFirebaseAnalytics,
                            public Platform::IFirebaseCrashlytics {
 public:
-    void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> continuation) override {
+    Engine::Connection CheckAndFixDependenciesAsync(
+        std::function<void(FirebaseDependencyStatus)> continuation) override {
         calls.push_back("CheckAndFixDependenciesAsync");
-        continuation_ = std::move(continuation);
+        return answer_.Subscribe(std::move(continuation));
     }
     std::string DefaultInstance() override { return "[DEFAULT]"; }
     void SetAnalyticsCollectionEnabled(bool enabled) override {
@@ -58,15 +59,13 @@ public:
         calls.push_back(std::string("SetReportUncaughtExceptionsAsFatal ") + (fatal ? "true" : "false"));
     }
 
-    void Answer(FirebaseDependencyStatus status) {
-        auto continuation = std::move(continuation_);
-        if (continuation) continuation(status);
-    }
+    // Answers every continuation still held.
+    void Answer(FirebaseDependencyStatus status) { answer_.Invoke(status); }
 
     std::vector<std::string> calls;
 
 private:
-    std::function<void(FirebaseDependencyStatus)> continuation_;
+    Engine::Event<FirebaseDependencyStatus> answer_;
 };
 
 // A manager over the fakes, on its own world and bus, with a real-time clock the test moves.
