@@ -400,16 +400,23 @@ def prize(index, prize_id, currency, x, y, value):
 
 
 # The designers' props an area places (Slingshot/Props, built by make_props.py and the
-# slingshot_props content command): (object name, template, position).
+# slingshot_props content command): (object name, template, position[, turn about y in degrees]).
 PROPS = {
     "Area_01": [("BranchTube", "Slingshot/Props/BranchTube", (6.0, 0.0, 5.0)),
                 ("TileTrack", "Slingshot/Props/TileTrack", (12.0, 0.0, 9.0)),
-                ("RopeGateMock", "Slingshot/Props/RopeGateFakeShot", (-7.0, 0.0, 6.0))],
+                ("RopeGateMock", "Slingshot/Props/RopeGateFakeShot", (10.5, 0.0, 9.0), 90.0)],
 }
 
 
 def props(name):
-    return [{"name": n, "template": t, "transform": {"position": vec(*p)}} for n, t, p in PROPS.get(name, [])]
+    placed = []
+    for n, t, p, *turn in PROPS.get(name, []):
+        transform = {"position": vec(*p)}
+        if turn:
+            half = math.radians(turn[0]) / 2
+            transform["rotation"] = {"x": 0.0, "y": round(math.sin(half), 7), "z": 0.0, "w": round(math.cos(half), 7)}
+        placed.append({"name": n, "template": t, "transform": transform})
+    return placed
 
 
 def area(name, finish_x, slopes, grass, dark):
