@@ -102,10 +102,8 @@ private:
 inline constexpr Engine::EnumEntry kTileKindNames[] = {{"Down", 0}, {"Center", 1}, {"Up", 2}};
 constexpr Engine::EnumNames FieldEnumNames(MiniGameTileStepper::TileKind) { return {"TileKind", kTileKindNames}; }
 
-// Tags the object the laid tiles are placed under.
-class MiniGameTileSequenceRoot final : public Engine::Component {
-    BOWFOLK_COMPONENT(MiniGameTileSequenceRoot)
-
+// Tags a root object the stepper places under and points back to the stepper.
+class MiniGameStepperRootMarker : public Engine::Component {
 public:
     MiniGameTileStepper* Owner() const { return owner_.Get(); }
     void Initialize(MiniGameTileStepper* owner) { owner_ = owner; }
@@ -115,17 +113,14 @@ private:
     Engine::Ref<MiniGameTileStepper> owner_;
 };
 
-// Tags the object the distance flags are placed under.
-class MiniGameDistanceFlagRoot final : public Engine::Component {
+// The object the laid tiles are placed under.
+class MiniGameTileSequenceRoot final : public MiniGameStepperRootMarker {
+    BOWFOLK_COMPONENT(MiniGameTileSequenceRoot)
+};
+
+// The object the distance flags are placed under.
+class MiniGameDistanceFlagRoot final : public MiniGameStepperRootMarker {
     BOWFOLK_COMPONENT(MiniGameDistanceFlagRoot)
-
-public:
-    MiniGameTileStepper* Owner() const { return owner_.Get(); }
-    void Initialize(MiniGameTileStepper* owner) { owner_ = owner; }
-    void Visit(Engine::FieldVisitor& v) override { v.Field("owner", owner_); }
-
-private:
-    Engine::Ref<MiniGameTileStepper> owner_;
 };
 
 // The kinds a tileSequence names: "M" level, "U" up, "D" down, one letter a tile, with dashes,

@@ -2,7 +2,6 @@
 // gate mock-up and lays the tile tracks of the prop templates (or of the templates named) and
 // writes them back into data/. With --check it only reports which files would change.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,22 +39,8 @@ int main(int argc, char** argv) {
     Bowfolk::RegisterBattleComponents(registry);
     Bowfolk::RegisterSlingshotComponents(registry);
     world.GetOrCreateSystem<Engine::AssetStore>().SetRoot(args.dataDir);
-    int failed = 0;
-    int changed = 0;
-    for (const std::string& asset : assets) {
-        // The builder refuses a name that leaves the data folder before anything is read or written.
-        const std::optional<std::string> text = SlingshotGame::SlingshotPropsBuilder::BuildTemplate(world, asset);
-        if (!text) {
-            ++failed;
-            continue;
-        }
-        const std::filesystem::path file = args.dataDir / (asset + ".json");
-        if (Bowfolk::StoredFileText(file) == *text) continue;
-        ++changed;
-        std::printf("[SlingshotProps] %s: %s\n", asset.c_str(), args.check ? "template differs" : "written");
-        if (!args.check) std::ofstream(file, std::ios::binary) << *text;
-    }
-    std::printf("[SlingshotProps] %zu templates, %d %s, %d failed\n", assets.size(), changed,
-                args.check ? "differ" : "written", failed);
-    return failed > 0 || (args.check && changed > 0) ? 1 : 0;
+    // The builder refuses a name that leaves the data folder before anything is read or written.
+    return Bowfolk::BuildTemplates(args, assets, "SlingshotProps", "template differs", [&](const std::string& asset) {
+        return SlingshotGame::SlingshotPropsBuilder::BuildTemplate(world, asset);
+    });
 }

@@ -8,39 +8,20 @@ writes the generated gate and lays the track into RopeGateFakeShot.json and Tile
 With --seeds it also rewrites those two seeds (dropping what the command built into them).
 """
 import argparse
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.dirname(os.path.dirname(HERE))
+# The areas' writer and shape helpers serve the props too.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Areas"))
+from make_areas import look, vec, write  # noqa: E402
 TILE_LENGTH = 4.0
 TILE_RISE = 1.0
 TILE_DEPTH = 3.0
 TILE_THICKNESS = 0.4
 PLANKS = (0.62, 0.44, 0.26)
-
-
-def vec(x, y, z):
-    return {"x": x, "y": y, "z": z}
-
-
-def write(relative, document):
-    path = os.path.join(DATA, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(document, f, indent=2)
-        f.write("\n")
-
-
-def look(name, shape, position, scale, rgb, rotation=None):
-    transform = {"position": vec(*position), "scale": vec(*scale)}
-    if rotation:
-        transform["rotation"] = rotation
-    return {"name": name, "transform": transform,
-            "components": [{"type": "MeshFilter", "fields": {"mesh": shape}},
-                           {"type": "MeshRenderer", "fields": {"materials": [
-                               {"color": {"r": rgb[0], "g": rgb[1], "b": rgb[2], "a": 1.0}}]}}]}
 
 
 def tile(name, rise):
