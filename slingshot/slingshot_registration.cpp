@@ -57,6 +57,9 @@
 #include "slingshot/screens/slingshot_ui_jetpack_button.h"
 #include "slingshot/screens/slingshot_ui_trajectory_widget.h"
 #include "slingshot/gameplay/slingshot_last_attempt_body_view.h"
+#include "slingshot/tools/branch_spline_mesh.h"
+#include "slingshot/tools/mini_game_tile_stepper.h"
+#include "slingshot/tools/rope_gate_fake_shot.h"
 
 namespace Bowfolk {
 
@@ -119,6 +122,11 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotLevelMarker>();
     registry.Register<SlingshotGame::SlingshotLevelMarkersPanel>();
     registry.Register<SlingshotGame::SlingshotLastAttemptBodyView>();
+    registry.Register<SlingshotGame::BranchSplineMesh>();
+    registry.Register<SlingshotGame::RopeGateFakeShot>();
+    registry.Register<SlingshotGame::MiniGameTileStepper>();
+    registry.Register<SlingshotGame::MiniGameTileSequenceRoot>();
+    registry.Register<SlingshotGame::MiniGameDistanceFlagRoot>();
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

@@ -1,7 +1,10 @@
 #pragma once
 // The command line the content tools share: [--data-dir DIR] [--check] [NAME...].
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +45,32 @@ inline ToolArguments ParseToolArguments(int argc, char** argv, std::filesystem::
             parsed.names.push_back(arg);
     }
     return parsed;
+}
+
+// Builds each template by asset name and writes the ones whose stored text differs (with --check
+// only reports them), one line each and a summary: "[Tag] 3 templates, 1 written, 0 failed".
+// `differs` says what differs in a checked template ("graphs differ"). Exit status 1 when one
+// failed or, checking, when one differs.
+inline int BuildTemplates(const ToolArguments& args, const std::vector<std::string>& assets, const char* tag,
+                          const char* differs,
+                          const std::function<std::optional<std::string>(const std::string& asset)>& build) {
+    int failed = 0;
+    int changed = 0;
+    for (const std::string& asset : assets) {
+        const std::optional<std::string> text = build(asset);
+        if (!text) {
+            ++failed;
+            continue;
+        }
+        const std::filesystem::path file = args.dataDir / (asset + ".json");
+        if (StoredFileText(file) == *text) continue;
+        ++changed;
+        std::printf("[%s] %s: %s\n", tag, asset.c_str(), args.check ? differs : "written");
+        if (!args.check) std::ofstream(file, std::ios::binary) << *text;
+    }
+    std::printf("[%s] %zu templates, %d %s, %d failed\n", tag, assets.size(), changed, args.check ? "differ" : "written",
+                failed);
+    return failed > 0 || (args.check && changed > 0) ? 1 : 0;
 }
 
 }  // namespace Bowfolk

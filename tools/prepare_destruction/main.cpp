@@ -29,27 +29,11 @@ int main(int argc, char** argv) {
     const Bowfolk::ToolArguments args = Bowfolk::ParseToolArguments(argc, argv, BOWFOLK_ASSET_DIR);
     if (!args.valid) return Usage();
     const std::filesystem::path& dataDir = args.dataDir;
-    const bool check = args.check;
     std::vector<std::string> assets = args.names;
     // The neighbour search's per-link line is noise for a command that makes thousands of links.
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     if (assets.empty()) assets = Bowfolk::StructurePreparation::CastleTemplates(dataDir);
-    int failed = 0;
-    int changed = 0;
-    for (const std::string& asset : assets) {
-        const std::optional<std::string> text =
-            Bowfolk::StructurePreparation::PrepareTemplate(dataDir, asset);
-        if (!text) {
-            ++failed;
-            continue;
-        }
-        const std::filesystem::path file = dataDir / (asset + ".json");
-        if (Bowfolk::StoredFileText(file) == *text) continue;
-        ++changed;
-        std::printf("[PrepareDestruction] %s: %s\n", asset.c_str(), check ? "graphs differ" : "written");
-        if (!check) std::ofstream(file, std::ios::binary) << *text;
-    }
-    std::printf("[PrepareDestruction] %zu templates, %d %s, %d failed\n", assets.size(), changed,
-                check ? "differ" : "written", failed);
-    return failed > 0 || (check && changed > 0) ? 1 : 0;
+    return Bowfolk::BuildTemplates(args, assets, "PrepareDestruction", "graphs differ", [&](const std::string& asset) {
+        return Bowfolk::StructurePreparation::PrepareTemplate(dataDir, asset);
+    });
 }

@@ -79,22 +79,7 @@ int main(int argc, char** argv) {
     if (levelIds) return CheckLevelIds(args, fix);
     std::vector<std::string> assets = args.names;
     if (assets.empty()) assets = Bowfolk::RagdollPreparation::RigTemplates();
-    int failed = 0;
-    int changed = 0;
-    for (const std::string& asset : assets) {
-        const std::optional<std::string> text =
-            Bowfolk::RagdollPreparation::PrepareTemplate(args.dataDir, asset);
-        if (!text) {
-            ++failed;
-            continue;
-        }
-        const std::filesystem::path file = args.dataDir / (asset + ".json");
-        if (Bowfolk::StoredFileText(file) == *text) continue;
-        ++changed;
-        std::printf("[PrepareRagdoll] %s: %s\n", asset.c_str(), args.check ? "rig differs" : "written");
-        if (!args.check) std::ofstream(file, std::ios::binary) << *text;
-    }
-    std::printf("[PrepareRagdoll] %zu templates, %d %s, %d failed\n", assets.size(), changed,
-                args.check ? "differ" : "written", failed);
-    return failed > 0 || (args.check && changed > 0) ? 1 : 0;
+    return Bowfolk::BuildTemplates(args, assets, "PrepareRagdoll", "rig differs", [&](const std::string& asset) {
+        return Bowfolk::RagdollPreparation::PrepareTemplate(args.dataDir, asset);
+    });
 }

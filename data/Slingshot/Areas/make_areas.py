@@ -399,6 +399,26 @@ def prize(index, prize_id, currency, x, y, value):
                 "sprite": loot, "color": color(*tint), "size": {"x": 2.4, "y": 2.4}, "sortingOrder": 1}}]}]}
 
 
+# The designers' props an area places (Slingshot/Props, built by make_props.py and the
+# slingshot_props content command): (object name, template, position[, turn about y in degrees]).
+PROPS = {
+    "Area_01": [("BranchTube", "Slingshot/Props/BranchTube", (6.0, 0.0, 5.0)),
+                ("TileTrack", "Slingshot/Props/TileTrack", (12.0, 0.0, 9.0)),
+                ("RopeGateMock", "Slingshot/Props/RopeGateFakeShot", (10.5, 0.0, 9.0), 90.0)],
+}
+
+
+def props(name):
+    placed = []
+    for n, t, p, *turn in PROPS.get(name, []):
+        transform = {"position": vec(*p)}
+        if turn:
+            half = math.radians(turn[0]) / 2
+            transform["rotation"] = {"x": 0.0, "y": round(math.sin(half), 7), "z": 0.0, "w": round(math.cos(half), 7)}
+        placed.append({"name": n, "template": t, "transform": transform})
+    return placed
+
+
 def area(name, finish_x, slopes, grass, dark):
     end_x = finish_x + GROUND_PAST_FINISH
     points = ground_profile(slopes, end_x)
@@ -411,7 +431,7 @@ def area(name, finish_x, slopes, grass, dark):
             "children": [sling(), finish(finish_x, round(height_at(points, finish_x), 4)), stuntman(),
                          {"name": "Track", "children": ground_boxes(points, grass)},
                          {"name": "Scenery", "children": scenery(points, end_x, dark)},
-                         {"name": "Prizes", "children": prizes}]}
+                         {"name": "Prizes", "children": prizes}] + props(name)}
 
 
 def pickup_feedback():
