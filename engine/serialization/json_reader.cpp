@@ -33,6 +33,7 @@ std::string DescribeFound(const Json& value) {
 }  // namespace
 
 JsonReader::JsonReader(const Json& document, JsonReaderOptions options) : options_(std::move(options)) {
+    frames_.reserve(8);  // deeper than most documents nest: entering an object seldom reallocates
     frames_.push_back({&document, {}, FrameKind::Object});
     if (!document.is_object()) Warn({}, "the document is not an object; nothing is read");
 }
@@ -51,6 +52,12 @@ const Json* JsonReader::Look(std::string_view name) const {
     const Frame& f = frames_.back();
     if (f.kind == FrameKind::List) return f.next < f.node->size() ? &(*f.node)[f.next] : nullptr;
     if (!f.node->is_object()) return nullptr;
+    // A narrow object is searched in place: most objects a template reads are, and an index of
+    // its own would cost each of them an allocation.
+    if (!options_.caseInsensitiveNames && f.node->size() <= JsonObjectIndex::kIndexedMembers) {
+        const auto it = f.node->find(name);
+        return it == f.node->end() ? nullptr : &*it;
+    }
     if (!f.members) f.members = std::make_unique<JsonObjectIndex>(*f.node);
     return options_.caseInsensitiveNames ? f.members->FindIgnoringCase(name) : f.members->Find(name);
 }
