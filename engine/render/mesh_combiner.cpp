@@ -51,6 +51,12 @@ bool MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ins
     if (anyUv) uv.reserve(vertexCount);
     if (anyColors) colors.reserve(vertexCount);
     std::vector<std::vector<uint32_t>> subMeshes(mergeSubMeshes ? (valid.empty() ? 0 : 1) : valid.size());
+    {
+        std::vector<size_t> indexCounts(subMeshes.size(), 0);
+        for (size_t p = 0; p < valid.size(); ++p)
+            indexCounts[mergeSubMeshes ? 0 : p] += valid[p]->mesh->GetSubMesh(valid[p]->subMesh).indexCount;
+        for (size_t s = 0; s < subMeshes.size(); ++s) subMeshes[s].reserve(indexCounts[s]);
+    }
 
     for (size_t p = 0; p < valid.size(); ++p) {
         const CombineInstance& instance = *valid[p];
@@ -58,8 +64,10 @@ bool MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ins
         const auto base = static_cast<uint32_t>(positions.size());
         const Matrix4x4 normalMatrix =
             useMatrices ? RenderMath::NormalMatrix(instance.transform) : Matrix4x4();
-        for (const Vector3& v : m.vertices())
-            positions.push_back(useMatrices ? instance.transform.MultiplyPoint3x4(v) : v);
+        if (useMatrices)
+            for (const Vector3& v : m.vertices()) positions.push_back(instance.transform.MultiplyPoint3x4(v));
+        else
+            positions.insert(positions.end(), m.vertices().begin(), m.vertices().end());
         if (anyNormals) {
             Mesh withNormals;
             const std::vector<Vector3>* source = &m.normals();
@@ -68,13 +76,13 @@ bool MeshCombiner::Combine(Mesh& target, const std::vector<CombineInstance>& ins
                 withNormals.RecalculateNormals();
                 source = &withNormals.normals();
             }
-            for (const Vector3& n : *source) {
-                if (!useMatrices) {
-                    normals.push_back(n);
-                    continue;
+            if (!useMatrices) {
+                normals.insert(normals.end(), source->begin(), source->end());
+            } else {
+                for (const Vector3& n : *source) {
+                    const Vector3 moved = normalMatrix.MultiplyVector(n);
+                    normals.push_back(moved.magnitude() > 1e-12f ? moved.normalized() : n);
                 }
-                const Vector3 moved = normalMatrix.MultiplyVector(n);
-                normals.push_back(moved.magnitude() > 1e-12f ? moved.normalized() : n);
             }
         }
         if (anyUv) {
