@@ -35,7 +35,9 @@ void ObjectHeader::Visit(FieldVisitor& v) {
 struct ObjectTemplate::ComponentData {
     const ComponentRegistry::Entry* type = nullptr;
     bool enabled = true;
-    Json fields;
+    // In the template's document when it keeps one, else in the component's own copy.
+    const Json* fields = nullptr;
+    std::shared_ptr<const Json> ownFields;
     std::string context;  // "Templates/Archer.json Archer/Bow Health", for the reader's warnings
     std::string owner;    // "Archer/Bow Health", for reference errors
     std::string base;     // a placed template's root path when its references start there
@@ -167,8 +169,9 @@ namespace {
 // the first structural problem.
 class Parser {
 public:
-    Parser(const ComponentRegistry& types, const std::string& source, std::string& error)
-        : types_(types), source_(source), error_(error) {}
+    // `copyFields`: the document is the caller's, so each component copies its fields.
+    Parser(const ComponentRegistry& types, const std::string& source, std::string& error, bool copyFields)
+        : types_(types), source_(source), error_(error), copyFields_(copyFields) {}
 
     // Objects below objects a document may nest: far beyond any real hierarchy, and far from the
     // end of the stack for this recursion, the build's and the world's walks over the tree.
@@ -226,7 +229,8 @@ public:
                 if (const auto fields = c.find("fields"); fields != c.end()) {
                     if (!fields->is_object())
                         return Fail(fmt::format("'{}' {}: \"fields\" must be an object", out.path, typeName));
-                    data.fields = *fields;
+                    if (copyFields_) data.ownFields = std::make_shared<const Json>(*fields);
+                    data.fields = copyFields_ ? data.ownFields.get() : &*fields;
                 }
                 out.components.push_back(std::move(data));
             }
@@ -251,6 +255,7 @@ private:
     const ComponentRegistry& types_;
     const std::string& source_;
     std::string& error_;
+    bool copyFields_;
     std::map<int, std::string> placements_;  // placed templates' roots by placement number
     int depth_ = 0;                          // of the object being read, below its root
 };
@@ -261,12 +266,32 @@ ObjectTemplate::ObjectTemplate() = default;
 ObjectTemplate::~ObjectTemplate() = default;
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
+                                                            std::shared_ptr<const Json> shared, Kind kind,
+                                                            std::string source, std::string& error) {
+    if (!shared) {
+        error = "there is no document";
+        return nullptr;
+    }
+    const Json& document = *shared;
+    return ParseDocument(types, document, std::move(shared), kind, std::move(source), error);
+}
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
                                                             const Json& document, Kind kind,
                                                             std::string source, std::string& error) {
+    return ParseDocument(types, document, nullptr, kind, std::move(source), error);
+}
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseDocument(const ComponentRegistry& types,
+                                                                    const Json& document,
+                                                                    std::shared_ptr<const Json> shared, Kind kind,
+                                                                    std::string source, std::string& error) {
     std::shared_ptr<ObjectTemplate> parsed(new ObjectTemplate());
     parsed->source_ = std::move(source);
+    const bool copyFields = shared == nullptr;
+    parsed->document_ = std::move(shared);
     parsed->kind_ = kind;
-    Parser parser(types, parsed->source_, error);
+    Parser parser(types, parsed->source_, error, copyFields);
     if (kind == Kind::Template) {
         parsed->roots_.resize(1);
         if (!parser.ParseNode<Node, ComponentData>(document, {}, parsed->roots_[0], parsed->objectCount_))
@@ -315,22 +340,34 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegis
                                                             std::string source, const AssetStore& placements,
                                                             std::string& error) {
     if (!PlacesTemplates(document)) return Parse(types, document, kind, std::move(source), error);
-    Json expanded = document;
-    const bool placed = kind == Kind::Scene ? ExpandSceneTemplates(expanded, placements, error)
-                                            : ExpandObjectTemplates(expanded, placements, error);
+    auto expanded = std::make_shared<Json>(document);
+    const bool placed = kind == Kind::Scene ? ExpandSceneTemplates(*expanded, placements, error)
+                                            : ExpandObjectTemplates(*expanded, placements, error);
     if (!placed) return nullptr;
-    return Parse(types, expanded, kind, std::move(source), error);
+    return Parse(types, std::shared_ptr<const Json>(std::move(expanded)), kind, std::move(source), error);
+}
+
+std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
+                                                            std::shared_ptr<const Json> document, Kind kind,
+                                                            std::string source, const AssetStore& placements,
+                                                            std::string& error) {
+    if (!document) {
+        error = "there is no document";
+        return nullptr;
+    }
+    if (PlacesTemplates(*document)) return Parse(types, *document, kind, std::move(source), placements, error);
+    return Parse(types, std::move(document), kind, std::move(source), error);
 }
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::ParseText(const ComponentRegistry& types,
                                                                 std::string_view text, Kind kind,
                                                                 std::string source, std::string& error) {
-    Json document;
-    if (!ParseJson(text, document, error)) {
+    auto document = std::make_shared<Json>();
+    if (!ParseJson(text, *document, error)) {
         error = "malformed JSON: " + error;
         return nullptr;
     }
-    return Parse(types, document, kind, std::move(source), error);
+    return Parse(types, std::shared_ptr<const Json>(std::move(document)), kind, std::move(source), error);
 }
 
 GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform* parent, Scene* scene,
@@ -351,11 +388,11 @@ GameObject* ObjectTemplate::BuildNode(World& world, const Node& node, Transform*
     for (const ComponentData& data : node.components) {
         Component* component = go->Attach(data.type->create());
         component->SetEnabled(data.enabled);
-        if (data.fields.is_object() && !data.fields.empty()) {
+        if (data.fields && !data.fields->empty()) {
             JsonReaderOptions readerOptions;
             readerOptions.context = data.context;
             readerOptions.references = &resolver;
-            JsonReader reader(data.fields, readerOptions);
+            JsonReader reader(*data.fields, readerOptions);
             resolver.SetOwner(&data.owner, &data.base);
             component->Visit(reader);
         }

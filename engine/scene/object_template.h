@@ -59,6 +59,15 @@ public:
     static std::shared_ptr<const ObjectTemplate> Parse(const ComponentRegistry& types, const Json& document,
                                                        Kind kind, std::string source,
                                                        const AssetStore& placements, std::string& error);
+    // The same over a shared document, which the template keeps instead of copying the
+    // components' fields out of it.
+    static std::shared_ptr<const ObjectTemplate> Parse(const ComponentRegistry& types,
+                                                       std::shared_ptr<const Json> document, Kind kind,
+                                                       std::string source, std::string& error);
+    static std::shared_ptr<const ObjectTemplate> Parse(const ComponentRegistry& types,
+                                                       std::shared_ptr<const Json> document, Kind kind,
+                                                       std::string source, const AssetStore& placements,
+                                                       std::string& error);
     static std::shared_ptr<const ObjectTemplate> ParseText(const ComponentRegistry& types,
                                                            std::string_view text, Kind kind,
                                                            std::string source, std::string& error);
@@ -78,11 +87,17 @@ private:
     struct ComponentData;
     class Resolver;
     ObjectTemplate();
+    // `shared` is null when `document` is the caller's: the components then copy their fields.
+    static std::shared_ptr<const ObjectTemplate> ParseDocument(const ComponentRegistry& types, const Json& document,
+                                                               std::shared_ptr<const Json> shared, Kind kind,
+                                                               std::string source, std::string& error);
     // `root` tells a root of the template from a child: a root may still be placed under a parent.
     GameObject* BuildNode(World& world, const Node& node, Transform* parent, Scene* scene,
                           Resolver& resolver, bool root) const;
 
     std::string source_;
+    // The document the components' fields are read from as objects are built, when it is shared.
+    std::shared_ptr<const Json> document_;
     Kind kind_ = Kind::Template;
     size_t objectCount_ = 0;
     std::vector<Node> roots_;

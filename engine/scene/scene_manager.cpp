@@ -122,7 +122,7 @@ void SceneManager::RunLoad(const Request& request) {
     if (!asset) return Fail(request, fmt::format("{}: {}", asset.file, asset.error));
     std::string error;
     const auto parsed =
-        ObjectTemplate::Parse(ComponentRegistry::Of(world_), *asset.document, ObjectTemplate::Kind::Scene,
+        ObjectTemplate::Parse(ComponentRegistry::Of(world_), asset.document, ObjectTemplate::Kind::Scene,
                               asset.file, world_.GetOrCreateSystem<AssetStore>(), error);
     if (!parsed) return Fail(request, fmt::format("{}: {}", asset.file, error));
 

@@ -24,7 +24,7 @@ std::shared_ptr<const ObjectTemplate> TemplateInstantiator::Parse(std::string_vi
         error = asset.error;
         return nullptr;
     }
-    return ObjectTemplate::Parse(ComponentRegistry::Of(world_), *asset.document,
+    return ObjectTemplate::Parse(ComponentRegistry::Of(world_), asset.document,
                                  ObjectTemplate::Kind::Template, asset.file, store, error);
 }
 

@@ -70,7 +70,7 @@ Engine::Routine MusicController::LoadTracks() {
         }
         std::string error;
         const auto parsed =
-            Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world()), *handle.document(),
+            Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world()), handle.document(),
                                           Engine::ObjectTemplate::Kind::Template, key,
                                           world().GetOrCreateSystem<Engine::AssetStore>(), error);
         if (!parsed) {

@@ -25,7 +25,7 @@ const Engine::ObjectTemplate* LoadedContent::objectTemplate() const {
     if (!templateTried_ && document_) {
         templateTried_ = true;
         std::string error;
-        template_ = Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(*world_), *document_,
+        template_ = Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(*world_), document_,
                                                   Engine::ObjectTemplate::Kind::Template, key_,
                                                   world_->GetOrCreateSystem<Engine::AssetStore>(), error);
         if (!template_) Engine::Log::Error("[ContentLoader] '{}' is not an object template: {}", key_, error);

@@ -212,7 +212,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UIFactory::LoadTemplate(Engine::Wo
     if (!asset) return nullptr;  // a missing template is the caller's to report
     std::string error;
     auto parsed =
-        Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world), *asset.document,
+        Engine::ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world), asset.document,
                                       Engine::ObjectTemplate::Kind::Template, asset.file, store, error);
     if (!parsed) Engine::Log::Error("[UIFactory] {}: {}", asset.file, error);
     return parsed;

@@ -48,7 +48,7 @@ void ReadScreenInfo(const Engine::ComponentRegistry& types, const Engine::Json& 
 
 std::shared_ptr<const UITemplate> UITemplate::FromDocument(const Engine::ComponentRegistry& types,
                                                            const std::string& key,
-                                                           const Engine::Json& document,
+                                                           std::shared_ptr<const Engine::Json> document,
                                                            const Engine::AssetStore& placements,
                                                            std::string& error) {
     auto result = std::make_shared<UITemplate>();
@@ -56,7 +56,7 @@ std::shared_ptr<const UITemplate> UITemplate::FromDocument(const Engine::Compone
     result->objectTemplate = Engine::ObjectTemplate::Parse(
         types, document, Engine::ObjectTemplate::Kind::Template, key, placements, error);
     if (!result->objectTemplate) return nullptr;
-    ReadScreenInfo(types, document, key, *result);
+    ReadScreenInfo(types, *document, key, *result);
     return result;
 }
 

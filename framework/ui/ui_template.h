@@ -28,7 +28,7 @@ struct UITemplate {
     // `error` when it is not one. Templates it places are read from `placements`.
     static std::shared_ptr<const UITemplate> FromDocument(const Engine::ComponentRegistry& types,
                                                           const std::string& key,
-                                                          const Engine::Json& document,
+                                                          std::shared_ptr<const Engine::Json> document,
                                                           const Engine::AssetStore& placements,
                                                           std::string& error);
 };
