@@ -318,6 +318,11 @@ void AssetStore::Release(AssetHandle& handle) {
     loads_.erase(it);
     pending_.erase(std::remove(pending_.begin(), pending_.end(), load), pending_.end());
     load->read.reset();
+    // A large document is a tree of small allocations: a worker frees it, unless a caller still
+    // holds it.
+    if (load->document && world_)
+        world_->GetOrCreateSystem<WorkerPool>().RunInBackground(
+            [document = std::move(load->document)]() mutable { document.reset(); });
     if (load->status == AsyncStatus::Loading) {
         // Nobody holds it any more: it never completes.
         load->status = AsyncStatus::None;

@@ -1,5 +1,7 @@
 #include "framework/ui/ui_window_cache.h"
 
+#include "engine/routines/worker_pool.h"
+
 #include <limits>
 #include <vector>
 
@@ -89,7 +91,7 @@ void UIWindowCache::Complete(const std::shared_ptr<State>& state, const std::str
     std::shared_ptr<const UITemplate> loaded;
     if (handle.status() == Engine::AsyncStatus::Succeeded && handle.document()) {
         loaded = UITemplate::FromDocument(Engine::ComponentRegistry::Of(*state->world), key,
-                                          *handle.document(), state->store(), error);
+                                          handle.document(), state->store(), error);
         if (!loaded) error = "it is not an object template: " + error;
     } else {
         error = handle.error().empty() ? "the load failed" : handle.error();
@@ -131,11 +133,18 @@ void UIWindowCache::EvictExpired() {
     std::vector<std::string> expired;
     for (const auto& [key, entry] : s.cache)
         if (entry.OpenCount == 0 && now - entry.ClosedAtRealtime >= CacheLifetime) expired.push_back(key);
+    std::vector<std::shared_ptr<const UITemplate>> dropped;
     for (const std::string& key : expired) {
         auto it = s.cache.find(key);
         s.store().Release(it->second.Handle);
+        dropped.push_back(std::move(it->second.Template));
         s.cache.erase(it);
     }
+    // A screen's template is a large tree of small allocations: freeing it is a worker's job, not
+    // the frame's. Whoever still holds one keeps it; the worker only lets go of the cache's hold.
+    if (!dropped.empty())
+        s.world->GetOrCreateSystem<Engine::WorkerPool>().RunInBackground(
+            [dropped = std::move(dropped)]() mutable { dropped.clear(); });
 }
 
 void UIWindowCache::Dispose() {
