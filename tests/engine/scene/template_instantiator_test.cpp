@@ -1,6 +1,7 @@
 #include "engine/scene/template_instantiator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -144,6 +145,22 @@ TEST_F(TemplateInstantiatorTest, AReferenceFindsWhatAPathLookupFromTheRootFinds)
         auto* holder = root->transform().Find("Holder")->gameObject().GetComponent<TestBow>();
         EXPECT_EQ(holder->arm.Get(), &expected->gameObject());
         world.DestroyImmediate(root);
+    }
+}
+
+TEST_F(TemplateInstantiatorTest, ATemplateReadFromASharedDocumentKeepsItForItsBuilds) {
+    std::string error;
+    auto document = std::make_shared<const Engine::Json>(Engine::Json::parse(kArcher));
+    const std::weak_ptr<const Engine::Json> watched = document;
+    const auto parsed = ObjectTemplate::Parse(Engine::ComponentRegistry::Of(world), std::move(document),
+                                              ObjectTemplate::Kind::Template, "Templates/Archer.json", error);
+    ASSERT_NE(parsed, nullptr) << error;
+    EXPECT_FALSE(watched.expired()) << "the caller let go; the template holds the fields it reads";
+    for (int build = 0; build < 2; ++build) {
+        GameObject* archer = instantiator.Instantiate(*parsed);
+        ASSERT_NE(archer, nullptr);
+        EXPECT_EQ(archer->GetComponent<TestHealth>()->max, 25);
+        EXPECT_EQ(archer->transform().Find("Body")->gameObject().GetComponent<TestHealth>()->max, 5);
     }
 }
 
