@@ -57,6 +57,9 @@
 #include "slingshot/screens/slingshot_ui_jetpack_button.h"
 #include "slingshot/screens/slingshot_ui_trajectory_widget.h"
 #include "slingshot/gameplay/slingshot_last_attempt_body_view.h"
+#if BOWFOLK_DEVELOPMENT
+#include "slingshot/tools/slingshot_balance_simulator.h"
+#endif
 
 namespace Bowfolk {
 
@@ -119,6 +122,10 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::SlingshotLevelMarker>();
     registry.Register<SlingshotGame::SlingshotLevelMarkersPanel>();
     registry.Register<SlingshotGame::SlingshotLastAttemptBodyView>();
+#if BOWFOLK_DEVELOPMENT
+    // The designers' balance simulator: placed by development builds alone.
+    registry.Register<SlingshotGame::SlingshotBalanceSimulator>();
+#endif
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {
