@@ -11,7 +11,7 @@
 #include "slingshot/gameplay/slingshot_shooter.h"
 #if BOWFOLK_DEVELOPMENT
 #include "services/consent_social_profile/debug/level_debug.h"
-#include "slingshot/tools/slingshot_balance_placer.h"
+#include "slingshot/flow/slingshot_balance_simulator_placer.h"
 #endif
 
 namespace SlingshotGame {

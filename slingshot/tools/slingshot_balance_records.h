@@ -13,6 +13,21 @@
 
 namespace SlingshotGame {
 
+// One level of an upgrade as the careers read it: its value (bonus metres, coins per metre) and
+// the price of the level-up from it.
+struct BalanceUpgradeLevel {
+    float Value = 0.0f;
+    int Price = 0;
+};
+
+// The launch-force, aerodynamics and income tables of the mode's upgrade settings; a missing
+// setup is an empty table.
+struct BalanceUpgradeTables {
+    std::vector<BalanceUpgradeLevel> Slingshot;
+    std::vector<BalanceUpgradeLevel> Character;
+    std::vector<BalanceUpgradeLevel> Income;
+};
+
 // A simulated player: how he splits each attempt's coins between the three upgrades.
 struct PlayerPreset {
     std::string Name = "Balanced";

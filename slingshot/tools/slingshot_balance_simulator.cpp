@@ -18,7 +18,6 @@
 #include "engine/routines/owner.h"
 #include "engine/serialization/engine_value_fields.h"
 #include "framework/commands/provider.h"
-#include "persistence/settings/settings_instance.h"
 #include "slingshot/contracts/i_slingshot_level_area.h"
 #include "slingshot/contracts/i_slingshot_upgrades_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
@@ -27,7 +26,6 @@
 #include "slingshot/gameplay/slingshot_shot_data.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
 #include "slingshot/gameplay/slingshot_trajectory_prediction.h"
-#include "slingshot/services/slingshot_upgrades_settings.h"
 #include "slingshot/world/slingshot_finish.h"
 #include "slingshot/world/slingshot_level_area.h"
 #include "slingshot/world/slingshot_start.h"
@@ -42,25 +40,27 @@ constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 constexpr size_t kDrawnTrajectoriesPerResult = 20;
 
 // The table look-ups of an upgrade setup at a displayed level (1 for no level bought).
-float DistanceBonusAt(const SlingshotUpgradeSetup& setup, int level) {
-    if (setup.Levels.empty() || level <= 1) return 0.0f;
-    const int count = static_cast<int>(setup.Levels.size());
-    return setup.Levels[static_cast<size_t>(std::min(level - 2, count - 1))].Value;
+using Table = std::vector<BalanceUpgradeLevel>;
+
+float DistanceBonusAt(const Table& table, int level) {
+    if (table.empty() || level <= 1) return 0.0f;
+    const int count = static_cast<int>(table.size());
+    return table[static_cast<size_t>(std::min(level - 2, count - 1))].Value;
 }
 
-const SlingshotUpgradeLevelSetup* EntryAt(const SlingshotUpgradeSetup& setup, int level) {
-    if (setup.Levels.empty()) return nullptr;
-    const int count = static_cast<int>(setup.Levels.size());
-    return &setup.Levels[static_cast<size_t>(std::clamp(level - 1, 0, count - 1))];
+const BalanceUpgradeLevel* EntryAt(const Table& table, int level) {
+    if (table.empty()) return nullptr;
+    const int count = static_cast<int>(table.size());
+    return &table[static_cast<size_t>(std::clamp(level - 1, 0, count - 1))];
 }
 
-float ValueAt(const SlingshotUpgradeSetup& setup, int level) {
-    const SlingshotUpgradeLevelSetup* entry = EntryAt(setup, level);
+float ValueAt(const Table& table, int level) {
+    const BalanceUpgradeLevel* entry = EntryAt(table, level);
     return entry ? entry->Value : 0.0f;
 }
 
-int PriceAt(const SlingshotUpgradeSetup& setup, int level) {
-    const SlingshotUpgradeLevelSetup* entry = EntryAt(setup, level);
+int PriceAt(const Table& table, int level) {
+    const BalanceUpgradeLevel* entry = EntryAt(table, level);
     return entry ? std::max(0, entry->Price) : std::numeric_limits<int32_t>::max();
 }
 
@@ -69,15 +69,14 @@ int PriceAt(const SlingshotUpgradeSetup& setup, int level) {
 // --- wiring
 
 void SlingshotBalanceSimulator::Inject(Engine::Injector& injector) {
+    // The upgrade tables come from what places the simulator: the upgrade settings sit above it.
     gameSettings_ = injector.TryGet<SlingshotGameSettings>();
-    if (auto instance = injector.TryGet<Thornvale::Settings::ISettingsInstance<SlingshotUpgradesSettings>>())
-        upgradesSettings_ = instance->S();
     shooterProvider_ = injector.TryGet<Thornvale::Core::IProvider<SlingshotShooter>>();
     upgrades_ = injector.TryGet<ISlingshotUpgradesService>();
 }
 
 void SlingshotBalanceSimulator::UseSettings(std::shared_ptr<const SlingshotGameSettings> gameSettings,
-                                            std::shared_ptr<const SlingshotUpgradesSettings> upgradesSettings) {
+                                            std::shared_ptr<const BalanceUpgradeTables> upgradesSettings) {
     gameSettings_ = std::move(gameSettings);
     upgradesSettings_ = std::move(upgradesSettings);
 }
@@ -189,23 +188,21 @@ void SlingshotBalanceSimulator::CalculateBalance() {
     };
     if (!gameSettings_) return failAll("Missing SlingshotGameSettings");
     if (!upgradesSettings_) return failAll("Missing SlingshotUpgradesSettings");
-    const SlingshotUpgradeSetup* slingshot = upgradesSettings_->SetupFor(SlingshotUpgradeType::LaunchForce);
-    const SlingshotUpgradeSetup* character = upgradesSettings_->SetupFor(SlingshotUpgradeType::Aerodynamics);
-    const SlingshotUpgradeSetup* income = upgradesSettings_->SetupFor(SlingshotUpgradeType::Income);
-    if (!slingshot || !character || !income || slingshot->Levels.empty() || character->Levels.empty() ||
-        income->Levels.empty())
+    const BalanceUpgradeTables& tables = *upgradesSettings_;
+    if (tables.Slingshot.empty() || tables.Character.empty() || tables.Income.empty())
         return failAll("LaunchForce, Aerodynamics and Income configs must contain levels");
     if (!level.hasStart) return failAll("Start is not assigned");
     const float required = targetDistance > 0.0f ? targetDistance : LevelDistance();
     if (!(required > 0.0f)) return failAll("Target Distance must be greater than zero");
     for (const PlayerPreset& preset : playerPresets)
-        results_.push_back(Simulate(preset, required, *slingshot, *character, *income));
+        results_.push_back(Simulate(preset, required, tables));
 }
 
 SimulationResult SlingshotBalanceSimulator::Simulate(const PlayerPreset& preset, float requiredDistance,
-                                                     const SlingshotUpgradeSetup& slingshot,
-                                                     const SlingshotUpgradeSetup& character,
-                                                     const SlingshotUpgradeSetup& income) {
+                                                     const BalanceUpgradeTables& tables) {
+    const Table& slingshot = tables.Slingshot;
+    const Table& character = tables.Character;
+    const Table& income = tables.Income;
     SimulationResult result;
     result.PresetName = preset.DisplayName();
     result.Color = preset.Color;
@@ -215,7 +212,7 @@ SimulationResult SlingshotBalanceSimulator::Simulate(const PlayerPreset& preset,
         return result;
     }
     int* levels[3] = {&result.SlingshotLevel, &result.CharacterLevel, &result.IncomeLevel};
-    const SlingshotUpgradeSetup* setups[3] = {&slingshot, &character, &income};
+    const Table* setups[3] = {&slingshot, &character, &income};
     const float multiplier = preset.UseEndRewardMultiplier ? std::max(0.0f, preset.EndRewardMultiplier) : 1.0f;
     UpgradeChoice choice = scheduler.Next();
     int attempt = 1;
@@ -404,8 +401,11 @@ void SlingshotBalanceSimulator::HandleLaunched(const SlingshotShotData& shot) {
     if (static_cast<int>(runtimeCaptures_.size()) >= MaxRuntimeCaptures) {
         const size_t dropped = runtimeCaptures_.size() - static_cast<size_t>(MaxRuntimeCaptures) + 1;
         runtimeCaptures_.erase(runtimeCaptures_.begin(), runtimeCaptures_.begin() + static_cast<long>(dropped));
-        Engine::Log::Info("[SlingshotBalanceSimulator] Kept the last {} runtime attempts; dropped {} older",
-                          MaxRuntimeCaptures, dropped);
+        if (!capReported_)
+            Engine::Log::Info("[SlingshotBalanceSimulator] Only the last {} runtime attempts are kept; older ones "
+                              "are dropped from now on",
+                              MaxRuntimeCaptures);
+        capReported_ = true;
     }
     const float now = Now();
     RuntimeFlightSample first;

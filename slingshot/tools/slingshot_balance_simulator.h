@@ -31,8 +31,6 @@ class SlingshotGameSettings;
 class SlingshotShooter;
 class SlingshotShotData;
 class SlingshotStuntman;
-struct SlingshotUpgradeSetup;
-class SlingshotUpgradesSettings;
 
 // A designers' tool in a slingshot level. Offline it replays whole careers of attempts for a few
 // player presets (each attempt's coins spent on upgrades in the preset's proportion) and says how
@@ -69,10 +67,11 @@ public:
     Engine::Color runtimePredictionColor{1.0f, 0.9f, 0.15f, 0.8f};
 
     void Inject(Engine::Injector& injector) override;
-    // Outside a scene's container (the balance tool, tests): the two settings assets, the shooter
-    // and the upgrades.
+    // The two settings assets: the mode's tuning and the upgrade tables of its upgrade settings
+    // (what places the simulator reads them; null for a missing one).
     void UseSettings(std::shared_ptr<const SlingshotGameSettings> gameSettings,
-                     std::shared_ptr<const SlingshotUpgradesSettings> upgradesSettings);
+                     std::shared_ptr<const BalanceUpgradeTables> upgradesSettings);
+    // Outside a scene's container (tests): the shooter and the upgrades.
     void UseRuntime(SlingshotShooter* shooter, std::shared_ptr<ISlingshotUpgradesService> upgrades);
 
     void CalculateBalance();
@@ -81,7 +80,7 @@ public:
     float BaseDistance() const;
     float TargetDistance() const { return targetDistance; }
     const SlingshotGameSettings* GameSettings() const { return gameSettings_.get(); }
-    const SlingshotUpgradesSettings* UpgradesSettingsAsset() const { return upgradesSettings_.get(); }
+    const BalanceUpgradeTables* UpgradesSettingsAsset() const { return upgradesSettings_.get(); }
     std::string GetRuntimeReport() const;
     void ClearRuntimeCaptures();
     // The target becomes the level's start-to-finish distance when that is positive.
@@ -102,6 +101,11 @@ public:
     };
     std::vector<DebugLine> DebugLines() const;
 
+    // Bound to the shooter's OnLaunched: starts a capture of the launch next to its prediction.
+    void HandleLaunched(const SlingshotShotData& shot);
+    // Bound to the launched stuntman's OnStateChanged: a sample, and at Finished the report.
+    void HandleStuntmanStateChanged(SlingshotStuntmanState state);
+
     void Visit(Engine::FieldVisitor& v) override;
 
 protected:
@@ -121,18 +125,15 @@ private:
     LevelReferences ResolveLevel() const;
     float LevelDistance() const;
     SimulationResult Simulate(const PlayerPreset& preset, float requiredDistance,
-                              const SlingshotUpgradeSetup& slingshot, const SlingshotUpgradeSetup& character,
-                              const SlingshotUpgradeSetup& income);
+                              const BalanceUpgradeTables& tables);
     SlingshotShooter* Shooter() const;
     void ConnectRuntime();
-    void HandleLaunched(const SlingshotShotData& shot);
-    void HandleStuntmanStateChanged(SlingshotStuntmanState state);
     void AddSample();
     float Now() const;
     void RefreshDebugLines();
 
     std::shared_ptr<const SlingshotGameSettings> gameSettings_;
-    std::shared_ptr<const SlingshotUpgradesSettings> upgradesSettings_;
+    std::shared_ptr<const BalanceUpgradeTables> upgradesSettings_;
     std::shared_ptr<Thornvale::Core::IProvider<SlingshotShooter>> shooterProvider_;
     Engine::Ref<SlingshotShooter> shooter_;
     std::shared_ptr<ISlingshotUpgradesService> upgrades_;
@@ -147,6 +148,7 @@ private:
     float runtimeCaptureStartTime_ = 0.0f;
     float nextRuntimeSampleTime_ = 0.0f;
     bool balanceCalculated_ = false;
+    bool capReported_ = false;
     bool linesDirty_ = false;
     std::vector<Engine::Ref<Engine::LineRenderer>> lines_;
 

@@ -23,6 +23,7 @@
 #include "meta/meta_registration.h"
 #include "persistence/persistence_registration.h"
 #include "screens/screens_registration.h"
+#include "slingshot/flow/slingshot_balance_simulator_placer.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
 #include "slingshot/services/slingshot_upgrades_settings.h"
@@ -149,7 +150,7 @@ std::optional<Outcome> Run(const std::filesystem::path& dataDir, int area, const
     auto* simulator = root->AddComponent<SlingshotBalanceSimulator>();
     simulator->collectRuntimeFlightData = false;
     simulator->playerPresets = presets;
-    simulator->UseSettings(gameSettings, upgradesSettings);
+    simulator->UseSettings(gameSettings, SlingshotGame::BalanceUpgradeTablesOf(*upgradesSettings));
     world.Step(1);
     simulator->Validate();
     simulator->CalculateBalance();

@@ -18,31 +18,23 @@
 #include "engine/physics/box_collider.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/gameplay/slingshot_shot_data.h"
-#include "slingshot/services/slingshot_upgrades_settings.h"
 
 namespace {
 
 using namespace SlingshotGame;
 
-// An upgrade setup of (value, price) levels.
-SlingshotUpgradeSetup Setup(SlingshotUpgradeType type, std::vector<std::pair<float, int>> levels) {
-    SlingshotUpgradeSetup setup;
-    setup.Type = type;
-    for (const auto& [value, price] : levels) {
-        SlingshotUpgradeLevelSetup level;
-        level.Value = value;
-        level.Price = price;
-        setup.Levels.push_back(level);
-    }
-    return setup;
+std::vector<BalanceUpgradeLevel> Table(std::vector<std::pair<float, int>> levels) {
+    std::vector<BalanceUpgradeLevel> table;
+    for (const auto& [value, price] : levels) table.push_back({value, price});
+    return table;
 }
 
-std::shared_ptr<SlingshotUpgradesSettings> Upgrades(int price = 50) {
-    auto upgrades = std::make_shared<SlingshotUpgradesSettings>();
+std::shared_ptr<BalanceUpgradeTables> Upgrades(int price = 50) {
+    auto upgrades = std::make_shared<BalanceUpgradeTables>();
     // Levels 4 and above keep the last entry: at most 30 + 24 metres over the reference 100.
-    upgrades->Setups = {Setup(SlingshotUpgradeType::LaunchForce, {{10, price}, {20, price}, {30, price}}),
-                        Setup(SlingshotUpgradeType::Aerodynamics, {{8, price}, {16, price}, {24, price}}),
-                        Setup(SlingshotUpgradeType::Income, {{1, price}, {1.5f, price}, {2, price}})};
+    upgrades->Slingshot = Table({{10, price}, {20, price}, {30, price}});
+    upgrades->Character = Table({{8, price}, {16, price}, {24, price}});
+    upgrades->Income = Table({{1, price}, {1.5f, price}, {2, price}});
     return upgrades;
 }
 
@@ -150,7 +142,7 @@ TEST(SlingshotBalanceSimulator, EachConfigurationProblemIsOneErrorOnEveryPresetI
     for (const Case& c : cases) {
         SimulatorRig rig;
         auto upgrades = Upgrades();
-        if (!c.incomeLevels) upgrades->Setups[2].Levels.clear();
+        if (!c.incomeLevels) upgrades->Income.clear();
         rig.simulator->UseSettings(c.settings ? rig.settings : nullptr, c.upgrades ? upgrades : nullptr);
         if (!c.start) rig.simulator->start = nullptr;
         if (!c.finish) rig.simulator->finish = nullptr;

@@ -27,7 +27,7 @@ compile() {  # FILE OBJECT [DEFINES...]
 }
 
 for file in services/consent_social_profile/debug/{shoot_tester,debug_menu,debug_methods,level_debug,async_spawn_level,copy_skeleton_pose,debug_graphy_object}.cpp \
-            slingshot/tools/slingshot_balance_{simulator,records,placer}.cpp; do
+            slingshot/tools/slingshot_balance_{simulator,records}.cpp slingshot/flow/slingshot_balance_simulator_placer.cpp; do
     compile "$file" "$out/tool.o" || { status=1; continue; }
     defined=$(nm -C --defined-only "$out/tool.o" | grep -c ' [TtWwDdBbRrVvu] ')
     if [ "$defined" != 0 ]; then
