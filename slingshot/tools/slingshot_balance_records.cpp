@@ -8,15 +8,21 @@
 
 namespace SlingshotGame {
 
+std::string InvariantNumber(float value, int decimals) {
+    std::string text = fmt::format("{:.{}f}", static_cast<double>(value), decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
 std::string PlayerPreset::DisplayName() const {
     const bool blank = std::all_of(Name.begin(), Name.end(), [](unsigned char c) { return std::isspace(c); });
     const std::string name = blank ? std::string("Player") : Name;
     if (!UseEndRewardMultiplier) return name;
-    // "0.##": at most two decimals, no trailing zeros.
-    std::string multiplier = fmt::format("{:.2f}", std::max(0.0f, EndRewardMultiplier));
-    while (multiplier.back() == '0') multiplier.pop_back();
-    if (multiplier.back() == '.') multiplier.pop_back();
-    return name + " x" + multiplier;
+    return name + " x" + InvariantNumber(std::max(0.0f, EndRewardMultiplier), 2);
 }
 
 void PlayerPreset::Visit(Engine::FieldVisitor& v) {

@@ -28,6 +28,10 @@ struct BalanceUpgradeTables {
     std::vector<BalanceUpgradeLevel> Income;
 };
 
+// A number as "0.##" or "0.###" writes it in the invariant culture: at most that many decimals,
+// no trailing zeros, a point as the separator whatever the locale.
+std::string InvariantNumber(float value, int decimals);
+
 // A simulated player: how he splits each attempt's coins between the three upgrades.
 struct PlayerPreset {
     std::string Name = "Balanced";

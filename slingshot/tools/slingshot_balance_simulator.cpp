@@ -530,19 +530,7 @@ void SlingshotBalanceSimulator::RefreshDebugLines() {
 
 namespace {
 
-// A number as "0.###" writes it in the invariant culture: up to that many decimals, no trailing
-// zeros, a point as the separator whatever the locale.
-std::string Number(float value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", static_cast<double>(value), decimals);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
-}
-
-std::string N(float value) { return Number(value, 3); }
+std::string N(float value) { return InvariantNumber(value, 3); }
 const char* Bool(bool value) { return value ? "True" : "False"; }
 std::string Vec(Engine::Vector3 v) { return N(v.x) + "," + N(v.y) + "," + N(v.z); }
 
@@ -562,7 +550,7 @@ const char* StateName(SlingshotStuntmanState state) {
 std::string SlingshotBalanceSimulator::GetRuntimeReport() const {
     std::string report = "Slingshot runtime trajectory report\n";
     if (const SlingshotGameSettings* s = gameSettings_.get())
-        report += "settings: fixedDelta=" + Number(world().time().fixedDeltaTime(), 4) +
+        report += "settings: fixedDelta=" + InvariantNumber(world().time().fixedDeltaTime(), 4) +
                   ", flightTimeMultiplier=" + N(s->FlightTimeMultiplier()) +
                   ", finalSlowdownFraction=" + N(s->FinalFlightSlowdownFraction()) +
                   ", finalSpeedMultiplier=" + N(s->FinalFlightSpeedMultiplier()) +

@@ -44,12 +44,7 @@ float Field(const std::string& line, const std::string& name) {
 
 TEST(SlingshotBalanceCapture, EachLaunchLogsOneReportWhosePredictionLandsWhereTheFlightMetTheGround) {
     Engine::Testing::TempDirectory work;
-    const std::filesystem::path data = work / "data";
-    std::filesystem::create_directory(data);
-    AppTestSupport::CopyFixture("slingshot", data);
-    nlohmann::json prefs = AppTestSupport::ReadJson(data / "prefs.json");
-    prefs["entries"]["G_SlingshotTicket"] = {{"type", "int"}, {"value", 3}};
-    std::ofstream(data / "prefs.json") << prefs.dump(2);
+    const std::filesystem::path data = AppTestSupport::SlingshotDataWithTickets(work.path(), 3);
     const std::filesystem::path script = std::filesystem::path(BOWFOLK_SOURCE_DIR) / "tests/scripts/slingshot_shot.json";
     const AppTestSupport::GameRun run = AppTestSupport::PlayIn(data, "--script '" + script.string() + "'", work.path());
     ASSERT_EQ(run.status, 0) << run.output;

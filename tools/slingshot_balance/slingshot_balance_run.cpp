@@ -63,13 +63,6 @@ std::shared_ptr<T> ReadSettings(const std::filesystem::path& dataDir, std::strin
     return settings;
 }
 
-std::string Decimals(float value) {
-    std::string text = fmt::format("{:.3f}", static_cast<double>(value));
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 std::vector<std::string> PresetNames() {
@@ -161,7 +154,7 @@ std::optional<Outcome> Run(const std::filesystem::path& dataDir, int area, const
 
 std::string Line(const SlingshotGame::SimulationResult& result) {
     if (!result.Error.empty()) return result.GetLabel();
-    return result.GetLabel() + " | final distance " + Decimals(result.FinalDistance) + " m";
+    return result.GetLabel() + " | final distance " + SlingshotGame::InvariantNumber(result.FinalDistance, 3) + " m";
 }
 
 std::string Json(const Outcome& outcome) {
