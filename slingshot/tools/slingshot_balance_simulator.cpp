@@ -467,6 +467,7 @@ void SlingshotBalanceSimulator::HandleStuntmanStateChanged(SlingshotStuntmanStat
 void SlingshotBalanceSimulator::ClearRuntimeCaptures() {
     runtimeCaptures_.clear();
     activeRuntimeCapture_ = -1;
+    capturesMade_ = 0;
     linesDirty_ = true;
 }
 

@@ -142,7 +142,7 @@ private:
     std::vector<RuntimeFlightCapture> runtimeCaptures_;
     // Index into runtimeCaptures_, -1 for none.
     int activeRuntimeCapture_ = -1;
-    // Captures numbered so far; the numbers go on after old captures are dropped.
+    // Captures numbered since the last clear; the numbers go on after old captures are dropped.
     int capturesMade_ = 0;
     Engine::Ref<SlingshotStuntman> runtimeStuntman_;
     float runtimeCaptureStartTime_ = 0.0f;

@@ -286,6 +286,8 @@ TEST(SlingshotBalanceSimulator, TheRuntimeReportWritesInvariantNumbersAndKeepsTh
     rig.simulator->ClearRuntimeCaptures();
     EXPECT_TRUE(rig.simulator->RuntimeCaptures().empty());
     EXPECT_EQ(rig.simulator->GetRuntimeReport().find("attempt"), std::string::npos);
+    rig.simulator->HandleLaunched(shot);
+    EXPECT_EQ(rig.simulator->RuntimeCaptures().front().Attempt, 1) << "a cleared list numbers from 1 again";
 }
 
 }  // namespace
