@@ -11,6 +11,7 @@
 #include "slingshot/gameplay/slingshot_shooter.h"
 #if BOWFOLK_DEVELOPMENT
 #include "services/consent_social_profile/debug/level_debug.h"
+#include "slingshot/flow/slingshot_balance_simulator_placer.h"
 #endif
 
 namespace SlingshotGame {
@@ -37,6 +38,8 @@ void SlingshotSceneInstaller::InstallBindings(Engine::DiContainer& container) {
 #if BOWFOLK_DEVELOPMENT
     // The level's Fail and Complete buttons on the screen canvas: development builds only.
     Bowfolk::BindLevelDebugPlacer(container);
+    // The balance simulator that compares every launch with its prediction.
+    BindSlingshotBalanceSimulatorPlacer(container);
 #endif
 }
 

@@ -60,6 +60,9 @@
 #include "slingshot/tools/branch_spline_mesh.h"
 #include "slingshot/tools/mini_game_tile_stepper.h"
 #include "slingshot/tools/rope_gate_fake_shot.h"
+#if BOWFOLK_DEVELOPMENT
+#include "slingshot/tools/slingshot_balance_simulator.h"
+#endif
 
 namespace Bowfolk {
 
@@ -127,6 +130,10 @@ void RegisterSlingshotComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SlingshotGame::MiniGameTileStepper>();
     registry.Register<SlingshotGame::MiniGameTileSequenceRoot>();
     registry.Register<SlingshotGame::MiniGameDistanceFlagRoot>();
+#if BOWFOLK_DEVELOPMENT
+    // The designers' balance simulator: placed by development builds alone.
+    registry.Register<SlingshotGame::SlingshotBalanceSimulator>();
+#endif
 }
 
 void RegisterSlingshotModules(Thornvale::Core::ModuleCatalog& catalog) {

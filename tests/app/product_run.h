@@ -87,4 +87,16 @@ inline ::testing::AssertionResult IsHeadlessPicture(const std::filesystem::path&
     return ::testing::AssertionSuccess();
 }
 
+// A copy of the slingshot fixture in <work>/data whose player holds that many tickets (the
+// fixture's player has none).
+inline std::filesystem::path SlingshotDataWithTickets(const std::filesystem::path& work, int tickets) {
+    const std::filesystem::path data = work / "data";
+    std::filesystem::create_directory(data);
+    CopyFixture("slingshot", data);
+    nlohmann::json prefs = ReadJson(data / "prefs.json");
+    prefs["entries"]["G_SlingshotTicket"] = {{"type", "int"}, {"value", tickets}};
+    std::ofstream(data / "prefs.json") << prefs.dump(2);
+    return data;
+}
+
 }  // namespace AppTestSupport
