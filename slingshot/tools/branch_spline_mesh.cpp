@@ -81,8 +81,11 @@ void BranchSplineMesh::Visit(Engine::FieldVisitor& v) {
     v.Field("showSplineHandles", showSplineHandles_);
     v.Field("showTangentHandles", showTangentHandles_);
     v.Field("showRotationHandles", showRotationHandles_);
-    if (!v.IsReading()) return;
     // Data is held to the same limits as a designer's edit.
+    if (v.IsReading()) ClampValues();
+}
+
+void BranchSplineMesh::ClampValues() {
     splineIndex_ = std::max(splineIndex_, 0);
     sides_ = std::max(sides_, 3);
     lengthSegments_ = std::max(lengthSegments_, 2);
@@ -92,12 +95,7 @@ void BranchSplineMesh::Visit(Engine::FieldVisitor& v) {
 }
 
 void BranchSplineMesh::OnValuesEdited() {
-    splineIndex_ = std::max(splineIndex_, 0);
-    sides_ = std::max(sides_, 3);
-    lengthSegments_ = std::max(lengthSegments_, 2);
-    startRadius_ = std::max(startRadius_, 0.0001f);
-    endRadius_ = std::max(endRadius_, 0.0001f);
-    branchLengthScale_ = std::max(branchLengthScale_, 0.0001f);
+    ClampValues();
     if (!DesignerToolMode::IsPlaying() && autoRebuildInEditor_) {
         Subscribe();
         Rebuild();

@@ -77,6 +77,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The limits a designer's edit and read data are both held to.
+    void ClampValues();
     void ResolveReferences();
     void Subscribe();
     void HandleSplineChanged();
