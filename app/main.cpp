@@ -12,6 +12,7 @@
 #include "app/frame_times.h"
 #include "app/show_screen_step.h"
 #include "app/slingshot_trace.h"
+#include "engine/core/heap_reserve.h"
 #include "app/startup_landing.h"
 #include "engine/app/play_script.h"
 #include "engine/app/scripted_play.h"
@@ -221,6 +222,8 @@ int PrintSummary(Bowfolk::GameSession& session, const Watchers& watchers, Engine
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A battle's first frames would otherwise pay for touching fresh memory.
+    Engine::ReserveFrameHeap(std::size_t{64} << 20);
     CommandLine cmd;
     CLI::App cli{"Bowfolk: a castle-archery game"};
     Bowfolk::AddOptions(cli, cmd);
