@@ -18,9 +18,12 @@
 #include "slingshot/gameplay/slingshot_flight_control_service.h"
 #include "slingshot/gameplay/slingshot_game_settings.h"
 #include "slingshot/gameplay/slingshot_stuntman.h"
+#include "slingshot/world/level_saveable_registry.h"
 #include "slingshot/world/slingshot_level_area.h"
 #include "slingshot/world/slingshot_level_area_collection.h"
 #include "slingshot/world/slingshot_level_area_parent.h"
+#include "slingshot/world/slingshot_level_markers_registry.h"
+#include "slingshot/world/slingshot_theme_holder.h"
 
 struct SlingshotAreaScene {
     static constexpr float kFixedStep = 0.033f;
@@ -44,6 +47,10 @@ struct SlingshotAreaScene {
         container.Bind<Engine::ITemplateInstantiator>().FromInstance(
             std::make_shared<Bowfolk::WorldTemplateInstantiator>(world));
         SlingshotGame::DeclareSlingshotSignals(container);
+        // The registries the area's objects register with as the mode's installer binds them.
+        Thornvale::Core::BindProvider<SlingshotGame::LevelSaveableRegistry>(container);
+        Thornvale::Core::BindProvider<SlingshotGame::SlingshotLevelMarkersRegistry>(container);
+        Thornvale::Core::BindProvider<SlingshotGame::SlingshotThemeHolder>(container);
         settings->collisionMask = Engine::LayerMask(257);
     }
 
