@@ -1,7 +1,8 @@
 // What a start costs when the settings list the most periodic reminders there can be (1000): the
 // notification service reads its store of the last run's reminders, the provider finds its
 // channel, and every reminder is cancelled and scheduled again, each call a trace line, then the
-// store is written. Counters: worst_us (the slowest start) and the reminders scheduled per start.
+// store is written. Counters: slowest_start_us (a start is no frame, so the frame budget of the
+// battle benchmarks' worst_us does not hold it) and the reminders scheduled per start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void BM_StartupReschedulesAThousandReminders(benchmark::State& state) {
         ++starts;
     }
     Engine::Log::SetConsoleEnabled(true);
-    state.counters["worst_us"] = worst * 1e6;
+    state.counters["slowest_start_us"] = worst * 1e6;
     state.counters["scheduled_per_start"] = starts ? static_cast<double>(scheduled) / starts : 0.0;
 }
 BENCHMARK(BM_StartupReschedulesAThousandReminders)->Unit(benchmark::kMicrosecond);
