@@ -69,7 +69,8 @@ void AddOptions(CLI::App& cli, CommandLine& cmd) {
     cli.add_option("--script", cmd.script,
                    "Play the steps of this JSON script, then quit (exit status 1 when a step fails)");
     cli.add_option("--frame-times", cmd.frameTimes,
-                   "Write one JSON line per frame to this file: its number, game time, wall time and scene");
+                   "Write one JSON line per frame to this file: its number, game time, wall time, the frame "
+                   "thread's CPU time and page faults, and scene");
     cli.add_option("--notification-intent", cmd.notificationIntent,
                    "Start as if opened from the local notification with this id")
         ->check(CLI::NonNegativeNumber);
