@@ -333,6 +333,16 @@ bool PlacesTemplates(const Json& node, int depth = 0) {
     return false;
 }
 
+// A copy of a document that places templates, with the placed templates written in; null when one
+// can not be placed (`error` says why).
+std::shared_ptr<const Json> WithTemplatesPlaced(const Json& document, ObjectTemplate::Kind kind,
+                                                const AssetStore& placements, std::string& error) {
+    auto expanded = std::make_shared<Json>(document);
+    const bool placed = kind == ObjectTemplate::Kind::Scene ? ExpandSceneTemplates(*expanded, placements, error)
+                                                            : ExpandObjectTemplates(*expanded, placements, error);
+    return placed ? std::move(expanded) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
@@ -340,22 +350,18 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegis
                                                             std::string source, const AssetStore& placements,
                                                             std::string& error) {
     if (!PlacesTemplates(document)) return Parse(types, document, kind, std::move(source), error);
-    auto expanded = std::make_shared<Json>(document);
-    const bool placed = kind == Kind::Scene ? ExpandSceneTemplates(*expanded, placements, error)
-                                            : ExpandObjectTemplates(*expanded, placements, error);
-    if (!placed) return nullptr;
-    return Parse(types, std::shared_ptr<const Json>(std::move(expanded)), kind, std::move(source), error);
+    std::shared_ptr<const Json> expanded = WithTemplatesPlaced(document, kind, placements, error);
+    return expanded ? Parse(types, std::move(expanded), kind, std::move(source), error) : nullptr;
 }
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(const ComponentRegistry& types,
                                                             std::shared_ptr<const Json> document, Kind kind,
                                                             std::string source, const AssetStore& placements,
                                                             std::string& error) {
-    if (!document) {
-        error = "there is no document";
-        return nullptr;
+    if (document && PlacesTemplates(*document)) {
+        document = WithTemplatesPlaced(*document, kind, placements, error);
+        if (!document) return nullptr;
     }
-    if (PlacesTemplates(*document)) return Parse(types, *document, kind, std::move(source), placements, error);
     return Parse(types, std::move(document), kind, std::move(source), error);
 }
 
