@@ -131,8 +131,15 @@ Engine::Routine Level::InitializeCastles() {
         while (!arrival->done) co_await Engine::NextFrame{};
         const Engine::ObjectTemplate* content =
             arrival->isContent ? contentLoader_->GetTemplateSync(id) : nullptr;
-        Engine::GameObject* instance =
-            content ? InstantiateContent(world(), *content, &transform(), instantiator_) : nullptr;
+        // Built in one frame and woken in the next: building the castle's tree and waking it
+        // (its modules combine their meshes then) are each as long as a frame can afford.
+        const Engine::Ref<Engine::GameObject> tree(
+            content ? InstantiateContent(world(), *content, &transform(), instantiator_, false) : nullptr);
+        if (tree) {
+            co_await Engine::NextFrame{};
+            if (Engine::GameObject* waking = tree.Get()) world().ReleaseLifecycle(*waking);
+        }
+        Engine::GameObject* instance = tree.Get();
         LevelContent* castle = instance ? instance->GetComponent<LevelContent>() : nullptr;
         if (!castle) {
             StopSetup("player's castle", id,
@@ -189,7 +196,7 @@ void Level::LoadNextCastles() {
         id = castles[static_cast<size_t>(next)];
     else if (nextPack_ && !nextPack_->enemyCastleCollection.castlePrefabs.empty())
         id = nextPack_->enemyCastleCollection.castlePrefabs.front();
-    if (!id.empty()) contentLoader_->Load(id);
+    if (!id.empty()) contentLoader_->ReadAhead(id);
 }
 
 Engine::Routine Level::UpdateCastleCoroutine() {

@@ -7,9 +7,11 @@
 namespace Bowfolk {
 
 Engine::GameObject* InstantiateContent(Engine::World& world, const Engine::ObjectTemplate& content,
-                                       Engine::Transform* parent, Engine::DiContainer* container) {
+                                       Engine::Transform* parent, Engine::DiContainer* container,
+                                       bool wake) {
     Engine::InstantiateOptions options;
     options.parent = parent;
+    options.releaseLifecycle = wake;
     if (container)
         options.inject = [container](Engine::GameObject& root) { container->InjectGameObject(root); };
     return world.GetOrCreateSystem<Engine::TemplateInstantiator>().Instantiate(content, options);

@@ -96,7 +96,7 @@ GameObject* TemplateInstantiator::Instantiate(const ObjectTemplate& objectTempla
     if (options.inject) options.inject(*root);
     // The hook may have destroyed what it was given; only a living tree gets its lifecycle.
     if (!alive) return nullptr;
-    world_.ReleaseLifecycle(*root);
+    if (options.releaseLifecycle) world_.ReleaseLifecycle(*root);
     return alive.Get();
 }
 

@@ -25,6 +25,10 @@ struct InstantiateOptions {
     // For a root object; the active scene when empty.
     Scene* scene = nullptr;
     InjectHook inject;
+    // False hands the tree back with Awake and OnEnable still held (after the inject hook), for
+    // the caller to release with World::ReleaseLifecycle, as late as a later frame: a large tree
+    // can be built in one frame and woken in the next.
+    bool releaseLifecycle = true;
 };
 
 // Makes objects from template assets ("Templates/Archer" is data/Templates/Archer.json), the

@@ -217,7 +217,22 @@ TEST(Level, TheGroundThePlayersCastleTheEnemySideAndTheArchersAreBuiltInFramesOf
         w.OpenBattle(c.level);
         ASSERT_TRUE(w.world.RunUntil([&] { return w.level->theme() != nullptr; }, 60));
         EXPECT_EQ(w.level->PlayerContent(), nullptr) << "the frame that built the ground";
-        ASSERT_TRUE(w.world.RunUntil([&] { return w.level->PlayerContent() != nullptr; }, 60));
+        // The castle's tree is built in a frame of its own, still asleep, and woken in the next.
+        const auto castleTree = [&]() -> Bowfolk::LevelContent* {
+            for (Engine::Transform* child : w.level->transform().children())
+                if (auto* content = child->gameObject().GetComponent<Bowfolk::LevelContent>()) return content;
+            return nullptr;
+        };
+        ASSERT_TRUE(w.world.RunUntil([&] { return castleTree() != nullptr; }, 60));
+        const Engine::Ref<Bowfolk::LevelContent> tree = castleTree();
+        EXPECT_TRUE(tree->gameObject().IsLifecycleDeferred());
+        EXPECT_FALSE(tree->HasAwoken());
+        EXPECT_EQ(w.level->PlayerContent(), nullptr) << "the frame that built the castle's tree";
+        w.world.Step(1);
+        ASSERT_NE(tree.Get(), nullptr);
+        EXPECT_TRUE(tree->HasAwoken());
+        EXPECT_FALSE(tree->gameObject().IsLifecycleDeferred());
+        EXPECT_EQ(w.level->PlayerContent(), tree.Get()) << "the frame that woke the player's castle";
         EXPECT_EQ(w.ai->Content(), nullptr) << "the frame that built the player's castle";
         ASSERT_TRUE(w.world.RunUntil([&] { return w.ai->Content() != nullptr; }, 60));
         EXPECT_FALSE(w.contents->Contains(c.next)) << "the frame that set up the enemy side";
