@@ -11,4 +11,10 @@ namespace Engine {
 // whose allocator is their own.
 void ReserveFrameHeap(std::size_t bytes);
 
+// Maps every page of the program's and its libraries' loaded code and data now, so that code a
+// frame runs for the first time (a castle's first wake, an army's first set-up) does not take a
+// page fault for each 4 KiB of it. The pages are the system's file cache already; only the
+// mapping is made. Nothing happens where the system cannot do it.
+void MapProgramPages();
+
 }  // namespace Engine
