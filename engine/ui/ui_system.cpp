@@ -112,20 +112,18 @@ void UiSystem::MarkChanged(const Transform& where) {
     const Transform* root = &RootOf(where);
     if (std::find(dirtyRoots_.begin(), dirtyRoots_.end(), root) != dirtyRoots_.end()) return;
     // A freed object's address may come back as a new one; the handle tells them apart.
-    if (dirtyObjectSet_.count(&where)) {
-        const bool same = std::any_of(dirtyObjects_.begin(), dirtyObjects_.end(),
-                                      [&](const DirtyObject& d) { return d.object.Get() == &where; });
-        if (same) return;
-    }
+    if (const auto it = dirtyObjectIndex_.find(&where);
+        it != dirtyObjectIndex_.end() && dirtyObjects_[it->second].object.Get() == &where)
+        return;
     if (dirtyObjects_.size() >= kMaxDirtyObjects) {
         for (const DirtyObject& d : dirtyObjects_) MarkRootDirty(d.root);
         MarkRootDirty(root);
         dirtyObjects_.clear();
-        dirtyObjectSet_.clear();
+        dirtyObjectIndex_.clear();
         return;
     }
+    dirtyObjectIndex_[&where] = dirtyObjects_.size();
     dirtyObjects_.push_back({Ref<Transform>(const_cast<Transform*>(&where)), root});
-    dirtyObjectSet_.insert(&where);
 }
 
 void UiSystem::MarkCanvasLayoutDirty(const Transform& where) {
@@ -207,7 +205,7 @@ void UiSystem::RunLayout(const std::vector<Canvas*>& roots) {
     allDirty_ = false;
     dirtyRoots_.clear();
     dirtyObjects_.clear();
-    dirtyObjectSet_.clear();
+    dirtyObjectIndex_.clear();
     if (!any) return;
     lastLayoutVisits_ = visits;
     ++layoutPasses_;

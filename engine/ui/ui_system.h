@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -129,7 +130,9 @@ private:
         const Transform* root = nullptr;
     };
     std::vector<DirtyObject> dirtyObjects_;
-    std::unordered_set<const Transform*> dirtyObjectSet_;
+    // Where each marked address's newest entry is in dirtyObjects_: marking one object again is
+    // a lookup, not a walk of the list.
+    std::unordered_map<const Transform*, size_t> dirtyObjectIndex_;
     int lastLayoutVisits_ = 0;
     bool allDirty_ = true;
     bool inLayout_ = false;  // the pass's own size changes need no second pass

@@ -136,6 +136,18 @@ TEST(LayoutRebuilder, AChangedLabelIsLaidOutAsFarAsItReachesAndNoFurther) {
     }
 }
 
+TEST(LayoutRebuilder, ALabelChangedOftenInOneFrameIsLaidOutOnce) {
+    Screen changed, whole;
+    for (const char* text : {"one", "two", "three", "The last of many texts"}) {
+        changed.labels[0]->SetText(text);
+        whole.labels[0]->SetText(text);
+    }
+    changed.w.world.Step(1);
+    whole.w.Layout();
+    EXPECT_EQ(changed.w.ui().lastLayoutVisits(), 4) << "the changed label alone, once";
+    EXPECT_EQ(changed.Boxes(), whole.Boxes());
+}
+
 TEST(LayoutRebuilder, ALabelInARowThatKeepsItsSizeLeavesTheOtherRowsAlone) {
     Screen changed, whole;
     // The label's width does not reach the column: its row asks for no more than before.
