@@ -51,8 +51,10 @@ struct AssetRead {
     std::string name;
     std::mutex mutex;
     std::condition_variable finished;
+    AssetPreparation preparation;
     enum class State { Queued, Reading, Done } state = State::Queued;
     JsonAsset result;
+    std::shared_ptr<const void> prepared;
 
     // Does the read unless someone else has begun it.
     void Run() {
@@ -62,8 +64,11 @@ struct AssetRead {
             state = State::Reading;
         }
         JsonAsset read = ReadJsonUnder(root, name);
+        std::shared_ptr<const void> made;
+        if (read && preparation.make) made = preparation.make(read.document);
         std::lock_guard lock(mutex);
         result = std::move(read);
+        prepared = std::move(made);
         state = State::Done;
         finished.notify_all();
     }
@@ -235,9 +240,22 @@ std::string AssetStore::NameForKey(const std::string& key) {
     return it != catalogue_->end() ? it->second : key;
 }
 
-AssetHandle AssetStore::LoadAsync(std::string_view key) {
+AssetHandle AssetStore::LoadAsync(std::string_view key, AssetPreparation preparation) {
+    const bool starts = world_ && !loads_.contains(key);
+    AssetHandle handle = LoadAsync(key);
+    // A refused or failed key has no read; a joined load keeps the preparation it started with.
+    if (starts && handle.load_->read) {
+        handle.load_->preparedBy = preparation.tag;
+        handle.load_->read->preparation = std::move(preparation);
+    }
+    return handle;
+}
+
+AssetHandle AssetStore::LoadAsync(std::string_view key, int frames) {
+    const int64_t due = (world_ ? world_->time().frameCount() : 0) + std::max(frames, 1);
     if (const auto it = loads_.find(key); it != loads_.end()) {
         ++it->second->referenceCount;
+        it->second->dueFrame = std::min(it->second->dueFrame, due);
         return AssetHandle(it->second);
     }
     auto load = std::make_shared<AssetLoad>();
@@ -257,7 +275,7 @@ AssetHandle AssetStore::LoadAsync(std::string_view key) {
     }
     load->name = NameForKey(load->key);
     load->referenceCount = 1;
-    load->requestedFrame = world_->time().frameCount();
+    load->dueFrame = due;
     loads_.emplace(load->key, load);
     pending_.push_back(load);
     // Reading and parsing is most of a load's cost: a worker does it meanwhile, so the frame the
@@ -274,7 +292,7 @@ void AssetStore::CompleteDueLoads() {
     const int64_t frame = world_->time().frameCount();
     std::vector<std::shared_ptr<AssetLoad>> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if ((*it)->requestedFrame < frame) {
+        if ((*it)->dueFrame <= frame) {
             due.push_back(*it);
             it = pending_.erase(it);
         } else {
@@ -284,6 +302,7 @@ void AssetStore::CompleteDueLoads() {
     for (const auto& load : due) {
         if (load->status != AsyncStatus::Loading) continue;  // released meanwhile
         JsonAsset asset = load->read ? load->read->Take() : ReadJson(load->name);
+        if (load->read) load->prepared = std::move(load->read->prepared);
         load->read.reset();
         if (asset) {
             load->document = std::move(asset.document);
@@ -301,6 +320,11 @@ void AssetStore::CompleteDueLoads() {
         const AssetHandle handle(load);
         for (auto& callback : callbacks) callback(handle);
     }
+}
+
+void AssetStore::Expedite(const AssetHandle& handle) {
+    if (!handle.load_ || handle.load_->status != AsyncStatus::Loading || !world_) return;
+    handle.load_->dueFrame = std::min(handle.load_->dueFrame, world_->time().frameCount() + 1);
 }
 
 void AssetStore::Release(AssetHandle& handle) {

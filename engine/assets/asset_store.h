@@ -53,9 +53,17 @@ public:
     std::vector<JsonAsset> LoadAll(std::string_view folder) const;
 
     // --- asynchronous, by addressable key
-    // Starts (or joins) the load of a key; it completes on a later frame. A missing key fails
-    // with an error line. Each call holds the asset once.
-    AssetHandle LoadAsync(std::string_view key);
+    // Starts (or joins) the load of a key; it completes on a later frame, the next one unless
+    // `frames` asks for a later one (a read ahead that nobody waits for gives its worker time to
+    // finish, so the frame it completes in does not wait for the file). Joining a load moves its
+    // completion no later than this call asks. A missing key fails with an error line. Each call
+    // holds the asset once.
+    AssetHandle LoadAsync(std::string_view key, int frames = 1);
+    // The same, with what `preparation` makes of the document made beside the read (only when
+    // this call starts the load).
+    AssetHandle LoadAsync(std::string_view key, AssetPreparation preparation);
+    // A load still pending completes no later than the next frame (someone waits for it now).
+    void Expedite(const AssetHandle& handle);
     // Gives back one hold; the store forgets the asset when no hold is left.
     void Release(AssetHandle& handle);
     // Holds on a key (0 when it is not loaded).

@@ -91,11 +91,11 @@ ContentLoader::~ContentLoader() {
     Dispose();
 }
 
-void ContentLoader::Start(const std::string& key) {
+void ContentLoader::Start(const std::string& key, int frames) {
     State& s = *state_;
     State::Entry& entry = s.contents[key];
     entry.generation = s.nextGeneration++;
-    entry.handle = s.store().LoadAsync(key);
+    entry.handle = s.store().LoadAsync(key, frames);
     // The first completion handler makes the content the later ones read.
     std::weak_ptr<State> weak = state_;
     const uint64_t generation = entry.generation;
@@ -136,6 +136,11 @@ void ContentLoader::Load(const std::string& key, LoadCallback callback) {
     });
 }
 
+void ContentLoader::ReadAhead(const std::string& key) {
+    if (state_->disposed || state_->contents.contains(key)) return;
+    Start(key, kReadAheadFrames);
+}
+
 void ContentLoader::GetContent(const std::string& key, ContentCallback callback) {
     if (state_->disposed) {
         callback(nullptr);
@@ -148,6 +153,9 @@ void ContentLoader::GetContent(const std::string& key, ContentCallback callback)
         std::shared_ptr<LoadedContent> content = it->second.content;
         callback(content.get());
         return;
+    } else {
+        // A read ahead is waited for now.
+        state_->store().Expedite(it->second.handle);
     }
     WhenDone(key, std::move(callback));
 }

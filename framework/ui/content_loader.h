@@ -80,6 +80,11 @@ public:
 
     // Starts loading the key unless it is known already (then this callback never runs).
     void Load(const std::string& key, LoadCallback callback = {});
+    // Starts loading, unless it is known already, a key nobody waits for yet (the next battle's
+    // castle): it completes kReadAheadFrames later, which gives its worker the time to read the
+    // file, so that frame does not wait for it. A Get of the key meanwhile joins this load.
+    void ReadAhead(const std::string& key);
+    static constexpr int kReadAheadFrames = 30;
     // Hands the asset as T (see LoadedContent::As) to the callback, loading it first if needed.
     template <typename T>
     void Get(const std::string& key, std::function<void(T*)> callback) {
@@ -118,7 +123,7 @@ private:
     using ContentCallback = std::function<void(const LoadedContent*)>;
     void GetContent(const std::string& key, ContentCallback callback);
     // Creates the entry and starts its load.
-    void Start(const std::string& key);
+    void Start(const std::string& key, int frames = 1);
     void WhenDone(const std::string& key, ContentCallback callback);
     const LoadedContent* Loaded(const std::string& key) const;
     static void ReportMissingObject(const std::string& key, const std::string& typeName);

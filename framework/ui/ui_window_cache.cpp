@@ -57,6 +57,33 @@ UIWindowCache::TemplateTask UIWindowCache::LoadPermanentAsync(const std::string&
     return Load(key, true);
 }
 
+namespace {
+
+// A window's template, parsed where its file was read (a worker, mostly), with the parse's error.
+struct Prepared {
+    std::shared_ptr<const UITemplate> loaded;
+    std::string error;
+};
+const char kPreparedTag = 0;
+
+}  // namespace
+
+Engine::AssetPreparation UIWindowCache::Preparation(State& state, const std::string& key) {
+    // The registry locks its lookups and the store's reads touch no frame state. Both are made
+    // before the worker pool that a first load starts, so the pool, which waits for its running
+    // jobs as it goes, goes first.
+    const Engine::ComponentRegistry* types = &Engine::ComponentRegistry::Of(*state.world);
+    const Engine::AssetStore* placements = &state.store();
+    Engine::AssetPreparation preparation;
+    preparation.tag = &kPreparedTag;
+    preparation.make = [types, placements, key](const std::shared_ptr<const Engine::Json>& document) {
+        auto prepared = std::make_shared<Prepared>();
+        prepared->loaded = UITemplate::FromDocument(*types, key, document, *placements, prepared->error);
+        return std::shared_ptr<const void>(std::move(prepared));
+    };
+    return preparation;
+}
+
 UIWindowCache::TemplateTask UIWindowCache::Load(const std::string& key, bool permanent) {
     State& s = *state_;
     if (s.disposed || !s.world)
@@ -69,7 +96,7 @@ UIWindowCache::TemplateTask UIWindowCache::Load(const std::string& key, bool per
     if (auto it = loads.find(key); it != loads.end()) return it->second.done.task();
 
     State::Pending& load = loads[key];
-    load.handle = s.store().LoadAsync(key);
+    load.handle = s.store().LoadAsync(key, Preparation(s, key));
     TemplateTask task = load.done.task();
     std::weak_ptr<State> weak = state_;
     const Engine::AssetHandle handle = load.handle;
@@ -90,8 +117,13 @@ void UIWindowCache::Complete(const std::shared_ptr<State>& state, const std::str
     std::string error;
     std::shared_ptr<const UITemplate> loaded;
     if (handle.status() == Engine::AsyncStatus::Succeeded && handle.document()) {
-        loaded = UITemplate::FromDocument(Engine::ComponentRegistry::Of(*state->world), key,
-                                          handle.document(), state->store(), error);
+        if (const auto prepared = std::static_pointer_cast<const Prepared>(handle.prepared(&kPreparedTag))) {
+            loaded = prepared->loaded;
+            error = prepared->error;
+        } else {
+            loaded = UITemplate::FromDocument(Engine::ComponentRegistry::Of(*state->world), key,
+                                              handle.document(), state->store(), error);
+        }
         if (!loaded) error = "it is not an object template: " + error;
     } else {
         error = handle.error().empty() ? "the load failed" : handle.error();

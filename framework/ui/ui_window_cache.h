@@ -61,6 +61,8 @@ private:
     struct State;
     using TemplateTask = Engine::Task<std::shared_ptr<const UITemplate>>;
     TemplateTask Load(const std::string& key, bool permanent);
+    // The window's template parsed beside its file's read, off the frame thread.
+    static Engine::AssetPreparation Preparation(State& state, const std::string& key);
     static void Complete(const std::shared_ptr<State>& state, const std::string& key, bool permanent,
                          const Engine::AssetHandle& handle);
 

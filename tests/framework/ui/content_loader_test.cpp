@@ -91,6 +91,31 @@ TEST_F(ContentLoaderFixture, ASecondLoadOfAKnownKeyIsIgnoredWithItsCallback) {
     EXPECT_EQ(second, 0) << "loaded keys are ignored too";
 }
 
+TEST_F(ContentLoaderFixture, AReadAheadCompletesLaterUnlessSomeoneAsksForTheKeyMeanwhile) {
+    const int later = ContentLoader::kReadAheadFrames;
+    const struct {
+        int askAfter;  // frames after the read ahead that a Get asks for the key; -1: nobody does
+        int completesAfter;
+    } cases[] = {{-1, later}, {0, 1}, {3, 4}, {later - 1, later}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.askAfter);
+        ContentLoader own(world);
+        own.ReadAhead("Themes/Desert");
+        own.ReadAhead("Themes/Desert");
+        EXPECT_EQ(store.ReferenceCount("Themes/Desert"), 1) << "a known key is not loaded twice";
+        int frames = 0;
+        bool got = false;
+        while (!own.GetByComponentSync<ThemeContent>("Themes/Desert") && frames < 2 * later) {
+            if (frames == c.askAfter)
+                own.GetByComponent<ThemeContent>("Themes/Desert", [&](ThemeContent* t) { got = t != nullptr; });
+            world.Step(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.completesAfter);
+        EXPECT_EQ(got, c.askAfter >= 0);
+    }
+}
+
 TEST_F(ContentLoaderFixture, TheSyncLookupAnswersOnlyOnceTheObjectHasLoaded) {
     loader.Load("Themes/Desert");
     EXPECT_EQ(loader.GetByComponentSync<ThemeContent>("Themes/Desert"), nullptr);
