@@ -98,8 +98,8 @@ void CombinedMeshProxyRuntimeBuilder::Build() {
         materialList.push_back(group.material);
     }
     auto finalMesh = NewMesh(name + "_Combined", finalEntries);
+    // Its bounds come with its vertices.
     Engine::MeshCombiner::Combine(*finalMesh, finalEntries, false, false);
-    finalMesh->RecalculateBounds();
     _builtMeshes.push_back(finalMesh);
 
     for (const auto& renderer : combined) {
