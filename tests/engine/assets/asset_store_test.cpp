@@ -125,6 +125,73 @@ TEST_F(AssetStoreTest, LoadRequestedDuringAFrameCompletesOnTheNext) {
     store.Release(handle);
 }
 
+TEST_F(AssetStoreTest, ALoadAskedToCompleteLaterDoesUnlessSomeoneNeedsItSooner) {
+    const struct {
+        const char* name;
+        int frames;
+        int join;     // frames after the load that a second one joins it asking for the next frame; -1: none
+        bool expedite;  // the joiner asks through Expedite instead
+        int completes;
+    } cases[] = {
+        {"next frame, as always", 1, -1, false, 1},
+        {"five frames later", 5, -1, false, 5},
+        {"nonsense asks for the next frame", 0, -1, false, 1},
+        {"joined at once", 5, 0, false, 1},
+        {"joined after two frames", 5, 2, false, 3},
+        {"expedited after two frames", 5, 2, true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetHandle handle = store.LoadAsync("Configs/A", c.frames);
+        AssetHandle joined;
+        int frames = 0;
+        while (handle.status() == AsyncStatus::Loading && frames < 10) {
+            if (frames == c.join) {
+                if (c.expedite)
+                    store.Expedite(handle);
+                else
+                    joined = store.LoadAsync("Configs/A");
+            }
+            world.Step(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.completes);
+        EXPECT_EQ(handle.status(), AsyncStatus::Succeeded);
+        store.Release(handle);
+        if (joined.IsValid()) store.Release(joined);
+        EXPECT_EQ(store.ReferenceCount("Configs/A"), 0);
+    }
+}
+
+TEST_F(AssetStoreTest, APreparationMadeBesideTheReadGoesToItsOwnTagOnly) {
+    static const char tag = 0, other = 0;
+    int made = 0;
+    Engine::AssetPreparation preparation;
+    preparation.tag = &tag;
+    preparation.make = [&made](const std::shared_ptr<const Engine::Json>& document) {
+        ++made;
+        return std::shared_ptr<const void>(std::make_shared<int>(document->at("a").get<int>() + 10));
+    };
+    AssetHandle handle = store.LoadAsync("Configs/A", preparation);
+    AssetHandle joined = store.LoadAsync("Configs/A", Engine::AssetPreparation{&other, preparation.make});
+    world.Step(1);
+    ASSERT_EQ(handle.status(), AsyncStatus::Succeeded);
+    ASSERT_NE(handle.prepared(&tag), nullptr);
+    EXPECT_EQ(*std::static_pointer_cast<const int>(handle.prepared(&tag)), 11);
+    EXPECT_EQ(joined.prepared(&other), nullptr) << "a joined load keeps the preparation it started with";
+    EXPECT_EQ(handle.prepared(nullptr), nullptr);
+    EXPECT_EQ(made, 1);
+    store.Release(handle);
+    store.Release(joined);
+    // A file that does not parse makes nothing and fails as any load does.
+    AssetHandle broken = store.LoadAsync("Configs/Broken", preparation);
+    world.Step(1);
+    EXPECT_EQ(broken.status(), AsyncStatus::Failed);
+    EXPECT_EQ(broken.prepared(&tag), nullptr);
+    EXPECT_EQ(made, 1);
+    store.Release(broken);
+}
+
 TEST_F(AssetStoreTest, MissingKeyFailsTheHandleWithAnErrorLine) {
     AssetHandle handle = store.LoadAsync("Screens/Nowhere");
     bool called = false;
