@@ -1,7 +1,8 @@
 // What a volley of 50 kills costs the frames it falls in: each UnitKilled sends the tracker's two
 // increments through GooglePlaySocialService to the stand-in games service, which queues them;
-// the next frame's late tick answers all 100, logs their lines, writes their trace in one go
-// and keeps the progress in achievements.json. One iteration is both frames. Counters: worst_us
+// the next frame's late tick answers all 100, logs their lines, hands their trace in one go to
+// a worker that appends it (and rotates the file past its size) and keeps the progress in
+// achievements.json, also on a worker. One iteration is both frames. Counters: worst_us
 // (the slowest of those frames, with its processor time, page faults, waits and preemptions) and
 // calls per volley.
 #include <benchmark/benchmark.h>
