@@ -6,16 +6,20 @@
 // frames (20 s of battle, three to four fights).
 //
 // Budget: the mean frame within 5 % (835 us) and the worst within 15 % (2,505 us) of a 16.7 ms
-// frame. Counters: worst_us (wall time) and worst_cpu_us (this thread's processor time, which the
-// other work of a busy machine does not inflate); the shares of the frame spent in physics (the
-// physics step and its contacts), navigation (the crowd update) and UI (layout, events and the
-// draw list); the arrows in flight and the warriors fighting on average.
+// frame. Counters: worst_us (wall time) and worst_cpu_us (this thread's processor time, which a
+// busy machine inflates less: it still slows the core the frame runs on), with the worst frame's
+// own processor time, page faults, waits, preemptions and index, which tell a frame's work from
+// the machine's (the same frame of the same run is the same work every time); the shares
+// of the frame spent in physics (the physics step and its contacts), navigation (the crowd
+// update) and UI (layout, events and the draw list); the arrows in flight and the warriors
+// fighting on average.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
 
 #include "bench/armies_battle.h"
+#include "bench/frame_usage.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
@@ -38,7 +42,8 @@ void BM_ArmiesFightUnderAVolley(benchmark::State& state) {
     ui.Around(battle.world, Engine::FramePhase::Input, Engine::InputHookOrder::Layout - 1,
               Engine::InputHookOrder::Events + 1);
     auto& input = battle.world.GetOrCreateSystem<Engine::Input>();
-    double worst = 0.0, worstCpu = 0.0, total = 0.0, drawing = 0.0;
+    BenchSupport::WorstFrame worst;
+    double total = 0.0, drawing = 0.0;
     size_t frames = 0, arrows = 0, fighters = 0, restarts = 0;
     float y = 0.0f;
     for (auto _ : state) {
@@ -49,17 +54,16 @@ void BM_ArmiesFightUnderAVolley(benchmark::State& state) {
         if (frames % kVolleyFrames == 0) battle.StartVolley();
         y = y >= 1800.0f ? 0.0f : y + 37.0f;
         input.QueuePointerMove({540.0f, y});
-        const double cpuStart = ThreadSeconds();
-        const auto start = Clock::now();
+        const BenchSupport::ThreadUsage start = BenchSupport::ThreadUsage::Now();
         battle.world.Frame();
         battle.barrage->Tick(1.0f / 60.0f);
         const auto drawStart = Clock::now();
         benchmark::DoNotOptimize(battle.DrawUi());
-        const auto end = Clock::now();
-        worstCpu = std::max(worstCpu, ThreadSeconds() - cpuStart);
-        const double elapsed = Seconds(start, end);
-        drawing += Seconds(drawStart, end);
-        worst = std::max(worst, elapsed);
+        const BenchSupport::ThreadUsage end = BenchSupport::ThreadUsage::Now();
+        const BenchSupport::FrameUsage frame = BenchSupport::FrameUsage::Between(start, end);
+        const double elapsed = frame.wallSeconds;
+        drawing += Seconds(drawStart, end.wall);
+        worst.Add(frame, static_cast<int64_t>(frames));
         total += elapsed;
         state.SetIterationTime(elapsed);
         arrows += battle.barrage->projectilesInFlight();
@@ -67,8 +71,7 @@ void BM_ArmiesFightUnderAVolley(benchmark::State& state) {
         ++frames;
     }
     const double n = static_cast<double>(std::max<size_t>(frames, 1));
-    state.counters["worst_us"] = worst * 1e6;
-    state.counters["worst_cpu_us"] = worstCpu * 1e6;
+    worst.Report(state);
     state.counters["physics_share"] = total > 0 ? physics.total / total : 0.0;
     state.counters["navigation_share"] = total > 0 ? navigation.total / total : 0.0;
     state.counters["ui_share"] = total > 0 ? (ui.total + drawing) / total : 0.0;

@@ -1,14 +1,15 @@
 // What a volley of 50 kills costs the frames it falls in: each UnitKilled sends the tracker's two
 // increments through GooglePlaySocialService to the stand-in games service, which queues them;
-// the next frame's late tick answers all 100, logs their lines, writes their trace in one go
-// and keeps the progress in achievements.json. One iteration is both frames. Counters: worst_us
-// (the slowest of those frames) and calls per volley.
+// the next frame's late tick answers all 100, logs their lines, hands their trace in one go to
+// a worker that appends it (and rotates the file past its size) and keeps the progress in
+// achievements.json, also on a worker. One iteration is both frames. Counters: worst_us
+// (the slowest of those frames, with its processor time, page faults, waits and preemptions) and
+// calls per volley.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
+#include "bench/frame_usage.h"
 #include "bench/scratch_folder.h"
 #include "engine/core/world.h"
 #include "engine/di/signal_bus.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kKills = 50;
 
 void BM_GamesServiceVolleyOfFiftyKills(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Engine::Log::SetConsoleEnabled(false);
     BenchSupport::ScratchFolder folder;
     // As in the game's own headless run, a frame does not wait for the store's disk writes.
@@ -56,25 +56,25 @@ void BM_GamesServiceVolleyOfFiftyKills(benchmark::State& state) {
         world.Frame();
         standIn->LateTick();
     }
-    double worst = 0.0;
+    BenchSupport::WorstFrame worst;
     int64_t volleys = 0;
     for (auto _ : state) {
         // The frame the volley lands in, then the frame that answers it: the worst frame is the
         // slower of the two, each timed on its own.
-        const auto start = Clock::now();
+        const BenchSupport::ThreadUsage start = BenchSupport::ThreadUsage::Now();
         for (int kill = 0; kill < kKills; ++kill) bus->Fire(Bowfolk::UnitKilled(5));
         standIn->LateTick();
-        const auto landed = Clock::now();
+        const BenchSupport::ThreadUsage landed = BenchSupport::ThreadUsage::Now();
         world.Frame();
         standIn->LateTick();
-        const auto answered = Clock::now();
-        worst = std::max({worst, std::chrono::duration<double>(landed - start).count(),
-                          std::chrono::duration<double>(answered - landed).count()});
+        const BenchSupport::ThreadUsage answered = BenchSupport::ThreadUsage::Now();
+        worst.Add(BenchSupport::FrameUsage::Between(start, landed), 2 * volleys);
+        worst.Add(BenchSupport::FrameUsage::Between(landed, answered), 2 * volleys + 1);
         ++volleys;
     }
     tracker.Dispose();
     Engine::Log::SetConsoleEnabled(true);
-    state.counters["worst_us"] = worst * 1e6;
+    worst.Report(state);
     state.counters["calls_per_volley"] = 2.0 * kKills;
     state.counters["steps_kept"] = standIn->ProgressOf("UnitKillsA").steps;
     benchmark::DoNotOptimize(volleys);

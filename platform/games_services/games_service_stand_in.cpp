@@ -81,6 +81,61 @@ struct GamesServiceStandIn::StoreWriter {
     std::string failure;
 };
 
+// The trace's file, appended to in the order the frames hand their lines over: one append at a
+// time, each taking every line handed over before it started. After a failed append nothing more
+// is written.
+struct GamesServiceStandIn::TraceWriter {
+    explicit TraceWriter(std::filesystem::path path) : file(std::move(path)) {}
+    // Takes a frame's lines (leaving `lines` empty); true when no append is queued to take them.
+    bool HandOver(std::string& lines) {
+        std::lock_guard lock(mutex);
+        if (handedOver.empty())
+            handedOver.swap(lines);
+        else
+            handedOver += lines;
+        lines.clear();
+        return !std::exchange(queued, true);
+    }
+    // Appends every line handed over so far, on the calling thread.
+    void Append() {
+        std::lock_guard appending(appendMutex);
+        std::string lines;
+        {
+            std::lock_guard lock(mutex);
+            lines.swap(handedOver);
+            queued = false;
+        }
+        if (!lines.empty() && !off) {
+            std::string_view text(lines);
+            text.remove_suffix(1);  // the file adds the last line's break
+            if (Engine::IoResult written = file.AppendLine(text); !written) {
+                off = true;
+                std::lock_guard lock(mutex);
+                failure = written.error();
+            }
+        }
+        // The buffer goes back for the next frame's lines, which then need no allocation.
+        lines.clear();
+        std::lock_guard lock(mutex);
+        if (handedOver.empty()) handedOver.swap(lines);
+    }
+    // The failure of an append, once.
+    std::string TakeFailure() {
+        std::lock_guard lock(mutex);
+        return std::exchange(failure, std::string());
+    }
+
+    // Held for the whole of an append: the file is one thread's at a time.
+    std::mutex appendMutex;
+    Engine::TraceFile file;
+    bool off = false;
+    // Guards the lines handed over, whether an append is queued for them and the failure.
+    std::mutex mutex;
+    std::string handedOver;
+    bool queued = false;
+    std::string failure;
+};
+
 std::string_view NameOf(SignInStatus status) {
     switch (status) {
         case SignInStatus::Success:
@@ -122,14 +177,14 @@ GamesServiceStandIn::GamesServiceStandIn(Engine::World& world, GamesServiceStand
     storeFile_ = dataDirectory / kStoreFile;
     writer_ = std::make_shared<StoreWriter>(storeFile_);
     traceFile_ = dataDirectory / kTraceFile;
-    trace_ = std::make_unique<Engine::TraceFile>(traceFile_);
+    trace_ = std::make_shared<TraceWriter>(traceFile_);
     Load();
 }
 
 GamesServiceStandIn::~GamesServiceStandIn() {
     closeClick_.Disconnect();
     if (window_) world_->Destroy(window_.Get());
-    WriteTrace();
+    WriteTrace(true);
     FlushNow();
 }
 
@@ -350,7 +405,7 @@ void GamesServiceStandIn::LateTick() {
         queue_.pop_front();
         answer();
     }
-    WriteTrace();
+    WriteTrace(false);
     Flush();
 }
 
@@ -362,16 +417,32 @@ void GamesServiceStandIn::Trace(std::string_view call, Engine::Json fields) {
     pendingTrace_ += '\n';
 }
 
-void GamesServiceStandIn::WriteTrace() {
-    if (pendingTrace_.empty()) return;
-    std::string_view lines(pendingTrace_);
-    lines.remove_suffix(1);  // the file adds the last line's break
-    if (Engine::IoResult written = trace_ ? trace_->AppendLine(lines) : Engine::IoResult::Success();
-        !written) {
-        // Said once; the game goes on without a trace.
-        Engine::Log::Warning("{} The trace is off: {}", kTag, written.error());
-        trace_.reset();
+void GamesServiceStandIn::WriteTrace(bool now) {
+    if (!trace_) return;
+    // An append on a worker that failed is said in the late tick after it.
+    if (std::string failure = trace_->TakeFailure(); !failure.empty()) {
+        TraceFailed(failure);
+        return;
     }
+    const Engine::WorldOptions& options = world_->options();
+    // Tests that read the trace after a frame see what it wrote: the frame waits for the disk
+    // there in any case.
+    const bool here = now || (options.fixedFrameDelta && options.settleBackgroundJobs);
+    if (pendingTrace_.empty() && !now) return;
+    const bool queue = !pendingTrace_.empty() && trace_->HandOver(pendingTrace_);
+    if (here) {
+        // After an append still running on a worker, and with what it left.
+        trace_->Append();
+        if (std::string failure = trace_->TakeFailure(); !failure.empty()) TraceFailed(failure);
+    } else if (queue) {
+        world_->GetOrCreateSystem<Engine::WorkerPool>().RunInBackground([trace = trace_] { trace->Append(); });
+    }
+}
+
+void GamesServiceStandIn::TraceFailed(const std::string& failure) {
+    // Said once; the game goes on without a trace.
+    Engine::Log::Warning("{} The trace is off: {}", kTag, failure);
+    trace_.reset();
     pendingTrace_.clear();
 }
 

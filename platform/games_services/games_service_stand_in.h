@@ -21,7 +21,6 @@
 namespace Engine {
 class World;
 class GameObject;
-class TraceFile;
 }  // namespace Engine
 
 namespace Platform {
@@ -31,11 +30,14 @@ namespace Platform {
 // sign-in ever succeeded there), and an achievements screen that is a placeholder window
 // listing them, closed by its button. Calls are queued and answered in a late tick the
 // configured number of frames later, never inside the call; each call is a JSON line in
-// <data dir>/trace/games_services.jsonl, written in one go per frame. The store is written when
-// something changed, at most once a second, on a worker so that no frame waits for the disk (one
-// write at a time; what changes meanwhile goes in the next), and on the frame thread when the
-// service goes. Main
-// thread only.
+// <data dir>/trace/games_services.jsonl, handed over in one go per frame. The trace and the store
+// are written on a worker so that no frame waits for the disk (a trace append that rotates the
+// file frees the oldest kept one, which takes milliseconds): the trace's lines in the order they
+// were handed over, one append at a time; the store when something changed, at most once a
+// second, one write at a time (what changes meanwhile goes in the next). Where the world's frames
+// settle background jobs (tests that read the files after a frame) the trace is written in the
+// late tick itself, and both are written on the frame thread when the service goes. Main thread
+// only.
 class GamesServiceStandIn final : public IPlayGamesPlatform, public Engine::ILateTickable {
 public:
     static constexpr std::string_view kStoreFile = "achievements.json";
@@ -98,7 +100,11 @@ private:
     // Runs `answer` in the late tick `answerFrames` from now.
     void Later(std::function<void()> answer);
     void Trace(std::string_view call, Engine::Json fields);
-    void WriteTrace();
+    // Hands the frame's lines to the trace's writer: written on this thread when `now` or when
+    // the frames settle background jobs, else on a worker.
+    void WriteTrace(bool now);
+    // Says a failed trace write once and turns the trace off.
+    void TraceFailed(const std::string& failure);
     void Load();
     std::string StoreText() const;
     void OpenWindow();
@@ -111,8 +117,10 @@ private:
     GamesServiceCatalogue catalogue_;
     std::filesystem::path storeFile_;
     std::filesystem::path traceFile_;
-    std::unique_ptr<Engine::TraceFile> trace_;
-    // Trace lines not yet written, each ending in a line break.
+    // The trace's writer, shared with the worker appending to it; none when the trace is off.
+    struct TraceWriter;
+    std::shared_ptr<TraceWriter> trace_;
+    // Trace lines not yet handed over, each ending in a line break.
     std::string pendingTrace_;
     // The store's writer, shared with the worker writing it.
     struct StoreWriter;

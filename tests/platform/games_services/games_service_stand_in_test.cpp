@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/routines/worker_pool.h"
 #include "engine/serialization/json_text.h"
 #include "tests/engine/io/temp_directory.h"
 
@@ -270,6 +272,90 @@ TEST(GamesServiceStandIn, LoadingListsTheCatalogueWithItsProgressAndHidesWhatIsH
     EXPECT_FALSE((*records)[2].hidden);
     EXPECT_TRUE((*records)[2].completed);
     EXPECT_EQ((*descriptions)[0].title, "First");
+}
+
+// What a run of volleys leaves: the trace after every frame (once the disk writes of that frame
+// are done), the trace and the store after the service goes, and the warnings.
+struct VolleyRun {
+    std::vector<std::string> traceAfterFrame;
+    std::string trace;
+    std::string store;
+    std::vector<std::string> warnings;
+};
+
+// Signs in, then plays frames of volleys of increments (some for an id the catalogue lacks),
+// unlocks and sign-ins. `settle` says whether the frames wait for background jobs, as tests'
+// do, which writes the trace in the late tick; without it, as in the game, it is written on a
+// worker, and a failed write is said in the late tick after it (the unknown id is first asked
+// for later than that).
+VolleyRun PlayVolleys(const std::filesystem::path& data, bool settle, bool blockTrace) {
+    if (blockTrace) std::filesystem::create_directories(data / "trace/games_services.jsonl");
+    Engine::WorldOptions options;
+    options.settleBackgroundJobs = settle;
+    VolleyRun run;
+    Engine::LogCapture log;
+    {
+        Engine::World world(options);
+        GamesServiceStandIn service(world, {}, Catalogue(), data);
+        service.Activate();
+        service.ManuallyAuthenticate(nullptr);
+        for (int frame = 0; frame < 12; ++frame) {
+            for (int kill = 0; kill < 3 * frame; ++kill) {
+                service.IncrementAchievement("kills", 1, nullptr);
+                service.IncrementAchievement(frame % 4 == 3 ? "other" : "kills", 1, nullptr);
+            }
+            if (frame == 5) service.UnlockAchievement("first", nullptr);
+            if (frame == 7) service.Authenticate(nullptr);
+            world.Frame();
+            service.LateTick();
+            world.GetOrCreateSystem<Engine::WorkerPool>().WaitIdle();
+            run.traceAfterFrame.push_back(blockTrace ? std::string() : ReadFile(service.traceFile()));
+        }
+        // The last frame's lines are still to be written when the service goes.
+        service.IncrementAchievement("kills", 2, nullptr);
+    }
+    if (!blockTrace) run.trace = ReadFile(data / "trace/games_services.jsonl");
+    run.store = ReadFile(data / "achievements.json");
+    // The folder is each run's own.
+    for (std::string line : log.Lines(LogLevel::Warning)) {
+        if (const size_t at = line.find(data.string()); at != std::string::npos)
+            line.replace(at, data.string().size(), "<data>");
+        run.warnings.push_back(line);
+    }
+    return run;
+}
+
+TEST(GamesServiceStandIn, ATraceWrittenOnAWorkerLeavesTheSameFilesLinesAndWarningsAsOneWrittenInTheFrame) {
+    for (const bool blockTrace : {false, true}) {
+        SCOPED_TRACE(blockTrace ? "a folder where the trace goes" : "a writable trace");
+        TempDirectory inFrame;
+        TempDirectory onWorker;
+        const VolleyRun expected = PlayVolleys(inFrame.path(), true, blockTrace);
+        const VolleyRun run = PlayVolleys(onWorker.path(), false, blockTrace);
+        EXPECT_EQ(run.traceAfterFrame, expected.traceAfterFrame);
+        EXPECT_EQ(run.trace, expected.trace);
+        EXPECT_EQ(run.store, expected.store);
+        EXPECT_EQ(run.warnings, expected.warnings);
+        // What the runs have in common is what the stand-in was asked.
+        EXPECT_NE(expected.store.find("\"kills\""), std::string::npos);
+        ASSERT_FALSE(expected.warnings.empty());
+        EXPECT_EQ(expected.warnings.back(),
+                  "[GamesServiceStandIn] No achievement 'other' in " +
+                      std::string(Platform::GamesServiceCatalogue::kAssetName) + "; requests for it fail");
+        if (blockTrace) {
+            ASSERT_EQ(expected.warnings.size(), 2u) << "the trace is said to be off once";
+            EXPECT_EQ(expected.warnings[0],
+                      "[GamesServiceStandIn] The trace is off: Cannot open the trace file "
+                      "<data>/trace/games_services.jsonl: Is a directory");
+        } else {
+            EXPECT_EQ(expected.warnings.size(), 1u);
+            // Every call is a line, the one made as the service went included.
+            EXPECT_EQ(std::count(expected.trace.begin(), expected.trace.end(), '\n'),
+                      2 + 2 * 3 * (11 * 12 / 2) + 3);
+            EXPECT_NE(expected.trace.rfind(R"("call":"IncrementAchievement","id":"kills","steps":2)"),
+                      std::string::npos);
+        }
+    }
 }
 
 }  // namespace
