@@ -30,19 +30,6 @@ find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(recastnavigation INTERFACE)
 target_include_directories(recastnavigation INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recastnavigation INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
-# The game's allocator: a battle's first frames build thousands of objects, components and
-# strings, and mimalloc takes about a third less of such a frame than the system's allocator.
-# The sanitizers bring their own allocator, so their builds keep it.
-if(NOT BOWFOLK_SANITIZE)
-  find_package(mimalloc 2.0 REQUIRED)
-endif()
-# bowfolk_use_game_allocator(<executable>): the program allocates through the game's allocator
-# (linked as a shared library, it takes malloc and new over for the whole process).
-function(bowfolk_use_game_allocator target)
-  if(NOT BOWFOLK_SANITIZE)
-    target_link_libraries(${target} PRIVATE mimalloc)
-  endif()
-endfunction()
 if(BOWFOLK_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -9,26 +9,12 @@
 #include <cstring>
 #include <vector>
 
-// The game's programs allocate through mimalloc (see bowfolk_use_game_allocator); a program
-// without it (the sanitizer builds, the tests) has the system's allocator, and its functions are
-// null here.
-#if __has_include(<mimalloc.h>)
-#include <mimalloc.h>
-#pragma weak mi_option_disable
-#define BOWFOLK_HAS_MIMALLOC_HEADER 1
-#endif
-
 namespace Engine {
 
 void ReserveFrameHeap(std::size_t bytes) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     (void)bytes;
 #else
-#if defined(BOWFOLK_HAS_MIMALLOC_HEADER)
-    // Memory it no longer uses is kept, as the system allocator's is below: given back, it would
-    // fault again on reuse.
-    if (&mi_option_disable != nullptr) mi_option_disable(mi_option_allow_decommit);
-#endif
     // Blocks of this size stay in the heap the allocator grows, where freed memory is kept.
     constexpr std::size_t kBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(4 * kBlock));
