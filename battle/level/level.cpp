@@ -44,6 +44,7 @@
 #include "framework/services/music_controller.h"
 #include "framework/ui/content_loader.h"
 #include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_game_screen.h"
 #include "framework/ui/ui_menu_screen.h"
 #include "meta/contracts/i_daily_rewards.h"
 #include "meta/contracts/i_feature_unlock_service.h"
@@ -241,6 +242,14 @@ Engine::Owned<void> Level::Begin() {
     if (Bowfolk::MusicController* music = music_.Get()) music->PlayMenuMusic();
     PlayerController* player = player_.Get();
     if (player) player->SetupController(levelTemplate_);
+    // The screen the set-up ends on is read while the battle is built, so its frame does not
+    // wait for the file.
+    if (Thornvale::UI::UIController* ui = ui_.Get()) {
+        if ((gameStagesSave_ && gameStagesSave_->FastRestart()) || levelId_ == 0)
+            ui->ReadAheadScreen<Thornvale::UI::UIGameScreen>();
+        else
+            ui->ReadAheadScreen<Thornvale::UI::UIMenuScreen>();
+    }
 
     // The ground, the player's castle, the enemy side and the player's archers are each built in
     // a frame of their own: with their content already loaded, any two of them would make one

@@ -16,6 +16,7 @@
 #include "framework/services/music_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_game_screen.h"
+#include "screens/contracts/result_screen_keys.h"
 #include "services/ads_analytics/contracts/i_advertiser.h"
 
 namespace Bowfolk {
@@ -45,6 +46,9 @@ Engine::Owned<void> Level::ShowAndSwitchToGameScreen() {
     if (!ui) co_return;
     Engine::Task<Thornvale::UI::UIGameScreen*> opening =
         ui->SwitchScreenToAsync<Thornvale::UI::UIGameScreen>();
+    // The battle ends on one of these: read while it is fought, so its last frame does not wait.
+    ui->ReadAheadScreen(std::string(kWinScreenKey));
+    ui->ReadAheadScreen(std::string(kLoseScreenKey));
     Thornvale::UI::UIGameScreen* screen = co_await opening;
     if ((ui = ui_.Get())) ui->ShowScreen(screen);
 }

@@ -241,17 +241,34 @@ std::string AssetStore::NameForKey(const std::string& key) {
 }
 
 AssetHandle AssetStore::LoadAsync(std::string_view key, AssetPreparation preparation) {
-    const bool starts = world_ && !loads_.contains(key);
-    AssetHandle handle = LoadAsync(key);
-    // A refused or failed key has no read; a joined load keeps the preparation it started with.
-    if (starts && handle.load_->read) {
-        handle.load_->preparedBy = preparation.tag;
-        handle.load_->read->preparation = std::move(preparation);
-    }
-    return handle;
+    return Load(key, 1, std::move(preparation));
 }
 
 AssetHandle AssetStore::LoadAsync(std::string_view key, int frames) {
+    return Load(key, frames, {});
+}
+
+void AssetStore::ReadAhead(std::string_view key, AssetPreparation preparation) {
+    if (!world_ || key.empty() || loads_.contains(key) || !IsSafeName(key)) return;
+    for (const auto& ahead : readAheads_)
+        if (ahead.first == key) return;
+    // Not taken, the oldest goes: a read ahead is a guess.
+    if (readAheads_.size() >= kMaxReadAheads) readAheads_.erase(readAheads_.begin());
+    readAheads_.emplace_back(std::string(key), StartRead(NameForKey(std::string(key)), std::move(preparation)));
+}
+
+std::shared_ptr<AssetRead> AssetStore::StartRead(std::string name, AssetPreparation preparation) {
+    // Reading and parsing is most of a load's cost: a worker does it meanwhile, so the frame the
+    // load completes in only hands the document over.
+    auto read = std::make_shared<AssetRead>();
+    read->root = root_;
+    read->name = std::move(name);
+    read->preparation = std::move(preparation);
+    world_->GetOrCreateSystem<WorkerPool>().RunInBackground([read] { read->Run(); });
+    return read;
+}
+
+AssetHandle AssetStore::Load(std::string_view key, int frames, AssetPreparation preparation) {
     const int64_t due = (world_ ? world_->time().frameCount() : 0) + std::max(frames, 1);
     if (const auto it = loads_.find(key); it != loads_.end()) {
         ++it->second->referenceCount;
@@ -278,12 +295,16 @@ AssetHandle AssetStore::LoadAsync(std::string_view key, int frames) {
     load->dueFrame = due;
     loads_.emplace(load->key, load);
     pending_.push_back(load);
-    // Reading and parsing is most of a load's cost: a worker does it meanwhile, so the frame the
-    // load completes in only hands the document over.
-    load->read = std::make_shared<AssetRead>();
-    load->read->root = root_;
-    load->read->name = load->name;
-    world_->GetOrCreateSystem<WorkerPool>().RunInBackground([read = load->read] { read->Run(); });
+    // A read ahead of this key is taken over, with the preparation it was started with.
+    const auto ahead = std::find_if(readAheads_.begin(), readAheads_.end(),
+                                    [&](const auto& entry) { return entry.first == load->key; });
+    if (ahead != readAheads_.end()) {
+        load->read = std::move(ahead->second);
+        readAheads_.erase(ahead);
+    } else {
+        load->read = StartRead(load->name, std::move(preparation));
+    }
+    load->preparedBy = load->read->preparation.tag;
     return AssetHandle(load);
 }
 

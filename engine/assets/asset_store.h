@@ -62,6 +62,12 @@ public:
     // The same, with what `preparation` makes of the document made beside the read (only when
     // this call starts the load).
     AssetHandle LoadAsync(std::string_view key, AssetPreparation preparation);
+    // Starts reading a key (and making what `preparation` makes of it) on a worker for a load
+    // that is likely to be asked for later, so that its frame does not wait for the file; the
+    // load completes when it would have, with the same result. Nothing for a key loading, loaded
+    // or read ahead already. Past kMaxReadAheads not taken, the oldest is dropped.
+    void ReadAhead(std::string_view key, AssetPreparation preparation = {});
+    static constexpr size_t kMaxReadAheads = 16;
     // A load still pending completes no later than the next frame (someone waits for it now).
     void Expedite(const AssetHandle& handle);
     // Gives back one hold; the store forgets the asset when no hold is left.
@@ -73,6 +79,8 @@ public:
     static bool IsSafeName(std::string_view name, std::string* reason = nullptr);
 
 private:
+    AssetHandle Load(std::string_view key, int frames, AssetPreparation preparation);
+    std::shared_ptr<AssetRead> StartRead(std::string name, AssetPreparation preparation);
     void CompleteDueLoads();
     std::string NameForKey(const std::string& key);
     void LoadCatalogue();
@@ -81,6 +89,8 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<AssetLoad>, std::less<>> loads_;
     std::vector<std::shared_ptr<AssetLoad>> pending_;
+    // Reads started for loads not asked for yet, oldest first.
+    std::vector<std::pair<std::string, std::shared_ptr<AssetRead>>> readAheads_;
     std::optional<std::map<std::string, std::string, std::less<>>> catalogue_;
     Connection hook_;
 };

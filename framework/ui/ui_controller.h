@@ -94,6 +94,13 @@ public:
         return PreloadScreenAsync(KeyOf<T>());
     }
     Engine::Task<void> PreloadScreenAsync(std::string addressableKey);
+    // Has T's template read and parsed on a worker for an opening to come, which then does not
+    // wait for the file; the opening happens when it would have.
+    template <typename T>
+    void ReadAheadScreen() {
+        ReadAheadScreen(KeyOf<T>());
+    }
+    void ReadAheadScreen(const std::string& addressableKey) { Cache()->ReadAhead(addressableKey); }
 
     // The first open T from the bottom (or a class derived from it).
     template <typename T>

@@ -84,6 +84,14 @@ Engine::AssetPreparation UIWindowCache::Preparation(State& state, const std::str
     return preparation;
 }
 
+void UIWindowCache::ReadAhead(const std::string& key) {
+    State& s = *state_;
+    if (s.disposed || !s.world) return;
+    for (const bool permanent : {false, true})
+        if (s.entries(permanent).contains(key) || s.loads(permanent).contains(key)) return;
+    s.store().ReadAhead(key, Preparation(s, key));
+}
+
 UIWindowCache::TemplateTask UIWindowCache::Load(const std::string& key, bool permanent) {
     State& s = *state_;
     if (s.disposed || !s.world)

@@ -44,6 +44,9 @@ public:
     Engine::Task<std::shared_ptr<const UITemplate>> LoadAsync(const std::string& key);
     // The same for node templates, which are never evicted.
     Engine::Task<std::shared_ptr<const UITemplate>> LoadPermanentAsync(const std::string& key);
+    // Reads and parses the key's template on a worker ahead of its load, which then completes
+    // when it would have without waiting for the file; nothing for a key cached or loading.
+    void ReadAhead(const std::string& key);
     // One more, or one fewer, live instance of a screen template; keys not cached are ignored.
     void MarkOpened(const std::string& key);
     void MarkClosed(const std::string& key);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "engine/log/log.h"
 #include "tests/engine/assets/temp_asset_dir.h"
 
@@ -190,6 +192,45 @@ TEST_F(AssetStoreTest, APreparationMadeBesideTheReadGoesToItsOwnTagOnly) {
     EXPECT_EQ(broken.prepared(&tag), nullptr);
     EXPECT_EQ(made, 1);
     store.Release(broken);
+}
+
+TEST_F(AssetStoreTest, AReadAheadIsTakenOverByItsLoadWhichCompletesWhenItWouldHave) {
+    static const char tag = 0;
+    int made = 0;
+    Engine::AssetPreparation preparation{&tag, [&made](const std::shared_ptr<const Engine::Json>&) {
+                                             ++made;
+                                             return std::shared_ptr<const void>(std::make_shared<int>(7));
+                                         }};
+    store.ReadAhead("Configs/A", preparation);
+    store.ReadAhead("Configs/A", preparation);  // once is enough
+    world.Step(3);
+    EXPECT_EQ(store.ReferenceCount("Configs/A"), 0) << "a read ahead holds no load";
+    AssetHandle handle = store.LoadAsync("Configs/A");
+    EXPECT_EQ(handle.status(), AsyncStatus::Loading) << "it completes on the next frame, as any load";
+    world.Step(1);
+    ASSERT_EQ(handle.status(), AsyncStatus::Succeeded);
+    EXPECT_EQ(handle.document()->at("a"), 1);
+    ASSERT_NE(handle.prepared(&tag), nullptr) << "with what the read ahead's preparation made";
+    EXPECT_EQ(made, 1);
+    // A key loaded already is not read again; once released, a new read ahead starts.
+    store.ReadAhead("Configs/A", preparation);
+    store.Release(handle);
+    store.ReadAhead("Configs/A", preparation);
+    AssetHandle again = store.LoadAsync("Configs/A");
+    world.Step(1);
+    EXPECT_EQ(again.status(), AsyncStatus::Succeeded);
+    EXPECT_EQ(made, 2);
+    store.Release(again);
+    // Refused names are not read ahead; past the limit the oldest goes and its load reads anew.
+    store.ReadAhead("../secrets", preparation);
+    store.ReadAhead("Configs/B", preparation);
+    for (size_t i = 0; i < AssetStore::kMaxReadAheads; ++i) store.ReadAhead("Missing/" + std::to_string(i));
+    AssetHandle b = store.LoadAsync("Configs/B");
+    world.Step(1);
+    EXPECT_EQ(b.status(), AsyncStatus::Succeeded);
+    EXPECT_EQ(b.prepared(&tag), nullptr) << "its read ahead was dropped, and this load asked for none";
+    EXPECT_EQ(made, 3) << "the dropped read ahead still ran; the refused one never did";
+    store.Release(b);
 }
 
 TEST_F(AssetStoreTest, MissingKeyFailsTheHandleWithAnErrorLine) {
