@@ -73,6 +73,15 @@ struct AssetRead {
         finished.notify_all();
     }
 
+    // Whether the read is done, without waiting, and then what the preparation made (the result
+    // stays for Take).
+    bool Peek(std::shared_ptr<const void>& made) {
+        std::lock_guard lock(mutex);
+        if (state != State::Done) return false;
+        made = prepared;
+        return true;
+    }
+
     // The result, read here if no worker took it yet, else once the worker is done.
     JsonAsset Take() {
         Run();
@@ -249,12 +258,36 @@ AssetHandle AssetStore::LoadAsync(std::string_view key, int frames) {
 }
 
 void AssetStore::ReadAhead(std::string_view key, AssetPreparation preparation) {
+    ReadAhead(key, std::move(preparation), {});
+}
+
+void AssetStore::ReadAhead(std::string_view key, AssetPreparation preparation,
+                           std::function<void(const std::shared_ptr<const void>&)> then) {
     if (!world_ || key.empty() || loads_.contains(key) || !IsSafeName(key)) return;
     for (const auto& ahead : readAheads_)
-        if (ahead.first == key) return;
+        if (ahead.key == key) return;
     // Not taken, the oldest goes: a read ahead is a guess.
     if (readAheads_.size() >= kMaxReadAheads) readAheads_.erase(readAheads_.begin());
-    readAheads_.emplace_back(std::string(key), StartRead(NameForKey(std::string(key)), std::move(preparation)));
+    readAheads_.push_back({std::string(key), StartRead(NameForKey(std::string(key)), std::move(preparation)),
+                           std::move(then)});
+}
+
+bool AssetStore::ReadsAhead(std::string_view key) const {
+    return std::any_of(readAheads_.begin(), readAheads_.end(),
+                       [&](const ReadAheadEntry& ahead) { return ahead.key == key; });
+}
+
+void AssetStore::HearDoneReadAheads() {
+    std::vector<std::pair<std::function<void(const std::shared_ptr<const void>&)>, std::shared_ptr<const void>>>
+        done;
+    for (ReadAheadEntry& ahead : readAheads_) {
+        std::shared_ptr<const void> made;
+        if (!ahead.then || !ahead.read->Peek(made)) continue;
+        done.emplace_back(std::move(ahead.then), std::move(made));
+        ahead.then = nullptr;
+    }
+    // Outside the walk: a listener may read further ahead.
+    for (auto& [then, prepared] : done) then(prepared);
 }
 
 std::shared_ptr<AssetRead> AssetStore::StartRead(std::string name, AssetPreparation preparation) {
@@ -297,10 +330,15 @@ AssetHandle AssetStore::Load(std::string_view key, int frames, AssetPreparation 
     pending_.push_back(load);
     // A read ahead of this key is taken over, with the preparation it was started with.
     const auto ahead = std::find_if(readAheads_.begin(), readAheads_.end(),
-                                    [&](const auto& entry) { return entry.first == load->key; });
+                                    [&](const ReadAheadEntry& entry) { return entry.key == load->key; });
     if (ahead != readAheads_.end()) {
-        load->read = std::move(ahead->second);
+        load->read = std::move(ahead->read);
+        std::function<void(const std::shared_ptr<const void>&)> then = std::move(ahead->then);
         readAheads_.erase(ahead);
+        // Taken over before its listener heard it: it hears it now if the read is done (no
+        // frame waits for a read ahead).
+        std::shared_ptr<const void> made;
+        if (then && load->read->Peek(made)) then(made);
     } else {
         load->read = StartRead(load->name, std::move(preparation));
     }
@@ -309,6 +347,7 @@ AssetHandle AssetStore::Load(std::string_view key, int frames, AssetPreparation 
 }
 
 void AssetStore::CompleteDueLoads() {
+    if (!readAheads_.empty()) HearDoneReadAheads();
     if (pending_.empty()) return;
     const int64_t frame = world_->time().frameCount();
     std::vector<std::shared_ptr<AssetLoad>> due;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,7 +68,15 @@ public:
     // load completes when it would have, with the same result. Nothing for a key loading, loaded
     // or read ahead already. Past kMaxReadAheads not taken, the oldest is dropped.
     void ReadAhead(std::string_view key, AssetPreparation preparation = {});
+    // The same, and `then` hears what the preparation made once the read is done: in the first
+    // frame that finds it done (when the worker finishes, so not in a fixed frame: it may only
+    // start more reads ahead), or when a load takes over a read that is done; never for a read
+    // dropped or taken over before it was done.
+    void ReadAhead(std::string_view key, AssetPreparation preparation,
+                   std::function<void(const std::shared_ptr<const void>& prepared)> then);
     static constexpr size_t kMaxReadAheads = 16;
+    // Whether a read ahead of the key waits for its load.
+    bool ReadsAhead(std::string_view key) const;
     // A load still pending completes no later than the next frame (someone waits for it now).
     void Expedite(const AssetHandle& handle);
     // Gives back one hold; the store forgets the asset when no hold is left.
@@ -90,7 +99,13 @@ private:
     std::map<std::string, std::shared_ptr<AssetLoad>, std::less<>> loads_;
     std::vector<std::shared_ptr<AssetLoad>> pending_;
     // Reads started for loads not asked for yet, oldest first.
-    std::vector<std::pair<std::string, std::shared_ptr<AssetRead>>> readAheads_;
+    struct ReadAheadEntry {
+        std::string key;
+        std::shared_ptr<AssetRead> read;
+        std::function<void(const std::shared_ptr<const void>&)> then;
+    };
+    std::vector<ReadAheadEntry> readAheads_;
+    void HearDoneReadAheads();
     std::optional<std::map<std::string, std::string, std::less<>>> catalogue_;
     Connection hook_;
 };

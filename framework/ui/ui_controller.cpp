@@ -154,6 +154,14 @@ Engine::Owned<void> UIController::AddAndShow(std::string key, ScreenPicker pick,
     ShowScreen(screen);
 }
 
+void UIController::ReadAheadScreen(const std::string& addressableKey) {
+    Cache()->ReadAhead(addressableKey, Engine::Owner(*this).Bind([this](const UITemplate& screen) {
+        if (!screen.hasScreen) return;
+        for (UINodeId id : screen.screenNodes)
+            if (!GetNodeByID(id)) Cache()->ReadAhead(NameOf(id));
+    }));
+}
+
 Engine::Task<void> UIController::PreloadScreenAsync(std::string addressableKey) {
     const std::shared_ptr<UIWindowCache> cache = Cache();
     co_await cache->LoadAsync(addressableKey);

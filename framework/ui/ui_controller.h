@@ -100,7 +100,8 @@ public:
     void ReadAheadScreen() {
         ReadAheadScreen(KeyOf<T>());
     }
-    void ReadAheadScreen(const std::string& addressableKey) { Cache()->ReadAhead(addressableKey); }
+    // Its nodes are read ahead too, once the screen's template is read.
+    void ReadAheadScreen(const std::string& addressableKey);
 
     // The first open T from the bottom (or a class derived from it).
     template <typename T>

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "tests/engine/assets/temp_asset_dir.h"
@@ -231,6 +232,41 @@ TEST_F(AssetStoreTest, AReadAheadIsTakenOverByItsLoadWhichCompletesWhenItWouldHa
     EXPECT_EQ(b.prepared(&tag), nullptr) << "its read ahead was dropped, and this load asked for none";
     EXPECT_EQ(made, 3) << "the dropped read ahead still ran; the refused one never did";
     store.Release(b);
+}
+
+TEST_F(AssetStoreTest, AReadAheadsListenerHearsItOnceItIsReadAndNeverWhenDropped) {
+    static const char tag = 0;
+    Engine::AssetPreparation preparation{&tag, [](const std::shared_ptr<const Engine::Json>& document) {
+                                             return std::shared_ptr<const void>(
+                                                 std::make_shared<int>(document->begin()->get<int>()));
+                                         }};
+    std::vector<int> heard;
+    const auto listen = [&heard](const std::shared_ptr<const void>& made) {
+        heard.push_back(made ? *std::static_pointer_cast<const int>(made) : -1);
+    };
+    store.ReadAhead("Configs/A", preparation, listen);
+    EXPECT_TRUE(store.ReadsAhead("Configs/A"));
+    EXPECT_TRUE(heard.empty()) << "not inside the call";
+    world.Step(2);
+    EXPECT_EQ(heard, (std::vector<int>{1})) << "heard once, in a frame after the read";
+    // A listener can read further ahead; a load taking over a read that is done hears nothing more.
+    store.ReadAhead("Configs/B", preparation, [&](const std::shared_ptr<const void>& made) {
+        listen(made);
+        store.ReadAhead("Settings/Wallet", preparation, listen);
+    });
+    world.Step(1);
+    AssetHandle a = store.LoadAsync("Configs/A");
+    EXPECT_FALSE(store.ReadsAhead("Configs/A"));
+    world.Step(2);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(a.status(), AsyncStatus::Succeeded);
+    store.Release(a);
+    // Dropped for newer ones, a read ahead's listener never hears it.
+    store.ReadAhead("Configs/Nested/C", preparation, listen);
+    for (size_t i = 0; i < AssetStore::kMaxReadAheads; ++i) store.ReadAhead("Missing/" + std::to_string(i));
+    EXPECT_FALSE(store.ReadsAhead("Configs/Nested/C"));
+    world.Step(2);
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 5}));
 }
 
 TEST_F(AssetStoreTest, MissingKeyFailsTheHandleWithAnErrorLine) {
