@@ -223,8 +223,7 @@ int PrintSummary(Bowfolk::GameSession& session, const Watchers& watchers, Engine
 
 int main(int argc, char** argv) {
     // A battle's first frames would otherwise pay for touching fresh memory.
-    Engine::ReserveFrameHeap(std::size_t{64} << 20);
-    Engine::MapProgramPages();
+    Engine::PrepareProcessForFrames();
     CommandLine cmd;
     CLI::App cli{"Bowfolk: a castle-archery game"};
     Bowfolk::AddOptions(cli, cmd);

@@ -245,7 +245,7 @@ Engine::Owned<void> Level::Begin() {
     // The screen the set-up ends on is read while the battle is built, so its frame does not
     // wait for the file.
     if (Thornvale::UI::UIController* ui = ui_.Get()) {
-        if ((gameStagesSave_ && gameStagesSave_->FastRestart()) || levelId_ == 0)
+        if (StartsDirectly())
             ui->ReadAheadScreen<Thornvale::UI::UIGameScreen>();
         else
             ui->ReadAheadScreen<Thornvale::UI::UIMenuScreen>();
@@ -286,7 +286,7 @@ Engine::Owned<void> Level::Begin() {
     if (heroManager_) heroManager_->InitHeroes();
     if ((player = player_.Get())) player->UpdateStats();
 
-    if ((gameStagesSave_ && gameStagesSave_->FastRestart()) || levelId_ == 0) {
+    if (StartsDirectly()) {
         if (gameStagesSave_) gameStagesSave_->SetFastRestart(false);
         if (statuesManager_) statuesManager_->TrySetupStatue(false, false);
         co_await Await(UpdateCastleCoroutine());
@@ -315,6 +315,10 @@ Engine::Owned<void> Level::Begin() {
     }
     readyToStart_ = true;
     if (signalBus_) signalBus_->Fire<Signals::LevelReadyToStart>();
+}
+
+bool Level::StartsDirectly() const {
+    return (gameStagesSave_ && gameStagesSave_->FastRestart()) || levelId_ == 0;
 }
 
 Engine::Owned<void> Level::ShowMenu() {

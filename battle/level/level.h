@@ -237,6 +237,8 @@ protected:
 
 private:
     Engine::Owned<void> Begin();
+    // A fast restart, or the very first level, goes straight into the battle without the menu.
+    bool StartsDirectly() const;
     Engine::Owned<void> ShowAndSwitchToGameScreen();
     Engine::Owned<void> ShowMenu();
     // Runs the routine on this object; the task completes when it ends.

@@ -257,10 +257,6 @@ AssetHandle AssetStore::LoadAsync(std::string_view key, int frames) {
     return Load(key, frames, {});
 }
 
-void AssetStore::ReadAhead(std::string_view key, AssetPreparation preparation) {
-    ReadAhead(key, std::move(preparation), {});
-}
-
 void AssetStore::ReadAhead(std::string_view key, AssetPreparation preparation,
                            std::function<void(const std::shared_ptr<const void>&)> then) {
     if (!world_ || key.empty() || loads_.contains(key) || !IsSafeName(key)) return;

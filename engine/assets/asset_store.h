@@ -67,13 +67,12 @@ public:
     // that is likely to be asked for later, so that its frame does not wait for the file; the
     // load completes when it would have, with the same result. Nothing for a key loading, loaded
     // or read ahead already. Past kMaxReadAheads not taken, the oldest is dropped.
-    void ReadAhead(std::string_view key, AssetPreparation preparation = {});
-    // The same, and `then` hears what the preparation made once the read is done: in the first
-    // frame that finds it done (when the worker finishes, so not in a fixed frame: it may only
-    // start more reads ahead), or when a load takes over a read that is done; never for a read
-    // dropped or taken over before it was done.
-    void ReadAhead(std::string_view key, AssetPreparation preparation,
-                   std::function<void(const std::shared_ptr<const void>& prepared)> then);
+    // `then` hears what the preparation made once the read is done: in the first frame that
+    // finds it done (when the worker finishes, so not in a fixed frame: it may only start more
+    // reads ahead), or when a load takes over a read that is done; never for a read dropped or
+    // taken over before it was done.
+    void ReadAhead(std::string_view key, AssetPreparation preparation = {},
+                   std::function<void(const std::shared_ptr<const void>& prepared)> then = {});
     static constexpr size_t kMaxReadAheads = 16;
     // Whether a read ahead of the key waits for its load.
     bool ReadsAhead(std::string_view key) const;

@@ -58,4 +58,9 @@ void MapProgramPages() {
 #endif
 }
 
+void PrepareProcessForFrames() {
+    ReserveFrameHeap(kFrameHeapBytes);
+    MapProgramPages();
+}
+
 }  // namespace Engine

@@ -17,4 +17,9 @@ void ReserveFrameHeap(std::size_t bytes);
 // mapping is made. Nothing happens where the system cannot do it.
 void MapProgramPages();
 
+// The process set up for frames without first-touch faults, as the game and every benchmark
+// start: kFrameHeapBytes of heap reserved and the program's pages mapped.
+inline constexpr std::size_t kFrameHeapBytes = std::size_t{64} << 20;
+void PrepareProcessForFrames();
+
 }  // namespace Engine

@@ -84,24 +84,18 @@ Engine::AssetPreparation UIWindowCache::Preparation(State& state, const std::str
     return preparation;
 }
 
-void UIWindowCache::ReadAhead(const std::string& key) {
-    ReadAhead(key, {});
-}
-
 void UIWindowCache::ReadAhead(const std::string& key, std::function<void(const UITemplate&)> parsed) {
     State& s = *state_;
     if (s.disposed || !s.world) return;
     for (const bool permanent : {false, true})
         if (s.entries(permanent).contains(key) || s.loads(permanent).contains(key)) return;
-    if (!parsed) {
-        s.store().ReadAhead(key, Preparation(s, key));
-        return;
-    }
-    s.store().ReadAhead(key, Preparation(s, key),
-                        [parsed = std::move(parsed)](const std::shared_ptr<const void>& made) {
-                            const auto prepared = std::static_pointer_cast<const Prepared>(made);
-                            if (prepared && prepared->loaded) parsed(*prepared->loaded);
-                        });
+    std::function<void(const std::shared_ptr<const void>&)> then;
+    if (parsed)
+        then = [parsed = std::move(parsed)](const std::shared_ptr<const void>& made) {
+            const auto prepared = std::static_pointer_cast<const Prepared>(made);
+            if (prepared && prepared->loaded) parsed(*prepared->loaded);
+        };
+    s.store().ReadAhead(key, Preparation(s, key), std::move(then));
 }
 
 UIWindowCache::TemplateTask UIWindowCache::Load(const std::string& key, bool permanent) {

@@ -47,10 +47,9 @@ public:
     Engine::Task<std::shared_ptr<const UITemplate>> LoadPermanentAsync(const std::string& key);
     // Reads and parses the key's template on a worker ahead of its load, which then completes
     // when it would have without waiting for the file; nothing for a key cached or loading.
-    void ReadAhead(const std::string& key);
-    // The same, and `parsed` hears the template once a frame finds it read (a screen's nodes can
-    // be read ahead then); never when the key does not parse or its read is not needed.
-    void ReadAhead(const std::string& key, std::function<void(const UITemplate&)> parsed);
+    // `parsed` hears the template once a frame finds it read (a screen's nodes can be read ahead
+    // then); never when the key does not parse or its read is not needed.
+    void ReadAhead(const std::string& key, std::function<void(const UITemplate&)> parsed = {});
     // One more, or one fewer, live instance of a screen template; keys not cached are ignored.
     void MarkOpened(const std::string& key);
     void MarkClosed(const std::string& key);
