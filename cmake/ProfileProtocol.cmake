@@ -20,7 +20,9 @@ add_custom_command(
   DEPENDS ${profile_proto_inputs} protobuf::protoc gRPC::grpc_cpp_plugin
   COMMENT "Generating the profile protocol's messages and service stubs"
   VERBATIM)
-add_library(bowfolk_profile_protocol STATIC ${profile_proto_sources})
+# With shared layers it is shared too: the services layer and the tests that read the messages
+# must share one copy of the generated descriptors, which register themselves once per process.
+add_library(bowfolk_profile_protocol ${BOWFOLK_LAYER_LIBRARY_TYPE} ${profile_proto_sources})
 target_include_directories(bowfolk_profile_protocol SYSTEM PUBLIC ${PROFILE_PROTO_OUT})
 target_link_libraries(bowfolk_profile_protocol PUBLIC gRPC::grpc++ protobuf::libprotobuf)
 # Built with the game's sanitizers, but the generated code's warnings are not ours to fix.
