@@ -2,7 +2,6 @@
 // The armies benchmark's battlefield, shared by the benchmarks that add to its heaviest frame:
 // two armies of 20 shipped warriors fighting a melee on the nav mesh under a volley of 30 arrows,
 // with the battle screen's UI laid out and its draw list built (headless: no GPU).
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,13 +61,6 @@ inline constexpr int kVolleyFrames = 90;
 
 inline double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
-}
-
-// This thread's processor time: a frame's own work, whatever else the machine runs meanwhile.
-inline double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // Time spent between two hooks of a frame phase, summed over the run.

@@ -7,10 +7,10 @@
 // off the clock every 300 frames and struck 3.3 s later; each run plays the same 1,200 frames.
 //
 // Budget: the mean frame within 5 % (835 us) and the worst within 15 % (2,505 us) of a 16.7 ms
-// frame. Counters: worst_us and worst_cpu_us (as in the armies benchmark); where the worst frame's
-// time went (physics with its contacts, routines — where the regrouping runs —, navigation, UI,
-// the strike's blasts themselves, the rest); the blasts' cost per collapse; the pieces broken and regroupings
-// per collapse.
+// frame. Counters: worst_us, worst_cpu_us and the worst frame's own usage (as in the armies
+// benchmark); where the worst frame's time went (physics with its contacts, routines — where the
+// regrouping runs —, navigation, UI, the strike's blasts themselves, the rest); the blasts' cost
+// per collapse; the pieces broken and regroupings per collapse.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "battle/units/destruction/destruction_clusterization.h"
 #include "battle/units/destruction/destruction_material.h"
 #include "bench/armies_battle.h"
+#include "bench/frame_usage.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -119,7 +120,8 @@ inline void RunCollapses(benchmark::State& state, Battle& battle, const Strike& 
               Engine::InputHookOrder::Events + 1);
     auto& input = world.GetOrCreateSystem<Engine::Input>();
     Keep keep;
-    double worst = 0.0, worstCpu = 0.0, strikes = 0.0;
+    BenchSupport::WorstFrame worst;
+    double strikes = 0.0;
     PhaseReading atWorst;
     double worstStrike = 0.0, worstDraw = 0.0;
     int worstCycleFrame = -1;
@@ -145,30 +147,27 @@ inline void RunCollapses(benchmark::State& state, Battle& battle, const Strike& 
         input.QueuePointerMove({540.0f, y});
         const std::function<void()> lands = keep.body ? strike(battle, keepAt, c) : std::function<void()>{};
         const PhaseReading before{physics.total, routines.total, navigation.total, ui.total};
-        const double cpuStart = ThreadSeconds();
-        const auto start = Clock::now();
+        const BenchSupport::ThreadUsage start = BenchSupport::ThreadUsage::Now();
         double struck = 0.0;
         if (lands) {
             lands();
-            struck = Seconds(start, Clock::now());
+            struck = Seconds(start.wall, Clock::now());
         }
         world.Frame();
         battle.barrage->Tick(1.0f / 60.0f);
         const auto drawStart = Clock::now();
         benchmark::DoNotOptimize(battle.DrawUi());
-        const auto end = Clock::now();
-        worstCpu = std::max(worstCpu, ThreadSeconds() - cpuStart);
-        const double elapsed = Seconds(start, end);
+        const BenchSupport::ThreadUsage end = BenchSupport::ThreadUsage::Now();
+        const BenchSupport::FrameUsage frame = BenchSupport::FrameUsage::Between(start, end);
         strikes += struck;
-        if (elapsed > worst) {
-            worst = elapsed;
+        if (worst.Add(frame, static_cast<int64_t>(frames))) {
             atWorst = {physics.total - before.physics, routines.total - before.routines,
                        navigation.total - before.navigation, ui.total - before.ui};
             worstStrike = struck;
-            worstDraw = Seconds(drawStart, end);
+            worstDraw = Seconds(drawStart, end.wall);
             worstCycleFrame = c;
         }
-        state.SetIterationTime(elapsed);
+        state.SetIterationTime(frame.wallSeconds);
         ++frames;
     }
     if (Bowfolk::DestructionBody* b = keep.body.Get()) {
@@ -177,15 +176,14 @@ inline void RunCollapses(benchmark::State& state, Battle& battle, const Strike& 
     }
     keep.Clear(world);
     const double perCollapse = static_cast<double>(std::max<size_t>(collapses, 1));
-    state.counters["worst_us"] = worst * 1e6;
-    state.counters["worst_cpu_us"] = worstCpu * 1e6;
+    worst.Report(state);
     state.counters["worst_frame_of_cycle"] = worstCycleFrame;
     state.counters["worst_physics_us"] = atWorst.physics * 1e6;
     state.counters["worst_routines_us"] = atWorst.routines * 1e6;
     state.counters["worst_navigation_us"] = atWorst.navigation * 1e6;
     state.counters["worst_ui_us"] = (atWorst.ui + worstDraw) * 1e6;
     state.counters["worst_blast_us"] = worstStrike * 1e6;
-    state.counters["worst_rest_us"] = (worst - atWorst.physics - atWorst.routines - atWorst.navigation -
+    state.counters["worst_rest_us"] = (worst.frame.wallSeconds - atWorst.physics - atWorst.routines - atWorst.navigation -
                                        atWorst.ui - worstDraw - worstStrike) *
                                       1e6;
     state.counters["blast_us"] = strikes / perCollapse * 1e6;

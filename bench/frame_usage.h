@@ -60,11 +60,13 @@ struct WorstFrame {
     int64_t index = -1;
     double worstCpuSeconds = 0.0;
 
-    void Add(const FrameUsage& usage, int64_t frameIndex) {
+    // True when the frame is the slowest so far, for a caller that keeps more of it.
+    bool Add(const FrameUsage& usage, int64_t frameIndex) {
         if (usage.cpuSeconds > worstCpuSeconds) worstCpuSeconds = usage.cpuSeconds;
-        if (index >= 0 && usage.wallSeconds <= frame.wallSeconds) return;
+        if (index >= 0 && usage.wallSeconds <= frame.wallSeconds) return false;
         frame = usage;
         index = frameIndex;
+        return true;
     }
 
     // worst_us and worst_cpu_us, then the worst frame's own processor time, faults, waits and

@@ -259,18 +259,20 @@ AssetHandle AssetStore::LoadAsync(std::string_view key, int frames) {
 
 void AssetStore::ReadAhead(std::string_view key, AssetPreparation preparation,
                            std::function<void(const std::shared_ptr<const void>&)> then) {
-    if (!world_ || key.empty() || loads_.contains(key) || !IsSafeName(key)) return;
-    for (const auto& ahead : readAheads_)
-        if (ahead.key == key) return;
+    if (!world_ || key.empty() || loads_.contains(key) || ReadsAhead(key) || !IsSafeName(key)) return;
     // Not taken, the oldest goes: a read ahead is a guess.
     if (readAheads_.size() >= kMaxReadAheads) readAheads_.erase(readAheads_.begin());
     readAheads_.push_back({std::string(key), StartRead(NameForKey(std::string(key)), std::move(preparation)),
                            std::move(then)});
 }
 
+std::vector<AssetStore::ReadAheadEntry>::const_iterator AssetStore::FindReadAhead(std::string_view key) const {
+    return std::find_if(readAheads_.begin(), readAheads_.end(),
+                        [&](const ReadAheadEntry& ahead) { return ahead.key == key; });
+}
+
 bool AssetStore::ReadsAhead(std::string_view key) const {
-    return std::any_of(readAheads_.begin(), readAheads_.end(),
-                       [&](const ReadAheadEntry& ahead) { return ahead.key == key; });
+    return FindReadAhead(key) != readAheads_.end();
 }
 
 void AssetStore::HearDoneReadAheads() {
@@ -325,12 +327,12 @@ AssetHandle AssetStore::Load(std::string_view key, int frames, AssetPreparation 
     loads_.emplace(load->key, load);
     pending_.push_back(load);
     // A read ahead of this key is taken over, with the preparation it was started with.
-    const auto ahead = std::find_if(readAheads_.begin(), readAheads_.end(),
-                                    [&](const ReadAheadEntry& entry) { return entry.key == load->key; });
-    if (ahead != readAheads_.end()) {
-        load->read = std::move(ahead->read);
-        std::function<void(const std::shared_ptr<const void>&)> then = std::move(ahead->then);
-        readAheads_.erase(ahead);
+    if (const auto found = FindReadAhead(load->key); found != readAheads_.end()) {
+        const auto at = readAheads_.begin() + (found - readAheads_.cbegin());
+        ReadAheadEntry ahead = std::move(*at);
+        readAheads_.erase(at);
+        load->read = std::move(ahead.read);
+        std::function<void(const std::shared_ptr<const void>&)> then = std::move(ahead.then);
         // Taken over before its listener heard it: it hears it now if the read is done (no
         // frame waits for a read ahead).
         std::shared_ptr<const void> made;

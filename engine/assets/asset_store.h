@@ -104,6 +104,7 @@ private:
         std::function<void(const std::shared_ptr<const void>&)> then;
     };
     std::vector<ReadAheadEntry> readAheads_;
+    std::vector<ReadAheadEntry>::const_iterator FindReadAhead(std::string_view key) const;
     void HearDoneReadAheads();
     std::optional<std::map<std::string, std::string, std::less<>>> catalogue_;
     Connection hook_;
