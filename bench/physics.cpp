@@ -122,7 +122,7 @@ struct RawScene {
     explicit RawScene(bool walk) : walkManifolds(walk) {
         gCalculateCombinedFrictionCallback = &AverageFriction;
         dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
-        dynamics.getSolverInfo().m_numIterations = 10;
+        dynamics.getSolverInfo().m_numIterations = 6;  // a body's own count in the engine
         dynamics.getSolverInfo().m_restitutionVelocityThreshold = 2.0f;
         floorShape.setMargin(0.04f);
         boxShape.setMargin(0.04f);

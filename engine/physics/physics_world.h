@@ -66,6 +66,8 @@ public:
     // Contacts slower than this (m/s) do not bounce.
     float bounceThreshold() const { return bounceThreshold_; }
     void SetBounceThreshold(float value);
+    // Each island of touching bodies is solved with the largest solverIterations of its bodies;
+    // this count serves an island where no body says.
     int defaultSolverIterations() const { return solverIterations_; }
     void SetDefaultSolverIterations(int value);
 
@@ -148,7 +150,7 @@ private:
     bool queriesHitTriggers_ = true;
     bool autoSyncTransforms_ = false;
     float bounceThreshold_ = 2.0f;
-    int solverIterations_ = 10;
+    int solverIterations_ = 6;
     std::unique_ptr<PhysicsDetail::PhysicsImpl> impl_;
     Connection stepHook_;
     Connection contactsHook_;

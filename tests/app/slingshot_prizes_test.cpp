@@ -43,7 +43,7 @@ TEST(SlingshotPrizes, TheShotCollectsTheFirstCoinPaysItWithTheResultAndTheNextRu
     EXPECT_TRUE(run.Has(AppTestSupport::AllStepsPassed(kScript))) << run.output;
     EXPECT_FALSE(run.Has("[E] ")) << run.output;
     EXPECT_TRUE(AppTestSupport::IsHeadlessPicture(work / "markers.png"));
-    EXPECT_EQ(AppTestSupport::PrefInt(AppTestSupport::ReadJson(data / "prefs.json"), "G_SlingshotCoin"), 94);
+    EXPECT_EQ(AppTestSupport::PrefInt(AppTestSupport::ReadJson(data / "prefs.json"), "G_SlingshotCoin"), 95);
 
     const GameRun next = AppTestSupport::NextStart(data);
     ASSERT_EQ(next.status, 0) << next.output;

@@ -1,6 +1,7 @@
 // Registration and the structure of the Bullet world: which collider lives in which collision
 // object, compound bodies and their mass properties.
 #include "engine/physics/detail/physics_impl.h"
+#include "engine/physics/detail/step_workers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ btTransform BodyRecord::PoseTransform() const {
 PhysicsImpl::PhysicsImpl(PhysicsWorld& owner_)
     : owner(owner_),
       dispatcher(&config, this),
-      dynamics(&dispatcher, &broadphase, &solver, &config),
+      dynamics(&dispatcher, &broadphase, &solver, &config, owner_),
       filter(this),
       fixedBody(0.0f, nullptr, nullptr) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -81,6 +82,8 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& owner_)
     dynamics.getSolverInfo().m_numIterations = owner.defaultSolverIterations();
     dynamics.getSolverInfo().m_restitutionVelocityThreshold = owner.bounceThreshold();
     fixedBody.setMassProps(0.0f, btVector3(0, 0, 0));
+    // The helpers start with the first world, not in the first step that needs them.
+    StepWorkers::Shared(&PrepareStepThread);
 }
 
 PhysicsImpl::~PhysicsImpl() {

@@ -121,7 +121,7 @@ struct BodyRecord {
     uint64_t shownChange = UINT64_MAX;
     Vector3 savedLocalPosition, drawnLocalPosition;
     Quaternion savedLocalRotation, drawnLocalRotation;
-    ContactListenerCache listeners;    // of the body's object
+    ContactListenerCache listeners;  // of the body's object
 
     btTransform PoseTransform() const;  // the transform pose (without the centre-of-mass frame)
 };
@@ -205,12 +205,47 @@ struct DeliveryScratch {
 
 class PhysicsImpl;
 
-// A dispatcher that knows its world, for the near callback.
+// A dispatcher that knows its world, for the near callback. In a big step its narrow phase hands
+// the pairs of two boxes that already have their algorithm and manifold to the step's helpers:
+// such a pair reads its two objects and writes its own manifold alone, so the points come out as
+// a walk in order makes them.
 class FilteringDispatcher : public btCollisionDispatcher {
 public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsImpl* owner)
         : btCollisionDispatcher(configuration), impl(owner) {}
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
     PhysicsImpl* impl;
+
+private:
+    std::vector<btBroadphasePair*> boxPairs_;  // this step's pairs for the helpers
+};
+
+// Bullet's solver with its row pools reserved for a busy battle: the first step with hundreds of
+// contacts does not grow them (a copy of every row so far, in the frame that can least afford it).
+// Each thread that solves islands has one.
+class ReservedSolver : public btSequentialImpulseConstraintSolver {
+public:
+    ReservedSolver();
+};
+
+// Readies the calling thread to solve islands (its solver, its pools faulted in).
+void PrepareStepThread();
+
+// Bullet's world, but each island of touching bodies is solved with the largest solverIterations
+// among its bodies instead of one count for every island.
+class IslandWorld : public btDiscreteDynamicsWorld {
+public:
+    IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration, const PhysicsWorld& owner);
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+    // The iterations an island of these bodies is solved with.
+    int IterationsOf(btCollisionObject** bodies, int count) const;
+
+private:
+    class Islands;
+    const PhysicsWorld& owner_;
 };
 
 // Decides which pairs of collision objects reach the narrow phase.
@@ -231,8 +266,8 @@ public:
     btDefaultCollisionConfiguration config;
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    btSequentialImpulseConstraintSolver solver;  // prepares and closes a step's solving
+    IslandWorld dynamics;
     PairFilter filter;
     btRigidBody fixedBody;
 
@@ -325,7 +360,7 @@ public:
     void RestoreSimulatedPoses();
     void RestoreSimulatedPose(BodyRecord& body);
     uint64_t stepCount = 0;
-    size_t interpolatedBodies = 0;  // bodies with drawn poses from the last step
+    size_t interpolatedBodies = 0;   // bodies with drawn poses from the last step
     std::vector<BodyRecord*> shown;  // in the order shown: parents first
     std::vector<BodyRecord*> showScratch;
     void GatherContacts();
