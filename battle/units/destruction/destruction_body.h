@@ -144,6 +144,9 @@ private:
     Engine::Vector3 DrawBreakingImpulse();
     void PlayBreakSound();
     DestructionCluster& ClusterFor(int k);
+    // Whether the regrouping due now waits for the next frame: this one stepped physics and the
+    // next, as long as this one, will not.
+    bool RegroupingWaitsAFrame() const;
     void RegisterPieces();
 
     Engine::Event<> onBreakPiece_;

@@ -6,10 +6,12 @@
 #include "battle/units/destruction/destruction_body_kinematic.h"
 #include "battle/units/destruction/destruction_cluster.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/routines/routine_waits.h"
 
 namespace Bowfolk {
 
@@ -18,8 +20,23 @@ void DestructionBody::TryClusterization() {
     clusterizationRoutine_ = Engine::StartCoroutine(*this, ClusterizationRoutine());
 }
 
+bool DestructionBody::RegroupingWaitsAFrame() const {
+    const Engine::Time& time = world().time();
+    const float fixed = time.fixedDeltaTime();
+    const float frame = time.deltaTime();
+    // What the frame's time has run past the last step: a frame that stepped none leaves at least
+    // its own length there; the next frame, as long as this one, steps once that reaches a step.
+    const float pending = time.fixedStepFraction() * fixed;
+    const bool steppedNow = pending + 1e-6f < frame;
+    const bool nextSteps = pending + frame + 1e-6f >= fixed;
+    return steppedNow && !nextSteps;
+}
+
 Engine::Routine DestructionBody::ClusterizationRoutine() {
     co_await Engine::WaitForSeconds{kClusterizationDelay};
+    // The regrouping builds bodies and compounds; in a frame that already stepped physics it
+    // waits for a frame that steps none, if the next one is such.
+    if (RegroupingWaitsAFrame()) co_await Engine::NextFrame{};
     Clusterize();
     clusterizationRoutine_ = {};
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/units/destruction/destruction_body.h"
@@ -120,6 +121,65 @@ TEST(DestructionClusterize, BreaksWithinTheDelayShareOneClusterizationAndLonePie
     ASSERT_EQ(wall->clusters().size(), 1u);
     EXPECT_TRUE(wall->clusters()[0].Get()->Body()->isKinematic());
     for (int slot : {0, 1, 2, 3, 6}) EXPECT_EQ(wall->Graph().PieceAt(slot)->ClusterIndex(), 0) << slot;
+}
+
+// The regrouping builds bodies and compounds. Due in a frame that stepped physics, it runs in the
+// next frame when that one steps none (the step that first moves what it built is the same), so
+// it never shares a frame with a step it could have avoided; with a step every frame it never
+// waits. Breaks a frame apart meet both halves of the battle's two-frame step.
+TEST(DestructionClusterize, RunsInAFrameWithoutAPhysicsStepWhenTheNextFrameHasNone) {
+    struct Case {
+        const char* name;
+        float fixedStep;
+        bool someWait;
+    };
+    const Case cases[] = {
+        {"the battle's step of two frames", 0.033f, true},
+        {"a step every frame", 1.0f / 60.0f, false},
+    };
+    for (const Case& c : cases) {
+        int late = 0;
+        for (int shift = 0; shift < 4; ++shift) {
+            SCOPED_TRACE(std::string(c.name) + ", shifted " + std::to_string(shift));
+            Workshop shop;
+            shop.world.time().SetFixedDeltaTime(c.fixedStep);
+            DestructionBody* wall = shop.Wall(3, 3);
+            shop.Settle();
+            shop.world.Step(shift);
+            wall->RemovePieceOnDamage(4);
+            wall->RemovePieceOnDamage(5);
+            wall->RemovePieceOnDamage(7);
+            // The delay's end, give or take the float steps the clock adds up.
+            const double due = shop.world.time().timeAsDouble() + DestructionBody::kClusterizationDelay - 1e-4;
+            int steps = 0;
+            const Engine::Connection counter =
+                shop.world.AddHook(Engine::FramePhase::FixedStep, 0, [&steps] { ++steps; });
+            std::vector<int> stepsOfFrame;
+            int dueFrame = -1, ranFrame = -1;
+            // Up to the frame after the regrouping, to see whether that one steps.
+            for (int frame = 0; frame < 30 && (ranFrame < 0 || frame <= ranFrame + 1); ++frame) {
+                steps = 0;
+                shop.world.Step(1);
+                stepsOfFrame.push_back(steps);
+                if (dueFrame < 0 && shop.world.time().timeAsDouble() >= due) dueFrame = frame;
+                if (ranFrame < 0 && wall->clusterizations() > 0) ranFrame = frame;
+            }
+            ASSERT_GE(dueFrame, 0);
+            ASSERT_GE(ranFrame, 0);
+            ASSERT_GT(stepsOfFrame.size(), static_cast<size_t>(dueFrame + 1));
+            const bool waits = stepsOfFrame[static_cast<size_t>(dueFrame)] > 0 &&
+                               stepsOfFrame[static_cast<size_t>(dueFrame + 1)] == 0;
+            EXPECT_EQ(ranFrame, dueFrame + (waits ? 1 : 0));
+            if (waits) ++late;
+            EXPECT_EQ(wall->clusterizations(), 1);
+            // Whenever it ran, it regrouped the same way: the cut-off corner falls, the rest holds.
+            EXPECT_EQ(BrokenCount(*wall), 4);
+            EXPECT_NE(wall->Graph().PieceAt(8)->rigidBody(), nullptr);
+            ASSERT_EQ(wall->clusters().size(), 1u);
+            EXPECT_TRUE(wall->clusters()[0].Get()->Body()->isKinematic());
+        }
+        EXPECT_EQ(late > 0, c.someWait) << c.name;
+    }
 }
 
 TEST(DestructionReset, RestoresEveryLinkInOrderAndEveryPieceAtItsPlace) {
