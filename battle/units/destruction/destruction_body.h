@@ -45,8 +45,9 @@ public:
     static constexpr int kPiecesPerSound = 5;
     static constexpr int kMaxClusterPasses = 10000;
     // Hidden pieces of explosions that get their bodies in one physics step; those past it get
-    // theirs at the next steps, in order, this many a step (see TakeOutHidden).
-    static constexpr int kHiddenBodiesPerStep = 16;
+    // theirs at the next steps, in order, this many a step (see TakeOutHidden). A strike's frame
+    // builds the flying pieces' bodies too, so the share is small.
+    static constexpr int kHiddenBodiesPerStep = 8;
 
     DestructionBody();
     ~DestructionBody() override;
