@@ -1,7 +1,6 @@
 // Registration and the structure of the Bullet world: which collider lives in which collision
 // object, compound bodies and their mass properties.
 #include "engine/physics/detail/physics_impl.h"
-#include "engine/physics/detail/step_workers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/detail/step_workers.h"
 #include "engine/physics/sphere_collider.h"
 
 namespace Engine::PhysicsDetail {
