@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Engine::PhysicsDetail {
 namespace {
@@ -32,9 +33,25 @@ StepWorkers& StepWorkers::Shared(void (*threadStart)()) {
         pthread_atfork(nullptr, nullptr, &MarkForkedChild);
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         if (threadStart) threadStart();
-        return new StepWorkers(std::min(3u, cores - 1), threadStart);
+        auto* workers = new StepWorkers(std::min(3u, cores - 1), threadStart);
+        std::atexit(&StepWorkers::StopAtExit);
+        return workers;
     }();
     return *shared;
+}
+
+void StepWorkers::StopAtExit() {
+    StepWorkers& workers = Shared();
+    // A forked child has none of them to stop.
+    if (forkedChild.load(std::memory_order_relaxed) || workers.threads_.empty()) return;
+    {
+        std::lock_guard lock(workers.mutex_);
+        workers.stop_ = true;
+        workers.awake_.store(false, std::memory_order_release);
+    }
+    workers.wake_.notify_all();
+    for (std::thread& thread : workers.threads_) thread.join();
+    workers.threads_.clear();
 }
 
 void StepWorkers::SetAllowed(bool value) {
@@ -81,7 +98,8 @@ void StepWorkers::HelperLoop() {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return awake_.load(std::memory_order_acquire); });
+            wake_.wait(lock, [&] { return stop_ || awake_.load(std::memory_order_acquire); });
+            if (stop_) return;
         }
         while (awake_.load(std::memory_order_acquire)) {
             // Counted in before looking, so the caller never leaves a job a helper still reads (both

@@ -52,6 +52,9 @@ private:
     };
     StepWorkers(unsigned helpers, void (*threadStart)());
     ~StepWorkers() = delete;  // lives until the process ends: a step may run during shutdown
+    // At exit the helpers end (steps after it run alone), so the process ends with only the
+    // thread that ends it, as the leak checker expects.
+    static void StopAtExit();
     void HelperLoop();
     void Work(Job& job, bool helper);
     bool Usable() const;
@@ -60,6 +63,7 @@ private:
     std::mutex jobMutex_;  // one job at a time: a second stepping thread works alone
     std::condition_variable wake_;
     std::atomic<bool> awake_{false};
+    bool stop_ = false;               // under mutex_
     std::atomic<Job*> job_{nullptr};  // the job being handed out, none between jobs
     std::atomic<int> busy_{0};        // helpers inside the current job
     std::atomic<uint64_t> helped_{0};

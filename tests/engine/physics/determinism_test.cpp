@@ -44,16 +44,7 @@ std::vector<float> RunScene() {
         movers.push_back(go);
     }
     // A two-limb ragdoll dropped on the pile.
-    GameObject* torso = Box(world, "Torso", {0, 9, 0}, {0.6f, 1.0f, 0.4f});
-    GameObject* limb = Box(world, "Limb", {0, 7.9f, 0}, {0.3f, 1.0f, 0.3f});
-    Rigidbody* torsoBody = Body(torso, 4.0f);
-    Body(limb, 1.0f)->SetAngularVelocity({0, 0, 3});
-    auto* joint = limb->AddComponent<CharacterJoint>();
-    joint->SetConnectedBody(torsoBody);
-    joint->SetAnchor({0, 0.55f, 0});
-    joint->SetAxis({0, 1, 0});
-    movers.push_back(torso);
-    movers.push_back(limb);
+    TwoLimbRagdoll(world, {0, 9, 0}, 3.0f, movers);
     // A kinematic sweeper that pushes through the pile.
     GameObject* sweeper = Box(world, "Sweeper", {-12, 1, 0}, {1, 2, 6});
     Rigidbody* sweeperBody = Body(sweeper);
@@ -67,13 +58,7 @@ std::vector<float> RunScene() {
         if (frame > 100) sweeperBody->MovePosition(sweeperBody->position() + Vector3{0.12f, 0, 0});
         world.Step(1);
     }
-    std::vector<float> out;
-    for (GameObject* go : movers) {
-        const Vector3 p = go->transform().position();
-        const Quaternion q = go->transform().rotation();
-        const Vector3 v = go->GetComponent<Rigidbody>()->velocity();
-        out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, v.x, v.y, v.z});
-    }
+    std::vector<float> out = PosesOf(movers);
     out.push_back(static_cast<float>(contacts));
     return out;
 }

@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "engine/physics/detail/step_workers.h"
-#include "engine/physics/joint.h"
 #include "tests/engine/physics/physics_test_util.h"
 
 using namespace Engine;
 using namespace PhysicsTest;
 
 namespace {
-
-std::vector<float> Poses(const std::vector<GameObject*>& objects) {
-    std::vector<float> out;
-    for (GameObject* go : objects) {
-        const Vector3 p = go->transform().position();
-        const Quaternion q = go->transform().rotation();
-        const Vector3 v = go->GetComponent<Rigidbody>()->velocity();
-        out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, v.x, v.y, v.z});
-    }
-    return out;
-}
 
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
@@ -49,7 +37,7 @@ std::vector<float> SettleTower(const std::vector<int>& iterations, bool neighbou
     // Another tower far away: an island of its own, with its own count.
     if (neighbour) Tower(world, 20.0f, {30, 1, 30, 1});
     world.Step(40);
-    return Poses(tower);
+    return PosesOf(tower);
 }
 
 // A heap of boxes, jointed pairs and a kinematic pusher, big enough for the helpers: hundreds of
@@ -70,16 +58,7 @@ std::vector<float> RunHeap() {
     for (int i = 0; i < 12; ++i) {
         const float x = 10.0f + 2.0f * static_cast<float>(i % 6);
         const float z = i < 6 ? -3.0f : 3.0f;
-        GameObject* torso = Box(world, "Torso", {x, 2.0f, z}, {0.6f, 1.0f, 0.4f});
-        GameObject* limb = Box(world, "Limb", {x, 0.9f, z}, {0.3f, 1.0f, 0.3f});
-        Rigidbody* torsoBody = Body(torso, 4.0f);
-        Body(limb, 1.0f)->SetAngularVelocity({0, 0, 2.0f + static_cast<float>(i)});
-        auto* joint = limb->AddComponent<CharacterJoint>();
-        joint->SetConnectedBody(torsoBody);
-        joint->SetAnchor({0, 0.55f, 0});
-        joint->SetAxis({0, 1, 0});
-        movers.push_back(torso);
-        movers.push_back(limb);
+        TwoLimbRagdoll(world, {x, 2.0f, z}, 2.0f + static_cast<float>(i), movers);
     }
     GameObject* pusher = Box(world, "Pusher", {10, 1, 0}, {1, 2, 9});
     Rigidbody* pusherBody = Body(pusher);
@@ -92,7 +71,7 @@ std::vector<float> RunHeap() {
         pusherBody->MovePosition(pusherBody->position() + Vector3{0.05f, 0, 0});
         world.Step(1);
     }
-    return Poses(movers);
+    return PosesOf(movers);
 }
 
 }  // namespace
