@@ -99,8 +99,7 @@ void PhysicsWorld::SetBounceThreshold(float value) {
 }
 
 void PhysicsWorld::SetDefaultSolverIterations(int value) {
-    solverIterations_ = std::max(1, value);
-    impl_->dynamics.getSolverInfo().m_numIterations = solverIterations_;
+    solverIterations_ = std::max(1, value);  // read at each step, island by island
 }
 
 void PhysicsWorld::Simulate(float dt) {

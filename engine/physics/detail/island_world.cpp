@@ -118,7 +118,7 @@ public:
 
     void Finish() {
         if (islands_.empty()) return;
-        if (rows_ < kHelperRows) {
+        if (rows_ < kHelperRows || !StepWorkers::Shared().Awake()) {
             std::vector<int> all(islands_.size());
             std::iota(all.begin(), all.end(), 0);
             SolveGroup(all);

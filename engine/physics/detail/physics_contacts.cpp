@@ -198,8 +198,9 @@ void PhysicsImpl::PostProcessPair(btBroadphasePair& pair) {
 
 void FilteringDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
                                                     const btDispatcherInfo& info, btDispatcher* dispatcher) {
-    if (info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE || info.m_deterministicOverlappingPairs ||
-        getNearCallback() != &NearCallback) {
+    // A step too small to wake the helpers walks the pairs as Bullet does.
+    if (!StepWorkers::Shared().Awake() || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE ||
+        info.m_deterministicOverlappingPairs || getNearCallback() != &NearCallback) {
         btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
         return;
     }

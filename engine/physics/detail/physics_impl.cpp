@@ -79,7 +79,6 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& owner_)
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     InstallNearCallback(dispatcher);
     dynamics.setGravity(ToBt(owner.gravity()));
-    dynamics.getSolverInfo().m_numIterations = owner.defaultSolverIterations();
     dynamics.getSolverInfo().m_restitutionVelocityThreshold = owner.bounceThreshold();
     fixedBody.setMassProps(0.0f, btVector3(0, 0, 0));
     // The helpers start with the first world, not in the first step that needs them.

@@ -240,11 +240,10 @@ public:
                 btCollisionConfiguration* configuration, const PhysicsWorld& owner);
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
-    // The iterations an island of these bodies is solved with.
-    int IterationsOf(btCollisionObject** bodies, int count) const;
-
 private:
     class Islands;
+    // The iterations an island of these bodies is solved with.
+    int IterationsOf(btCollisionObject** bodies, int count) const;
     const PhysicsWorld& owner_;
 };
 

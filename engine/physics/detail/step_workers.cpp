@@ -27,8 +27,8 @@ void Pause() {
 }  // namespace
 
 StepWorkers& StepWorkers::Shared(void (*threadStart)()) {
-    // Never destroyed: helpers blocked on their condition at exit cost nothing, and a world torn
-    // down during static destruction may still step.
+    // Never destroyed: a world torn down during static destruction may still step, alone once
+    // StopAtExit has ended the helpers.
     static StepWorkers* shared = [threadStart] {
         pthread_atfork(nullptr, nullptr, &MarkForkedChild);
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -115,7 +115,7 @@ void StepWorkers::HelperLoop() {
 void StepWorkers::ForEach(size_t count, size_t grain, const std::function<void(size_t, size_t)>& range) {
     grain = std::max<size_t>(1, grain);
     std::unique_lock only(jobMutex_, std::try_to_lock);
-    if (count <= grain || !only || !Usable() || !awake_.load(std::memory_order_relaxed)) {
+    if (count <= grain || !only || !Awake()) {
         if (count > 0) range(0, count);
         return;
     }

@@ -30,6 +30,8 @@ public:
 
     void Wake();
     void Rest();
+    // Whether a job now would reach helpers: between Wake and Rest, with helpers allowed.
+    bool Awake() const { return Usable() && awake_.load(std::memory_order_relaxed); }
 
     // Calls range(begin, end) over [0, count) in slices of `grain` items, spread over the helpers
     // and the calling thread. With no helper awake (not allowed, none on this machine, or in the
