@@ -18,8 +18,7 @@
 namespace Engine {
 
 // The one thread pool for work off the main thread (file writes, HTTP, hashing). Only
-// self-contained functions run there: game logic never does. (A big physics step splits its own
-// narrow phase and solving over helpers of its own, inside the step; they never run a job.) A job's result comes back as
+// self-contained functions run there: game logic never does. A job's result comes back as
 // a task completed on the main thread in phase 4, when the main-thread queue drains.
 // Results resume in the order their jobs were queued, whichever worker finishes first: the
 // order of continuations in a frame must not depend on thread timing.

@@ -1,15 +1,10 @@
 // Pair filtering, material combination, and the enter/stay/exit bookkeeping of contacts and triggers.
-#include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
-
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/detail/physics_impl.h"
-#include "engine/physics/detail/step_workers.h"
 
 namespace Engine::PhysicsDetail {
 namespace {
@@ -34,27 +29,6 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     if (pair.m_algorithm) static_cast<FilteringDispatcher&>(dispatcher).impl->PostProcessPair(pair);
 }
-
-// A pair of two boxes whose algorithm and manifold exist and that the narrow phase looks at.
-bool HelperPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
-    if (!pair.m_algorithm || typeid(*pair.m_algorithm) != typeid(btBoxBoxCollisionAlgorithm)) return false;
-    return dispatcher.needsCollision(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                     static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-}
-
-// The usual narrow phase of such a pair, without the checks HelperPair made.
-void NarrowPhase(btBroadphasePair& pair, const btDispatcherInfo& info) {
-    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
-    btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
-    btManifoldResult result(&wrapA, &wrapB);
-    pair.m_algorithm->processCollision(&wrapA, &wrapB, info, &result);
-}
-
-// Below this many box pairs a step's narrow phase stays on its own thread.
-constexpr size_t kHelperPairs = 64;
-constexpr size_t kPairsPerSlice = 16;
 
 bool Awake(const ColliderRecord& c) {
     return c.body && c.body->body->isActive();
@@ -194,36 +168,6 @@ void PhysicsImpl::PostProcessPair(btBroadphasePair& pair) {
             pt.m_combinedRestitution = restitution;
         }
     }
-}
-
-void FilteringDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
-                                                    const btDispatcherInfo& info, btDispatcher* dispatcher) {
-    // A step too small to wake the helpers walks the pairs as Bullet does.
-    if (!StepWorkers::Shared().Awake() || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE ||
-        info.m_deterministicOverlappingPairs || getNearCallback() != &NearCallback) {
-        btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
-        return;
-    }
-    // The pairs in the cache's order, as Bullet walks them. The box pairs wait for the helpers;
-    // every other pair may make or drop manifolds and algorithms, which only this thread may do, so
-    // it runs here and now. No pair reads another's manifold: the order they run in changes nothing.
-    btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
-    boxPairs_.clear();
-    for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphasePair& pair = pairs[i];
-        if (HelperPair(pair, *this))
-            boxPairs_.push_back(&pair);
-        else
-            NearCallback(pair, *this, info);
-    }
-    const std::function<void(size_t, size_t)> narrow = [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) NarrowPhase(*boxPairs_[i], info);
-    };
-    if (boxPairs_.size() >= kHelperPairs)
-        StepWorkers::Shared().ForEach(boxPairs_.size(), kPairsPerSlice, narrow);
-    else
-        narrow(0, boxPairs_.size());
-    for (btBroadphasePair* pair : boxPairs_) impl->PostProcessPair(*pair);
 }
 
 void PhysicsImpl::ForgetPairSurfaces() {

@@ -10,7 +10,6 @@
 #include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/detail/step_workers.h"
 #include "engine/physics/sphere_collider.h"
 
 namespace Engine::PhysicsDetail {
@@ -81,8 +80,6 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& owner_)
     dynamics.setGravity(ToBt(owner.gravity()));
     dynamics.getSolverInfo().m_restitutionVelocityThreshold = owner.bounceThreshold();
     fixedBody.setMassProps(0.0f, btVector3(0, 0, 0));
-    // The helpers start with the first world, not in the first step that needs them.
-    StepWorkers::Shared(&PrepareStepThread);
 }
 
 PhysicsImpl::~PhysicsImpl() {

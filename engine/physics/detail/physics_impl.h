@@ -205,32 +205,20 @@ struct DeliveryScratch {
 
 class PhysicsImpl;
 
-// A dispatcher that knows its world, for the near callback. In a big step its narrow phase hands
-// the pairs of two boxes that already have their algorithm and manifold to the step's helpers:
-// such a pair reads its two objects and writes its own manifold alone, so the points come out as
-// a walk in order makes them.
+// A dispatcher that knows its world, for the near callback.
 class FilteringDispatcher : public btCollisionDispatcher {
 public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsImpl* owner)
         : btCollisionDispatcher(configuration), impl(owner) {}
-    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
-                                   btDispatcher* dispatcher) override;
     PhysicsImpl* impl;
-
-private:
-    std::vector<btBroadphasePair*> boxPairs_;  // this step's pairs for the helpers
 };
 
 // Bullet's solver with its row pools reserved for a busy battle: the first step with hundreds of
 // contacts does not grow them (a copy of every row so far, in the frame that can least afford it).
-// Each thread that solves islands has one.
 class ReservedSolver : public btSequentialImpulseConstraintSolver {
 public:
     ReservedSolver();
 };
-
-// Readies the calling thread to solve islands (its solver, its pools faulted in).
-void PrepareStepThread();
 
 // Bullet's world, but each island of touching bodies is solved with the largest solverIterations
 // among its bodies instead of one count for every island.
@@ -265,7 +253,7 @@ public:
     btDefaultCollisionConfiguration config;
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;  // prepares and closes a step's solving
+    ReservedSolver solver;
     IslandWorld dynamics;
     PairFilter filter;
     btRigidBody fixedBody;

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/detail/physics_impl.h"
-#include "engine/physics/detail/step_workers.h"
 
 namespace Engine::PhysicsDetail {
 namespace {
@@ -23,9 +22,6 @@ void ChangeBodyTransform(BodyRecord& body, Change&& change) {
     for (ColliderRecord* c : body.triggers)
         if (c->flushedChange == before && &c->collider->transform() == &t) c->flushedChange = after;
 }
-
-// How many overlapping pairs make a step big enough for helpers.
-constexpr int kHelpedPairs = 256;
 
 void ClampAngular(btRigidBody& b, float limit) {
     const btVector3 w = b.getAngularVelocity();
@@ -140,12 +136,7 @@ void PhysicsImpl::Step(float dt) {
         }
         body.preStepVelocity = FromBt(b.getLinearVelocity());
     }
-    // A step with many pairs keeps the helpers spinning from its start, so they are up by the time
-    // its narrow phase and its solving hand them work.
-    const bool big = broadphase.getOverlappingPairCache()->getNumOverlappingPairs() >= kHelpedPairs;
-    if (big) StepWorkers::Shared().Wake();
     dynamics.stepSimulation(dt, 0, dt);
-    if (big) StepWorkers::Shared().Rest();
     interpolatedBodies = 0;
     for (BodyRecord* body : bodyList) {
         Rigidbody& rb = *body->component;

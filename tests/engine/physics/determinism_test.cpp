@@ -44,7 +44,16 @@ std::vector<float> RunScene() {
         movers.push_back(go);
     }
     // A two-limb ragdoll dropped on the pile.
-    TwoLimbRagdoll(world, {0, 9, 0}, 3.0f, movers);
+    GameObject* torso = Box(world, "Torso", {0, 9, 0}, {0.6f, 1.0f, 0.4f});
+    GameObject* limb = Box(world, "Limb", {0, 7.9f, 0}, {0.3f, 1.0f, 0.3f});
+    Rigidbody* torsoBody = Body(torso, 4.0f);
+    Body(limb, 1.0f)->SetAngularVelocity({0, 0, 3});
+    auto* joint = limb->AddComponent<CharacterJoint>();
+    joint->SetConnectedBody(torsoBody);
+    joint->SetAnchor({0, 0.55f, 0});
+    joint->SetAxis({0, 1, 0});
+    movers.push_back(torso);
+    movers.push_back(limb);
     // A kinematic sweeper that pushes through the pile.
     GameObject* sweeper = Box(world, "Sweeper", {-12, 1, 0}, {1, 2, 6});
     Rigidbody* sweeperBody = Body(sweeper);

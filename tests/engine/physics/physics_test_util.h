@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/joint.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -43,23 +42,6 @@ inline Engine::Rigidbody* Body(Engine::GameObject* go, float mass = 1.0f) {
     auto* rb = go->AddComponent<Engine::Rigidbody>();
     rb->SetMass(mass);
     return rb;
-}
-
-// A torso with a limb hanging from it on a character joint, the limb spinning: a two-body ragdoll.
-// The torso's body is returned.
-inline Engine::Rigidbody* TwoLimbRagdoll(Engine::World& world, const Vector3& torsoAt, float limbSpin,
-                                         std::vector<Engine::GameObject*>& bodies) {
-    Engine::GameObject* torso = Box(world, "Torso", torsoAt, {0.6f, 1.0f, 0.4f});
-    Engine::GameObject* limb = Box(world, "Limb", torsoAt - Vector3{0, 1.1f, 0}, {0.3f, 1.0f, 0.3f});
-    Engine::Rigidbody* torsoBody = Body(torso, 4.0f);
-    Body(limb, 1.0f)->SetAngularVelocity({0, 0, limbSpin});
-    auto* joint = limb->AddComponent<Engine::CharacterJoint>();
-    joint->SetConnectedBody(torsoBody);
-    joint->SetAnchor({0, 0.55f, 0});
-    joint->SetAxis({0, 1, 0});
-    bodies.push_back(torso);
-    bodies.push_back(limb);
-    return torsoBody;
 }
 
 // Position, rotation and velocity of each body's object, in order: a scene's outcome to compare
