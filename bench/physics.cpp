@@ -124,6 +124,10 @@ struct RawScene {
         dynamics.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         dynamics.getSolverInfo().m_numIterations = 6;  // a body's own count in the engine
         dynamics.getSolverInfo().m_restitutionVelocityThreshold = 2.0f;
+        // The engine's broadphase settings: pairs found in one pass per step, bounds refreshed
+        // for what can move, the static floor asleep.
+        broadphase.m_deferedcollide = true;
+        dynamics.setForceUpdateAllAabbs(false);
         floorShape.setMargin(0.04f);
         boxShape.setMargin(0.04f);
         const float radius = 0.4f;
@@ -134,6 +138,7 @@ struct RawScene {
         floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, -0.5f, 0.0f)));
         floor.setInterpolationWorldTransform(floor.getWorldTransform());
         floor.setFriction(0.6f);
+        floor.forceActivationState(ISLAND_SLEEPING);
         dynamics.addCollisionObject(&floor, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
         tallies.resize(kBodies);
         for (int i = 0; i < kBodies; ++i) {

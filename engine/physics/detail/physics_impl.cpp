@@ -80,6 +80,11 @@ PhysicsImpl::PhysicsImpl(PhysicsWorld& owner_)
     dynamics.setGravity(ToBt(owner.gravity()));
     dynamics.getSolverInfo().m_restitutionVelocityThreshold = owner.bounceThreshold();
     fixedBody.setMassProps(0.0f, btVector3(0, 0, 0));
+    // Moving proxies meet the others in one pass of the trees per step, not one search each as
+    // they move; only objects that can move get their bounds refreshed in the step (every pose
+    // set from outside refreshes its own).
+    broadphase.m_deferedcollide = true;
+    dynamics.setForceUpdateAllAabbs(false);
 }
 
 PhysicsImpl::~PhysicsImpl() {
@@ -296,6 +301,10 @@ void PhysicsImpl::AttachCollider(ColliderRecord& rec, BodyRecord* body) {
             co.forceActivationState(DISABLE_DEACTIVATION);
             rec.local = body->PoseTransform().inverse() * pose;
             InsertById(body->triggers, &rec);
+        } else if (!rec.trigger) {
+            // A static solid sleeps, as Bullet's static bodies do: its contacts with a sleeping
+            // body are not looked at again until that body wakes (they cannot have changed).
+            co.forceActivationState(ISLAND_SLEEPING);
         }
         co.setWorldTransform(pose);
         co.setInterpolationWorldTransform(pose);
