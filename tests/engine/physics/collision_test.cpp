@@ -254,6 +254,37 @@ TEST(Collision, AListenerAddedDuringAContactHearsItBeginThenStay) {
     EXPECT_EQ(recorder->exits, 0);
 }
 
+TEST(Collision, ACrateAsleepOnTheFloorKeepsItsContactQuietlyAndANewCrateStillLands) {
+    World world(FiftyHertz());
+    world.time().SetFixedDeltaTime(0.02f);
+    Box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* crate = Box(world, "Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody* rb = Body(crate);
+    auto* resting = crate->AddComponent<Recorder>();
+    ASSERT_TRUE(world.RunUntil([&] { return rb->IsSleeping(); }, 400));
+    ASSERT_EQ(resting->enters.size(), 1u);
+    const int staysAwake = resting->stays;
+    world.Step(20);
+    // Asleep: the contact holds without stays or an exit.
+    EXPECT_EQ(resting->stays, staysAwake);
+    EXPECT_EQ(resting->exits, 0);
+    rb->WakeUp();
+    world.Step(3);
+    EXPECT_GT(resting->stays, staysAwake);
+    EXPECT_EQ(resting->enters.size(), 1u);
+    EXPECT_EQ(resting->exits, 0);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
+
+    // The floor has long been still; a crate dropped on it lands all the same.
+    GameObject* dropped = Box(world, "Dropped", {4, 2, 0}, {1, 1, 1});
+    Body(dropped);
+    auto* landing = dropped->AddComponent<Recorder>();
+    ASSERT_TRUE(world.RunUntil([&] { return !landing->enters.empty(); }, 200));
+    EXPECT_EQ(landing->enters[0].collider->gameObject().name(), "Floor");
+    world.Step(50);
+    EXPECT_NEAR(dropped->transform().position().y, 0.5f, 0.02f);
+}
+
 TEST(Collision, AColliderSwitchedOffInAContactLeavesWithoutExitAndEntersAgain) {
     for (int stepsOff : {0, 3}) {
         World world(FiftyHertz());
