@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -147,8 +147,13 @@ public:
     template <typename T>
     const std::vector<T*>& ComponentsOfType() {
         static_assert(std::is_base_of_v<Component, T>);
+        // By the type's type_info address first, by its name only when no address matches (as
+        // TryGetSystem looks).
+        const std::type_info& wanted = typeid(T);
         for (const auto& list : typedLists_)
-            if (list->type == std::type_index(typeid(T))) return static_cast<TypedList<T>&>(*list).Items();
+            if (list->type == &wanted) return static_cast<TypedList<T>&>(*list).Items();
+        for (const auto& list : typedLists_)
+            if (*list->type == wanted) return static_cast<TypedList<T>&>(*list).Items();
         auto created = std::make_unique<TypedList<T>>();
         TypedList<T>& ref = *created;
         for (const auto& go : objects_)
@@ -195,13 +200,18 @@ public:
         if (T* existing = TryGetSystem<T>()) return *existing;
         auto created = std::make_unique<T>(*this);
         T& ref = *created;
-        systems_.emplace_back(std::type_index(typeid(T)), std::move(created));
+        systems_.emplace_back(&typeid(T), std::move(created));
         return ref;
     }
     template <typename T>
     T* TryGetSystem() const {
+        // A type has one type_info in the process, so its address finds the system at once; the
+        // names (a string compare each) are looked at only when no address matches.
+        const std::type_info& wanted = typeid(T);
         for (const auto& [type, system] : systems_)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+            if (type == &wanted) return static_cast<T*>(system.get());
+        for (const auto& [type, system] : systems_)
+            if (*type == wanted) return static_cast<T*>(system.get());
         return nullptr;
     }
 
@@ -213,17 +223,17 @@ private:
     // The components of one type, by instance id (which grows with every attach); a freed one
     // leaves a hole that goes the next time the list is read.
     struct TypedListBase {
-        explicit TypedListBase(std::type_index t) : type(t) {}
+        explicit TypedListBase(const std::type_info& t) : type(&t) {}
         virtual ~TypedListBase() = default;
         virtual void Offer(Component& c) = 0;
         virtual void Forget(const Component& c) = 0;
-        std::type_index type;
+        const std::type_info* type;
         std::vector<int64_t> ids;
         size_t holes = 0;
     };
     template <typename T>
     struct TypedList final : TypedListBase {
-        TypedList() : TypedListBase(std::type_index(typeid(T))) {}
+        TypedList() : TypedListBase(typeid(T)) {}
         void Offer(Component& c) override {
             if (auto* t = CachedCast<T>(&c)) {
                 items.push_back(t);
@@ -323,7 +333,7 @@ private:
     // scene unloaded, DestroyImmediate), and its entry must then read as gone.
     std::vector<ObjectHandle> destroyQueue_;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<WorldSystem>>> systems_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* dontDestroyScene_ = nullptr;
