@@ -147,13 +147,8 @@ public:
     template <typename T>
     const std::vector<T*>& ComponentsOfType() {
         static_assert(std::is_base_of_v<Component, T>);
-        // By the type's type_info address first, by its name only when no address matches (as
-        // TryGetSystem looks).
-        const std::type_info& wanted = typeid(T);
-        for (const auto& list : typedLists_)
-            if (list->type == &wanted) return static_cast<TypedList<T>&>(*list).Items();
-        for (const auto& list : typedLists_)
-            if (*list->type == wanted) return static_cast<TypedList<T>&>(*list).Items();
+        if (const auto* list = FindByType(typedLists_, typeid(T), [](const auto& l) { return l->type; }))
+            return static_cast<TypedList<T>&>(**list).Items();
         auto created = std::make_unique<TypedList<T>>();
         TypedList<T>& ref = *created;
         for (const auto& go : objects_)
@@ -205,17 +200,24 @@ public:
     }
     template <typename T>
     T* TryGetSystem() const {
-        // A type has one type_info in the process, so its address finds the system at once; the
-        // names (a string compare each) are looked at only when no address matches.
-        const std::type_info& wanted = typeid(T);
-        for (const auto& [type, system] : systems_)
-            if (type == &wanted) return static_cast<T*>(system.get());
-        for (const auto& [type, system] : systems_)
-            if (*type == wanted) return static_cast<T*>(system.get());
-        return nullptr;
+        const auto* entry = FindByType(systems_, typeid(T), [](const auto& e) { return e.first; });
+        return entry ? static_cast<T*>(entry->second.get()) : nullptr;
     }
 
 private:
+    // The entry of `entries` whose type (`typeOf(entry)`, a type_info pointer) is `wanted`, or
+    // null. A type has one type_info in the process, so its address finds the entry at once; the
+    // names (a string compare each) are looked at only when no address matches.
+    template <typename Entries, typename TypeOf>
+    static const typename Entries::value_type* FindByType(const Entries& entries,
+                                                          const std::type_info& wanted, TypeOf typeOf) {
+        for (const auto& entry : entries)
+            if (typeOf(entry) == &wanted) return &entry;
+        for (const auto& entry : entries)
+            if (*typeOf(entry) == wanted) return &entry;
+        return nullptr;
+    }
+
     friend class GameObject;
     friend class Component;
     friend class Transform;
